@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace varnelok {
+
+enum class TRunMode { Window, Print, Help, Version, BadUsage };
+
+// What the command line asks for. The directory is every word after the options, joined
+// with single blanks; the window takes the same joined words.
+struct TCommandLine {
+  TRunMode Mode = TRunMode::Window;
+  int32_t ShowType = 1;
+  int32_t SortType = 1;
+  int64_t Depth = INT64_MAX;
+  int Threads = 0;
+  std::string Directory;
+  std::string Problem;   // why the usage is bad
+};
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+constexpr const char* VersionText = "Varnelok 0.4";
+
+}  // namespace varnelok

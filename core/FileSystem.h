@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace varnelok {
+
+// What a directory handle refers to.
+struct TDirInfo {
+  uint64_t Dev = 0;
+  uint64_t Ino = 0;
+  bool MountRoot = false;   // the folder is the root of a mounted file system
+  bool Pseudo = false;      // ...of a kernel file system whose sizes are not disk space
+};
+
+enum class TEntryKind : uint8_t { Folder, Other };
+
+// Receives the entries of one listing, in listing order, "." and ".." included.
+class TListSink {
+ public:
+  virtual ~TListSink() = default;
+  // name is valid only during the call. size is the entry's size in bytes (0 for folders).
+  virtual void Entry(std::string_view name, TEntryKind kind, int64_t size) = 0;
+};
+
+// The disk-space figures of the file system that holds a path.
+struct TDiskSpace {
+  int64_t ClusterSize = 0;   // bytes per allocation unit
+  int64_t FreeBytes = 0;     // bytes available to the user
+};
+
+// The file system as the scan sees it. Handles are small non-negative integers. Every
+// method may be called from several threads at once.
+class TFileSystem {
+ public:
+  virtual ~TFileSystem() = default;
+
+  // Opens the directory at path. Returns a handle, or -1 with err set to an errno value.
+  virtual int OpenRoot(const std::string& path, TDirInfo& info, int& err) = 0;
+  // Opens the folder called name inside the folder of parent, following no link.
+  virtual int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) = 0;
+  // Lists the folder of handle into sink. Returns false with err set when the listing
+  // broke off; the entries delivered before that stand.
+  virtual bool List(int handle, TListSink& sink, int& err) = 0;
+  virtual void Close(int handle) = 0;
+  // How many handles the scan may hold open at once.
+  virtual int HandleBudget() = 0;
+
+  // The disk-space figures for path; false when they cannot be had.
+  virtual bool QueryDiskSpace(const std::string& path, TDiskSpace& space) = 0;
+  // A short text for an errno value, as the user reads it.
+  virtual std::string ErrorText(int err) = 0;
+};
+
+}  // namespace varnelok

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "FileSystem.h"
+#include "FolderTree.h"
+
+namespace varnelok {
+
+// Where a scan writes what the user sees besides the tree: the window, or a text printer.
+class TScanOutput {
+ public:
+  virtual ~TScanOutput() = default;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void SetStatusText(int panel, const std::string& text) = 0;
+  // The tree has just been emptied; a window repaints it now.
+  virtual void TreeCleared() {}
+  // The scan has finished the tree; a window expands the root, which sorts its children.
+  virtual void ExpandRoot(TNode& root) { (void)root; }
+};
+
+// The program-wide values that scans read and write. They live as long as the program.
+struct TProgramState {
+  int32_t ShowType = ShowBytes;
+  int32_t SortType = SortByName;
+  int64_t ClusterSize = 0;
+  TDiskSpace Disk;   // the last successful disk-space query; zeros before the first
+};
+
+// Progress of a running scan, readable from any thread at any moment.
+struct TScanProgress {
+  std::atomic<int64_t> ObjectCount{0};
+  std::atomic<bool> Abort{false};   // set from any thread to stop the walk soon
+};
+
+struct TScanOptions {
+  int Threads = 0;                  // 0 chooses DefaultThreads()
+  TScanProgress* Progress = nullptr;
+  // Called on the scanning thread while the workers walk; it must return once done()
+  // is true. The window uses it to keep painting; by default the thread just waits.
+  std::function<void(const std::function<bool()>& done)> Wait;
+};
+
+struct TScanResult {
+  int64_t ObjectCount = 0;
+  bool Aborted = false;
+};
+
+// Worker threads used when the options name none: more than the cores, since a cold disk
+// keeps threads waiting on reads.
+int DefaultThreads();
+
+// Everything a scan touches.
+struct TScanEnv {
+  TFolderTree& Tree;
+  TFileSystem& Fs;
+  TScanOutput& Out;
+  TProgramState& State;
+};
+
+// Rebuilds the whole tree for path in the current display mode: sets the caption and the
+// status texts, empties the tree, walks the directory and labels every folder. path is
+// also the text shown in the caption and as the root's name.
+TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOptions& options = {});
+
+// Walks the folder at scanPath below root, whose name it does not change, and gives root
+// and every folder below it their record and label prefix. Returns root's total.
+int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, const TScanOptions& options,
+                   TScanProgress& progress);
+
+// The size one non-folder entry adds to its folder's total in the given display mode.
+int64_t MeasuredSize(int64_t size, int32_t showType, int64_t clusterSize);
+
+// Relabels node and every node below it with its share of its parent in percent.
+void PercentLabels(TNode& node);
+
+// The percentage of a part of a whole, as the percent view shows it: part / (whole + 0.001)
+// × 100 in extended precision, rounded to the nearest integer, halves to even.
+int64_t PercentOf(int64_t part, int64_t whole);
+int64_t RoundHalfEven(long double value);
+
+}  // namespace varnelok

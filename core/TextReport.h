@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "FileSystem.h"
+#include "Scan.h"
+#include "SortOrder.h"
+
+namespace varnelok {
+
+// A scan output that keeps the texts a window would show.
+class TTextOutput : public TScanOutput {
+ public:
+  std::string Caption;
+  std::string Status[2];
+  void SetCaption(const std::string& caption) override { Caption = caption; }
+  void SetStatusText(int panel, const std::string& text) override {
+    if (panel == 0 || panel == 1) Status[panel] = text;
+  }
+};
+
+// text with every control byte (below 0x20, and 0x7f) replaced by '?'.
+std::string PrintableText(std::string_view text);
+
+// Prints one line per folder in depth-first order, down to maxDepth (the root is depth 0),
+// each indented by two blanks per level. The children of every node printed above maxDepth
+// are first sorted as expanding that node in the window sorts them.
+void PrintTree(TFolderTree& tree, int64_t maxDepth, int32_t sortType, const TCollator& collator, std::ostream& out);
+
+// One line on err for every folder that could not be read, naming it and the reason.
+// Returns how many there were.
+int64_t ReportUnreadable(const TFolderTree& tree, TFileSystem& fs, std::ostream& err);
+
+}  // namespace varnelok

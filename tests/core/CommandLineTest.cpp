@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "core/CommandLine.h"
+
+namespace varnelok {
+namespace {
+
+TEST(CommandLineTest, Modes) {
+  struct {
+    std::vector<std::string> Args;
+    TRunMode Mode;
+    std::string Directory;
+  } const cases[] = {
+      {{}, TRunMode::Window, ""},
+      {{"/usr/Program", "Files"}, TRunMode::Window, "/usr/Program Files"},
+      {{"/a   b"}, TRunMode::Window, "/a   b"},
+      {{"--", "--odd"}, TRunMode::Window, "--odd"},
+      {{"--bogus"}, TRunMode::BadUsage, ""},
+      {{"--help"}, TRunMode::Help, ""},
+      {{"--version"}, TRunMode::Version, ""},
+      {{"--print"}, TRunMode::BadUsage, ""},
+      {{"--print", "--depth=1"}, TRunMode::BadUsage, ""},
+      {{"--print", "--frob", "/x"}, TRunMode::BadUsage, ""},
+      {{"--print", "--show=5", "/x"}, TRunMode::BadUsage, ""},
+      {{"--print", "--sort=0", "/x"}, TRunMode::BadUsage, ""},
+      {{"--print", "--depth=-1", "/x"}, TRunMode::BadUsage, ""},
+      {{"--print", "--threads=x", "/x"}, TRunMode::BadUsage, ""},
+      {{"--print", "/x", "y"}, TRunMode::Print, "/x y"},
+      {{"--print", "--", "--depth=1"}, TRunMode::Print, "--depth=1"},
+  };
+  for (const auto& c : cases) {
+    const TCommandLine line = ParseCommandLine(c.Args);
+    EXPECT_EQ(line.Mode, c.Mode) << (c.Args.empty() ? "" : c.Args[0]);
+    EXPECT_EQ(line.Directory, c.Directory);
+  }
+}
+
+TEST(CommandLineTest, PrintOptions) {
+  const TCommandLine line = ParseCommandLine({"--print", "--show=3", "--sort=2", "--depth=0", "--threads=1", "/x"});
+  EXPECT_EQ(line.Mode, TRunMode::Print);
+  EXPECT_EQ(line.ShowType, 3);
+  EXPECT_EQ(line.SortType, 2);
+  EXPECT_EQ(line.Depth, 0);
+  EXPECT_EQ(line.Threads, 1);
+  const TCommandLine plain = ParseCommandLine({"--print", "/x"});
+  EXPECT_EQ(plain.ShowType, 1);
+  EXPECT_EQ(plain.SortType, 1);
+  EXPECT_EQ(plain.Threads, 0);
+}
+
+}  // namespace
+}  // namespace varnelok

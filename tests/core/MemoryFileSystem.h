@@ -1,0 +1,124 @@
+#pragma once
+
+#include <atomic>
+#include <cerrno>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/FileSystem.h"
+
+namespace varnelok::testing {
+
+// A file system in memory, for cases a real one cannot show on demand: unreadable
+// folders under root, listings that break off, mount points, bind-mount loops, and a
+// small handle budget. It counts open handles so tests can check that none leak.
+struct TMemDir {
+  struct TEntry {
+    std::string Name;
+    TEntryKind Kind;
+    int64_t Size = 0;
+    TMemDir* Dir = nullptr;   // for folders; may point at an ancestor to make a loop
+  };
+  std::vector<TEntry> Entries;
+  uint64_t Ino = 0;
+  int OpenError = 0;          // errno that opening this folder fails with
+  int ListError = 0;          // errno that listing fails with, after ListBreakAfter entries
+  size_t ListBreakAfter = 0;
+  bool MountRoot = false;
+  bool Pseudo = false;
+};
+
+class TMemoryFileSystem : public TFileSystem {
+ public:
+  TMemDir Root;
+  int Budget = 1024;
+  TDiskSpace Space{4096, 10 * 1024 * 1024};
+  bool DiskFails = false;
+  std::atomic<int> Open{0};
+  std::atomic<int> MostOpen{0};
+
+  TMemoryFileSystem() { Root.Ino = 1; }
+
+  TMemDir* NewDir() {
+    std::lock_guard<std::mutex> guard(Lock);
+    Dirs.emplace_back();
+    Dirs.back().Ino = Dirs.size() + 1;
+    return &Dirs.back();
+  }
+  // Adds a folder entry to parent and returns the new folder.
+  TMemDir* AddDir(TMemDir* parent, const std::string& name) {
+    TMemDir* dir = NewDir();
+    parent->Entries.push_back({name, TEntryKind::Folder, 0, dir});
+    return dir;
+  }
+  void AddFile(TMemDir* parent, const std::string& name, int64_t size) {
+    parent->Entries.push_back({name, TEntryKind::Other, size, nullptr});
+  }
+  void AddDots(TMemDir* dir) {
+    dir->Entries.insert(dir->Entries.begin(), {{".", TEntryKind::Folder, 0, nullptr}, {"..", TEntryKind::Folder, 0, nullptr}});
+  }
+
+  int OpenRoot(const std::string&, TDirInfo& info, int& err) override { return OpenDir(&Root, info, err); }
+  int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) override {
+    TMemDir* dir = At(parent);
+    for (const TMemDir::TEntry& e : dir->Entries) {
+      if (e.Name == name && e.Dir != nullptr) return OpenDir(e.Dir, info, err);
+    }
+    err = ENOENT;
+    return -1;
+  }
+  bool List(int handle, TListSink& sink, int& err) override {
+    TMemDir* dir = At(handle);
+    for (size_t i = 0; i < dir->Entries.size(); ++i) {
+      if (dir->ListError != 0 && i == dir->ListBreakAfter) {
+        err = dir->ListError;
+        return false;
+      }
+      const TMemDir::TEntry& e = dir->Entries[i];
+      sink.Entry(e.Name, e.Kind, e.Size);
+    }
+    return true;
+  }
+  void Close(int handle) override {
+    std::lock_guard<std::mutex> guard(Lock);
+    Handles.erase(handle);
+    --Open;
+  }
+  int HandleBudget() override { return Budget; }
+  bool QueryDiskSpace(const std::string&, TDiskSpace& space) override {
+    if (DiskFails) return false;
+    space = Space;
+    return true;
+  }
+  std::string ErrorText(int err) override { return err == EACCES ? "Permission denied" : "error " + std::to_string(err); }
+
+ private:
+  std::mutex Lock;
+  std::deque<TMemDir> Dirs;
+  std::map<int, TMemDir*> Handles;
+  int Next = 3;
+
+  TMemDir* At(int handle) {
+    std::lock_guard<std::mutex> guard(Lock);
+    return Handles.at(handle);
+  }
+  int OpenDir(TMemDir* dir, TDirInfo& info, int& err) {
+    if (dir->OpenError != 0) {
+      err = dir->OpenError;
+      return -1;
+    }
+    info = TDirInfo{7, dir->Ino, dir->MountRoot, dir->Pseudo};
+    std::lock_guard<std::mutex> guard(Lock);
+    const int handle = Next++;
+    Handles[handle] = dir;
+    const int now = ++Open;
+    int seen = MostOpen.load();
+    while (now > seen && !MostOpen.compare_exchange_weak(seen, now)) {}
+    return handle;
+  }
+};
+
+}  // namespace varnelok::testing

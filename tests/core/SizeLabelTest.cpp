@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "core/FolderTree.h"
+#include "core/Scan.h"
+#include "core/SizeLabel.h"
+
+namespace varnelok {
+namespace {
+
+TEST(SizeLabelTest, WorkedLayouts) {
+  struct {
+    int64_t Size;
+    const char* Prefix;
+    int32_t NamePos;
+  } const cases[] = {
+      {0, "        0 kb  ", 15},
+      {1023, "        0 kb  ", 15},
+      {5000000, "  4882 kb  ", 12},
+      {102398975, "99998 kb  ", 11},
+      {102398976, "      97 MB  ", 14},
+      {2147483647, "  2047 MB  ", 12},
+      // Past 32 bits the same rule goes on, the number as long as it needs.
+      {5LL << 30, "  5120 MB  ", 12},
+      {1LL << 50, "1073741824 MB  ", 16},
+  };
+  for (const auto& c : cases) {
+    for (int32_t show : {ShowBytes, ShowAllocated, ShowCdRom}) {
+      const TSizeLabel label = SizeLabel(c.Size, show);
+      EXPECT_EQ(label.Prefix, c.Prefix) << c.Size;
+      EXPECT_EQ(label.NamePos, c.NamePos) << c.Size;
+    }
+  }
+  EXPECT_EQ(SizeLabel(5000000, ShowPercent).Prefix, "");
+  EXPECT_EQ(SizeLabel(5000000, ShowPercent).NamePos, 1);
+}
+
+TEST(SizeLabelTest, SpacesAndCaptions) {
+  EXPECT_EQ(Spaces(3), "   ");
+  EXPECT_EQ(Spaces(0), "");
+  EXPECT_EQ(Spaces(-4), "");
+  EXPECT_EQ(ScanCaption("/home/a", ShowBytes), "Varnelok - /home/a");
+  EXPECT_EQ(ScanCaption("/home/a", ShowAllocated), "Varnelok - /home/a - Bytes Allocated");
+  EXPECT_EQ(ScanCaption("/home/a", ShowPercent), "Varnelok - /home/a - Percent");
+  EXPECT_EQ(ScanCaption("/home/a", ShowCdRom), "Varnelok - /home/a - CD-ROM Cluster Size");
+  EXPECT_EQ(ScanCaption("/x", 9), "Varnelok - /x");
+}
+
+TEST(SizeLabelTest, NamePieces) {
+  const std::string label = "  4882 kb   lead blank";
+  EXPECT_EQ(NodeNamePiece(label, 12, 256), " lead blank");   // the name's own blank survives
+  EXPECT_EQ(NodeNamePiece(label, 12, 3), " le");
+  EXPECT_EQ(NodeNamePiece(label, 100, 256), "");             // beyond the end: empty, no error
+  EXPECT_EQ(NodeNamePiece(label, label.size() + 1, 10), "");
+  // Ten characters, not ten bytes: "é" is two bytes and is never split.
+  EXPECT_EQ(NodeNamePiece("éééééééééééé", 1, 10), "éééééééééé");
+  EXPECT_EQ(NodeNamePiece("abcdefghié", 1, 10), "abcdefghié");
+  // A byte that is not UTF-8 counts as one character.
+  EXPECT_EQ(NodeNamePiece("\xff\xfe" "abcdefghij", 1, 10), "\xff\xfe" "abcdefgh");
+  // A sequence cut short at the end is taken byte by byte.
+  EXPECT_EQ(NodeNamePiece("abc\xc3", 1, 10), "abc\xc3");
+}
+
+TEST(SizeLabelTest, Measures) {
+  struct {
+    int32_t Show;
+    int64_t Cluster;
+    int64_t Size;
+    int64_t Counted;
+  } const cases[] = {
+      {ShowBytes, 4096, 0, 0},          {ShowBytes, 4096, 4097, 4097},
+      {ShowPercent, 4096, 4097, 4097},  {ShowAllocated, 4096, 0, 0},
+      {ShowAllocated, 4096, 1, 4096},   {ShowAllocated, 4096, 4096, 4096},
+      {ShowAllocated, 4096, 4097, 8192}, {ShowAllocated, 0, 4097, 4097},   // no cluster size: plain bytes
+      {ShowCdRom, 4096, 0, 0},          {ShowCdRom, 4096, 32767, 32768},
+      {ShowCdRom, 4096, 32768, 32768},  {ShowCdRom, 4096, 32769, 65536},
+      {ShowBytes, 4096, 5LL << 30, 5LL << 30},  {7, 4096, 100, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MeasuredSize(c.Size, c.Show, c.Cluster), c.Counted) << c.Show << " " << c.Size;
+  }
+}
+
+TEST(SizeLabelTest, LabelIsPrefixAndName) {
+  TFolderTree tree;
+  TNode* root = tree.AddRoot("/data");
+  SetSizeData(*root, 5000000, ShowBytes);
+  EXPECT_EQ(TFolderTree::Label(*root), "  4882 kb  /data");
+  EXPECT_EQ(TFolderTree::Label(*root).substr(root->NamePos - 1), "/data");
+  SetSizeData(*root, 5000000, ShowPercent);
+  EXPECT_EQ(TFolderTree::Label(*root), "/data");
+  EXPECT_EQ(root->NamePos, 1);
+}
+
+}  // namespace
+}  // namespace varnelok
