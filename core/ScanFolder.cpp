@@ -156,9 +156,11 @@ class TWalk {
       for (uint32_t i = count; i-- > 0;) queue.Tasks.push_back({node->Children[i], handle});
     }
     Queued += count;
-    if (Sleepers.load() > 0) {
+    if (const int sleepers = Sleepers.load(); sleepers > 0) {
+      // Wake no more workers than there are new tasks: a chain of single folders should
+      // not stir every idle thread at each step.
       std::lock_guard<std::mutex> guard(SleepLock);
-      Wake.notify_all();
+      for (int i = 0; i < std::min<int64_t>(sleepers, count); ++i) Wake.notify_one();
     }
   }
 

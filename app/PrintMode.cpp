@@ -1,0 +1,30 @@
+#include "PrintMode.h"
+
+#include <ostream>
+
+#include "../core/Scan.h"
+#include "../core/TextReport.h"
+#include "../platform/IcuCollator.h"
+
+namespace varnelok {
+
+int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
+  TFolderTree tree;
+  TTextOutput text;
+  TProgramState state;
+  state.ShowType = line.ShowType;
+  state.SortType = line.SortType;
+  TScanEnv env{tree, fs, text, state};
+  TScanOptions options;
+  options.Threads = line.Threads;
+  ScanDirectory(env, line.Directory, options);
+
+  TIcuCollator collator;
+  out << PrintableText(text.Caption) << '\n';
+  PrintTree(tree, line.Depth, state.SortType, collator, out);
+  out << text.Status[0] << '\n' << text.Status[1] << '\n';
+  out.flush();
+  return ReportUnreadable(tree, fs, err) > 0 ? 1 : 0;
+}
+
+}  // namespace varnelok

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "../core/CommandLine.h"
+#include "../core/FileSystem.h"
+
+namespace varnelok {
+
+// Scans the command line's directory and prints what the window would show: the caption,
+// one line per folder, and the two status texts. Returns the exit status: 1 when some
+// folder could not be read, 0 otherwise.
+int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err);
+
+}  // namespace varnelok

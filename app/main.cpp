@@ -1,0 +1,26 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "../core/CommandLine.h"
+#include "../platform/LinuxFileSystem.h"
+#include "../ui/main/RunWindow.h"
+#include "PrintMode.h"
+
+int main(int argc, char** argv) {
+  using namespace varnelok;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const TCommandLine line = ParseCommandLine(args);
+  switch (line.Mode) {
+    case TRunMode::Help: std::cout << UsageText(); return 0;
+    case TRunMode::Version: std::cout << VersionText << '\n'; return 0;
+    case TRunMode::BadUsage: std::cerr << "varnelok: " << line.Problem << "\n" << UsageText(); return 2;
+    case TRunMode::Print: {
+      std::ios::sync_with_stdio(false);
+      TLinuxFileSystem fs;
+      return RunPrint(line, fs, std::cout, std::cerr);
+    }
+    case TRunMode::Window: break;
+  }
+  return RunWindow(argc, argv);
+}

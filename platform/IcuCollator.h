@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "../core/SortOrder.h"
+
+struct UCollator;
+
+namespace varnelok {
+
+// Folder names in the user's collation order. The C and POSIX locales, which have no
+// alphabet of their own, use the common root order rather than plain character codes.
+class TIcuCollator : public TCollator {
+ public:
+  // locale as in LANG (for example "de_DE.UTF-8"); empty takes LC_ALL, LC_COLLATE, LANG.
+  explicit TIcuCollator(const std::string& locale = {});
+  ~TIcuCollator() override;
+  int Compare(std::string_view a, std::string_view b) const override;
+  std::string SortKey(std::string_view text) const override;
+
+  // The ICU locale name that a POSIX locale name stands for ("" for the root order).
+  static std::string IcuLocale(const std::string& posixLocale);
+
+ private:
+  UCollator* Collator = nullptr;
+};
+
+}  // namespace varnelok

@@ -1,0 +1,135 @@
+#include "LinuxFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/statvfs.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace varnelok {
+
+namespace {
+
+constexpr size_t ListBufferBytes = 64 * 1024;
+
+bool Identify(int fd, int parent, TDirInfo& info) {
+  struct statx sx;
+  if (statx(fd, "", AT_EMPTY_PATH, STATX_INO, &sx) != 0) return false;
+  info.Dev = (static_cast<uint64_t>(sx.stx_dev_major) << 20) | sx.stx_dev_minor;
+  info.Ino = sx.stx_ino;
+  if (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) {
+    info.MountRoot = (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+  } else if (parent >= 0) {
+    // Kernels before 5.8 do not tell mount roots; a change of device marks most of them.
+    struct stat up;
+    info.MountRoot = fstat(parent, &up) == 0 && (static_cast<uint64_t>(major(up.st_dev)) << 20 | minor(up.st_dev)) != info.Dev;
+  }
+  if (info.MountRoot) {
+    struct statfs fs;
+    info.Pseudo = fstatfs(fd, &fs) == 0 && IsPseudoFileSystem(static_cast<unsigned long>(fs.f_type));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsPseudoFileSystem(unsigned long magic) {
+  static constexpr unsigned long Pseudo[] = {
+      PROC_SUPER_MAGIC,   SYSFS_MAGIC,       CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC, DEBUGFS_MAGIC,
+      TRACEFS_MAGIC,      SECURITYFS_MAGIC,  PSTOREFS_MAGIC,     BPF_FS_MAGIC,        0x62656570 /* configfs */,
+      EFIVARFS_MAGIC,     DEVPTS_SUPER_MAGIC, 0x19800202 /* mqueue */, BINFMTFS_MAGIC, 0x65735543 /* fusectl */,
+      SELINUX_MAGIC,      SMACK_MAGIC,       NSFS_MAGIC,         RDTGROUP_SUPER_MAGIC, HUGETLBFS_MAGIC,
+      0x5a3c69f0 /* apparmorfs */};
+  return std::find(std::begin(Pseudo), std::end(Pseudo), magic) != std::end(Pseudo);
+}
+
+int TLinuxFileSystem::OpenRoot(const std::string& path, TDirInfo& info, int& err) {
+  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    err = errno;
+    return -1;
+  }
+  Identify(fd, -1, info);
+  return fd;
+}
+
+int TLinuxFileSystem::OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) {
+  char zname[NAME_MAX + 2];
+  if (name.size() > NAME_MAX) {
+    err = ENAMETOOLONG;
+    return -1;
+  }
+  std::memcpy(zname, name.data(), name.size());
+  zname[name.size()] = '\0';
+  const int fd = openat(parent, zname, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    err = errno;
+    return -1;
+  }
+  Identify(fd, parent, info);
+  return fd;
+}
+
+bool TLinuxFileSystem::List(int handle, TListSink& sink, int& err) {
+  thread_local std::unique_ptr<char[]> buffer(new char[ListBufferBytes]);
+  for (;;) {
+    const ssize_t got = getdents64(handle, buffer.get(), ListBufferBytes);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.get() + at);
+      at += entry->d_reclen;
+      const char* name = entry->d_name;
+      unsigned type = entry->d_type;
+      int64_t size = 0;
+      if (type != DT_DIR) {
+        struct statx sx;
+        const unsigned mask = type == DT_UNKNOWN ? STATX_TYPE | STATX_SIZE : STATX_SIZE;
+        if (statx(handle, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_SYNC_AS_STAT, mask, &sx) == 0) {
+          if (type == DT_UNKNOWN && S_ISDIR(sx.stx_mode)) type = DT_DIR;
+          else size = static_cast<int64_t>(sx.stx_size);
+        }
+        // An entry that vanished since the listing still counts, with no size.
+      }
+      sink.Entry(name, type == DT_DIR ? TEntryKind::Folder : TEntryKind::Other, size);
+    }
+  }
+}
+
+void TLinuxFileSystem::Close(int handle) { close(handle); }
+
+int TLinuxFileSystem::HandleBudget() {
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 64;
+  const rlim_t soft = limit.rlim_cur == RLIM_INFINITY ? 65536 : limit.rlim_cur;
+  // Half the limit, leaving the rest to the program and to each worker's few descriptors.
+  return static_cast<int>(std::clamp<rlim_t>(soft / 2, 8, 4096));
+}
+
+bool TLinuxFileSystem::QueryDiskSpace(const std::string& path, TDiskSpace& space) {
+  struct statvfs vfs;
+  if (statvfs(path.c_str(), &vfs) != 0) return false;
+  space.ClusterSize = static_cast<int64_t>(vfs.f_frsize);
+  space.FreeBytes = static_cast<int64_t>(vfs.f_bavail) * static_cast<int64_t>(vfs.f_frsize);
+  return true;
+}
+
+std::string TLinuxFileSystem::ErrorText(int err) {
+  char buffer[256];
+  return strerror_r(err, buffer, sizeof buffer);
+}
+
+}  // namespace varnelok

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "../core/FileSystem.h"
+
+namespace varnelok {
+
+// The file system through directory descriptors: every folder is opened relative to its
+// parent's descriptor and every size is taken relative to its folder's, so neither depth
+// nor path length limits a walk. No symbolic link is followed below the root.
+class TLinuxFileSystem : public TFileSystem {
+ public:
+  int OpenRoot(const std::string& path, TDirInfo& info, int& err) override;
+  int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) override;
+  bool List(int handle, TListSink& sink, int& err) override;
+  void Close(int handle) override;
+  int HandleBudget() override;
+  bool QueryDiskSpace(const std::string& path, TDiskSpace& space) override;
+  std::string ErrorText(int err) override;
+};
+
+// True for the magic number of a kernel file system whose sizes are not disk space
+// (proc, sysfs, cgroup, debugfs and the like).
+bool IsPseudoFileSystem(unsigned long magic);
+
+}  // namespace varnelok

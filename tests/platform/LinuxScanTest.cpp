@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "TempTree.h"
+#include "app/PrintMode.h"
+#include "platform/LinuxFileSystem.h"
+
+namespace varnelok {
+namespace {
+
+using testing::TTempTree;
+
+struct TPrinted {
+  int Status = -1;
+  std::string Out, Err;
+};
+
+TPrinted Print(const std::vector<std::string>& args) {
+  TLinuxFileSystem fs;
+  std::ostringstream out, err;
+  TPrinted result;
+  result.Status = RunPrint(ParseCommandLine(args), fs, out, err);
+  result.Out = out.str();
+  result.Err = err.str();
+  return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Everything but the first and the last two lines: the folder lines.
+std::vector<std::string> FolderLines(const std::string& text) {
+  std::vector<std::string> lines = Lines(text);
+  return lines.size() < 3 ? lines : std::vector<std::string>(lines.begin() + 1, lines.end() - 2);
+}
+
+TEST(LinuxScanTest, PrintsFixtureTree) {
+  TTempTree t;
+  t.File("top.bin", 3000);
+  t.Dir("sub");
+  t.File("sub/a.txt", 5000);
+  t.Dir("sub/nested");
+  t.File("sub/nested/huge.img", 5LL << 30);   // sparse
+  t.Dir(".hidden");
+  t.File(".hidden/x", 200000);
+  t.Link("sub", "link-to-sub");      // a link counts as an entry of its own size, 3 bytes
+  t.Link(".", "loop");               // 1 byte
+  t.Link("nowhere", "broken");       // 7 bytes
+  t.Dir("odd\nname");
+  t.Dir(" lead");
+  t.Dir("bad\xff\xfe");
+  t.Dir("empty");
+
+  const TPrinted p = Print({"--print", t.Path});
+  EXPECT_EQ(p.Status, 0);
+  EXPECT_EQ(p.Err, "");
+  const std::vector<std::string> lines = Lines(p.Out);
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[0], "Varnelok - " + t.Path);
+  EXPECT_EQ(lines[1], "  5120 MB  " + t.Path);
+  // Sorted by name: blanks and punctuation before letters, then alphabetical.
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end() - 2),
+            (std::vector<std::string>{"          0 kb   lead", "      195 kb  .hidden", "          0 kb  bad\xff\xfe",
+                                      "          0 kb  empty", "          0 kb  odd?name", "    5120 MB  sub",
+                                      "      5120 MB  nested"}));
+  EXPECT_EQ(lines[9].rfind("Free Space: ", 0), 0u);
+  EXPECT_EQ(lines[9].substr(lines[9].size() - 3), " MB");
+  // 1 + 12 root entries + 4 in sub + 3 in nested + 3 in .hidden + 2 in each of four empty folders.
+  EXPECT_EQ(lines[10], "31 Objects");
+
+  // Depth limits the lines, never the totals; by size the largest comes first.
+  const TPrinted shallow = Print({"--print", "--depth=1", "--sort=2", "--threads=1", t.Path});
+  EXPECT_EQ(FolderLines(shallow.Out)[0], "  5120 MB  " + t.Path);
+  EXPECT_EQ(FolderLines(shallow.Out)[1], "    5120 MB  sub");
+  EXPECT_EQ(FolderLines(shallow.Out)[2], "      195 kb  .hidden");
+  EXPECT_EQ(FolderLines(shallow.Out).size(), 7u);
+  EXPECT_EQ(Lines(shallow.Out).back(), "31 Objects");
+
+  const TPrinted allocated = Print({"--print", "--show=2", "--depth=0", t.Path + "/.hidden"});
+  EXPECT_EQ(Lines(allocated.Out)[0], "Varnelok - " + t.Path + "/.hidden - Bytes Allocated");
+}
+
+TEST(LinuxScanTest, MissingAndUnreadableFolders) {
+  TTempTree t;
+  const TPrinted missing = Print({"--print", t.At("nope")});
+  EXPECT_EQ(missing.Status, 1);
+  EXPECT_EQ(FolderLines(missing.Out), std::vector<std::string>{"        0 kb  " + t.At("nope")});
+  EXPECT_EQ(Lines(missing.Out).back(), "1 Objects");
+  EXPECT_EQ(missing.Err, "varnelok: cannot read '" + t.At("nope") + "': No such file or directory\n");
+
+  t.Dir("open");
+  t.File("open/f", 4096);
+  t.Dir("locked");
+  t.File("locked/secret", 1 << 20);
+  chmod(t.At("locked").c_str(), 0);
+  // As root nothing is unreadable, so the scan runs in a child that gives up root.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+    const TPrinted p = Print({"--print", t.Path});
+    const std::string report = std::to_string(p.Status) + "\n" + p.Out + p.Err;
+    if (write(fds[1], report.data(), report.size()) < 0) _exit(98);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const std::vector<std::string> lines = Lines(report);
+  ASSERT_EQ(lines.size(), 8u) << report;
+  EXPECT_EQ(lines[0], "1");
+  EXPECT_EQ(lines[2], "        4 kb  " + t.Path);
+  EXPECT_EQ(lines[3], "          0 kb  locked");
+  EXPECT_EQ(lines[4], "          4 kb  open");
+  EXPECT_EQ(lines[7], "varnelok: cannot read '" + t.At("locked") + "': Permission denied");
+}
+
+TEST(LinuxScanTest, DeepChainAndWideFolder) {
+  TTempTree t(true);
+  constexpr int Depth = 100000;
+  int fd = open(t.Path.c_str(), O_RDONLY | O_DIRECTORY);
+  for (int i = 0; i < Depth && fd >= 0; ++i) {
+    mkdirat(fd, "d", 0755);
+    const int file = openat(fd, "f", O_WRONLY | O_CREAT, 0644);
+    if (ftruncate(file, 10) != 0) {}
+    close(file);
+    const int next = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+    close(fd);
+    fd = next;
+  }
+  ASSERT_GE(fd, 0);
+  for (int i = 0; i < 200000; ++i) close(openat(fd, std::to_string(i).c_str(), O_WRONLY | O_CREAT, 0644));
+  close(fd);
+
+  const TPrinted p = Print({"--print", "--depth=1", t.Path});
+  EXPECT_EQ(p.Status, 0) << p.Err.substr(0, 500);
+  EXPECT_EQ(FolderLines(p.Out), (std::vector<std::string>{"    976 kb  " + t.Path, "      976 kb  d"}));
+  EXPECT_EQ(Lines(p.Out).back(), std::to_string(1 + 4 * Depth + 2 + 200000) + " Objects");
+}
+
+}  // namespace
+}  // namespace varnelok
