@@ -1,0 +1,113 @@
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "UiFixture.h"
+
+namespace varnelok {
+namespace {
+
+using testing::TFormFixture;
+using testing::TTempTree;
+
+void Release(QWidget* target, Qt::MouseButton button, QPoint pos) {
+  QMouseEvent event(QEvent::MouseButtonRelease, pos, target->mapToGlobal(pos), button, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+// Whether the context menu opened; closes it again.
+bool MenuOpened(TFormFixture& f) {
+  QCoreApplication::processEvents();
+  const bool open = f.Form->PopupMenu()->isVisible();
+  f.Form->PopupMenu()->hide();
+  return open;
+}
+
+TEST(ContextMenuTest, RightClickBuildsPathAndOpensMenu) {
+  TTempTree t;
+  t.Dir("Windows");
+  t.Dir("Windows/Temp");
+  t.Dir("Windows/odd\xff name");
+  TFormFixture f;
+  f.Start(t.Path);
+  f.Trigger("Show3");   // labels with percent prefixes still give plain names
+  QTreeView* tree = f.Form->Tree();
+  const QModelIndex windows = f.Model().index(0, 0, f.Root());
+  tree->expand(windows);
+  QWidget* viewport = tree->viewport();
+
+  // Right of the label, on the row of Temp.
+  const QModelIndex temp = f.Model().index(1, 0, windows);
+  ASSERT_EQ(f.Label(temp), "  0%  Temp");
+  const QRect row = tree->visualRect(temp);
+  Release(viewport, Qt::RightButton, QPoint(viewport->width() - 3, row.center().y()));
+  EXPECT_EQ(f.Form->SelectedPath(), t.Path + "/Windows/Temp");
+  EXPECT_EQ(tree->currentIndex(), temp);
+  EXPECT_TRUE(MenuOpened(f));
+
+  // The keyboard's menu key opens it again while the popup is armed.
+  QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+  QCoreApplication::sendEvent(tree, &menuKey);
+  EXPECT_TRUE(MenuOpened(f));
+
+  // The items hand the path on, bytes as they are.
+  const QModelIndex odd = f.Model().index(0, 0, windows);
+  Release(viewport, Qt::RightButton, QPoint(2, tree->visualRect(odd).center().y()));   // on the indent
+  EXPECT_EQ(f.Form->SelectedPath(), t.Path + "/Windows/odd\xff name");
+  MenuOpened(f);
+  f.Trigger("open");
+  f.Trigger("explore1");
+  ASSERT_EQ(f.Launcher->Runs.size(), 2u);
+  EXPECT_EQ(f.Launcher->Runs[0], std::make_pair(std::string("open"), t.Path + "/Windows/odd\xff name"));
+  EXPECT_EQ(f.Launcher->Runs[1].first, "explore");
+
+  // The root gives the scanned path itself.
+  Release(viewport, Qt::RightButton, tree->visualRect(f.Root()).center());
+  EXPECT_EQ(f.Form->SelectedPath(), t.Path);
+  MenuOpened(f);
+
+  // A left click changes nothing and opens nothing.
+  Release(viewport, Qt::LeftButton, tree->visualRect(temp).center());
+  EXPECT_EQ(f.Form->SelectedPath(), t.Path);
+  EXPECT_FALSE(MenuOpened(f));
+
+  // Below the last row: nothing opens, and the keyboard key is off too.
+  Release(viewport, Qt::RightButton, QPoint(10, viewport->height() - 2));
+  EXPECT_FALSE(f.Form->PopupArmed());
+  EXPECT_FALSE(MenuOpened(f));
+  QCoreApplication::sendEvent(tree, &menuKey);
+  EXPECT_FALSE(MenuOpened(f));
+}
+
+TEST(ContextMenuTest, MenuKeyBeforeAnyRightClickOpensNothing) {
+  TTempTree t;
+  t.Dir("a");
+  TFormFixture f;
+  f.Start(t.Path);
+  QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+  QCoreApplication::sendEvent(f.Form->Tree(), &menuKey);
+  EXPECT_FALSE(MenuOpened(f));
+}
+
+TEST(ContextMenuTest, FileUrlsKeepEveryByte) {
+  EXPECT_EQ(FileUrl("/home/u/odd\xff name").toEncoded(), "file:///home/u/odd%FF%20name");
+  EXPECT_EQ(FileUrl("/a/$(rm -rf);#?").toEncoded(), "file:///a/%24%28rm%20-rf%29%3B%23%3F");
+  EXPECT_EQ(FileUrl("/").toLocalFile(), "/");
+}
+
+TEST(ContextMenuTest, ScanOfFileSystemRootGivesSingleSeparator) {
+  TFolderTree tree;
+  TNode* root = tree.AddRoot("/");
+  TArena& arena = tree.MainArena();
+  TNode** kids = arena.NewChildArray(1);
+  kids[0] = arena.NewNode();
+  kids[0]->Name = "home";
+  kids[0]->NameLen = 4;
+  TFolderTree::SetChildren(root, kids, 1);
+  EXPECT_EQ(NodePath(*kids[0]), "/home");
+  EXPECT_EQ(NodePath(*root), "/");
+}
+
+}  // namespace
+}  // namespace varnelok

@@ -1,0 +1,206 @@
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "UiFixture.h"
+#include "ui/About/TAboutBox.h"
+
+namespace varnelok {
+namespace {
+
+using testing::TFormFixture;
+using testing::TTempTree;
+
+struct TSample {
+  TTempTree Tree;
+  TSample() {
+    Tree.File("root.bin", 2048);
+    Tree.Dir("beta");
+    Tree.File("beta/b", 10 * 1024);
+    Tree.Dir("Alpha");
+    Tree.File("Alpha/a", 3 * 1024);
+    Tree.Dir("Alpha/inner");
+  }
+};
+
+TEST(MainFormTest, StartsWithCommandLineDirectory) {
+  TSample sample;
+  TFormFixture f;
+  f.Start(sample.Tree.Path);
+  EXPECT_EQ(f.Form->windowTitle().toStdString(), "Varnelok - " + sample.Tree.Path);
+  EXPECT_EQ(f.Label(f.Root()).toStdString(), "      15 kb  " + sample.Tree.Path);
+  EXPECT_TRUE(f.Form->Tree()->isExpanded(f.Root()));
+  EXPECT_EQ(f.ChildLabels(f.Root()), (QStringList{"        3 kb  Alpha", "      10 kb  beta"}));
+  EXPECT_TRUE(f.Form->StatusText(0).startsWith("Free Space: "));
+  EXPECT_TRUE(f.Form->StatusText(0).endsWith(" MB"));
+  EXPECT_EQ(f.Form->StatusText(1), "15 Objects");
+  QAbstractItemModelTester tester(&f.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  f.Form->Tree()->expandAll();
+}
+
+TEST(MainFormTest, StartsEmptyWithoutDirectory) {
+  TFormFixture f;
+  f.Start("");
+  EXPECT_EQ(f.Form->windowTitle(), "Varnelo2");
+  EXPECT_EQ(f.Form->StatusText(0), "Free Space:");
+  EXPECT_EQ(f.Form->StatusText(1), "0 Objects");
+  EXPECT_EQ(f.Model().rowCount(), 0);
+  EXPECT_EQ(f.Form->size(), QSize(313, 409));
+  EXPECT_EQ(f.Form->Tree()->indentation(), 19);
+  // Update with no directory chosen does nothing.
+  f.Trigger("Update1");
+  EXPECT_EQ(f.Form->windowTitle(), "Varnelo2");
+  QAbstractItemModelTester tester(&f.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
+TEST(MainFormTest, SelectDirectoryAndUpdate) {
+  TSample sample;
+  TFormFixture f;
+  f.Start("");
+  f.Chooser->Answer = std::nullopt;   // cancelled: nothing changes
+  f.Trigger("offnen1");
+  EXPECT_EQ(f.Chooser->Asked, 1);
+  EXPECT_EQ(f.Form->Directory(), "");
+  EXPECT_EQ(f.Form->windowTitle(), "Varnelo2");
+
+  f.Chooser->Answer = sample.Tree.Path + "/beta";
+  f.Trigger("offnen1");
+  EXPECT_EQ(f.Form->Directory(), sample.Tree.Path + "/beta");
+  EXPECT_EQ(f.Form->windowTitle().toStdString(), "Varnelok - " + sample.Tree.Path + "/beta");
+  EXPECT_EQ(f.Label(f.Root()).toStdString(), "      10 kb  " + sample.Tree.Path + "/beta");
+
+  f.Chooser->Answer = std::nullopt;
+  f.Trigger("offnen1");
+  EXPECT_EQ(f.Form->Directory(), sample.Tree.Path + "/beta");
+  EXPECT_EQ(f.Label(f.Root()).toStdString(), "      10 kb  " + sample.Tree.Path + "/beta");
+
+  sample.Tree.File("beta/new", 20 * 1024);
+  sample.Tree.Dir("beta/newdir");
+  f.Trigger("Update1");
+  EXPECT_EQ(f.Label(f.Root()).toStdString(), "      30 kb  " + sample.Tree.Path + "/beta");
+  EXPECT_EQ(f.ChildLabels(f.Root()), QStringList{"        0 kb  newdir"});
+  EXPECT_EQ(f.Form->StatusText(1), "8 Objects");
+}
+
+TEST(MainFormTest, MenuTable) {
+  TFormFixture f;
+  f.Start("");
+  struct {
+    const char* Menu;
+    const char* MenuTitle;
+    const char* Name;
+    const char* Caption;
+    const char* Shortcut;
+    int Tag;
+    bool Radio;
+  } const rows[] = {
+      {"FileMenu", "&File", "offnen1", "Select &Directory", "", 0, false},
+      {"FileMenu", "&File", "Update1", "&Update", "F5", 0, false},
+      {"FileMenu", "&File", "FileExitItem", "&Exit", "Alt+X", 0, false},
+      {"Sortby", "&Sort by", "Sort1", "&Name", "", 1, true},
+      {"Sortby", "&Sort by", "Sort2", "&Size", "", 2, true},
+      {"Show", "S&how", "Show1", "&Bytes", "", 1, true},
+      {"Show", "S&how", "Show2", "Bytes &Alllocated", "", 2, true},
+      {"Show", "S&how", "Show3", "&Percent", "", 3, true},
+      {"Show", "S&how", "Show4", "Use C&D-ROM Cluster Size", "", 4, true},
+      {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, false},
+      {"PopupMenu", "", "open", "&open", "", 1, false},
+      {"PopupMenu", "", "explore1", "&explore", "", 2, false},
+  };
+  for (const auto& row : rows) {
+    QAction* action = f.Form->Action(row.Name);
+    ASSERT_NE(action, nullptr) << row.Name;
+    EXPECT_EQ(action->text(), row.Caption);
+    EXPECT_EQ(action->shortcut(), QKeySequence(row.Shortcut)) << row.Name;
+    EXPECT_EQ(action->data().toInt(), row.Tag) << row.Name;
+    EXPECT_EQ(action->isCheckable(), row.Radio) << row.Name;
+    auto* menu = f.Form->findChild<QMenu*>(row.Menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(action)) << row.Name;
+    if (*row.MenuTitle != '\0') {
+      EXPECT_EQ(menu->title(), row.MenuTitle);
+    }
+  }
+  QStringList titles;
+  for (QAction* a : f.Form->menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&Help"}));
+  EXPECT_TRUE(f.Form->findChild<QMenu*>("FileMenu")->actions()[2]->isSeparator());
+  // The two radio groups: one check each, and the defaults on a first run.
+  EXPECT_TRUE(f.Form->Action("Sort1")->isChecked());
+  EXPECT_TRUE(f.Form->Action("Show1")->isChecked());
+  EXPECT_EQ(f.Form->Action("Sort1")->actionGroup(), f.Form->Action("Sort2")->actionGroup());
+  EXPECT_NE(f.Form->Action("Sort1")->actionGroup(), f.Form->Action("Show1")->actionGroup());
+  EXPECT_TRUE(f.Form->Action("Show1")->actionGroup()->isExclusive());
+}
+
+TEST(MainFormTest, ErrorBox) {
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    buttons = box->standardButtons();
+    box->accept();
+  });
+  TMainForm::ShowError(nullptr, "Out of memory");
+  EXPECT_EQ(text, "Out of memory.");
+  EXPECT_EQ(title, "Varnelok");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(buttons, QMessageBox::Ok);
+}
+
+TEST(MainFormTest, AboutBox) {
+  TAboutBox box;
+  EXPECT_EQ(box.windowTitle(), "Info");
+  EXPECT_EQ(box.ProductName->text(), "Varnelok");
+  EXPECT_EQ(box.Version->text(), "Version 0.4");
+  EXPECT_EQ(box.findChild<QLabel*>("Label2")->text(), "URL for Varnelo2:");
+  EXPECT_FALSE(box.ProgramIcon->pixmap().isNull());
+  EXPECT_TRUE(box.OKButton->isDefault());
+  EXPECT_EQ(box.OKButton->text(), "OK");
+  EXPECT_EQ(box.size(), QSize(318, 209));
+  EXPECT_EQ(box.minimumSize(), box.maximumSize());   // not resizable
+  int result = -1;
+  QTimer::singleShot(0, [&] { box.OKButton->click(); });
+  result = box.exec();
+  EXPECT_EQ(result, QDialog::Accepted);
+}
+
+TEST(MainFormTest, ClosingDuringScanStopsIt) {
+  // A tree big enough that its walk is still running when the close arrives.
+  TTempTree big(true);
+  for (int i = 0; i < 400; ++i) {
+    big.Dir(std::to_string(i));
+    for (int j = 0; j < 150; ++j) big.Dir(std::to_string(i) + "/" + std::to_string(j));
+  }
+  TFormFixture f;
+  TMainFormServices services;
+  services.Threads = 1;
+  services.Settings = std::make_unique<TSettingsStore>(f.Config.At("s.ini"));
+  auto form = std::make_unique<TMainForm>(big.Path, std::move(services));
+  QElapsedTimer timer;
+  bool wasScanning = false;
+  // The scan runs inside the event loop, so the close comes from a timer within it.
+  QTimer::singleShot(30, [&] {
+    wasScanning = form->IsScanning();
+    timer.start();
+    form->close();
+  });
+  form->show();
+  EXPECT_TRUE(testing::WaitFor([&] { return timer.isValid() && !form->isVisible(); }, 20000));
+  EXPECT_TRUE(wasScanning);
+  EXPECT_LT(timer.elapsed(), 500);
+  EXPECT_FALSE(form->IsScanning());
+  EXPECT_EQ(form->StatusText(1).endsWith(" Objects"), true);
+}
+
+}  // namespace
+}  // namespace varnelok

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTreeView>
+
+#include "tests/platform/TempTree.h"
+#include "ui/main/TMainForm.h"
+
+namespace varnelok::testing {
+
+class TFakeChooser : public TFolderChooser {
+ public:
+  std::optional<std::string> Answer;
+  int Asked = 0;
+  std::optional<std::string> ChooseFolder(QWidget*) override {
+    ++Asked;
+    return Answer;
+  }
+};
+
+class TFakeLauncher : public TShellLauncher {
+ public:
+  std::vector<std::pair<std::string, std::string>> Runs;
+  void Run(const std::string& verb, const std::string& path) override { Runs.emplace_back(verb, path); }
+};
+
+// Processes events until done() or a few seconds have passed.
+template <typename F>
+bool WaitFor(F done, int ms = 10000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+// A main window over a fixture tree, with its settings file in the fixture's own folder.
+struct TFormFixture {
+  TTempTree Config;
+  TFakeChooser* Chooser = nullptr;
+  TFakeLauncher* Launcher = nullptr;
+  std::unique_ptr<TMainForm> Form;
+
+  void Start(const std::string& commandLine, const std::string& settingsText = {}) {
+    const std::string path = Config.At("varnelok.ini");
+    if (!settingsText.empty()) {
+      FILE* f = fopen(path.c_str(), "w");
+      fputs(settingsText.c_str(), f);
+      fclose(f);
+    }
+    TMainFormServices services;
+    auto chooser = std::make_unique<TFakeChooser>();
+    auto launcher = std::make_unique<TFakeLauncher>();
+    Chooser = chooser.get();
+    Launcher = launcher.get();
+    services.Chooser = std::move(chooser);
+    services.Launcher = std::move(launcher);
+    services.Settings = std::make_unique<TSettingsStore>(path);
+    Form = std::make_unique<TMainForm>(commandLine, std::move(services));
+    Form->show();
+    WaitFor([&] { return commandLine.empty() ? true : Form->Directory() == commandLine && !Form->IsScanning(); });
+    QCoreApplication::processEvents();
+  }
+  TFolderModel& Model() { return *Form->Model(); }
+  QModelIndex Root() { return Model().index(0, 0); }
+  QString Label(const QModelIndex& index) { return Model().data(index).toString(); }
+  // The labels of index's children in the order the view shows them.
+  QStringList ChildLabels(const QModelIndex& index) {
+    QStringList labels;
+    for (int i = 0; i < Model().rowCount(index); ++i) labels << Label(Model().index(i, 0, index));
+    return labels;
+  }
+  void Trigger(const char* name) { Form->Action(name)->trigger(); }
+};
+
+}  // namespace varnelok::testing

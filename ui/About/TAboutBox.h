@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace varnelok {
+
+// The About box: the program's icon, name and version. Made once, hidden, and reused.
+class TAboutBox : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TAboutBox(QWidget* parent = nullptr);
+
+  QLabel* ProductName = nullptr;
+  QLabel* Version = nullptr;
+  QLabel* ProgramIcon = nullptr;
+  QPushButton* OKButton = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool ShownOnce = false;
+  void FormCreate();
+};
+
+}  // namespace varnelok

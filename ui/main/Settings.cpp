@@ -1,0 +1,154 @@
+#include "Settings.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "core/SettingsText.h"
+
+namespace varnelok {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return {};
+  const size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+bool IsSection(const std::string& line, std::string& name) {
+  const std::string t = Trim(line);
+  if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
+  name = t.substr(1, t.size() - 2);
+  return true;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Creates dir and its parents; true when it exists afterwards.
+bool MakeDirs(const std::string& dir) {
+  for (size_t at = 1; at <= dir.size(); ++at) {
+    if (at == dir.size() || dir[at] == '/') {
+      const std::string part = dir.substr(0, at);
+      if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+  }
+  struct stat st;
+  return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::string SettingsPath() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  std::string base;
+  if (xdg != nullptr && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home != nullptr ? home : "") + "/.config";
+  }
+  return base + "/varnelok/varnelok.ini";
+}
+
+TSettingsStore::TSettingsStore(std::string path) : FilePath(std::move(path)) { Load(); }
+
+void TSettingsStore::Load() {
+  std::ifstream in(FilePath, std::ios::binary);
+  if (!in) return;
+  std::ostringstream text;
+  text << in.rdbuf();
+  Text = text.str();
+}
+
+int32_t TSettingsStore::ReadInteger(const std::string& section, const std::string& name, int32_t fallback) const {
+  std::string current;
+  for (const std::string& line : SplitLines(Text)) {
+    std::string header;
+    if (IsSection(line, header)) {
+      current = header;
+      continue;
+    }
+    if (current != section) continue;
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos || Trim(line.substr(0, eq)) != name) continue;
+    std::string value = line.substr(eq + 1);
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    return value.empty() ? fallback : SettingsTextToInt(value, fallback);
+  }
+  return fallback;
+}
+
+void TSettingsStore::WriteInteger(const std::string& section, const std::string& name, int32_t value) {
+  std::vector<std::string> lines = SplitLines(Text);
+  const std::string entry = name + "=" + IntToSettingsText(value);
+  std::string current;
+  size_t sectionEnd = std::string::npos;
+  bool done = false;
+  for (size_t i = 0; i < lines.size() && !done; ++i) {
+    std::string header;
+    if (IsSection(lines[i], header)) {
+      current = header;
+      if (current == section) sectionEnd = i + 1;
+      continue;
+    }
+    if (current != section) continue;
+    sectionEnd = i + 1;
+    const size_t eq = lines[i].find('=');
+    if (eq != std::string::npos && Trim(lines[i].substr(0, eq)) == name) {
+      lines[i] = entry;
+      done = true;
+    }
+  }
+  if (!done) {
+    if (sectionEnd == std::string::npos) {
+      if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+      lines.push_back("[" + section + "]");
+      lines.push_back(entry);
+    } else {
+      // After the section's last key, before any blank lines that follow it.
+      size_t at = sectionEnd;
+      while (at > 0 && Trim(lines[at - 1]).empty()) --at;
+      lines.insert(lines.begin() + static_cast<long>(at), entry);
+    }
+  }
+  Text.clear();
+  for (const std::string& line : lines) Text += line + "\n";
+  Changed = true;
+}
+
+bool TSettingsStore::Flush() {
+  if (!Changed) return true;
+  const size_t slash = FilePath.rfind('/');
+  if (slash == std::string::npos || !MakeDirs(FilePath.substr(0, slash))) return false;
+  std::string temp = FilePath + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, 0600) == 0;
+  for (size_t at = 0; ok && at < Text.size();) {
+    const ssize_t n = write(fd, Text.data() + at, Text.size() - at);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) at += static_cast<size_t>(n);
+  }
+  ok = ok && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (ok) ok = rename(temp.c_str(), FilePath.c_str()) == 0;
+  if (!ok) unlink(temp.c_str());
+  Changed = !ok;
+  return ok;
+}
+
+}  // namespace varnelok

@@ -1,0 +1,102 @@
+#include "TFolderModel.h"
+
+#include "ui/Resources.h"
+
+namespace varnelok {
+
+QIcon FolderIcons() {
+  InitResources();
+  const QIcon closed = QIcon::fromTheme("folder", QIcon(":/icons/folder.svg"));
+  const QIcon open = QIcon::fromTheme("folder-open", QIcon(":/icons/folder-open.svg"));
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48}) {
+    icon.addPixmap(closed.pixmap(size, size), QIcon::Normal);
+    icon.addPixmap(open.pixmap(size, size), QIcon::Selected);
+  }
+  return icon;
+}
+
+TFolderModel::TFolderModel(TFolderTree& tree, QObject* parent) : QAbstractItemModel(parent), Tree(tree) {
+  FolderIcon = FolderIcons();
+}
+
+TNode* TFolderModel::NodeOf(const QModelIndex& index) { return static_cast<TNode*>(index.internalPointer()); }
+
+QModelIndex TFolderModel::IndexOf(const TNode* node) const {
+  if (node == nullptr || IsScanning) return {};
+  return createIndex(static_cast<int>(node->Row), 0, const_cast<TNode*>(node));
+}
+
+QModelIndex TFolderModel::index(int row, int column, const QModelIndex& parent) const {
+  if (!hasIndex(row, column, parent)) return {};
+  if (!parent.isValid()) return createIndex(row, column, Tree.First());
+  return createIndex(row, column, NodeOf(parent)->Children[row]);
+}
+
+QModelIndex TFolderModel::parent(const QModelIndex& child) const {
+  if (!child.isValid()) return {};
+  const TNode* up = NodeOf(child)->Parent;
+  return up == nullptr ? QModelIndex() : createIndex(static_cast<int>(up->Row), 0, const_cast<TNode*>(up));
+}
+
+int TFolderModel::rowCount(const QModelIndex& parent) const {
+  if (IsScanning || parent.column() > 0) return 0;
+  if (!parent.isValid()) return Tree.Empty() ? 0 : 1;
+  return static_cast<int>(NodeOf(parent)->ChildCount);
+}
+
+bool TFolderModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
+
+int TFolderModel::columnCount(const QModelIndex&) const { return 1; }
+
+QVariant TFolderModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const TNode& node = *NodeOf(index);
+  if (role == Qt::DisplayRole) {
+    const std::string label = TFolderTree::Label(node);
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+  }
+  if (role == Qt::DecorationRole) return FolderIcon;
+  return {};
+}
+
+Qt::ItemFlags TFolderModel::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void TFolderModel::ScanStarting() {
+  beginResetModel();
+  IsScanning = true;
+  endResetModel();
+}
+
+void TFolderModel::ScanEnded() {
+  beginResetModel();
+  IsScanning = false;
+  endResetModel();
+}
+
+void TFolderModel::SortChildren(TNode& node, int32_t sortType, const TCollator& collator) {
+  if (IsScanning || node.ChildCount < 2) return;
+  const QModelIndex parentIndex = IndexOf(&node);
+  emit layoutAboutToBeChanged({QPersistentModelIndex(parentIndex)}, QAbstractItemModel::VerticalSortHint);
+  varnelok::SortChildren(node, sortType, collator);
+  // Persistent indexes of the moved rows follow their nodes to their new rows.
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList from, to;
+  for (const QModelIndex& old : before) {
+    if (old.parent() != parentIndex) continue;
+    const TNode* moved = NodeOf(old);
+    from.push_back(old);
+    to.push_back(createIndex(static_cast<int>(moved->Row), old.column(), const_cast<TNode*>(moved)));
+  }
+  changePersistentIndexList(from, to);
+  emit layoutChanged({QPersistentModelIndex(parentIndex)}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TFolderModel::LabelsChanged() {
+  emit layoutAboutToBeChanged();
+  emit layoutChanged();
+}
+
+}  // namespace varnelok

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Scan.h"
+#include "platform/IcuCollator.h"
+#include "platform/LinuxFileSystem.h"
+#include "Desktop.h"
+#include "Settings.h"
+#include "TFolderModel.h"
+
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QTreeView;
+
+namespace varnelok {
+
+class TAboutBox;
+
+// One row of the menu table: the menu it sits in, its name, caption, shortcut, Tag,
+// radio group (0 for none) and handler. A null caption is a separator.
+struct TMenuItemSpec {
+  const char* Menu;
+  const char* MenuCaption;
+  const char* Name;
+  const char* Caption;
+  const char* Shortcut;
+  int Tag;
+  int Group;
+  void (*Handler)(class TMainForm&, QAction&);
+};
+const std::vector<TMenuItemSpec>& MainMenuTable();
+const std::vector<TMenuItemSpec>& PopupMenuTable();
+
+// What the main window needs from outside, so tests can hand in their own.
+struct TMainFormServices {
+  std::unique_ptr<TFileSystem> Fs = std::make_unique<TLinuxFileSystem>();
+  std::unique_ptr<TFolderChooser> Chooser = std::make_unique<TDesktopFolderChooser>();
+  std::unique_ptr<TShellLauncher> Launcher = std::make_unique<TDesktopLauncher>();
+  std::unique_ptr<TSettingsStore> Settings;   // null: the user's settings file
+  int Threads = 0;
+};
+
+// The main window: the folder tree, the status bar, the menus and the context menu.
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  // commandLine: the directory named on the command line, empty when none.
+  explicit TMainForm(std::string commandLine, TMainFormServices services = {}, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  void SetAboutBox(TAboutBox* box) { AboutBox = box; }
+
+  // Commands, named after the first menu item that uses them.
+  void FileOpen();
+  void Update1Click();
+  void FileExit();
+  void About();
+  void Sort1Click(QAction& sender);
+  void Show1Click(QAction& sender);
+  void openClick(QAction& sender);
+
+  // Events.
+  void FormCreate();
+  void FormPaint();
+  void FormClose();
+  void TreeExpanding(const QModelIndex& index);
+  // A mouse button was released over the tree at pos, in viewport coordinates.
+  void TreeMouseUp(Qt::MouseButton button, const QPoint& pos);
+
+  // Runs a scan of Directory.
+  void ScanDirectory();
+
+  const std::string& Directory() const { return DirectoryPath; }
+  const std::string& SelectedPath() const { return SelectedPathText; }
+  const TProgramState& State() const { return ProgramState; }
+  bool PopupArmed() const { return AutoPopup; }
+  bool IsScanning() const { return Scanning; }
+  QTreeView* Tree() const { return TreeView; }
+  TFolderModel* Model() const { return FolderModel; }
+  QMenu* PopupMenu() const { return Popup; }
+  QAction* Action(const char* name) const;
+  QString StatusText(int panel) const;
+
+  // The standard error box: the text, ".", caption "Varnelok", a stop icon and OK.
+  static void ShowError(QWidget* owner, const QString& text);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::string CommandLineDirectory;
+  std::string DirectoryPath;
+  std::string SelectedPathText;
+  TMainFormServices Services;
+  std::unique_ptr<TSettingsStore> RegFile;
+  TProgramState ProgramState;
+  TFolderTree Folders;
+  TIcuCollator Collator;
+  TFolderModel* FolderModel = nullptr;
+  QTreeView* TreeView = nullptr;
+  QLabel* Panels[2] = {nullptr, nullptr};
+  QMenu* Popup = nullptr;
+  TAboutBox* AboutBox = nullptr;
+  bool AutoPopup = false;
+  bool Scanning = false;
+  bool CloseAfterScan = false;
+  bool Closed = false;
+  bool Painted = false;
+  TScanProgress* Progress = nullptr;
+
+  void BuildMenus();
+  void CheckItem(const char* prefix, int tag);
+  void ShowPopup(const QPoint& global);
+  // Runs a command; an error that escapes it ends the command and shows the error box.
+  template <typename F>
+  void Guard(F&& command);
+};
+
+}  // namespace varnelok

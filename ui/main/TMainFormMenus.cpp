@@ -1,0 +1,80 @@
+// The menu bar and the context menu, built from their tables.
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <map>
+
+#include "TMainForm.h"
+
+namespace varnelok {
+
+const std::vector<TMenuItemSpec>& MainMenuTable() {
+  static const std::vector<TMenuItemSpec> table = {
+      {"FileMenu", "&File", "offnen1", "Select &Directory", "", 0, 0, [](TMainForm& f, QAction&) { f.FileOpen(); }},
+      {"FileMenu", "&File", "Update1", "&Update", "F5", 0, 0, [](TMainForm& f, QAction&) { f.Update1Click(); }},
+      {"FileMenu", "&File", "N1", nullptr, "", 0, 0, nullptr},
+      {"FileMenu", "&File", "FileExitItem", "&Exit", "Alt+X", 0, 0, [](TMainForm& f, QAction&) { f.FileExit(); }},
+      {"Sortby", "&Sort by", "Sort1", "&Name", "", 1, 2, [](TMainForm& f, QAction& a) { f.Sort1Click(a); }},
+      {"Sortby", "&Sort by", "Sort2", "&Size", "", 2, 2, [](TMainForm& f, QAction& a) { f.Sort1Click(a); }},
+      {"Show", "S&how", "Show1", "&Bytes", "", 1, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
+      {"Show", "S&how", "Show2", "Bytes &Alllocated", "", 2, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
+      {"Show", "S&how", "Show3", "&Percent", "", 3, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
+      {"Show", "S&how", "Show4", "Use C&D-ROM Cluster Size", "", 4, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
+      {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
+  };
+  return table;
+}
+
+const std::vector<TMenuItemSpec>& PopupMenuTable() {
+  static const std::vector<TMenuItemSpec> table = {
+      {"PopupMenu", "", "open", "&open", "", 1, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
+      {"PopupMenu", "", "explore1", "&explore", "", 2, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
+  };
+  return table;
+}
+
+namespace {
+
+void AddItems(TMainForm& form, const std::vector<TMenuItemSpec>& table, QMenu* (*menuFor)(TMainForm&, const TMenuItemSpec&)) {
+  std::map<int, QActionGroup*> groups;
+  for (const TMenuItemSpec& spec : table) {
+    QMenu* menu = menuFor(form, spec);
+    if (spec.Caption == nullptr) {
+      menu->addSeparator()->setObjectName(spec.Name);
+      continue;
+    }
+    QAction* action = menu->addAction(spec.Caption);
+    action->setObjectName(spec.Name);
+    action->setData(spec.Tag);
+    if (*spec.Shortcut != '\0') action->setShortcut(QKeySequence(spec.Shortcut));
+    if (spec.Group != 0) {
+      QActionGroup*& group = groups[spec.Group];
+      if (group == nullptr) {
+        group = new QActionGroup(&form);
+        group->setExclusive(true);
+      }
+      action->setCheckable(true);
+      group->addAction(action);
+    }
+    const auto handler = spec.Handler;
+    QObject::connect(action, &QAction::triggered, &form, [&form, action, handler] { handler(form, *action); });
+  }
+}
+
+}  // namespace
+
+void TMainForm::BuildMenus() {
+  AddItems(*this, MainMenuTable(), [](TMainForm& f, const TMenuItemSpec& spec) {
+    QMenu* menu = f.menuBar()->findChild<QMenu*>(spec.Menu, Qt::FindDirectChildrenOnly);
+    if (menu == nullptr) {
+      menu = f.menuBar()->addMenu(spec.MenuCaption);
+      menu->setObjectName(spec.Menu);
+    }
+    return menu;
+  });
+  Popup = new QMenu(this);
+  Popup->setObjectName("PopupMenu");
+  AddItems(*this, PopupMenuTable(), [](TMainForm& f, const TMenuItemSpec&) { return f.PopupMenu(); });
+}
+
+}  // namespace varnelok
