@@ -5,6 +5,7 @@
 #include "../core/Scan.h"
 #include "../core/TextReport.h"
 #include "../platform/IcuCollator.h"
+#include "../platform/System.h"
 
 namespace varnelok {
 
@@ -16,7 +17,7 @@ int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::
   state.SortType = line.SortType;
   TScanEnv env{tree, fs, text, state};
   TScanOptions options;
-  options.Threads = line.Threads;
+  options.Threads = line.Threads > 0 ? line.Threads : DefaultThreads(AvailableCpus());
   ScanDirectory(env, line.Directory, options);
 
   TIcuCollator collator;

@@ -37,7 +37,7 @@ struct TScanProgress {
 };
 
 struct TScanOptions {
-  int Threads = 0;                  // 0 chooses DefaultThreads()
+  int Threads = 0;                  // 0: DefaultThreads of all the machine's CPUs
   TScanProgress* Progress = nullptr;
   // Called on the scanning thread while the workers walk; it must return once done()
   // is true. The window uses it to keep painting; by default the thread just waits.
@@ -49,9 +49,9 @@ struct TScanResult {
   bool Aborted = false;
 };
 
-// Worker threads used when the options name none: more than the cores, since a cold disk
-// keeps threads waiting on reads.
-int DefaultThreads();
+// Worker threads for a machine with the given number of CPUs: more threads than CPUs,
+// since on a cold disk threads spend their time waiting for reads.
+int DefaultThreads(int cpus);
 
 // Everything a scan touches.
 struct TScanEnv {

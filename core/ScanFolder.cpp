@@ -290,14 +290,11 @@ class TWalk {
 
 }  // namespace
 
-int DefaultThreads() {
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  return std::clamp(cores * 2, 4, 64);
-}
+int DefaultThreads(int cpus) { return std::clamp(cpus * 2, 4, 64); }
 
 int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, const TScanOptions& options,
                    TScanProgress& progress) {
-  const int threads = options.Threads > 0 ? std::min(options.Threads, 256) : DefaultThreads();
+  const int threads = options.Threads > 0 ? std::min(options.Threads, 256) : DefaultThreads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
   TWalk walk(env, scanPath, threads, progress);
   walk.Run(root, options);
   return root.Size;

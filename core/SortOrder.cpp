@@ -1,6 +1,7 @@
 #include "SortOrder.h"
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace varnelok {
@@ -13,25 +14,70 @@ int CompareNodes(const TNode& a, const TNode& b, int32_t sortType, const TCollat
   return 0;
 }
 
+namespace {
+
+// A child with its name's sort key; the first eight key bytes as a number, so most
+// comparisons are one integer comparison.
+struct TKeyed {
+  uint64_t Head;
+  std::string_view Key;
+  TNode* Node;
+};
+
+uint64_t KeyHead(std::string_view key) {
+  uint64_t head = 0;
+  for (size_t i = 0; i < 8; ++i) head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+  return head;
+}
+
+// Makes the keys of nodes[begin, end) into keyed[begin, end), their bytes kept in store.
+void MakeKeys(TNode* const* nodes, size_t begin, size_t end, const TCollator& collator, std::string& store,
+              std::vector<TKeyed>& keyed) {
+  std::vector<size_t> ends;
+  ends.reserve(end - begin);
+  for (size_t i = begin; i < end; ++i) {
+    collator.AppendSortKey(TFolderTree::Name(*nodes[i], SortNameChars), store);
+    ends.push_back(store.size());
+  }
+  size_t from = 0;
+  for (size_t i = begin; i < end; ++i) {
+    const std::string_view key(store.data() + from, ends[i - begin] - from);
+    keyed[i] = {KeyHead(key), key, nodes[i]};
+    from = ends[i - begin];
+  }
+}
+
+constexpr size_t KeysPerThread = 8192;
+
+}  // namespace
+
 void SortChildren(TNode& node, int32_t sortType, const TCollator& collator) {
-  if (node.ChildCount < 2) return;
-  std::vector<TNode*> order(node.Children, node.Children + node.ChildCount);
-  if (sortType == SortByName) {
-    // One collation key per child instead of a collation per comparison.
-    struct TKeyed {
-      std::string Key;
-      TNode* Node;
-    };
-    std::vector<TKeyed> keyed;
-    keyed.reserve(order.size());
-    for (TNode* child : order) keyed.push_back({collator.SortKey(TFolderTree::Name(*child, SortNameChars)), child});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const TKeyed& x, const TKeyed& y) { return x.Key < y.Key; });
-    for (size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].Node;
-  } else if (sortType == SortBySize) {
+  const size_t count = node.ChildCount;
+  if (count < 2 || (sortType != SortByName && sortType != SortBySize)) return;
+  std::vector<TNode*> order(node.Children, node.Children + count);
+  if (sortType == SortBySize) {
     std::stable_sort(order.begin(), order.end(), [](const TNode* x, const TNode* y) { return x->Size > y->Size; });
-  } else {
+    TFolderTree::Reorder(&node, order);
     return;
   }
+  // One collation key per child instead of a collation per comparison.
+  std::vector<TKeyed> keyed(count);
+  const size_t chunks = std::clamp<size_t>(count / KeysPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::string> stores(chunks);
+  std::vector<std::thread> workers;
+  std::vector<std::unique_ptr<TCollator>> clones;
+  for (size_t c = 1; c < chunks; ++c) {
+    clones.push_back(collator.Clone());
+    workers.emplace_back([&, c, clone = clones.back().get()] {
+      MakeKeys(node.Children, count * c / chunks, count * (c + 1) / chunks, *clone, stores[c], keyed);
+    });
+  }
+  MakeKeys(node.Children, 0, count / chunks, collator, stores[0], keyed);
+  for (std::thread& worker : workers) worker.join();
+  std::stable_sort(keyed.begin(), keyed.end(), [](const TKeyed& x, const TKeyed& y) {
+    return x.Head != y.Head ? x.Head < y.Head : x.Key < y.Key;
+  });
+  for (size_t i = 0; i < count; ++i) order[i] = keyed[i].Node;
   TFolderTree::Reorder(&node, order);
 }
 

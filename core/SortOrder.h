@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ class TCollator {
   virtual int Compare(std::string_view a, std::string_view b) const = 0;
   // A byte string whose plain byte order is the order of Compare.
   virtual std::string SortKey(std::string_view text) const = 0;
+  // Appends the sort key of text to out; the default goes through SortKey.
+  virtual void AppendSortKey(std::string_view text, std::string& out) const { out += SortKey(text); }
+  // An independent copy, for use on another thread.
+  virtual std::unique_ptr<TCollator> Clone() const = 0;
 };
 
 // Characters of a name that take part in ordering by name.
@@ -27,7 +32,7 @@ constexpr int64_t SortNameChars = 10;
 int CompareNodes(const TNode& a, const TNode& b, int32_t sortType, const TCollator& collator);
 
 // Sorts node's direct children as CompareNodes orders them. Stable: children that compare
-// equal keep their order.
+// equal keep their order. Large folders make their names' sort keys on several threads.
 void SortChildren(TNode& node, int32_t sortType, const TCollator& collator);
 
 }  // namespace varnelok

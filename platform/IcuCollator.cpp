@@ -67,18 +67,36 @@ int TIcuCollator::Compare(std::string_view a, std::string_view b) const {
 }
 
 std::string TIcuCollator::SortKey(std::string_view text) const {
+  std::string key;
+  AppendSortKey(text, key);
+  return key;
+}
+
+void TIcuCollator::AppendSortKey(std::string_view text, std::string& out) const {
   thread_local std::vector<UChar> u;
   ToUtf16(text, u);
-  std::string key(64, '\0');
+  const size_t start = out.size();
+  out.resize(start + 64);
   for (;;) {
+    const int32_t room = static_cast<int32_t>(out.size() - start);
     const int32_t need = ucol_getSortKey(Collator, u.data(), static_cast<int32_t>(u.size()),
-                                         reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
-    if (need <= static_cast<int32_t>(key.size())) {
-      key.resize(need > 0 ? static_cast<size_t>(need - 1) : 0);   // drop the terminating zero
-      return key;
+                                         reinterpret_cast<uint8_t*>(out.data() + start), room);
+    if (need <= room) {
+      out.resize(start + (need > 0 ? static_cast<size_t>(need - 1) : 0));   // drop the terminating zero
+      return;
     }
-    key.resize(static_cast<size_t>(need));
+    out.resize(start + static_cast<size_t>(need));
   }
+}
+
+std::unique_ptr<TCollator> TIcuCollator::Clone() const {
+  UErrorCode status = U_ZERO_ERROR;
+  UCollator* copy = ucol_clone(Collator, &status);
+  if (U_FAILURE(status) || copy == nullptr) {
+    status = U_ZERO_ERROR;
+    copy = ucol_open("", &status);
+  }
+  return std::unique_ptr<TCollator>(new TIcuCollator(copy));
 }
 
 }  // namespace varnelok

@@ -18,11 +18,14 @@ class TIcuCollator : public TCollator {
   ~TIcuCollator() override;
   int Compare(std::string_view a, std::string_view b) const override;
   std::string SortKey(std::string_view text) const override;
+  void AppendSortKey(std::string_view text, std::string& out) const override;
+  std::unique_ptr<TCollator> Clone() const override;
 
   // The ICU locale name that a POSIX locale name stands for ("" for the root order).
   static std::string IcuLocale(const std::string& posixLocale);
 
  private:
+  explicit TIcuCollator(UCollator* collator) : Collator(collator) {}
   UCollator* Collator = nullptr;
 };
 

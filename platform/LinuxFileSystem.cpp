@@ -96,11 +96,10 @@ bool TLinuxFileSystem::List(int handle, TListSink& sink, int& err) {
       unsigned type = entry->d_type;
       int64_t size = 0;
       if (type != DT_DIR) {
-        struct statx sx;
-        const unsigned mask = type == DT_UNKNOWN ? STATX_TYPE | STATX_SIZE : STATX_SIZE;
-        if (statx(handle, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | AT_STATX_SYNC_AS_STAT, mask, &sx) == 0) {
-          if (type == DT_UNKNOWN && S_ISDIR(sx.stx_mode)) type = DT_DIR;
-          else size = static_cast<int64_t>(sx.stx_size);
+        struct stat st;
+        if (fstatat(handle, name, &st, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) == 0) {
+          if (type == DT_UNKNOWN && S_ISDIR(st.st_mode)) type = DT_DIR;
+          else size = static_cast<int64_t>(st.st_size);
         }
         // An entry that vanished since the listing still counts, with no size.
       }

@@ -12,6 +12,7 @@ class TByteCollator : public TCollator {
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
   }
   std::string SortKey(std::string_view text) const override { return std::string(text); }
+  std::unique_ptr<TCollator> Clone() const override { return std::make_unique<TByteCollator>(); }
 };
 
 }  // namespace varnelok::testing

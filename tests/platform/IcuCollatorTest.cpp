@@ -64,3 +64,39 @@ TEST(IcuCollatorTest, SortsByTenCharacterNames) {
 
 }  // namespace
 }  // namespace varnelok
+
+namespace varnelok {
+namespace {
+
+TEST(IcuCollatorTest, LargeFolderSortsLikeCompareNodes) {
+  // Enough children that the keys are made on several threads.
+  TFolderTree tree;
+  TNode* root = tree.AddRoot("/");
+  const char* const syllables[] = {"ka", "Lo", "mé", "Ri", "sa", "Émi", "ün", "ve"};
+  constexpr uint32_t Count = 40000;
+  TArena& arena = tree.MainArena();
+  TNode** kids = arena.NewChildArray(Count);
+  for (uint32_t i = 0; i < Count; ++i) {
+    std::string name;
+    for (uint32_t k = i * 2654435761u; name.size() < 12; k /= 8) name += syllables[k % 8];
+    kids[i] = arena.NewNode();
+    kids[i]->Name = arena.CopyName(name);
+    kids[i]->NameLen = static_cast<uint32_t>(name.size());
+    kids[i]->Size = i;   // the listing position, to check stability
+  }
+  TFolderTree::SetChildren(root, kids, Count);
+  TIcuCollator collator("de_DE.UTF-8");
+  SortChildren(*root, SortByName, collator);
+  for (uint32_t i = 1; i < Count; ++i) {
+    const TNode& a = *root->Children[i - 1];
+    const TNode& b = *root->Children[i];
+    const int c = CompareNodes(a, b, SortByName, collator);
+    ASSERT_LE(c, 0) << i;
+    if (c == 0) {
+      ASSERT_LT(a.Size, b.Size) << "equal names keep their order";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnelok

@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "ui/About/TAboutBox.h"
+#include "platform/System.h"
 #include "ui/Resources.h"
 
 namespace varnelok {
@@ -213,7 +214,7 @@ void TMainForm::ScanDirectory() {
   TWindowOutput output(*this, Panels);
   TScanEnv env{Folders, *Services.Fs, output, ProgramState};
   TScanOptions options;
-  options.Threads = Services.Threads;
+  options.Threads = Services.Threads > 0 ? Services.Threads : DefaultThreads(AvailableCpus());
   options.Progress = &progress;
   options.Wait = [this, &progress](const std::function<bool()>& done) {
     // Keep the window painting and show the running count while the workers walk.

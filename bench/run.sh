@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The benchmark, from nothing: installs the tools, builds varnelok, builds the tree of
+# about a million entries from Debian's kernel source package, and times the commands.
+#   bench/run.sh [--runs N] [--cpus LIST]
+# The tree is kept in $VARNELOK_BENCH_TREE (default /var/tmp/varnelok-bench-tree) for
+# later runs; it takes about a minute to build and almost no disk (sparse files).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tree=${VARNELOK_BENCH_TREE:-/var/tmp/varnelok-bench-tree}
+
+packages=(linux-source-6.1 gdu ncdu python3 util-linux time)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+[ -x build/varnelok ] || ./build.sh
+cmake --build build --target varnelok varnelok_uibench
+
+python3 bench/make_tree.py /usr/src/linux-source-6.1.tar.xz "$tree" 12
+python3 bench/run.py build/varnelok "$tree" "$@"
+echo
+build/bench/varnelok_uibench
