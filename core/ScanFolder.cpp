@@ -149,18 +149,20 @@ class TWalk {
   void Push(size_t self, TNode* node, THandle* handle) {
     const uint32_t count = node->ChildCount;
     Outstanding += count;
+    size_t pending;
     {
       TWorkerQueue& queue = Queues[self];
       std::lock_guard<std::mutex> guard(queue.Lock);
       // Last child deepest in the stack, so this worker goes on with the first one.
       for (uint32_t i = count; i-- > 0;) queue.Tasks.push_back({node->Children[i], handle});
+      pending = queue.Tasks.size();
     }
     Queued += count;
-    if (const int sleepers = Sleepers.load(); sleepers > 0) {
-      // Wake no more workers than there are new tasks: a chain of single folders should
-      // not stir every idle thread at each step.
+    // Share only what this worker will not get to next: a chain of single folders then
+    // stays on one thread instead of passing from thread to thread at every step.
+    if (const int sleepers = Sleepers.load(); sleepers > 0 && pending > 1) {
       std::lock_guard<std::mutex> guard(SleepLock);
-      for (int i = 0; i < std::min<int64_t>(sleepers, count); ++i) Wake.notify_one();
+      for (size_t i = 0; i < std::min<size_t>(static_cast<size_t>(sleepers), pending - 1); ++i) Wake.notify_one();
     }
   }
 
