@@ -44,7 +44,9 @@ class TFileSystem {
   // broke off; the entries delivered before that stand.
   virtual bool List(int handle, TListSink& sink, int& err) = 0;
   virtual void Close(int handle) = 0;
-  // How many handles the scan may hold open at once.
+  // How many handles the scan may keep open for folders waiting to be walked; each
+  // worker thread holds up to three more of its own, and a scan uses at most a quarter
+  // of the budget in threads.
   virtual int HandleBudget() = 0;
 
   // The disk-space figures for path; false when they cannot be had.

@@ -71,7 +71,7 @@ class TWalk {
   TWalk(TScanEnv& env, const std::string& scanPath, int threads, TScanProgress& progress)
       : Env(env), ScanPath(scanPath), Progress(progress), Queues(static_cast<size_t>(threads)),
         Arenas(static_cast<size_t>(threads)), NodeCounts(static_cast<size_t>(threads), 0) {
-    Budget = std::max(4, Env.Fs.HandleBudget());
+    Budget = std::max(1, Env.Fs.HandleBudget());
   }
 
   void Run(TNode& root, const TScanOptions& options) {
@@ -92,7 +92,7 @@ class TWalk {
   std::vector<TWorkerQueue> Queues;
   std::vector<TArena> Arenas;
   std::vector<size_t> NodeCounts;
-  int Budget = 4;
+  int Budget = 1;
   std::atomic<int> OpenHandles{0};
   std::atomic<int64_t> Outstanding{0};   // tasks queued or being processed
   std::atomic<int64_t> Queued{0};        // tasks waiting in some queue
@@ -296,7 +296,11 @@ int DefaultThreads(int cpus) { return std::clamp(cpus * 2, 4, 64); }
 
 int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, const TScanOptions& options,
                    TScanProgress& progress) {
-  const int threads = options.Threads > 0 ? std::min(options.Threads, 256) : DefaultThreads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  int threads = options.Threads > 0 ? std::min(options.Threads, 256)
+                                    : DefaultThreads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  // Each worker holds a few handles of its own beside the shared budget; under a small
+  // open-file limit fewer workers keep the walk from running out of them.
+  threads = std::clamp(env.Fs.HandleBudget() / 4, 1, threads);
   TWalk walk(env, scanPath, threads, progress);
   walk.Run(root, options);
   return root.Size;

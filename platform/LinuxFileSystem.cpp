@@ -113,9 +113,11 @@ void TLinuxFileSystem::Close(int handle) { close(handle); }
 int TLinuxFileSystem::HandleBudget() {
   struct rlimit limit;
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 64;
-  const rlim_t soft = limit.rlim_cur == RLIM_INFINITY ? 65536 : limit.rlim_cur;
-  // Half the limit, leaving the rest to the program and to each worker's few descriptors.
-  return static_cast<int>(std::clamp<rlim_t>(soft / 2, 8, 4096));
+  const int64_t soft = limit.rlim_cur == RLIM_INFINITY ? 65536 : static_cast<int64_t>(limit.rlim_cur);
+  // Half of what the program does not use itself; the other half is for the workers'
+  // own descriptors, a few each.
+  constexpr int64_t Reserved = 16;
+  return static_cast<int>(std::clamp<int64_t>((soft - Reserved) / 2, 1, 4096));
 }
 
 bool TLinuxFileSystem::QueryDiskSpace(const std::string& path, TDiskSpace& space) {

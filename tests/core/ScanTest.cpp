@@ -196,7 +196,7 @@ TEST(ScanTest, ResultDoesNotDependOnThreadsOrHandleBudget) {
 
   TScanRun single(fs, "/t", ShowAllocated, 1);
   const std::string expected = single.Printed(SortBySize);
-  for (int budget : {1024, 4}) {
+  for (int budget : {1024, 16}) {
     fs.Budget = budget;
     for (int threads : {2, 8, 33}) {
       fs.MostOpen = 0;
@@ -204,8 +204,9 @@ TEST(ScanTest, ResultDoesNotDependOnThreadsOrHandleBudget) {
       EXPECT_EQ(many.Result.ObjectCount, single.Result.ObjectCount);
       EXPECT_EQ(many.Printed(SortBySize), expected) << threads << " threads, budget " << budget;
       EXPECT_EQ(fs.Open.load(), 0);
-      // Each worker holds at most a folder and a parent it reopened beyond the budget.
-      EXPECT_LE(fs.MostOpen.load(), budget + 2 * threads + 1);
+      // Beside the budget, each worker holds at most three: its folder, and a parent it
+      // reopens with the way to it. A small budget also means fewer workers.
+      EXPECT_LE(fs.MostOpen.load(), budget + 3 * std::min(threads, budget / 4));
     }
   }
 }
