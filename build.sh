@@ -36,5 +36,5 @@ if [ "${1:-}" = test ]; then
     exit 1
   fi
   echo "fuzzing the settings text: $(grep -o 'Done [0-9]* runs' build-fuzz/fuzz.log), no failure"
-  (cd build && ctest --output-on-failure -j "$(nproc)")
+  (cd build && ctest --output-on-failure --timeout 300 -j "$(nproc)")
 fi

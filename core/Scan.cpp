@@ -48,6 +48,7 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
   TScanProgress& progress = options.Progress != nullptr ? *options.Progress : ownProgress;
   progress.ObjectCount = 1;
 
+  env.Out.TreeClearing();
   env.Tree.Clear();
   env.Out.TreeCleared();
   TNode* root = env.Tree.AddRoot(RootName(scanPath));

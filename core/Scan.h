@@ -16,6 +16,8 @@ class TScanOutput {
   virtual ~TScanOutput() = default;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void SetStatusText(int panel, const std::string& text) = 0;
+  // The tree is about to be emptied: a view must let go of its nodes now.
+  virtual void TreeClearing() {}
   // The tree has just been emptied; a window repaints it now.
   virtual void TreeCleared() {}
   // The scan has finished the tree; a window expands the root, which sorts its children.

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <stdexcept>
 
 #include "UiFixture.h"
 #include "ui/About/TAboutBox.h"
@@ -138,23 +139,35 @@ TEST(MainFormTest, MenuTable) {
 }
 
 TEST(MainFormTest, ErrorBox) {
+  TFormFixture f;
+  f.Start("");
   QString text, title;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    text = box->text();
-    title = box->windowTitle();
-    icon = box->icon();
-    buttons = box->standardButtons();
-    box->accept();
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      title = box->windowTitle();
+      icon = box->icon();
+      buttons = box->standardButtons();
+      box->accept();
+    }
   });
-  TMainForm::ShowError(nullptr, "Out of memory");
+  closer.start(10);
+  // An error that escapes a command ends it and shows the box; the program goes on.
+  bool after = false;
+  f.Form->RunCommand([&] {
+    throw std::runtime_error("Out of memory");
+    after = true;
+  });
+  EXPECT_FALSE(after);
   EXPECT_EQ(text, "Out of memory.");
   EXPECT_EQ(title, "Varnelok");
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(buttons, QMessageBox::Ok);
+  f.Trigger("Update1");
+  EXPECT_EQ(f.Form->windowTitle(), "Varnelo2");
 }
 
 TEST(MainFormTest, AboutBox) {

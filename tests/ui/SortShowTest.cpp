@@ -66,6 +66,13 @@ TEST(SortShowTest, SortMenuOrdersAndChecks) {
   f.Trigger("Sort2");
   f.Form->Tree()->expand(Child(f, f.Root(), "alpha"));
   EXPECT_EQ(Names(f, Child(f, f.Root(), "alpha")), (QStringList{"small", "Big"}));
+  // The selection follows its folder when a sort moves it.
+  const QModelIndex big = Child(f, Child(f, f.Root(), "alpha"), "Big");
+  f.Form->Tree()->setCurrentIndex(big);
+  f.Trigger("Sort1");
+  f.Form->Tree()->expand(Child(f, f.Root(), "alpha"));
+  EXPECT_EQ(f.Form->Tree()->currentIndex().row(), 0);
+  EXPECT_EQ(NameOf(f, f.Form->Tree()->currentIndex()), "Big");
 }
 
 TEST(SortShowTest, PercentKeepsOrderAndExpansionAndSwitchBackRescans) {

@@ -52,10 +52,8 @@ class TWindowOutput : public TScanOutput {
   void SetStatusText(int panel, const std::string& text) override {
     if (panel == 0 || panel == 1) Panels[panel]->setText(FromBytes(text));
   }
-  void TreeCleared() override {
-    Form.Model()->ScanStarting();
-    Form.Tree()->viewport()->repaint();
-  }
+  void TreeClearing() override { Form.Model()->ScanStarting(); }
+  void TreeCleared() override { Form.Tree()->viewport()->repaint(); }
   void ExpandRoot(TNode&) override {
     Form.Model()->ScanEnded();
     Form.Tree()->expand(Form.Model()->index(0, 0));
@@ -113,13 +111,12 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   setStatusBar(bar);
 
   BuildMenus();
-  Guard([this] { FormCreate(); });
+  RunCommand([this] { FormCreate(); });
 }
 
 TMainForm::~TMainForm() = default;
 
-template <typename F>
-void TMainForm::Guard(F&& command) {
+void TMainForm::RunCommand(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::exception& error) {
@@ -164,7 +161,7 @@ void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!Painted) {
     Painted = true;
-    QTimer::singleShot(0, this, [this] { Guard([this] { FormPaint(); }); });
+    QTimer::singleShot(0, this, [this] { RunCommand([this] { FormPaint(); }); });
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,10 @@ class TMainForm : public QMainWindow {
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
+  // Runs a command; an error that escapes it ends the command and shows the error box,
+  // and the program goes on.
+  void RunCommand(const std::function<void()>& command);
+
   // The standard error box: the text, ".", caption "Varnelok", a stop icon and OK.
   static void ShowError(QWidget* owner, const QString& text);
 
@@ -118,9 +123,6 @@ class TMainForm : public QMainWindow {
   void BuildMenus();
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
-  // Runs a command; an error that escapes it ends the command and shows the error box.
-  template <typename F>
-  void Guard(F&& command);
 };
 
 }  // namespace varnelok

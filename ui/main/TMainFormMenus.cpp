@@ -57,7 +57,8 @@ void AddItems(TMainForm& form, const std::vector<TMenuItemSpec>& table, QMenu* (
       group->addAction(action);
     }
     const auto handler = spec.Handler;
-    QObject::connect(action, &QAction::triggered, &form, [&form, action, handler] { handler(form, *action); });
+    QObject::connect(action, &QAction::triggered, &form,
+                     [&form, action, handler] { form.RunCommand([&] { handler(form, *action); }); });
   }
 }
 
