@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -149,6 +150,25 @@ TEST(LinuxScanTest, DeepChainAndWideFolder) {
   EXPECT_EQ(p.Status, 0) << p.Err.substr(0, 500);
   EXPECT_EQ(FolderLines(p.Out), (std::vector<std::string>{"    976 kb  " + t.Path, "      976 kb  d"}));
   EXPECT_EQ(Lines(p.Out).back(), std::to_string(1 + 4 * Depth + 2 + 200000) + " Objects");
+}
+
+TEST(LinuxScanTest, KernelFileSystemsAndBindLoopsCountAsEmpty) {
+  TTempTree t;
+  t.Dir("a");
+  t.File("a/data", 8192);
+  t.Dir("a/loop");
+  t.Dir("proc");
+  if (mount(t.Path.c_str(), t.At("a/loop").c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "mounting needs privileges this run does not have";
+  }
+  const bool proc = mount("proc", t.At("proc").c_str(), "proc", 0, nullptr) == 0;
+  const TPrinted p = Print({"--print", t.Path});
+  if (proc) umount2(t.At("proc").c_str(), MNT_DETACH);
+  umount2(t.At("a/loop").c_str(), MNT_DETACH);
+  EXPECT_EQ(p.Status, 0) << p.Err;
+  EXPECT_EQ(FolderLines(p.Out), (std::vector<std::string>{"        8 kb  " + t.Path, "          8 kb  a",
+                                                          "            0 kb  loop", "          0 kb  proc"}));
+  EXPECT_TRUE(proc);
 }
 
 }  // namespace
