@@ -4,8 +4,8 @@
 
 #include "../core/CommandLine.h"
 #include "../platform/LinuxFileSystem.h"
-#include "../ui/main/RunWindow.h"
 #include "PrintMode.h"
+#include "WindowModule.h"
 
 int main(int argc, char** argv) {
   using namespace varnelok;
@@ -22,5 +22,5 @@ int main(int argc, char** argv) {
     }
     case TRunMode::Window: break;
   }
-  return RunWindow(argc, argv);
+  return RunWindowModule(argc, argv);
 }

@@ -17,17 +17,23 @@ import tempfile
 import time
 
 
-def measure(command):
-    """Wall seconds and peak resident KiB of one run, output thrown away. The peak comes
-    from /usr/bin/time, which sees the command alone, not the Python that starts it."""
-    with open(os.devnull, "wb") as null, tempfile.NamedTemporaryFile("r") as report:
+def wall(command):
+    """Wall seconds of one run, output thrown away."""
+    with open(os.devnull, "wb") as null:
         start = time.perf_counter()
-        status = subprocess.call(["/usr/bin/time", "-f", "%M", "-o", report.name] + command, stdout=null, stderr=null)
+        status = subprocess.call(command, stdout=null, stderr=null)
         elapsed = time.perf_counter() - start
-        peak = int(report.read().split()[-1])
     if status not in (0, 1):
         raise SystemExit(f"{command[0]} failed with status {status}")
-    return elapsed, peak
+    return elapsed
+
+
+def peak(command):
+    """Peak resident KiB of one run, from /usr/bin/time, which sees the command alone.
+    Kept out of the timed runs: going through /usr/bin/time adds some 20 ms of its own."""
+    with open(os.devnull, "wb") as null, tempfile.NamedTemporaryFile("r") as report:
+        subprocess.call(["/usr/bin/time", "-f", "%M", "-o", report.name] + command, stdout=null, stderr=null)
+        return int(report.read().split()[-1])
 
 
 def main():
@@ -49,14 +55,12 @@ def main():
         commands = {name: ["taskset", "-c", args.cpus] + cmd for name, cmd in commands.items()}
 
     for cmd in commands.values():   # warm the cache
-        measure(cmd)
+        wall(cmd)
     times = {name: [] for name in commands}
-    peaks = {name: 0 for name in commands}
     for _ in range(args.runs):
         for name, cmd in commands.items():
-            elapsed, peak = measure(cmd)
-            times[name].append(elapsed)
-            peaks[name] = max(peaks[name], peak)
+            times[name].append(wall(cmd))
+    peaks = {name: max(peak(cmd) for _ in range(2)) for name, cmd in commands.items()}
 
     cpus = args.cpus or f"all {os.cpu_count()}"
     print(f"tree: {args.tree}; {args.runs} runs each, alternating; CPUs: {cpus}")

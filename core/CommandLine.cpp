@@ -97,7 +97,7 @@ std::string UsageText() {
          "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters (default 1)\n"
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
-         "  --threads=N  walk with N threads (default: twice the cores, at least 4)\n"
+         "  --threads=N  walk with N threads (default: two per CPU, at least 16)\n"
          "  --help       show this text\n"
          "  --version    show the version\n";
 }

@@ -292,7 +292,11 @@ class TWalk {
 
 }  // namespace
 
-int DefaultThreads(int cpus) { return std::clamp(cpus * 2, 4, 64); }
+// Two per CPU, at least 16. On a cold disk threads wait for reads and more of them keep
+// the disk busy (a cold scan of one kernel tree on 2 CPUs: 0.45 s with 4 threads, 0.35 s
+// with 16); on a warm cache each thread past two per CPU costs a little (the benchmark
+// tree on 16 CPUs: 0.145 s with 32, 0.156 s with 48).
+int DefaultThreads(int cpus) { return std::clamp(cpus * 2, 16, 128); }
 
 int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, const TScanOptions& options,
                    TScanProgress& progress) {

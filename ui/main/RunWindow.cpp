@@ -5,21 +5,20 @@
 #include "core/CommandLine.h"
 #include "TMainForm.h"
 #include "ui/About/TAboutBox.h"
+#include "ui/Resources.h"
 
-namespace varnelok {
-
-int RunWindow(int& argc, char** argv) {
-  QApplication app(argc, argv);   // takes away Qt's own options
+extern "C" __attribute__((visibility("default"))) int VarnelokRunWindow(int* argc, char** argv) {
+  using namespace varnelok;
+  QApplication app(*argc, argv);   // takes away Qt's own options
+  InitResources();
   QApplication::setApplicationName("Varnelok");
   QApplication::setDesktopFileName("varnelok");
   QApplication::setWindowIcon(QIcon(":/icons/varnelok.svg"));
 
-  const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + *argc));
   TMainForm mainForm(line.Directory);
   TAboutBox aboutBox(&mainForm);
   mainForm.SetAboutBox(&aboutBox);
   mainForm.show();
   return app.exec();
 }
-
-}  // namespace varnelok

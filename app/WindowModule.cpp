@@ -1,0 +1,48 @@
+#include "WindowModule.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace varnelok {
+
+namespace {
+
+std::string ExecutableFolder() {
+  char path[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return ".";
+  const std::string exe(path, static_cast<size_t>(n));
+  return exe.substr(0, exe.rfind('/'));
+}
+
+}  // namespace
+
+int RunWindowModule(int argc, char** argv) {
+  const std::string folder = ExecutableFolder();
+  const std::vector<std::string> places = {folder + "/varnelok-window.so",
+                                           folder + "/../" VARNELOK_LIBDIR "/varnelok/varnelok-window.so"};
+  std::string problems;
+  for (const std::string& place : places) {
+    void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+      problems += std::string("\n  ") + dlerror();
+      continue;
+    }
+    using TRunWindow = int (*)(int*, char**);
+    auto run = reinterpret_cast<TRunWindow>(dlsym(module, "VarnelokRunWindow"));
+    if (run == nullptr) {
+      problems += "\n  " + place + ": no VarnelokRunWindow";
+      continue;
+    }
+    return run(&argc, argv);   // the module stays loaded until the program ends
+  }
+  std::cerr << "varnelok: cannot load the window module:" << problems << "\n";
+  return 1;
+}
+
+}  // namespace varnelok
