@@ -9,16 +9,7 @@ cd "$(dirname "$0")/.."
 tree=${VARNELOK_BENCH_TREE:-/var/tmp/varnelok-bench-tree}
 
 packages=(linux-source-6.1 gdu ncdu python3 util-linux time)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+tools/install-packages.sh "${packages[@]}"
 [ -x build/varnelok ] || ./build.sh
 cmake --build build --target varnelok varnelok_uibench
 
