@@ -44,6 +44,7 @@ struct TFormFixture {
   TFakeChooser* Chooser = nullptr;
   TFakeLauncher* Launcher = nullptr;
   std::unique_ptr<TMainForm> Form;
+  std::unique_ptr<QAbstractItemModelTester> Tester;
 
   void Start(const std::string& commandLine, const std::string& settingsText = {}) {
     const std::string path = Config.At("varnelok.ini");
@@ -61,6 +62,8 @@ struct TFormFixture {
     services.Launcher = std::move(launcher);
     services.Settings = std::make_unique<TSettingsStore>(path);
     Form = std::make_unique<TMainForm>(commandLine, std::move(services));
+    // Watches every change the model reports, from the first scan on.
+    Tester = std::make_unique<QAbstractItemModelTester>(Form->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     Form->show();
     WaitFor([&] { return commandLine.empty() ? true : Form->Directory() == commandLine && !Form->IsScanning(); });
     QCoreApplication::processEvents();
