@@ -24,7 +24,7 @@ class TAboutBox;
 
 // One row of the menu table: the menu it sits in, its name, caption, shortcut, Tag,
 // radio group (0 for none) and handler. A null caption is a separator.
-struct TMenuItemSpec {
+struct TMenuRow {
   const char* Menu;
   const char* MenuCaption;
   const char* Name;
@@ -34,8 +34,8 @@ struct TMenuItemSpec {
   int Group;
   void (*Handler)(class TMainForm&, QAction&);
 };
-const std::vector<TMenuItemSpec>& MainMenuTable();
-const std::vector<TMenuItemSpec>& PopupMenuTable();
+const std::vector<TMenuRow>& MainMenuTable();
+const std::vector<TMenuRow>& PopupMenuTable();
 
 // What the main window needs from outside, so tests can hand in their own.
 struct TMainFormServices {

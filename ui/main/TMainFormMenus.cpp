@@ -8,8 +8,8 @@
 
 namespace varnelok {
 
-const std::vector<TMenuItemSpec>& MainMenuTable() {
-  static const std::vector<TMenuItemSpec> table = {
+const std::vector<TMenuRow>& MainMenuTable() {
+  static const std::vector<TMenuRow> table = {
       {"FileMenu", "&File", "offnen1", "Select &Directory", "", 0, 0, [](TMainForm& f, QAction&) { f.FileOpen(); }},
       {"FileMenu", "&File", "Update1", "&Update", "F5", 0, 0, [](TMainForm& f, QAction&) { f.Update1Click(); }},
       {"FileMenu", "&File", "N1", nullptr, "", 0, 0, nullptr},
@@ -25,8 +25,8 @@ const std::vector<TMenuItemSpec>& MainMenuTable() {
   return table;
 }
 
-const std::vector<TMenuItemSpec>& PopupMenuTable() {
-  static const std::vector<TMenuItemSpec> table = {
+const std::vector<TMenuRow>& PopupMenuTable() {
+  static const std::vector<TMenuRow> table = {
       {"PopupMenu", "", "open", "&open", "", 1, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "explore1", "&explore", "", 2, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
   };
@@ -35,20 +35,20 @@ const std::vector<TMenuItemSpec>& PopupMenuTable() {
 
 namespace {
 
-void AddItems(TMainForm& form, const std::vector<TMenuItemSpec>& table, QMenu* (*menuFor)(TMainForm&, const TMenuItemSpec&)) {
+void AddItems(TMainForm& form, const std::vector<TMenuRow>& table, QMenu* (*menuFor)(TMainForm&, const TMenuRow&)) {
   std::map<int, QActionGroup*> groups;
-  for (const TMenuItemSpec& spec : table) {
-    QMenu* menu = menuFor(form, spec);
-    if (spec.Caption == nullptr) {
-      menu->addSeparator()->setObjectName(spec.Name);
+  for (const TMenuRow& row : table) {
+    QMenu* menu = menuFor(form, row);
+    if (row.Caption == nullptr) {
+      menu->addSeparator()->setObjectName(row.Name);
       continue;
     }
-    QAction* action = menu->addAction(spec.Caption);
-    action->setObjectName(spec.Name);
-    action->setData(spec.Tag);
-    if (*spec.Shortcut != '\0') action->setShortcut(QKeySequence(spec.Shortcut));
-    if (spec.Group != 0) {
-      QActionGroup*& group = groups[spec.Group];
+    QAction* action = menu->addAction(row.Caption);
+    action->setObjectName(row.Name);
+    action->setData(row.Tag);
+    if (*row.Shortcut != '\0') action->setShortcut(QKeySequence(row.Shortcut));
+    if (row.Group != 0) {
+      QActionGroup*& group = groups[row.Group];
       if (group == nullptr) {
         group = new QActionGroup(&form);
         group->setExclusive(true);
@@ -56,7 +56,7 @@ void AddItems(TMainForm& form, const std::vector<TMenuItemSpec>& table, QMenu* (
       action->setCheckable(true);
       group->addAction(action);
     }
-    const auto handler = spec.Handler;
+    const auto handler = row.Handler;
     QObject::connect(action, &QAction::triggered, &form,
                      [&form, action, handler] { form.RunCommand([&] { handler(form, *action); }); });
   }
@@ -65,17 +65,17 @@ void AddItems(TMainForm& form, const std::vector<TMenuItemSpec>& table, QMenu* (
 }  // namespace
 
 void TMainForm::BuildMenus() {
-  AddItems(*this, MainMenuTable(), [](TMainForm& f, const TMenuItemSpec& spec) {
-    QMenu* menu = f.menuBar()->findChild<QMenu*>(spec.Menu, Qt::FindDirectChildrenOnly);
+  AddItems(*this, MainMenuTable(), [](TMainForm& f, const TMenuRow& row) {
+    QMenu* menu = f.menuBar()->findChild<QMenu*>(row.Menu, Qt::FindDirectChildrenOnly);
     if (menu == nullptr) {
-      menu = f.menuBar()->addMenu(spec.MenuCaption);
-      menu->setObjectName(spec.Menu);
+      menu = f.menuBar()->addMenu(row.MenuCaption);
+      menu->setObjectName(row.Menu);
     }
     return menu;
   });
   Popup = new QMenu(this);
   Popup->setObjectName("PopupMenu");
-  AddItems(*this, PopupMenuTable(), [](TMainForm& f, const TMenuItemSpec&) { return f.PopupMenu(); });
+  AddItems(*this, PopupMenuTable(), [](TMainForm& f, const TMenuRow&) { return f.PopupMenu(); });
 }
 
 }  // namespace varnelok
