@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <stdexcept>
@@ -213,6 +214,44 @@ TEST(MainFormTest, ClosingDuringScanStopsIt) {
   EXPECT_LT(timer.elapsed(), 500);
   EXPECT_FALSE(form->IsScanning());
   EXPECT_EQ(form->StatusText(1).endsWith(" Objects"), true);
+}
+
+}  // namespace
+}  // namespace varnelok
+
+namespace varnelok {
+namespace {
+
+TEST(MainFormTest, InputDuringScanWaitsForItsEnd) {
+  TTempTree big(true);
+  for (int i = 0; i < 200; ++i) {
+    big.Dir(std::to_string(i));
+    for (int j = 0; j < 100; ++j) big.Dir(std::to_string(i) + "/" + std::to_string(j));
+  }
+  TFormFixture f;
+  TMainFormServices services;
+  services.Threads = 1;
+  services.Settings = std::make_unique<TSettingsStore>(f.Config.At("s.ini"));
+  auto form = std::make_unique<TMainForm>(big.Path, std::move(services));
+  bool wasScanning = false;
+  std::string pathDuringScan = "unset";
+  QTimer::singleShot(30, [&] {
+    wasScanning = form->IsScanning();
+    // A right-click on the first row while the tree is still being walked.
+    QWidget* viewport = form->Tree()->viewport();
+    const QPoint at(20, 5);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
+    pathDuringScan = form->SelectedPath();
+  });
+  form->show();
+  ASSERT_TRUE(testing::WaitFor([&] { return !form->Directory().empty() && !form->IsScanning(); }));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(wasScanning);
+  EXPECT_EQ(pathDuringScan, "");
+  EXPECT_EQ(form->SelectedPath(), big.Path);   // handled once the scan was over
+  form->PopupMenu()->hide();
 }
 
 }  // namespace

@@ -239,7 +239,20 @@ void TMainForm::ScanDirectory() {
     }
   } end{*this};
   varnelok::ScanDirectory(env, DirectoryPath, options);
-  if (CloseAfterScan) QTimer::singleShot(0, this, &QWidget::close);
+  if (CloseAfterScan) {
+    HeldInput.clear();
+    QTimer::singleShot(0, this, &QWidget::close);
+    return;
+  }
+  DeliverHeldInput();
+}
+
+void TMainForm::DeliverHeldInput() {
+  // Posted, so each reaches its receiver after this command has returned, in order.
+  for (auto& [receiver, event] : HeldInput) {
+    if (receiver) QCoreApplication::postEvent(receiver, event.release());
+  }
+  HeldInput.clear();
 }
 
 void TMainForm::TreeExpanding(const QModelIndex& index) {
@@ -295,8 +308,12 @@ void TMainForm::openClick(QAction& sender) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  // During a scan, input waits; the close request does not, so the walk can be stopped.
-  if (Scanning && IsUserInput(event->type())) return true;
+  // During a scan, input waits until the scan has ended; the close request does not, so
+  // that closing the window stops the walk.
+  if (Scanning && IsUserInput(event->type())) {
+    HeldInput.emplace_back(watched, std::unique_ptr<QEvent>(event->clone()));
+    return true;
+  }
   if (watched == TreeView->viewport() && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     TreeMouseUp(mouse->button(), mouse->position().toPoint());

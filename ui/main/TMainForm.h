@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,6 +120,10 @@ class TMainForm : public QMainWindow {
   bool Closed = false;
   bool Painted = false;
   TScanProgress* Progress = nullptr;
+  // Input that arrived during a scan, delivered when it has ended.
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> HeldInput;
+
+  void DeliverHeldInput();
 
   void BuildMenus();
   void CheckItem(const char* prefix, int tag);
