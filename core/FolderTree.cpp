@@ -86,9 +86,8 @@ std::string TFolderTree::Label(const TNode& node) {
 
 std::string_view TFolderTree::Name(const TNode& node, int64_t maxChars) {
   // The label is prefix + name and NamePos is always the prefix length + 1, so the
-  // piece from NamePos on is the stored name; cutting it directly saves building labels.
-  const std::string_view name = node.NameView();
-  return maxChars <= 0 ? std::string_view() : name.substr(0, Utf8PrefixBytes(name, maxChars));
+  // piece from NamePos on is the stored name; cutting that saves building the label.
+  return NodeNamePiece(node.NameView(), 1, maxChars);
 }
 
 size_t TFolderTree::BytesReserved() const {

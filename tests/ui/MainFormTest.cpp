@@ -188,18 +188,28 @@ TEST(MainFormTest, AboutBox) {
   EXPECT_EQ(result, QDialog::Accepted);
 }
 
-TEST(MainFormTest, ClosingDuringScanStopsIt) {
-  // A tree big enough that its walk is still running when the close arrives.
-  TTempTree big(true);
-  for (int i = 0; i < 400; ++i) {
-    big.Dir(std::to_string(i));
-    for (int j = 0; j < 150; ++j) big.Dir(std::to_string(i) + "/" + std::to_string(j));
+// A window over a tree wide enough that its walk, on one thread, is still running when a
+// timer set before the first show fires.
+struct TSlowScan {
+  TTempTree Tree{true};
+  TTempTree Config;
+  std::unique_ptr<TMainForm> Form;
+
+  TSlowScan(int tops, int subs) {
+    for (int i = 0; i < tops; ++i) {
+      Tree.Dir(std::to_string(i));
+      for (int j = 0; j < subs; ++j) Tree.Dir(std::to_string(i) + "/" + std::to_string(j));
+    }
+    TMainFormServices services;
+    services.Threads = 1;
+    services.Settings = std::make_unique<TSettingsStore>(Config.At("s.ini"));
+    Form = std::make_unique<TMainForm>(Tree.Path, std::move(services));
   }
-  TFormFixture f;
-  TMainFormServices services;
-  services.Threads = 1;
-  services.Settings = std::make_unique<TSettingsStore>(f.Config.At("s.ini"));
-  auto form = std::make_unique<TMainForm>(big.Path, std::move(services));
+};
+
+TEST(MainFormTest, ClosingDuringScanStopsIt) {
+  TSlowScan slow(400, 150);
+  TMainForm* form = slow.Form.get();
   QElapsedTimer timer;
   bool wasScanning = false;
   // The scan runs inside the event loop, so the close comes from a timer within it.
@@ -216,23 +226,9 @@ TEST(MainFormTest, ClosingDuringScanStopsIt) {
   EXPECT_EQ(form->StatusText(1).endsWith(" Objects"), true);
 }
 
-}  // namespace
-}  // namespace varnelok
-
-namespace varnelok {
-namespace {
-
 TEST(MainFormTest, InputDuringScanWaitsForItsEnd) {
-  TTempTree big(true);
-  for (int i = 0; i < 200; ++i) {
-    big.Dir(std::to_string(i));
-    for (int j = 0; j < 100; ++j) big.Dir(std::to_string(i) + "/" + std::to_string(j));
-  }
-  TFormFixture f;
-  TMainFormServices services;
-  services.Threads = 1;
-  services.Settings = std::make_unique<TSettingsStore>(f.Config.At("s.ini"));
-  auto form = std::make_unique<TMainForm>(big.Path, std::move(services));
+  TSlowScan slow(200, 100);
+  TMainForm* form = slow.Form.get();
   bool wasScanning = false;
   std::string pathDuringScan = "unset";
   QTimer::singleShot(30, [&] {
@@ -250,7 +246,7 @@ TEST(MainFormTest, InputDuringScanWaitsForItsEnd) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(wasScanning);
   EXPECT_EQ(pathDuringScan, "");
-  EXPECT_EQ(form->SelectedPath(), big.Path);   // handled once the scan was over
+  EXPECT_EQ(form->SelectedPath(), slow.Tree.Path);   // handled once the scan was over
   form->PopupMenu()->hide();
 }
 

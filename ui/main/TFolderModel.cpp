@@ -45,8 +45,6 @@ int TFolderModel::rowCount(const QModelIndex& parent) const {
   return static_cast<int>(NodeOf(parent)->ChildCount);
 }
 
-bool TFolderModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
-
 int TFolderModel::columnCount(const QModelIndex&) const { return 1; }
 
 QVariant TFolderModel::data(const QModelIndex& index, int role) const {

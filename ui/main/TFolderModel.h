@@ -22,7 +22,6 @@ class TFolderModel : public QAbstractItemModel {
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
 
   // The tree is about to be rewritten by a scan: show it empty until ScanEnded.
   void ScanStarting();
