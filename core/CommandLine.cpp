@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace varnelok {
 
@@ -12,12 +13,35 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
   return ec == std::errc() && ptr == end && value >= low && value <= high;
 }
 
-// Reads "--name=N" into value; false when arg is that option with a bad number.
-bool NumberOption(const std::string& arg, const std::string& name, int64_t low, int64_t high, int64_t& value,
-                  bool& matched) {
-  const std::string head = "--" + name + "=";
-  matched = arg.compare(0, head.size(), head) == 0;
-  return !matched || ParseNumber(arg.substr(head.size()), low, high, value);
+// The numeric options of --print: "--Name=N" with N from Low to High.
+struct TNumberOption {
+  const char* Name;
+  int64_t Low, High;
+  void (*Apply)(TCommandLine&, int64_t);
+};
+
+constexpr TNumberOption PrintOptions[] = {
+    {"--show=", 1, 4, [](TCommandLine& l, int64_t v) { l.ShowType = static_cast<int32_t>(v); }},
+    {"--sort=", 1, 2, [](TCommandLine& l, int64_t v) { l.SortType = static_cast<int32_t>(v); }},
+    {"--depth=", 0, INT64_MAX, [](TCommandLine& l, int64_t v) { l.Depth = v; }},
+    {"--threads=", 1, 256, [](TCommandLine& l, int64_t v) { l.Threads = static_cast<int>(v); }},
+};
+
+// Applies one option to line; false with line.Problem set when it is unknown or bad.
+bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
+  for (const TNumberOption& option : PrintOptions) {
+    const std::string_view head = option.Name;
+    if (arg.compare(0, head.size(), head) != 0) continue;
+    int64_t value = 0;
+    if (!ParseNumber(arg.substr(head.size()), option.Low, option.High, value)) {
+      line.Problem = "bad value in " + arg;
+      return false;
+    }
+    option.Apply(line, value);
+    return true;
+  }
+  line.Problem = "unknown option " + arg;
+  return false;
 }
 
 void JoinWords(const std::vector<std::string>& args, size_t from, std::string& out) {
@@ -43,31 +67,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       if (arg == "--help") return line.Mode = TRunMode::Help, line;
-      int64_t value = 0;
-      bool matched = false;
-      struct TOption {
-        const char* Name;
-        int64_t Low, High;
-      };
-      static const TOption Options[] = {{"show", 1, 4}, {"sort", 1, 2}, {"depth", 0, INT64_MAX}, {"threads", 1, 256}};
-      size_t which = 0;
-      for (; which < std::size(Options); ++which) {
-        const TOption& o = Options[which];
-        if (!NumberOption(arg, o.Name, o.Low, o.High, value, matched)) {
-          line.Problem = "bad value in " + arg;
-          return line.Mode = TRunMode::BadUsage, line;
-        }
-        if (matched) break;
-      }
-      switch (which) {
-        case 0: line.ShowType = static_cast<int32_t>(value); break;
-        case 1: line.SortType = static_cast<int32_t>(value); break;
-        case 2: line.Depth = value; break;
-        case 3: line.Threads = static_cast<int>(value); break;
-        default:
-          line.Problem = "unknown option " + arg;
-          return line.Mode = TRunMode::BadUsage, line;
-      }
+      if (!ApplyPrintOption(arg, line)) return line.Mode = TRunMode::BadUsage, line;
     }
     JoinWords(args, i, line.Directory);
     if (line.Directory.empty()) {
