@@ -12,16 +12,35 @@ struct TDirInfo {
   uint64_t Ino = 0;
   bool MountRoot = false;   // the folder is the root of a mounted file system
   bool Pseudo = false;      // ...of a kernel file system whose sizes are not disk space
+  int64_t Size = 0;         // the folder's own st_size, allocated bytes and modification time
+  int64_t Allocated = 0;
+  int64_t Mtime = 0;
 };
 
-enum class TEntryKind : uint8_t { Folder, Other };
+enum class TEntryKind : uint8_t { Folder, File, Symlink, Other };
+
+// What the listing tells of one entry. For folders only Kind is set.
+struct TEntryStat {
+  TEntryKind Kind = TEntryKind::Other;
+  int64_t Size = 0;         // st_size
+  int64_t Allocated = 0;    // st_blocks × 512
+  int64_t Mtime = 0;        // seconds since the epoch
+  uint64_t Dev = 0;
+  uint64_t Ino = 0;
+  uint32_t Links = 1;
+  bool Vanished = false;    // gone between the listing and its measurement: counts nothing
+  int Error = 0;            // errno when it could not be measured for another reason
+};
 
 // Receives the entries of one listing, in listing order, "." and ".." included.
 class TListSink {
  public:
   virtual ~TListSink() = default;
-  // name is valid only during the call. size is the entry's size in bytes (0 for folders).
-  virtual void Entry(std::string_view name, TEntryKind kind, int64_t size) = 0;
+  // Whether the entry called name is to be measured; an entry that is not still reaches
+  // Entry, with only its kind as the listing tells it. The default measures everything.
+  virtual bool Wanted(std::string_view name) { (void)name; return true; }
+  // name is valid only during the call.
+  virtual void Entry(std::string_view name, const TEntryStat& stat) = 0;
 };
 
 // The disk-space figures of the file system that holds a path.

@@ -10,9 +10,16 @@ constexpr size_t BlockBytes = 256 * 1024;
 }
 
 void* TArena::Allocate(size_t bytes, size_t align) {
+  if (bytes > BlockBytes / 4) {
+    // A large piece gets a block of its own, and the current block stays in use.
+    Blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes + align));
+    Reserved += bytes + align;
+    std::byte* start = Blocks.back().get();
+    return start + (align - reinterpret_cast<uintptr_t>(start) % align) % align;
+  }
   size_t pad = (align - reinterpret_cast<uintptr_t>(Cursor) % align) % align;
   if (Cursor == nullptr || pad + bytes > Left) {
-    const size_t size = std::max(BlockBytes, bytes + align);
+    const size_t size = BlockBytes;
     Blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
     Cursor = Blocks.back().get();
     Left = size;
@@ -38,12 +45,20 @@ const char* TArena::CopyName(std::string_view name) {
   return copy;
 }
 
+uint8_t* TArena::CopyBytes(std::basic_string_view<uint8_t> bytes) {
+  if (bytes.empty()) return nullptr;
+  auto* copy = static_cast<uint8_t*>(Allocate(bytes.size(), 1));
+  std::memcpy(copy, bytes.data(), bytes.size());
+  return copy;
+}
+
 void TFolderTree::Clear() {
   // Nodes are trivially destructible; dropping the blocks frees them all.
   Arenas.clear();
   Arenas.emplace_back();
   Root = nullptr;
   Nodes = 0;
+  MeasureShowType = ShowBytes;
 }
 
 TNode* TFolderTree::AddRoot(std::string_view name) {
@@ -79,8 +94,11 @@ std::string TFolderTree::Label(const TNode& node) {
     case TPrefixKind::None: break;
     case TPrefixKind::Size: label = SizeLabel(node.Size, ShowBytes).Prefix; break;
     case TPrefixKind::Percent: label = PercentLabel(node.Percent).Prefix; break;
+    case TPrefixKind::Change: label = ChangeLabel(node.Change, ShowBytes).Prefix; break;
   }
   label.append(node.Name, node.NameLen);
+  if (node.Growth == GrowthNew) label += " (new)";
+  if (node.Growth == GrowthGone) label += " (gone)";
   return label;
 }
 
@@ -94,6 +112,53 @@ size_t TFolderTree::BytesReserved() const {
   size_t total = 0;
   for (const TArena& arena : Arenas) total += arena.BytesReserved();
   return total;
+}
+
+int64_t RoundUpSize(int64_t size, int64_t unit) {
+  if (size <= 0 || unit <= 0) return size > 0 ? size : 0;
+  const int64_t units = size / unit + (size % unit != 0 ? 1 : 0);
+  return units > INT64_MAX / unit ? INT64_MAX : units * unit;
+}
+
+int64_t MeasuredSize(const TFileEntry& entry, int32_t showType) {
+  if (entry.Marks & (FileUncounted | FileExcluded)) return 0;
+  constexpr int64_t CdRomCluster = 32768;
+  switch (showType) {
+    case ShowBytes:
+    case ShowPercent: return entry.Size;
+    case ShowAllocated: return entry.Allocated;
+    case ShowCdRom: return RoundUpSize(entry.Size, CdRomCluster);
+    default: return 0;
+  }
+}
+
+void ComputeTotals(TNode& top, int32_t showType) {
+  // Children before parents, without recursion: trees may be far deeper than the stack.
+  std::vector<TNode*> order{&top};
+  for (size_t i = 0; i < order.size(); ++i) {
+    const TNode* node = order[i];
+    order.insert(order.end(), node->Children, node->Children + node->ChildCount);
+  }
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    TNode& node = **it;
+    int64_t total = 0;
+    int64_t newest = node.Mtime;
+    TFileTableReader files = node.FileTable();
+    for (TFileEntry entry; files.Next(entry);) {
+      total = AddSizes(total, MeasuredSize(entry, showType));
+      newest = std::max(newest, entry.Mtime);
+    }
+    int64_t entries = static_cast<int64_t>(node.FileCount) + node.ChildCount;
+    for (uint32_t c = 0; c < node.ChildCount; ++c) {
+      const TNode& child = *node.Children[c];
+      total = AddSizes(total, child.Size);
+      entries = AddSizes(entries, child.Entries);
+      newest = std::max(newest, child.Newest);
+    }
+    node.Entries = entries;
+    node.Newest = newest;
+    SetSizeData(node, total, showType);
+  }
 }
 
 void SetSizeData(TNode& node, int64_t size, int32_t showType) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileTable.h"
 #include "SizeLabel.h"
 
 namespace varnelok {
@@ -14,8 +15,22 @@ namespace varnelok {
 // Index of a node's image in the program's small icon table.
 enum : uint8_t { IconFolder = 0, IconFolderOpen = 1 };
 
-// What stands in front of a node's name in its label.
-enum class TPrefixKind : uint8_t { None, Size, Percent };
+// What stands in front of a node's name in its label: nothing, its total, its share of its
+// parent, or its change since a saved scan (Growth).
+enum class TPrefixKind : uint8_t { None, Size, Percent, Change };
+
+// Why a folder was not walked, or what went wrong in it (TNode::Flags).
+enum : uint8_t {
+  NodeExcluded = 1,     // left out by an exclude pattern
+  NodeOtherFs = 2,      // the root of another file system, left out on request
+  NodeKernelFs = 4,     // the root of a kernel file system (proc, sysfs...), never walked
+  NodeLoop = 8,         // a bind mount of one of its own ancestors
+  NodeUnmeasured = 16,  // listed, but some entries' sizes could not be read (Error says why)
+  NodeNotWalked = NodeExcluded | NodeOtherFs | NodeKernelFs | NodeLoop,
+};
+
+// A folder's place in the growth view (TNode::Growth).
+enum : uint8_t { GrowthSame = 0, GrowthNew = 1, GrowthGone = 2 };
 
 // One folder. Nodes live in the tree's arenas and are never moved; the tree owns them all.
 // The label is not stored: it is the prefix (made from the size or the stored percentage)
@@ -24,23 +39,38 @@ struct TNode {
   TNode* Parent = nullptr;       // non-owning; null for the root
   TNode** Children = nullptr;    // ChildCount pointers, in the current order
   const char* Name = nullptr;    // NameLen bytes, not terminated
+  uint8_t* Files = nullptr;      // FileBytes bytes: the folder's non-folder entries (FileTable.h)
   int64_t Size = 0;              // TDirData.Size once HasData
+  int64_t Entries = 0;           // files and folders below it, all levels
+  int64_t Newest = 0;            // newest modification time of the folder and all below it
+  int64_t Mtime = 0;             // the folder's own modification time
+  int64_t OwnSize = 0;           // the folder's own st_size and allocated bytes, not counted
+  int64_t OwnAllocated = 0;      //   in any total
+  int64_t Change = 0;            // growth view: the change of Size since the saved scan
   uint64_t Ino = 0;              // identity on disk, for loop checks at mount points
   uint32_t Dev = 0;
   uint32_t NameLen = 0;
   uint32_t ChildCount = 0;
   uint32_t Row = 0;              // index in Parent->Children
   uint32_t Pending = 0;          // scan only: children whose walk has not finished
+  uint32_t FileCount = 0;
+  uint32_t FileBytes = 0;
   int32_t NamePos = 1;           // TDirData.NamePos once HasData
   TPrefixKind Prefix = TPrefixKind::None;
   uint8_t Percent = 0;
   uint8_t Image = IconFolder;
   uint8_t SelectedImage = IconFolderOpen;
-  uint8_t Error = 0;             // errno of a failed listing, 0 when it was read
+  uint8_t Error = 0;             // errno of a failed listing or measurement, 0 when all was read
+  uint8_t Flags = 0;             // Node* flags
+  uint8_t Dots = 0;              // "." and ".." entries that its listing returned
+  uint8_t Growth = GrowthSame;
   bool HasData = false;
 
   std::string_view NameView() const { return {Name, NameLen}; }
   TDirData Data() const { return {Size, NamePos}; }
+  TFileTableReader FileTable() const { return {Files, FileBytes}; }
+  // Entries its listing returned, as the object count counts them.
+  int64_t Listed() const { return static_cast<int64_t>(FileCount) + ChildCount + Dots; }
 };
 
 // A bump allocator for nodes, child arrays and names. One per scanning thread, so the hot
@@ -57,6 +87,7 @@ class TArena {
   TNode* NewNode();
   TNode** NewChildArray(size_t count);
   const char* CopyName(std::string_view name);
+  uint8_t* CopyBytes(std::basic_string_view<uint8_t> bytes);
   size_t BytesReserved() const { return Reserved; }
 
  private:
@@ -90,6 +121,11 @@ class TFolderTree {
   void Adopt(TArena&& arena, size_t nodes);
   TArena& MainArena() { return Arenas.front(); }
 
+  // The display mode whose measure the totals are in: the one of the scan that made them.
+  // Percent totals are in bytes.
+  int32_t Measure() const { return MeasureShowType; }
+  void SetMeasure(int32_t showType) { MeasureShowType = showType; }
+
   // Reorders parent's children into the given order (a permutation of them) and renumbers Row.
   static void Reorder(TNode* parent, const std::vector<TNode*>& order);
 
@@ -104,7 +140,23 @@ class TFolderTree {
   std::vector<TArena> Arenas = std::vector<TArena>(1);
   TNode* Root = nullptr;
   size_t Nodes = 0;
+  int32_t MeasureShowType = ShowBytes;
 };
+
+// Saturating sum of two non-negative sizes: never above INT64_MAX, never negative.
+inline int64_t AddSizes(int64_t a, int64_t b) { return b > INT64_MAX - a ? INT64_MAX : a + b; }
+
+// What one non-folder entry adds to its folder's total in a display mode: its size for
+// bytes and percent, its allocated bytes for bytes allocated, its size rounded up to 32 KiB
+// for the CD-ROM measure; nothing when it is excluded or counts at another name.
+int64_t MeasuredSize(const TFileEntry& entry, int32_t showType);
+
+// Rounds size up to a whole number of units, saturating at INT64_MAX; 0 stays 0.
+int64_t RoundUpSize(int64_t size, int64_t unit);
+
+// Recomputes, from the file tables up, the total, the entries below and the newest time of
+// node and every folder below it, in the measure of showType, and labels them for it.
+void ComputeTotals(TNode& node, int32_t showType);
 
 // Sets a node's record and its label prefix for a total in the given display mode.
 void SetSizeData(TNode& node, int64_t size, int32_t showType);

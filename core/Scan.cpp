@@ -9,29 +9,12 @@ namespace varnelok {
 
 namespace {
 
-constexpr int64_t CdRomCluster = 32768;
-
-int64_t RoundUp(int64_t size, int64_t cluster) {
-  if (size <= 0) return 0;
-  return (size / cluster + (size % cluster != 0 ? 1 : 0)) * cluster;
-}
-
 std::string RootName(const std::string& scanPath) {
   std::string name = scanPath.substr(0, scanPath.size() - 1);
   return name.empty() ? std::string("/") : name;
 }
 
 }  // namespace
-
-int64_t MeasuredSize(int64_t size, int32_t showType, int64_t clusterSize) {
-  switch (showType) {
-    case ShowBytes:
-    case ShowPercent: return size;
-    case ShowAllocated: return clusterSize > 0 ? RoundUp(size, clusterSize) : size;
-    case ShowCdRom: return RoundUp(size, CdRomCluster);
-    default: return 0;
-  }
-}
 
 TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOptions& options) {
   TProgramState& state = env.State;
@@ -51,6 +34,7 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
   env.Out.TreeClearing();
   env.Tree.Clear();
   env.Out.TreeCleared();
+  env.Tree.SetMeasure(state.ShowType);
   TNode* root = env.Tree.AddRoot(RootName(scanPath));
   ScanFolder(env, scanPath, *root, options, progress);
 

@@ -73,9 +73,6 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
 int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, const TScanOptions& options,
                    TScanProgress& progress);
 
-// The size one non-folder entry adds to its folder's total in the given display mode.
-int64_t MeasuredSize(int64_t size, int32_t showType, int64_t clusterSize);
-
 // Relabels node and every node below it with its share of its parent in percent.
 void PercentLabels(TNode& node);
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,19 +31,25 @@ struct TTask {
   THandle* Parent;   // owned reference; null for the root
 };
 
-// Collects one listing: the sum of its files and the names of its subfolders.
+// Collects one listing: the packed table of its non-folder entries with their sum, and the
+// names of its subfolders.
 class TFolderSink : public TListSink {
  public:
   int32_t ShowType = ShowBytes;
-  int64_t ClusterSize = 0;
   int64_t Total = 0;
   int64_t Entries = 0;
+  int64_t Newest = 0;
+  int MeasureError = 0;
+  uint8_t Dots = 0;
+  TFileTableWriter Files;
   std::vector<char> Names;
   std::vector<uint32_t> Ends;
 
   void Reset() {
-    Total = 0;
-    Entries = 0;
+    Total = Entries = Newest = 0;
+    MeasureError = 0;
+    Dots = 0;
+    Files.Clear();
     Names.clear();
     Ends.clear();
   }
@@ -50,15 +57,43 @@ class TFolderSink : public TListSink {
     const uint32_t begin = i == 0 ? 0 : Ends[i - 1];
     return {Names.data() + begin, Ends[i] - begin};
   }
-  void Entry(std::string_view name, TEntryKind kind, int64_t size) override {
+  void Entry(std::string_view name, const TEntryStat& stat) override {
     ++Entries;
-    if (kind == TEntryKind::Other) {
-      Total += MeasuredSize(size, ShowType, ClusterSize);
-    } else if (name != "." && name != "..") {
+    if (stat.Kind == TEntryKind::Folder) {
+      if (name == "." || name == "..") {
+        ++Dots;
+        return;
+      }
       Names.insert(Names.end(), name.begin(), name.end());
       Ends.push_back(static_cast<uint32_t>(Names.size()));
+      return;
     }
+    TFileEntry entry;
+    entry.Name = name;
+    entry.Kind = stat.Kind == TEntryKind::File ? TFileKind::Regular
+                                               : (stat.Kind == TEntryKind::Symlink ? TFileKind::Symlink : TFileKind::Other);
+    entry.Size = stat.Size;
+    entry.Allocated = stat.Allocated;
+    entry.Mtime = stat.Mtime;
+    entry.Links = stat.Links;
+    entry.Dev = stat.Dev;
+    entry.Ino = stat.Ino;
+    if (stat.Error != 0) {
+      entry.Marks |= FileUnmeasured;
+      if (MeasureError == 0) MeasureError = stat.Error;
+    }
+    Files.Append(entry);
+    Total = AddSizes(Total, MeasuredSize(entry, ShowType));
+    Newest = std::max(Newest, entry.Mtime);
   }
+};
+
+// One descriptor a worker keeps for itself: the folder it last had to reopen, or last
+// closed for want of budget. Its subfolders, and the folders next to it, then need no
+// walk from a distant ancestor.
+struct TCachedFolder {
+  const TNode* Node = nullptr;
+  int Fd = -1;
 };
 
 struct TWorkerQueue {
@@ -70,7 +105,8 @@ class TWalk {
  public:
   TWalk(TScanEnv& env, const std::string& scanPath, int threads, TScanProgress& progress)
       : Env(env), ScanPath(scanPath), Progress(progress), Queues(static_cast<size_t>(threads)),
-        Arenas(static_cast<size_t>(threads)), NodeCounts(static_cast<size_t>(threads), 0) {
+        Arenas(static_cast<size_t>(threads)), NodeCounts(static_cast<size_t>(threads), 0),
+        Caches(static_cast<size_t>(threads)) {
     Budget = std::max(1, Env.Fs.HandleBudget());
   }
 
@@ -79,19 +115,36 @@ class TWalk {
     Queued = 1;
     Queues[0].Tasks.push_back({&root, nullptr});
     std::vector<std::thread> workers;
-    for (size_t i = 0; i < Queues.size(); ++i) workers.emplace_back([this, i] { Work(i); });
-    if (options.Wait) options.Wait([this] { return Outstanding.load() == 0; });
+    for (size_t i = 0; i < Queues.size(); ++i) {
+      try {
+        workers.emplace_back([this, i] { Work(i); });
+      } catch (const std::system_error&) {
+        break;   // no more threads to be had: the walk goes on with those it has
+      }
+    }
+    if (workers.empty()) {
+      Work(0);   // not even one: this thread walks alone
+    } else if (options.Wait) {
+      options.Wait([this] { return Outstanding.load() == 0; });
+    }
     for (std::thread& worker : workers) worker.join();
     for (size_t i = 0; i < Arenas.size(); ++i) Env.Tree.Adopt(std::move(Arenas[i]), NodeCounts[i]);
   }
 
  private:
+  struct TIdentity {
+    uint32_t Dev;
+    uint64_t Ino;
+  };
+
   TScanEnv& Env;
   const std::string& ScanPath;
   TScanProgress& Progress;
   std::vector<TWorkerQueue> Queues;
   std::vector<TArena> Arenas;
   std::vector<size_t> NodeCounts;
+  std::vector<TCachedFolder> Caches;
+  std::vector<TIdentity> RootAncestors;   // the folders above the scanned one
   int Budget = 1;
   std::atomic<int> OpenHandles{0};
   std::atomic<int64_t> Outstanding{0};   // tasks queued or being processed
@@ -103,7 +156,6 @@ class TWalk {
   void Work(size_t self) {
     TFolderSink sink;
     sink.ShowType = Env.State.ShowType;
-    sink.ClusterSize = Env.State.ClusterSize;
     TTask task;
     for (;;) {
       if (Pop(self, task) || Steal(self, task)) {
@@ -118,8 +170,9 @@ class TWalk {
       ++Sleepers;
       Wake.wait(guard, [this] { return Queued.load() > 0 || Outstanding.load() == 0; });
       --Sleepers;
-      if (Outstanding.load() == 0) return;
+      if (Outstanding.load() == 0) break;
     }
+    Uncache(self, -1);
   }
 
   bool Pop(size_t self, TTask& task) {
@@ -178,33 +231,102 @@ class TWalk {
     }
   }
 
-  // Opens node's folder inside the folder of handle, reopening closed ancestors on the way.
-  int OpenIn(THandle* handle, const TNode& node, TDirInfo& info, int& err) {
-    if (handle->Fd >= 0) return Env.Fs.OpenChild(handle->Fd, node.NameView(), info, err);
-    std::vector<THandle*> closed;
+  // Makes fd, a descriptor of node's folder owned by the caller, the worker's cached one;
+  // fd -1 just empties the cache.
+  void Uncache(size_t self, int fd, const TNode* node = nullptr) {
+    TCachedFolder& cache = Caches[self];
+    if (cache.Fd >= 0 && cache.Fd != fd) Env.Fs.Close(cache.Fd);
+    cache = {fd >= 0 ? node : nullptr, fd};
+  }
+
+  static bool SameFolder(const TDirInfo& info, const TNode& node) {
+    return static_cast<uint32_t>(info.Dev) == node.Dev && info.Ino == node.Ino;
+  }
+
+  // A descriptor of the folder of a closed handle, which becomes the worker's cached one.
+  // The worker's cached folder, or a folder below it reached with "..", is used when that
+  // is nearer than the nearest open ancestor; a folder reached with ".." counts only when
+  // it is the same folder on disk as before. -1 when the folder cannot be reached.
+  int Reach(size_t self, THandle* handle, int& err) {
+    const TNode* target = handle->Node;
+    TCachedFolder& cache = Caches[self];
+    if (cache.Node == target) return cache.Fd;
+    int distance = 0;
     THandle* open = handle;
-    for (; open->Fd < 0; open = open->Parent) closed.push_back(open);
+    for (; open->Fd < 0; open = open->Parent) ++distance;
+    if (cache.Node != nullptr) {
+      int up = 0;
+      const TNode* at = cache.Node;
+      for (; at != nullptr && at != target && up < distance; at = at->Parent) ++up;
+      if (at == target && up < distance) {
+        int fd = cache.Fd;
+        TDirInfo info;
+        for (int i = 0; i < up && fd >= 0; ++i) {
+          const int next = Env.Fs.OpenChild(fd, "..", info, err);
+          if (fd != cache.Fd) Env.Fs.Close(fd);
+          fd = next;
+        }
+        if (fd >= 0 && SameFolder(info, *target)) {
+          Uncache(self, fd, target);
+          return fd;
+        }
+        if (fd >= 0 && fd != cache.Fd) Env.Fs.Close(fd);
+      }
+    }
+    // From the nearest open ancestor down, by name.
+    std::vector<const TNode*> way;
+    for (THandle* h = handle; h != open; h = h->Parent) way.push_back(h->Node);
     int fd = open->Fd;
-    bool owned = false;
-    for (auto it = closed.rbegin(); it != closed.rend() && fd >= 0; ++it) {
+    for (auto it = way.rbegin(); it != way.rend() && fd >= 0; ++it) {
       TDirInfo skipped;
-      const int next = Env.Fs.OpenChild(fd, (*it)->Node->NameView(), skipped, err);
-      if (owned) Env.Fs.Close(fd);
+      const int next = Env.Fs.OpenChild(fd, (*it)->NameView(), skipped, err);
+      if (fd != open->Fd) Env.Fs.Close(fd);
       fd = next;
-      owned = true;
     }
     if (fd < 0) return -1;
-    const int result = Env.Fs.OpenChild(fd, node.NameView(), info, err);
-    Env.Fs.Close(fd);
-    return result;
+    Uncache(self, fd, target);
+    return fd;
+  }
+
+  // Opens node's folder inside the folder of handle.
+  int OpenIn(size_t self, THandle* handle, const TNode& node, TDirInfo& info, int& err) {
+    const int parent = handle->Fd >= 0 ? handle->Fd : Reach(self, handle, err);
+    return parent < 0 ? -1 : Env.Fs.OpenChild(parent, node.NameView(), info, err);
   }
 
   bool IsLoop(const TNode& node) const {
     for (const TNode* up = node.Parent; up != nullptr; up = up->Parent) {
       if (up->Dev == node.Dev && up->Ino == node.Ino) return true;
     }
+    for (const TIdentity& up : RootAncestors) {
+      if (up.Dev == node.Dev && up.Ino == node.Ino) return true;
+    }
     return false;
   }
+
+  // The identities of the folders above the scanned one, up to the top, so that a bind
+  // mount of one of them inside the tree is known for a loop too.
+  void FindRootAncestors(int fd) {
+    TDirInfo info;
+    int err = 0;
+    uint64_t lastIno = 0;
+    uint32_t lastDev = 0;
+    for (int at = Env.Fs.OpenChild(fd, "..", info, err); at >= 0 && RootAncestors.size() < 4096;) {
+      const TIdentity up{static_cast<uint32_t>(info.Dev), info.Ino};
+      if (!RootAncestors.empty() && up.Dev == lastDev && up.Ino == lastIno) {
+        Env.Fs.Close(at);
+        break;   // ".." of the top is the top itself
+      }
+      RootAncestors.push_back(up);
+      lastDev = up.Dev;
+      lastIno = up.Ino;
+      const int next = Env.Fs.OpenChild(at, "..", info, err);
+      Env.Fs.Close(at);
+      at = next;
+    }
+  }
+
+  static void SetError(TNode* node, int err) { node->Error = static_cast<uint8_t>(std::clamp(err, 1, 255)); }
 
   void Process(size_t self, const TTask& task, TFolderSink& sink) {
     TNode* node = task.Node;
@@ -215,28 +337,39 @@ class TWalk {
     TDirInfo info;
     int err = 0;
     const int fd = task.Parent == nullptr ? Env.Fs.OpenRoot(ScanPath, info, err)
-                                          : OpenIn(task.Parent, *node, info, err);
+                                          : OpenIn(self, task.Parent, *node, info, err);
     if (fd < 0) {
-      node->Error = static_cast<uint8_t>(std::clamp(err, 1, 255));
+      SetError(node, err);
       Release(task.Parent);
       Finish(node);
       return;
     }
+    if (task.Parent == nullptr) FindRootAncestors(fd);
     node->Dev = static_cast<uint32_t>(info.Dev);
     node->Ino = info.Ino;
+    node->Mtime = node->Newest = info.Mtime;
+    node->OwnSize = info.Size;
+    node->OwnAllocated = info.Allocated;
     // A kernel file system's mount point, or a bind mount of one of its own ancestors,
     // shows as an empty folder.
     if (task.Parent != nullptr && info.MountRoot && (info.Pseudo || IsLoop(*node))) {
+      node->Flags |= info.Pseudo ? NodeKernelFs : NodeLoop;
       Env.Fs.Close(fd);
       Release(task.Parent);
       Finish(node);
       return;
     }
     sink.Reset();
-    if (!Env.Fs.List(fd, sink, err)) node->Error = static_cast<uint8_t>(std::clamp(err, 1, 255));
+    if (!Env.Fs.List(fd, sink, err)) SetError(node, err);
+    if (sink.MeasureError != 0) {
+      node->Flags |= NodeUnmeasured;
+      if (node->Error == 0) SetError(node, sink.MeasureError);
+    }
     Progress.ObjectCount.fetch_add(sink.Entries, std::memory_order_relaxed);
     MakeChildren(self, node, sink);
     node->Size = sink.Total;
+    node->Entries = static_cast<int64_t>(node->FileCount) + node->ChildCount;
+    node->Newest = std::max(node->Newest, sink.Newest);
     node->Pending = node->ChildCount;
     if (node->ChildCount == 0) {
       Env.Fs.Close(fd);
@@ -252,17 +385,24 @@ class TWalk {
       handle->Fd = fd;
       Release(task.Parent);
     } else {
+      // Over budget: the handle closes, and its subfolders reach the folder again through
+      // the worker's cache, which now holds it, or the nearest open ancestor, which the
+      // Parent chain keeps alive.
       --OpenHandles;
-      Env.Fs.Close(fd);
-      handle->Parent = task.Parent;   // keeps the way back open
+      Uncache(self, fd, node);
+      handle->Parent = task.Parent;
     }
     Push(self, node, handle);
   }
 
   void MakeChildren(size_t self, TNode* node, const TFolderSink& sink) {
+    TArena& arena = Arenas[self];
+    node->Files = arena.CopyBytes(sink.Files.Bytes());
+    node->FileBytes = static_cast<uint32_t>(sink.Files.Bytes().size());
+    node->FileCount = sink.Files.Size();
+    node->Dots = sink.Dots;
     const size_t count = sink.Ends.size();
     if (count == 0) return;
-    TArena& arena = Arenas[self];
     TNode** children = arena.NewChildArray(count);
     for (size_t i = 0; i < count; ++i) {
       TNode* child = arena.NewNode();
@@ -275,7 +415,7 @@ class TWalk {
     TFolderTree::SetChildren(node, children, static_cast<uint32_t>(count));
   }
 
-  // The folder's walk is complete: label it and hand its total to its parent, finishing
+  // The folder's walk is complete: label it and hand its figures to its parent, finishing
   // each ancestor whose last child this was.
   void Finish(TNode* node) {
     const int32_t showType = Env.State.ShowType;
@@ -283,7 +423,11 @@ class TWalk {
       SetSizeData(*node, node->Size, showType);
       TNode* parent = node->Parent;
       if (parent == nullptr) return;
-      std::atomic_ref<int64_t>(parent->Size).fetch_add(node->Size);
+      std::atomic_ref<int64_t> size(parent->Size);
+      for (int64_t seen = size.load(); !size.compare_exchange_weak(seen, AddSizes(seen, node->Size));) {}
+      std::atomic_ref<int64_t>(parent->Entries).fetch_add(node->Entries);
+      std::atomic_ref<int64_t> newest(parent->Newest);
+      for (int64_t seen = newest.load(); seen < node->Newest && !newest.compare_exchange_weak(seen, node->Newest);) {}
       if (std::atomic_ref<uint32_t>(parent->Pending).fetch_sub(1) != 1) return;
       node = parent;
     }

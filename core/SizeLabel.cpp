@@ -24,6 +24,16 @@ TSizeLabel SizeLabel(int64_t size, int32_t showType) {
   return label;
 }
 
+TSizeLabel ChangeLabel(int64_t change, int32_t showType) {
+  const int64_t magnitude = change < 0 ? (change == INT64_MIN ? INT64_MAX : -change) : change;
+  TSizeLabel label = SizeLabel(magnitude, showType == ShowPercent ? ShowBytes : showType);
+  if (change != 0) {
+    label.Prefix.insert(label.Prefix.find_first_not_of(' '), 1, change > 0 ? '+' : '-');
+    label.NamePos += 1;
+  }
+  return label;
+}
+
 TSizeLabel PercentLabel(int64_t percent) {
   const std::string number = std::to_string(percent);
   TSizeLabel label;

@@ -31,6 +31,11 @@ std::string Spaces(int64_t n);
 // " MB  ". Mode 3 (percent) has an empty prefix and NamePos 1; the percent view adds its own.
 TSizeLabel SizeLabel(int64_t size, int32_t showType);
 
+// The prefix for a change of a total since a saved scan: the layout of SizeLabel for its
+// magnitude, with "+" or "-" directly before the number and no sign for no change. Percent
+// has no size layout of its own and shows the change in bytes.
+TSizeLabel ChangeLabel(int64_t change, int32_t showType);
+
 // The prefix for a percentage 0..100: two blanks for a one-digit number, then N and "%  ".
 TSizeLabel PercentLabel(int64_t percent);
 

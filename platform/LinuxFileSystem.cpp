@@ -23,9 +23,12 @@ constexpr size_t ListBufferBytes = 64 * 1024;
 
 bool Identify(int fd, int parent, TDirInfo& info) {
   struct statx sx;
-  if (statx(fd, "", AT_EMPTY_PATH, STATX_INO, &sx) != 0) return false;
+  if (statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME, &sx) != 0) return false;
   info.Dev = (static_cast<uint64_t>(sx.stx_dev_major) << 20) | sx.stx_dev_minor;
   info.Ino = sx.stx_ino;
+  info.Size = static_cast<int64_t>(sx.stx_size);
+  info.Allocated = static_cast<int64_t>(sx.stx_blocks) * 512;
+  info.Mtime = sx.stx_mtime.tv_sec;
   if (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) {
     info.MountRoot = (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
   } else if (parent >= 0) {
@@ -38,6 +41,43 @@ bool Identify(int fd, int parent, TDirInfo& info) {
     info.Pseudo = fstatfs(fd, &fs) == 0 && IsPseudoFileSystem(static_cast<unsigned long>(fs.f_type));
   }
   return true;
+}
+
+TEntryKind KindOfType(unsigned type) {
+  switch (type) {
+    case DT_DIR: return TEntryKind::Folder;
+    case DT_REG: return TEntryKind::File;
+    case DT_LNK: return TEntryKind::Symlink;
+    default: return TEntryKind::Other;
+  }
+}
+
+TEntryKind KindOfMode(mode_t mode) {
+  if (S_ISDIR(mode)) return TEntryKind::Folder;
+  if (S_ISREG(mode)) return TEntryKind::File;
+  if (S_ISLNK(mode)) return TEntryKind::Symlink;
+  return TEntryKind::Other;
+}
+
+// Sizes, time and identity of the entry called name in the folder of handle.
+void Measure(int handle, const char* name, TEntryStat& stat) {
+  struct stat st;
+  if (fstatat(handle, name, &st, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
+    // An entry that vanished since the listing keeps its name and counts nothing.
+    if (errno == ENOENT) stat.Vanished = true;
+    else stat.Error = errno;
+    return;
+  }
+  stat.Kind = KindOfMode(st.st_mode);
+  if (stat.Kind == TEntryKind::Folder) return;
+  stat.Size = static_cast<int64_t>(st.st_size);
+  stat.Allocated = static_cast<int64_t>(st.st_blocks) * 512;
+  stat.Mtime = st.st_mtim.tv_sec;
+  stat.Links = static_cast<uint32_t>(std::min<nlink_t>(st.st_nlink, UINT32_MAX));
+  if (stat.Links > 1) {
+    stat.Dev = (static_cast<uint64_t>(major(st.st_dev)) << 20) | minor(st.st_dev);
+    stat.Ino = st.st_ino;
+  }
 }
 
 }  // namespace
@@ -93,17 +133,10 @@ bool TLinuxFileSystem::List(int handle, TListSink& sink, int& err) {
       const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.get() + at);
       at += entry->d_reclen;
       const char* name = entry->d_name;
-      unsigned type = entry->d_type;
-      int64_t size = 0;
-      if (type != DT_DIR) {
-        struct stat st;
-        if (fstatat(handle, name, &st, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) == 0) {
-          if (type == DT_UNKNOWN && S_ISDIR(st.st_mode)) type = DT_DIR;
-          else size = static_cast<int64_t>(st.st_size);
-        }
-        // An entry that vanished since the listing still counts, with no size.
-      }
-      sink.Entry(name, type == DT_DIR ? TEntryKind::Folder : TEntryKind::Other, size);
+      TEntryStat stat;
+      stat.Kind = KindOfType(entry->d_type);
+      if (stat.Kind != TEntryKind::Folder && sink.Wanted(name)) Measure(handle, name, stat);
+      sink.Entry(name, stat);
     }
   }
 }

@@ -21,6 +21,11 @@ struct TMemDir {
     TEntryKind Kind;
     int64_t Size = 0;
     TMemDir* Dir = nullptr;   // for folders; may point at an ancestor to make a loop
+    int64_t Allocated = 0;
+    int64_t Mtime = 0;
+    uint32_t Links = 1;
+    uint64_t Ino = 0;         // for files with several names
+    int StatError = 0;        // errno that measuring the entry fails with
   };
   std::vector<TEntry> Entries;
   uint64_t Ino = 0;
@@ -54,8 +59,11 @@ class TMemoryFileSystem : public TFileSystem {
     parent->Entries.push_back({name, TEntryKind::Folder, 0, dir});
     return dir;
   }
-  void AddFile(TMemDir* parent, const std::string& name, int64_t size) {
-    parent->Entries.push_back({name, TEntryKind::Other, size, nullptr});
+  // A regular file; its allocated bytes are its size rounded up to 4 KiB unless given.
+  TMemDir::TEntry& AddFile(TMemDir* parent, const std::string& name, int64_t size, int64_t allocated = -1) {
+    const int64_t blocks = allocated >= 0 ? allocated : (size + 4095) / 4096 * 4096;
+    parent->Entries.push_back({name, TEntryKind::File, size, nullptr, blocks});
+    return parent->Entries.back();
   }
   void AddDots(TMemDir* dir) {
     dir->Entries.insert(dir->Entries.begin(), {{".", TEntryKind::Folder, 0, nullptr}, {"..", TEntryKind::Folder, 0, nullptr}});
@@ -78,7 +86,20 @@ class TMemoryFileSystem : public TFileSystem {
         return false;
       }
       const TMemDir::TEntry& e = dir->Entries[i];
-      sink.Entry(e.Name, e.Kind, e.Size);
+      TEntryStat stat;
+      stat.Kind = e.Kind;
+      if (e.Kind != TEntryKind::Folder && sink.Wanted(e.Name)) {
+        if (e.StatError != 0) {
+          stat.Error = e.StatError;
+        } else {
+          stat.Size = e.Size;
+          stat.Allocated = e.Allocated;
+          stat.Mtime = e.Mtime;
+          stat.Links = e.Links;
+          if (e.Links > 1) stat.Dev = 7, stat.Ino = e.Ino;
+        }
+      }
+      sink.Entry(e.Name, stat);
     }
     return true;
   }

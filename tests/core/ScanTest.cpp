@@ -95,8 +95,8 @@ TEST(ScanTest, MeasuresAndDiskFigures) {
   EXPECT_EQ(TScanRun(fs, "/d", ShowCdRom).Tree.First()->Size, 4 * 32768 - 32768);
   EXPECT_EQ(TScanRun(fs, "/d", ShowPercent).Tree.First()->Size, 8194);
 
-  // A failed disk query keeps the last figures; before any success they are zero, and
-  // bytes-allocated then counts plain bytes.
+  // A failed disk query keeps the last figures; before any success they are zero, which
+  // bytes allocated does not need.
   TScanRun run(fs, "/d", ShowAllocated);
   fs.DiskFails = true;
   fs.Space = {512, 0};
@@ -106,7 +106,7 @@ TEST(ScanTest, MeasuresAndDiskFigures) {
   TScanRun fresh(fs, "/d", ShowAllocated);
   EXPECT_EQ(fresh.State.ClusterSize, 0);
   EXPECT_EQ(fresh.Out.Status[0], "Free Space: 0 MB");
-  EXPECT_EQ(fresh.Tree.First()->Size, 8194);
+  EXPECT_EQ(fresh.Tree.First()->Size, 0 + 4096 + 4096 + 8192);
 }
 
 TEST(ScanTest, LargeSizesAreExact) {

@@ -61,23 +61,34 @@ TEST(SizeLabelTest, NamePieces) {
 }
 
 TEST(SizeLabelTest, Measures) {
+  // Bytes allocated is what the file system reports, not the size rounded to clusters:
+  // a sparse file of 5 GiB holding 4 KiB counts 4 KiB. Sums and roundings saturate.
+  constexpr int64_t Max = INT64_MAX;
   struct {
     int32_t Show;
-    int64_t Cluster;
-    int64_t Size;
+    int64_t Size, Allocated;
+    uint8_t Marks;
     int64_t Counted;
   } const cases[] = {
-      {ShowBytes, 4096, 0, 0},          {ShowBytes, 4096, 4097, 4097},
-      {ShowPercent, 4096, 4097, 4097},  {ShowAllocated, 4096, 0, 0},
-      {ShowAllocated, 4096, 1, 4096},   {ShowAllocated, 4096, 4096, 4096},
-      {ShowAllocated, 4096, 4097, 8192}, {ShowAllocated, 0, 4097, 4097},   // no cluster size: plain bytes
-      {ShowCdRom, 4096, 0, 0},          {ShowCdRom, 4096, 32767, 32768},
-      {ShowCdRom, 4096, 32768, 32768},  {ShowCdRom, 4096, 32769, 65536},
-      {ShowBytes, 4096, 5LL << 30, 5LL << 30},  {7, 4096, 100, 0},
+      {ShowBytes, 0, 0, 0, 0},               {ShowBytes, 4097, 8192, 0, 4097},
+      {ShowPercent, 4097, 8192, 0, 4097},    {ShowAllocated, 4097, 8192, 0, 8192},
+      {ShowAllocated, 5LL << 30, 4096, 0, 4096}, {ShowAllocated, 100, 0, 0, 0},   // inline data
+      {ShowCdRom, 0, 0, 0, 0},               {ShowCdRom, 32767, 0, 0, 32768},
+      {ShowCdRom, 32768, 0, 0, 32768},       {ShowCdRom, 32769, 0, 0, 65536},
+      {ShowCdRom, Max - 4095, 0, 0, Max},    {ShowBytes, 5LL << 30, 0, 0, 5LL << 30},
+      {7, 100, 100, 0, 0},                   {ShowBytes, 100, 100, FileUncounted, 0},
+      {ShowAllocated, 100, 4096, FileExcluded, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MeasuredSize(c.Size, c.Show, c.Cluster), c.Counted) << c.Show << " " << c.Size;
+    TFileEntry entry;
+    entry.Size = c.Size;
+    entry.Allocated = c.Allocated;
+    entry.Marks = c.Marks;
+    EXPECT_EQ(MeasuredSize(entry, c.Show), c.Counted) << c.Show << " " << c.Size;
   }
+  EXPECT_EQ(AddSizes(Max / 2 + 1, Max / 2 + 1), Max);
+  EXPECT_EQ(AddSizes(Max, 0), Max);
+  EXPECT_EQ(AddSizes(1, 2), 3);
 }
 
 TEST(SizeLabelTest, LabelIsPrefixAndName) {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace varnelok {
+
+// What a non-folder entry is.
+enum class TFileKind : uint8_t { Regular = 0, Symlink = 1, Other = 2 };
+
+// Marks of a non-folder entry.
+enum : uint8_t {
+  FileUncounted = 1,   // a further name of a hard-linked file that counts at another name
+  FileExcluded = 2,    // left out by an exclude pattern: not measured, counts nothing
+  FileUnmeasured = 4,  // listed, but its sizes could not be read (not a vanished file)
+};
+
+// One non-folder entry of a folder, as the walk found it.
+struct TFileEntry {
+  std::string_view Name;   // the name's bytes, valid while the table lives
+  int64_t Size = 0;        // st_size
+  int64_t Allocated = 0;   // bytes on disk: st_blocks × 512
+  int64_t Mtime = 0;       // modification time, seconds since the epoch
+  uint64_t Dev = 0;        // device and inode, kept only when Links > 1
+  uint64_t Ino = 0;
+  uint32_t Links = 1;      // number of names of the file (st_nlink), 1 when not kept
+  TFileKind Kind = TFileKind::Regular;
+  uint8_t Marks = 0;       // File* marks
+};
+
+// A folder's non-folder entries, packed into bytes: per entry a head byte (kind, marks, which
+// fields follow), the name's length and bytes, then variable-length numbers (size, allocated
+// bytes, the change of time from the entry before, and link identity for files with several
+// names). A typical file takes 15 to 25 bytes with its name.
+//
+// Building one: Append each entry, then copy Bytes() to where the table is to live.
+class TFileTableWriter {
+ public:
+  void Clear() { Data.clear(), Count = 0, LastMtime = 0; }
+  // Appends one entry. Names longer than 255 bytes are cut to 255 (Linux names never are).
+  // Returns the offset of the entry's head byte, for SetMarks later.
+  size_t Append(const TFileEntry& entry);
+  std::basic_string_view<uint8_t> Bytes() const { return {Data.data(), Data.size()}; }
+  uint32_t Size() const { return Count; }
+
+ private:
+  std::vector<uint8_t> Data;
+  uint32_t Count = 0;
+  int64_t LastMtime = 0;
+};
+
+// Reads a packed table from the start. Cheap to copy; holds no memory of its own.
+class TFileTableReader {
+ public:
+  TFileTableReader() = default;
+  TFileTableReader(const uint8_t* data, size_t bytes) : Begin(data), At(data), End(data + bytes) {}
+  // The next entry into entry; false at the end. offset, when given, receives the entry's
+  // offset from the table's start.
+  bool Next(TFileEntry& entry, size_t* offset = nullptr);
+
+ private:
+  const uint8_t* Begin = nullptr;
+  const uint8_t* At = nullptr;
+  const uint8_t* End = nullptr;
+  int64_t LastMtime = 0;
+};
+
+// Sets or clears marks of the entry at offset in a table that is not shared with a reader
+// running at the same time.
+void SetFileMarks(uint8_t* table, size_t offset, uint8_t marks);
+
+}  // namespace varnelok
