@@ -6,10 +6,13 @@
 #include "../core/TextReport.h"
 #include "../platform/IcuCollator.h"
 #include "../platform/System.h"
+#include "SnapshotMode.h"
 
 namespace varnelok {
 
 int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
+  if (!line.ImportFile.empty()) return RunPrintImport(line, out, err);
+  if (!line.CompareFile.empty()) return RunPrintCompare(line, fs, out, err);
   TFolderTree tree;
   TTextOutput text;
   TProgramState state;

@@ -27,8 +27,32 @@ constexpr TNumberOption PrintOptions[] = {
     {"--threads=", 1, 256, [](TCommandLine& l, int64_t v) { l.Threads = static_cast<int>(v); }},
 };
 
+// The options that name a saved scan: "--Name=FILE".
+struct TFileOption {
+  const char* Name;
+  std::string TCommandLine::*Field;
+};
+
+constexpr TFileOption PrintFileOptions[] = {{"--import=", &TCommandLine::ImportFile},
+                                            {"--compare=", &TCommandLine::CompareFile}};
+
+// Applies "--Name=FILE" if arg is one of options; false when it is none. Sets line.Problem
+// when FILE is empty.
+template <size_t N>
+bool ApplyFileOption(const std::string& arg, const TFileOption (&options)[N], TCommandLine& line) {
+  for (const TFileOption& option : options) {
+    const std::string_view head = option.Name;
+    if (arg.compare(0, head.size(), head) != 0) continue;
+    line.*option.Field = arg.substr(head.size());
+    if ((line.*option.Field).empty()) line.Problem = "no file named in " + arg;
+    return true;
+  }
+  return false;
+}
+
 // Applies one option to line; false with line.Problem set when it is unknown or bad.
 bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
+  if (ApplyFileOption(arg, PrintFileOptions, line)) return line.Problem.empty();
   for (const TNumberOption& option : PrintOptions) {
     const std::string_view head = option.Name;
     if (arg.compare(0, head.size(), head) != 0) continue;
@@ -70,10 +94,40 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!ApplyPrintOption(arg, line)) return line.Mode = TRunMode::BadUsage, line;
     }
     JoinWords(args, i, line.Directory);
-    if (line.Directory.empty()) {
+    if (!line.ImportFile.empty() && !line.CompareFile.empty()) {
+      line.Problem = "--import and --compare exclude each other";
+    } else if (!line.ImportFile.empty() && !line.Directory.empty()) {
+      line.Problem = "--import shows a saved scan and takes no directory";
+    } else if (line.ImportFile.empty() && line.Directory.empty()) {
       line.Problem = "no directory named";
-      line.Mode = TRunMode::BadUsage;
     }
+    if (!line.Problem.empty()) line.Mode = TRunMode::BadUsage;
+    return line;
+  }
+  if (i < args.size() && args[i].rfind("--export=", 0) == 0) {
+    line.Mode = TRunMode::Export;
+    line.ExportFile = args[i].substr(9);
+    for (++i; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
+      if (args[i] == "--") {
+        ++i;
+        break;
+      }
+      if (args[i].rfind("--threads=", 0) != 0 || !ApplyPrintOption(args[i], line)) {
+        if (line.Problem.empty()) line.Problem = "unknown option " + args[i];
+        return line.Mode = TRunMode::BadUsage, line;
+      }
+    }
+    JoinWords(args, i, line.Directory);
+    if (line.ExportFile.empty()) line.Problem = "no file named in --export=";
+    else if (line.Directory.empty()) line.Problem = "no directory named";
+    if (!line.Problem.empty()) line.Mode = TRunMode::BadUsage;
+    return line;
+  }
+  if (i < args.size() && args[i].rfind("--import=", 0) == 0) {
+    line.ImportFile = args[i].substr(9);
+    if (line.ImportFile.empty()) line.Problem = "no file named in --import=";
+    else if (i + 1 < args.size()) line.Problem = "--import shows a saved scan and takes no directory";
+    if (!line.Problem.empty()) line.Mode = TRunMode::BadUsage;
     return line;
   }
   if (i < args.size() && args[i] == "--") {
@@ -89,6 +143,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: varnelok [DIRECTORY...]\n"
          "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [--] DIRECTORY...\n"
+         "       varnelok --export=FILE [--threads=N] [--] DIRECTORY...\n"
+         "       varnelok --import=FILE\n"
+         "       varnelok --print --import=FILE [--show=N] [--sort=N] [--depth=D]\n"
+         "       varnelok --print --compare=FILE [--show=N] [--sort=N] [--depth=D] [--threads=N] [--] DIRECTORY...\n"
          "\n"
          "Shows where the space in a directory tree goes. The words that name the directory\n"
          "are joined with single blanks.\n"
@@ -98,6 +156,10 @@ std::string UsageText() {
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
          "  --threads=N  walk with N threads (default: two per CPU, at least 16)\n"
+         "  --export=FILE  scan and save every folder and file in ncdu's JSON format (- for\n"
+         "               standard output)\n"
+         "  --import=FILE  show a saved scan: ours, ncdu's or gdu's JSON, also gzip-compressed\n"
+         "  --compare=FILE  scan and show what grew since the saved scan\n"
          "  --help       show this text\n"
          "  --version    show the version\n";
 }

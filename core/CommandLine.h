@@ -6,7 +6,7 @@
 
 namespace varnelok {
 
-enum class TRunMode { Window, Print, Help, Version, BadUsage };
+enum class TRunMode { Window, Print, Export, Help, Version, BadUsage };
 
 // What the command line asks for. The directory is every word after the options, joined
 // with single blanks; the window takes the same joined words.
@@ -17,6 +17,9 @@ struct TCommandLine {
   int64_t Depth = INT64_MAX;
   int Threads = 0;
   std::string Directory;
+  std::string ImportFile;    // --import: a saved scan to show instead of a scan
+  std::string CompareFile;   // --compare: a saved scan to show the growth since
+  std::string ExportFile;    // --export: where the saved scan goes, "-" for standard output
   std::string Problem;   // why the usage is bad
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace varnelok {
 
@@ -81,6 +82,13 @@ void TFolderTree::SetChildren(TNode* parent, TNode** children, uint32_t count) {
 void TFolderTree::Adopt(TArena&& arena, size_t nodes) {
   Arenas.push_back(std::move(arena));
   Nodes += nodes;
+}
+
+void TFolderTree::Swap(TFolderTree& other) noexcept {
+  std::swap(Arenas, other.Arenas);
+  std::swap(Root, other.Root);
+  std::swap(Nodes, other.Nodes);
+  std::swap(MeasureShowType, other.MeasureShowType);
 }
 
 void TFolderTree::Reorder(TNode* parent, const std::vector<TNode*>& order) {

@@ -119,6 +119,12 @@ class TFolderTree {
   static void SetChildren(TNode* parent, TNode** children, uint32_t count);
   // Takes ownership of a scan's arena.
   void Adopt(TArena&& arena, size_t nodes);
+  // Lowers the node count by nodes that were unlinked from the tree; their memory stays
+  // until Clear.
+  void Forget(size_t nodes) { Nodes -= nodes < Nodes ? nodes : Nodes; }
+  // Exchanges the whole contents, nodes and measure, with other. A tree built aside (an
+  // import) replaces the shown one this way, only once it is complete.
+  void Swap(TFolderTree& other) noexcept;
   TArena& MainArena() { return Arenas.front(); }
 
   // The display mode whose measure the totals are in: the one of the scan that made them.

@@ -10,7 +10,12 @@ int CompareNodes(const TNode& a, const TNode& b, int32_t sortType, const TCollat
   if (sortType == SortByName) {
     return collator.Compare(TFolderTree::Name(a, SortNameChars), TFolderTree::Name(b, SortNameChars));
   }
-  if (sortType == SortBySize) return a.Size < b.Size ? 1 : (a.Size > b.Size ? -1 : 0);
+  if (sortType == SortBySize) {
+    // In the growth view the size order is the order of growth.
+    const bool growth = a.Prefix == TPrefixKind::Change && b.Prefix == TPrefixKind::Change;
+    const int64_t x = growth ? a.Change : a.Size, y = growth ? b.Change : b.Size;
+    return x < y ? 1 : (x > y ? -1 : 0);
+  }
   return 0;
 }
 
@@ -56,7 +61,8 @@ void SortChildren(TNode& node, int32_t sortType, const TCollator& collator) {
   if (count < 2 || (sortType != SortByName && sortType != SortBySize)) return;
   std::vector<TNode*> order(node.Children, node.Children + count);
   if (sortType == SortBySize) {
-    std::stable_sort(order.begin(), order.end(), [](const TNode* x, const TNode* y) { return x->Size > y->Size; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&collator](const TNode* x, const TNode* y) { return CompareNodes(*x, *y, SortBySize, collator) < 0; });
     TFolderTree::Reorder(&node, order);
     return;
   }

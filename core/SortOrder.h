@@ -28,6 +28,7 @@ class TCollator {
 constexpr int64_t SortNameChars = 10;
 
 // Sibling order: SortType 1 by the first ten characters of the names, 2 by size, largest
+// first, or in the growth view (both labels show a change) by change, largest growth
 // first. Any other SortType gives 0, which leaves the order as it is.
 int CompareNodes(const TNode& a, const TNode& b, int32_t sortType, const TCollator& collator);
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../FolderTree.h"
+
+namespace varnelok {
+
+// Turns tree into the growth view since saved, a saved scan of the same folders: folders
+// are matched by their path below the root (the roots always match), every label prefix
+// shows the change of the folder's total in the tree's measure, folders that are new get
+// Growth New, and folders of saved that are gone are added where they were, with their
+// negative change, Growth Gone, a total of 0 and no files. saved is measured afresh in
+// tree's measure; tree does not refer to it afterwards.
+void ShowGrowth(TFolderTree& tree, TFolderTree& saved);
+
+// Whether tree shows the growth view.
+bool InGrowth(const TFolderTree& tree);
+
+// Ends the growth view: takes the gone folders out and labels every folder with its total
+// in the tree's measure (percentages in the percent view) again.
+void LeaveGrowth(TFolderTree& tree);
+
+// The caption's suffix in the growth view: " - Growth since " and the saved scan's time,
+// in local time, as YYYY-MM-DD HH:MM.
+std::string GrowthSuffix(int64_t savedTime);
+
+// The folder of saved at the path of node below its tree's root; null when saved has none.
+const TNode* SavedFolder(const TFolderTree& saved, const TNode& node);
+
+// A file of a folder in the growth view that is new, gone or changed.
+struct TFileChange {
+  std::string Name;
+  int64_t Change = 0;   // of the file's size in the measure, positive for growth
+  int64_t Size = 0;     // now, in the measure; 0 for a gone file
+  int64_t Mtime = 0;    // now, or when it was last seen for a gone file
+  uint8_t Growth = GrowthSame;   // GrowthNew, GrowthGone, or GrowthSame for a changed file
+};
+
+// The files of folder (null for a gone folder) that differ from those of savedFolder (null
+// for a new folder) in the measure of showType or in their time, largest growth first and
+// equal changes by name. Files that are the same are left out.
+std::vector<TFileChange> FileChanges(const TNode* folder, const TNode* savedFolder, int32_t showType);
+
+}  // namespace varnelok

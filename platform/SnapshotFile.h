@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "../core/FolderTree.h"
+#include "../core/snapshot/Snapshot.h"
+
+namespace varnelok {
+
+// Opens a saved scan for reading: the file at path, or standard input for "-". A file that
+// starts with the magic bytes of gzip or zlib is unpacked as it is read (also several gzip
+// members one after the other). Null with error set when it cannot be opened.
+std::unique_ptr<TByteSource> OpenSnapshotSource(const std::string& path, std::string& error);
+
+// How the user reads the name of a saved scan in messages: its path, or "standard input".
+std::string SnapshotDisplayName(const std::string& path);
+
+// Reads the saved scan at path ("-": standard input) into tree, which must be empty, with
+// ReadSnapshot. A file without a time of its own gets its modification time as
+// info.Timestamp. False with message set ("FILE:LINE:BYTE: what is wrong", or "cannot open
+// 'FILE': why") when it cannot be read.
+bool ReadSnapshotFile(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, std::string& message,
+                      TReadProgress* progress = nullptr);
+
+// Writes a file in full or not at all: the bytes go to a temporary file in the same folder,
+// which Commit flushes to the disk and renames onto the path. Dropped uncommitted, the
+// temporary file is removed and the path keeps what it held before.
+class TAtomicFileSink : public TByteSink {
+ public:
+  TAtomicFileSink() = default;
+  TAtomicFileSink(const TAtomicFileSink&) = delete;
+  TAtomicFileSink& operator=(const TAtomicFileSink&) = delete;
+  ~TAtomicFileSink() override;
+
+  // Creates the temporary file next to path; false with ErrorText set when it cannot.
+  bool Open(const std::string& path);
+  bool Write(const char* data, size_t size) override;
+  // Flushes, closes and renames; false with ErrorText set when any of that fails.
+  bool Commit();
+  const std::string& ErrorText() const { return Error; }
+
+ private:
+  int Fd = -1;
+  std::string Path, Temporary, Error;
+};
+
+// Writes to a descriptor that stays open, such as standard output.
+class TDescriptorSink : public TByteSink {
+ public:
+  explicit TDescriptorSink(int fd) : Fd(fd) {}
+  bool Write(const char* data, size_t size) override;
+  const std::string& ErrorText() const { return Error; }
+
+ private:
+  int Fd;
+  std::string Error;
+};
+
+}  // namespace varnelok
