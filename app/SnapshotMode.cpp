@@ -1,5 +1,6 @@
 #include "SnapshotMode.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -68,16 +69,19 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
   info.ObjectCount = scan.Result.ObjectCount;
   info.RootName = AbsoluteRoot(line.Directory);
 
+  // Formatting is all computing: one thread per CPU, and a few are enough to keep up with
+  // the disk.
+  const int threads = std::min(AvailableCpus(), 8);
   bool written;
   std::string why;
   if (line.ExportFile == "-") {
     out.flush();
     TDescriptorSink sink(1);
-    written = WriteSnapshot(scan.Tree, info, sink);
+    written = WriteSnapshot(scan.Tree, info, sink, threads);
     why = sink.ErrorText();
   } else {
     TAtomicFileSink sink;
-    written = sink.Open(line.ExportFile) && WriteSnapshot(scan.Tree, info, sink) && sink.Commit();
+    written = sink.Open(line.ExportFile) && WriteSnapshot(scan.Tree, info, sink, threads) && sink.Commit();
     why = sink.ErrorText();
   }
   const int64_t unreadable = ReportUnreadable(scan.Tree, fs, err);

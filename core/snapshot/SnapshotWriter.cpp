@@ -1,48 +1,60 @@
+// The text is cut into pieces in the order it is written: the head of a large folder (its
+// own entry and its files), runs of small subtrees, and a large folder's closing bracket.
+// Worker threads format pieces ahead of the one being written, a bounded number at a time,
+// and the calling thread writes them in order, so the sink sees one text.
 #include "SnapshotWriter.h"
 
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace varnelok {
 
 namespace {
 
-constexpr size_t ChunkBytes = 1 << 20;
+// About half a megabyte of text: small enough to keep many in flight, large enough that
+// handing one over costs nothing.
+constexpr int64_t PieceEntries = 8192;
 // Room for everything of an entry but its name: keys and numbers.
 constexpr size_t EntrySlack = 512;
 
 constexpr const char* Hex = "0123456789abcdef";
 
-// The output buffer: entries are formatted straight into it, and it goes to the sink in
-// chunks of about a megabyte.
+// A growing buffer that entries are formatted straight into. Buffers are reused rather
+// than freed: fresh memory costs page faults that the threads would queue up for.
 class TOut {
  public:
-  explicit TOut(TByteSink& sink) : Sink(sink), Buffer(ChunkBytes + EntrySlack) {}
-
   // Makes room for an entry whose name has nameBytes bytes.
-  bool Room(size_t nameBytes) {
-    if (Failed || (At >= ChunkBytes && !Flush())) return false;
+  void Room(size_t nameBytes) {
     const size_t need = At + 6 * nameBytes + EntrySlack;
-    if (need > Buffer.size()) Buffer.resize(need);
-    return true;
+    if (need <= Capacity) return;
+    const size_t capacity = std::max(need, 2 * Capacity);
+    auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (At > 0) std::memcpy(bigger.get(), Buffer.get(), At);
+    Buffer = std::move(bigger);
+    Capacity = capacity;
   }
-  bool Flush() {
-    Failed = Failed || (At > 0 && !Sink.Write(Buffer.data(), At));
-    At = 0;
-    return !Failed;
-  }
+  std::string_view View() const { return {Buffer.get(), At}; }
+  void Clear() { At = 0; }
 
   void Text(std::string_view text) {
-    std::memcpy(Buffer.data() + At, text.data(), text.size());
+    std::memcpy(Buffer.get() + At, text.data(), text.size());
     At += text.size();
   }
   void Char(char c) { Buffer[At++] = c; }
-  void Number(int64_t value) { At = static_cast<size_t>(std::to_chars(Buffer.data() + At, Buffer.data() + Buffer.size(), value).ptr - Buffer.data()); }
-  void Unsigned(uint64_t value) { At = static_cast<size_t>(std::to_chars(Buffer.data() + At, Buffer.data() + Buffer.size(), value).ptr - Buffer.data()); }
+  template <typename T>
+  void Number(T value) {
+    At = static_cast<size_t>(std::to_chars(Buffer.get() + At, Buffer.get() + Capacity, value).ptr - Buffer.get());
+  }
   // key is the text up to the value, as ",\"asize\":".
-  void Field(std::string_view key, int64_t value) {
+  template <typename T>
+  void Field(std::string_view key, T value) {
     Text(key);
     Number(value);
   }
@@ -50,7 +62,7 @@ class TOut {
   // A JSON string of the name's bytes: '"', '\' and control characters escaped, all other
   // bytes as they are, valid UTF-8 or not, as ncdu writes them.
   void Name(std::string_view name) {
-    char* out = Buffer.data() + At;
+    char* out = Buffer.get() + At;
     *out++ = '"';
     for (const char c : name) {
       const auto byte = static_cast<unsigned char>(c);
@@ -75,14 +87,13 @@ class TOut {
       }
     }
     *out++ = '"';
-    At = static_cast<size_t>(out - Buffer.data());
+    At = static_cast<size_t>(out - Buffer.get());
   }
 
  private:
-  TByteSink& Sink;
-  std::vector<char> Buffer;
+  std::unique_ptr<char[]> Buffer;
+  size_t Capacity = 0;
   size_t At = 0;
-  bool Failed = false;
 };
 
 const char* ExcludedValue(uint8_t flags) {
@@ -97,39 +108,15 @@ const char* ExcludedValue(uint8_t flags) {
 // tells them from other entries that are not regular files.
 constexpr int64_t SymlinkMode = 0120777;
 
-void WriteFolderHead(TOut& out, const TNode& node, std::string_view name, bool root) {
-  out.Text("[{\"name\":");
-  out.Name(name);
-  if (node.OwnSize != 0) out.Field(",\"asize\":", node.OwnSize);
-  if (node.OwnAllocated != 0) out.Field(",\"dsize\":", node.OwnAllocated);
-  if (root || node.Dev != node.Parent->Dev) {
-    out.Text(",\"dev\":");
-    out.Unsigned(node.Dev);
-  }
-  out.Field(",\"mtime\":", node.Mtime);
-  if (const char* excluded = ExcludedValue(node.Flags)) {
-    out.Text(",\"excluded\":\"");
-    out.Text(excluded);
-    out.Char('"');
-  }
-  // A folder whose entries could not all be measured has its failures marked on them; an
-  // error of its own is a failed listing.
-  if (node.Error != 0 && (node.Flags & NodeUnmeasured) == 0) out.Text(",\"read_error\":true");
-  out.Char('}');
-}
-
 void WriteFile(TOut& out, const TFileEntry& file, uint32_t folderDev) {
+  out.Room(file.Name.size());
   out.Text(",\n{\"name\":");
   out.Name(file.Name);
   if (file.Size != 0) out.Field(",\"asize\":", file.Size);
   if (file.Allocated != 0) out.Field(",\"dsize\":", file.Allocated);
   if (file.Links > 1) {
-    if (file.Dev != folderDev) {
-      out.Text(",\"dev\":");
-      out.Unsigned(file.Dev);
-    }
-    out.Text(",\"ino\":");
-    out.Unsigned(file.Ino);
+    if (file.Dev != folderDev) out.Field(",\"dev\":", file.Dev);
+    out.Field(",\"ino\":", file.Ino);
     out.Text(",\"hlnkc\":true");
     out.Field(",\"nlink\":", file.Links);
   }
@@ -141,63 +128,231 @@ void WriteFile(TOut& out, const TFileEntry& file, uint32_t folderDev) {
   out.Char('}');
 }
 
-bool WriteFolder(TOut& out, const TNode& node, std::string_view name, bool root) {
-  if (!out.Room(name.size())) return false;
-  WriteFolderHead(out, node, name, root);
-  TFileTableReader files = node.FileTable();
-  for (TFileEntry file; files.Next(file);) {
-    if (!out.Room(file.Name.size())) return false;
-    WriteFile(out, file, node.Dev);
+// A folder's own entry and its files, up to but not including the closing bracket. Every
+// folder but the root starts with the separator from what came before it.
+void WriteFolderHead(TOut& out, const TNode& node, std::string_view name) {
+  const bool root = node.Parent == nullptr;
+  out.Room(name.size());
+  out.Text(root ? "[{\"name\":" : ",\n[{\"name\":");
+  out.Name(name);
+  if (node.OwnSize != 0) out.Field(",\"asize\":", node.OwnSize);
+  if (node.OwnAllocated != 0) out.Field(",\"dsize\":", node.OwnAllocated);
+  if (root || node.Dev != node.Parent->Dev) out.Field(",\"dev\":", node.Dev);
+  out.Field(",\"mtime\":", node.Mtime);
+  if (const char* excluded = ExcludedValue(node.Flags)) {
+    out.Text(",\"excluded\":\"");
+    out.Text(excluded);
+    out.Char('"');
   }
-  return true;
+  // A folder whose entries could not all be measured has its failures marked on them; an
+  // error of its own is a failed listing.
+  if (node.Error != 0 && (node.Flags & NodeUnmeasured) == 0) out.Text(",\"read_error\":true");
+  out.Char('}');
+  TFileTableReader files = node.FileTable();
+  for (TFileEntry file; files.Next(file);) WriteFile(out, file, node.Dev);
 }
+
+// A whole subtree, depth first without recursion.
+void WriteSubtree(TOut& out, const TNode& top) {
+  struct TStep {
+    const TNode* Node;
+    uint32_t Next;
+  };
+  std::vector<TStep> stack{{&top, 0}};
+  WriteFolderHead(out, top, top.NameView());
+  while (!stack.empty()) {
+    TStep& step = stack.back();
+    if (step.Next == step.Node->ChildCount) {
+      out.Room(0);
+      out.Char(']');
+      stack.pop_back();
+      continue;
+    }
+    const TNode* child = step.Node->Children[step.Next++];
+    if (child->Growth == GrowthGone) continue;
+    WriteFolderHead(out, *child, child->NameView());
+    stack.push_back({child, 0});
+  }
+}
+
+struct TPiece {
+  enum TKind : uint8_t { Head, Subtrees, Close } Kind;
+  const TNode* Node;
+  uint32_t First = 0, Count = 0;   // Subtrees: the children of Node written
+};
+
+bool Large(const TNode& node) { return node.Entries >= PieceEntries; }
+
+// The pieces of the whole text of the tree below root, in order.
+std::vector<TPiece> CutPieces(const TNode& root) {
+  std::vector<TPiece> pieces;
+  struct TStep {
+    const TNode* Node;
+    uint32_t Next;
+  };
+  std::vector<TStep> stack{{&root, 0}};
+  pieces.push_back({TPiece::Head, &root});
+  while (!stack.empty()) {
+    TStep& step = stack.back();
+    const TNode& node = *step.Node;
+    if (step.Next == node.ChildCount) {
+      pieces.push_back({TPiece::Close, &node});
+      stack.pop_back();
+      continue;
+    }
+    const TNode& child = *node.Children[step.Next];
+    if (Large(child) && child.Growth != GrowthGone) {
+      ++step.Next;
+      pieces.push_back({TPiece::Head, &child});
+      stack.push_back({&child, 0});
+      continue;
+    }
+    // A run of small subtrees, up to the size of a piece.
+    const uint32_t first = step.Next;
+    int64_t entries = 0;
+    while (step.Next < node.ChildCount && entries < PieceEntries) {
+      const TNode& next = *node.Children[step.Next];
+      if (Large(next) && next.Growth != GrowthGone) break;
+      entries += next.Entries + 1;
+      ++step.Next;
+    }
+    pieces.push_back({TPiece::Subtrees, &node, first, step.Next - first});
+  }
+  return pieces;
+}
+
+void WritePiece(TOut& out, const TPiece& piece, std::string_view rootName) {
+  switch (piece.Kind) {
+    case TPiece::Head:
+      WriteFolderHead(out, *piece.Node, piece.Node->Parent == nullptr ? rootName : piece.Node->NameView());
+      break;
+    case TPiece::Subtrees:
+      for (uint32_t i = piece.First; i < piece.First + piece.Count; ++i) {
+        const TNode& child = *piece.Node->Children[i];
+        if (child.Growth != GrowthGone) WriteSubtree(out, child);
+      }
+      break;
+    case TPiece::Close:
+      out.Room(0);
+      out.Char(']');
+      break;
+  }
+}
+
+// Formats the pieces on worker threads, a bounded number ahead of the one being written,
+// and writes them in order on the calling thread.
+class TPieceWriter {
+ public:
+  TPieceWriter(const std::vector<TPiece>& pieces, std::string_view rootName, TByteSink& sink)
+      : Pieces(pieces), RootName(rootName), Sink(sink), Texts(pieces.size()), Ready(pieces.size(), false) {}
+
+  bool Run(int threads) {
+    std::vector<std::thread> workers;
+    // Pieces differ much in size; enough of them in flight keeps every thread busy while a
+    // large one is formatted (some 4 MB of text a thread).
+    Ahead = static_cast<size_t>(8 * threads);
+    for (int i = 0; i < threads; ++i) {
+      try {
+        workers.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    if (workers.empty()) return Sequential();
+    bool ok = true;
+    for (size_t i = 0; i < Pieces.size() && ok; ++i) {
+      {
+        std::unique_lock<std::mutex> guard(Lock);
+        Changed.wait(guard, [&] { return Ready[i]; });
+      }
+      ok = Sink.Write(Texts[i].View().data(), Texts[i].View().size());
+      {
+        std::lock_guard<std::mutex> guard(Lock);
+        Texts[i].Clear();
+        Spare.push_back(std::move(Texts[i]));
+        Written = i + 1;
+        Failed = !ok;
+      }
+      Changed.notify_all();
+    }
+    for (std::thread& worker : workers) worker.join();
+    return ok;
+  }
+
+  bool Sequential() {
+    TOut out;
+    for (const TPiece& piece : Pieces) {
+      out.Clear();
+      WritePiece(out, piece, RootName);
+      if (!Sink.Write(out.View().data(), out.View().size())) return false;
+    }
+    return true;
+  }
+
+ private:
+  const std::vector<TPiece>& Pieces;
+  std::string_view RootName;
+  TByteSink& Sink;
+  std::vector<TOut> Texts;
+  std::vector<TOut> Spare;   // buffers of pieces written, for the next ones
+  std::vector<bool> Ready;
+  std::atomic<size_t> Next{0};
+  size_t Written = 0;
+  size_t Ahead = 2;
+  bool Failed = false;
+  std::mutex Lock;
+  std::condition_variable Changed;
+
+  void Work() {
+    for (;;) {
+      const size_t i = Next.fetch_add(1);
+      if (i >= Pieces.size()) return;
+      TOut out;
+      {
+        std::unique_lock<std::mutex> guard(Lock);
+        Changed.wait(guard, [&] { return Failed || i < Written + Ahead; });
+        if (Failed) return;
+        if (!Spare.empty()) {
+          out = std::move(Spare.back());
+          Spare.pop_back();
+        }
+      }
+      WritePiece(out, Pieces[i], RootName);
+      {
+        std::lock_guard<std::mutex> guard(Lock);
+        Texts[i] = std::move(out);
+        Ready[i] = true;
+      }
+      Changed.notify_all();
+    }
+  }
+};
 
 }  // namespace
 
-bool WriteSnapshot(const TFolderTree& tree, const TSnapshotInfo& info, TByteSink& sink) {
-  TOut out(sink);
-  out.Room(info.ProgName.size() + info.ProgVer.size());
-  out.Text("[1,");
-  out.Number(SnapshotMinorVersion);
-  out.Text(",{\"progname\":");
-  out.Name(info.ProgName);
-  out.Text(",\"progver\":");
-  out.Name(info.ProgVer);
-  out.Field(",\"timestamp\":", info.Timestamp);
+bool WriteSnapshot(const TFolderTree& tree, const TSnapshotInfo& info, TByteSink& sink, int threads) {
+  TOut head;
+  head.Room(info.ProgName.size() + info.ProgVer.size());
+  head.Text("[1,");
+  head.Number(SnapshotMinorVersion);
+  head.Text(",{\"progname\":");
+  head.Name(info.ProgName);
+  head.Text(",\"progver\":");
+  head.Name(info.ProgVer);
+  head.Field(",\"timestamp\":", info.Timestamp);
   if (info.HasDisk) {
-    out.Field(",\"fragment_size\":", info.Disk.ClusterSize);
-    out.Field(",\"free_bytes\":", info.Disk.FreeBytes);
+    head.Field(",\"fragment_size\":", info.Disk.ClusterSize);
+    head.Field(",\"free_bytes\":", info.Disk.FreeBytes);
   }
-  if (info.ObjectCount >= 0) out.Field(",\"object_count\":", info.ObjectCount);
-  out.Text("},\n");
+  if (info.ObjectCount >= 0) head.Field(",\"object_count\":", info.ObjectCount);
+  head.Text("},\n");
+  if (!sink.Write(head.View().data(), head.View().size())) return false;
   if (const TNode* root = tree.First(); root != nullptr) {
-    // Depth first without recursion: each entry is a folder and how many of its children
-    // are written.
-    struct TStep {
-      const TNode* Node;
-      uint32_t Next;
-    };
-    std::vector<TStep> stack{{root, 0}};
-    if (!WriteFolder(out, *root, info.RootName.empty() ? root->NameView() : info.RootName, true)) return false;
-    while (!stack.empty()) {
-      TStep& step = stack.back();
-      if (step.Next == step.Node->ChildCount) {
-        out.Room(0);
-        out.Char(']');
-        stack.pop_back();
-        continue;
-      }
-      const TNode* child = step.Node->Children[step.Next++];
-      if (child->Growth == GrowthGone) continue;
-      if (!out.Room(0)) return false;
-      out.Text(",\n");
-      if (!WriteFolder(out, *child, child->NameView(), false)) return false;
-      stack.push_back({child, 0});
-    }
+    const std::vector<TPiece> pieces = CutPieces(*root);
+    TPieceWriter writer(pieces, info.RootName.empty() ? root->NameView() : std::string_view(info.RootName), sink);
+    if (!(threads > 1 && pieces.size() > 2 ? writer.Run(threads) : writer.Sequential())) return false;
   }
-  if (!out.Room(0)) return false;
-  out.Text("]\n");
-  return out.Flush();
+  return sink.Write("]\n", 2);
 }
 
 }  // namespace varnelok

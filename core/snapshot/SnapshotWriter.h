@@ -13,8 +13,9 @@ namespace varnelok {
 // marked "excluded" (another file system "otherfs", a kernel file system "kernfs", a
 // pattern "pattern", a bind mount of an ancestor "frmlnk"), unreadable ones "read_error".
 // Names are written as their bytes, with only '"', '\' and control characters escaped.
-// Folders gone since a saved scan (the growth view) are left out. Returns false as soon
-// as the sink fails.
-bool WriteSnapshot(const TFolderTree& tree, const TSnapshotInfo& info, TByteSink& sink);
+// Folders gone since a saved scan (the growth view) are left out. With threads above 1
+// the text is formatted on that many threads, and still reaches the sink in order from the
+// calling thread. Returns false as soon as the sink fails.
+bool WriteSnapshot(const TFolderTree& tree, const TSnapshotInfo& info, TByteSink& sink, int threads = 1);
 
 }  // namespace varnelok
