@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace varnelok {
@@ -138,6 +139,10 @@ class TReader {
 
   // Where the reader stands, for an error message.
   void Locate(TReadError& error) const {
+    if (Placed.has_value()) {
+      error = *Placed;
+      return;
+    }
     int64_t line = Lines + 1;
     int64_t lineStart = LineStart;
     for (const char* p = Buffer.data(); p < Pos; ++p) {
@@ -174,6 +179,8 @@ class TReader {
   TInfo Entry;
   std::string Key, Scratch, NumberText;
   int64_t EntriesRead = 0;
+
+  std::optional<TReadError> Placed;   // set when an error belongs to an earlier place
 
   [[noreturn]] static void Fail(std::string text) { throw TFailure{std::move(text)}; }
 
@@ -226,9 +233,11 @@ class TReader {
       if (Pos == End && !Fill()) Fail("unexpected end of the file in a string");
       const char* run = Pos;
       while (Pos < End && !StringStops[static_cast<unsigned char>(*Pos)]) ++Pos;
-      out.append(run, Pos);
-      if (!keep) out.clear();
-      if (out.size() > MaxStringBytes) Fail("string too long");
+      if (keep && out.size() + static_cast<size_t>(Pos - run) > MaxStringBytes) {
+        Pos = run + (MaxStringBytes - out.size());
+        Fail("string too long");
+      }
+      if (keep) out.append(run, Pos);
       if (Pos == End) continue;
       if (*Pos == '"') {
         ++Pos;
@@ -237,6 +246,7 @@ class TReader {
       if (*Pos != '\\') Fail("control character in a string");
       ++Pos;
       ReadEscape(out);
+      if (!keep) out.clear();
     }
   }
 
@@ -450,8 +460,19 @@ class TReader {
     return ReadNumber().Signed;
   }
 
+  // Reads until the buffer holds the first few bytes of the text, or all of a shorter one,
+  // to look for magic numbers.
+  void FillHead() {
+    while (!AtEnd && End - Buffer.data() < 8) {
+      const ptrdiff_t got = Source.Read(Buffer.data() + (End - Buffer.data()), Buffer.size() - (End - Buffer.data()));
+      if (got < 0) Fail(Source.ErrorText());
+      AtEnd = got == 0;
+      End += got;
+    }
+  }
+
   void ReadHead() {
-    Peek();
+    FillHead();
     static constexpr char Bom[] = "\xEF\xBB\xBF";
     if (End - Pos >= 3 && std::memcmp(Pos, Bom, 3) == 0) Pos += 3;
     if (End - Pos >= 8 && std::memcmp(Pos, "\xBF" "ncduEX1", 8) == 0) {
@@ -463,10 +484,12 @@ class TReader {
     SkipSpace();
     if (Peek() != '[') Fail(Peek() < 0 ? "empty file, not a saved scan" : "not a saved scan: expected '['");
     ++Pos;
-    const char* at = (SkipSpace(), Pos);
+    SkipSpace();
+    TReadError at;
+    Locate(at);
     const int64_t major = ReadVersion();
     if (major != 1) {
-      Pos = at;
+      Placed = at;
       Fail("unsupported format version " + std::to_string(major) + " (this program reads version 1)");
     }
     Expect(',', "expected ','");

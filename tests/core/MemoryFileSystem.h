@@ -34,6 +34,9 @@ struct TMemDir {
   size_t ListBreakAfter = 0;
   bool MountRoot = false;
   bool Pseudo = false;
+  int64_t Size = 0;           // the folder's own sizes and time
+  int64_t Allocated = 0;
+  int64_t Mtime = 0;
 };
 
 class TMemoryFileSystem : public TFileSystem {
@@ -131,7 +134,7 @@ class TMemoryFileSystem : public TFileSystem {
       err = dir->OpenError;
       return -1;
     }
-    info = TDirInfo{7, dir->Ino, dir->MountRoot, dir->Pseudo};
+    info = TDirInfo{7, dir->Ino, dir->MountRoot, dir->Pseudo, dir->Size, dir->Allocated, dir->Mtime};
     std::lock_guard<std::mutex> guard(Lock);
     const int handle = Next++;
     Handles[handle] = dir;
