@@ -48,5 +48,37 @@ TEST(CommandLineTest, PrintOptions) {
   EXPECT_EQ(plain.Threads, 0);
 }
 
+TEST(CommandLineTest, SavedScans) {
+  struct {
+    std::vector<std::string> Args;
+    TRunMode Mode;
+    std::string Directory, Import, Compare, Export;
+  } const cases[] = {
+      {{"--export=/tmp/s.json", "/x", "y"}, TRunMode::Export, "/x y", "", "", "/tmp/s.json"},
+      {{"--export=-", "--threads=2", "--", "--odd"}, TRunMode::Export, "--odd", "", "", "-"},
+      {{"--export=", "/x"}, TRunMode::BadUsage, "/x", "", "", ""},
+      {{"--export=f"}, TRunMode::BadUsage, "", "", "", "f"},
+      {{"--export=f", "--show=2", "/x"}, TRunMode::BadUsage, "", "", "", "f"},
+      {{"--import=s.json"}, TRunMode::Window, "", "s.json", "", ""},
+      {{"--import=s.json", "/x"}, TRunMode::BadUsage, "", "s.json", "", ""},
+      {{"--print", "--import=s.json", "--depth=1"}, TRunMode::Print, "", "s.json", "", ""},
+      {{"--print", "--import=s.json", "/x"}, TRunMode::BadUsage, "/x", "s.json", "", ""},
+      {{"--print", "--import="}, TRunMode::BadUsage, "", "", "", ""},
+      {{"--print", "--compare=s.json", "--sort=2", "/x"}, TRunMode::Print, "/x", "", "s.json", ""},
+      {{"--print", "--compare=s.json"}, TRunMode::BadUsage, "", "", "s.json", ""},
+      {{"--print", "--compare=a", "--import=b"}, TRunMode::BadUsage, "", "b", "a", ""},
+  };
+  for (const auto& c : cases) {
+    const TCommandLine line = ParseCommandLine(c.Args);
+    EXPECT_EQ(line.Mode, c.Mode) << c.Args[0] << " " << (c.Args.size() > 1 ? c.Args[1] : "");
+    EXPECT_EQ(line.Directory, c.Directory);
+    EXPECT_EQ(line.ImportFile, c.Import);
+    EXPECT_EQ(line.CompareFile, c.Compare);
+    EXPECT_EQ(line.ExportFile, c.Export);
+    EXPECT_EQ(line.Mode == TRunMode::BadUsage, !line.Problem.empty());
+  }
+  EXPECT_EQ(ParseCommandLine({"--export=f", "--threads=3", "/x"}).Threads, 3);
+}
+
 }  // namespace
 }  // namespace varnelok

@@ -1,0 +1,125 @@
+// Saved scans pass between us, ncdu and gdu. The peers are Debian packages that the test
+// set-up installs; without them these tests are skipped.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "TempTree.h"
+#include "app/PrintMode.h"
+#include "app/SnapshotMode.h"
+#include "platform/LinuxFileSystem.h"
+
+namespace varnelok {
+namespace {
+
+using testing::TTempTree;
+
+struct TRun {
+  int Status = -1;
+  std::string Out, Err;
+};
+
+TRun Invoke(const std::vector<std::string>& args) {
+  TLinuxFileSystem fs;
+  const TCommandLine line = ParseCommandLine(args);
+  std::ostringstream out, err;
+  TRun run;
+  run.Status = line.Mode == TRunMode::Export ? RunExport(line, fs, out, err) : RunPrint(line, fs, out, err);
+  run.Out = out.str();
+  run.Err = err.str();
+  return run;
+}
+
+// The folder lines of a print: all but the caption and the two status texts.
+std::string FolderLines(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::string kept;
+  for (size_t i = 1; i + 2 < lines.size(); ++i) kept += lines[i] + "\n";
+  return kept;
+}
+
+bool Have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A file of size bytes written out, so that its blocks count too.
+void Written(const TTempTree& t, const std::string& relative, size_t size) {
+  const int fd = open(t.At(relative).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string data(size, 'x');
+  if (write(fd, data.data(), data.size()) < 0) {}
+  close(fd);
+}
+
+// Names differ within their first ten characters, and totals differ in every measure, so
+// that the order of the lines does not depend on the order in which each program lists a
+// folder.
+void Fixture(const TTempTree& t, bool oddNames) {
+  Written(t, "top.bin", 3000);
+  t.Dir("sub");
+  Written(t, "sub/a.txt", 5000);
+  t.Dir("sub/nested");
+  t.File("sub/nested/huge.img", 5LL << 30);   // sparse: no blocks
+  Written(t, "sub/nested/small", 123);
+  t.Dir(".hidden");
+  Written(t, ".hidden/x", 200000);
+  t.Link("sub", "link-to-sub");
+  t.Dir("empty");
+  t.Dir("blocks");
+  Written(t, "blocks/written", 10000);
+  link(t.At("top.bin").c_str(), t.At("sub/second name").c_str());
+  if (oddNames) {
+    t.Dir("odd\nname");
+    t.Dir("bad\xff\xfe");
+    Written(t, "bad\xff\xfe/q\"uote\\\x01", 77777);
+  }
+}
+
+const char* Shows[] = {"--show=1", "--show=2", "--show=3", "--show=4"};
+const char* Sorts[] = {"--sort=1", "--sort=2"};
+
+TEST(SnapshotPeersTest, NcduReadsOurFilesAndWeReadItsOwn) {
+  if (!Have("ncdu")) GTEST_SKIP() << "ncdu is not installed";
+  TTempTree t, files;
+  Fixture(t, true);
+  const std::string ours = files.At("ours.json"), again = files.At("again.json"), theirs = files.At("theirs.json");
+  ASSERT_EQ(Invoke({"--export=" + ours, t.Path}).Status, 0);
+  // ncdu exits 0 even when it could not parse the file; its error is on standard error.
+  ASSERT_EQ(std::system(("ncdu -f '" + ours + "' -o '" + again + "' </dev/null 2>'" + files.At("err") + "'").c_str()), 0);
+  const std::string complaint = ReadAll(files.At("err"));
+  EXPECT_FALSE(std::regex_search(complaint, std::regex("Line [0-9]+ byte [0-9]+"))) << complaint;
+  ASSERT_EQ(std::system(("ncdu -o '" + theirs + "' '" + t.Path + "' </dev/null 2>/dev/null").c_str()), 0);
+
+  for (const char* show : Shows) {
+    for (const char* sort : Sorts) {
+      const std::string scan = FolderLines(Invoke({"--print", show, sort, t.Path}).Out);
+      EXPECT_EQ(FolderLines(Invoke({"--print", show, sort, "--import=" + again}).Out), scan) << "re-exported " << show << sort;
+      EXPECT_EQ(FolderLines(Invoke({"--print", show, sort, "--import=" + theirs}).Out), scan) << "ncdu's " << show << sort;
+    }
+  }
+}
+
+TEST(SnapshotPeersTest, WeReadGdusFiles) {
+  if (!Have("gdu")) GTEST_SKIP() << "gdu is not installed";
+  // gdu writes names that are not UTF-8 with U+FFFD in place of their bytes; not here.
+  TTempTree t, files;
+  Fixture(t, false);
+  const std::string theirs = files.At("gdu.json");
+  ASSERT_EQ(std::system(("gdu -n -o '" + theirs + "' '" + t.Path + "' </dev/null >/dev/null 2>&1").c_str()), 0);
+  for (const char* show : Shows) {
+    for (const char* sort : Sorts) {
+      const TRun imported = Invoke({"--print", show, sort, "--import=" + theirs});
+      EXPECT_EQ(imported.Status, 0) << imported.Err;
+      EXPECT_EQ(FolderLines(imported.Out), FolderLines(Invoke({"--print", show, sort, t.Path}).Out)) << show << sort;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnelok
