@@ -17,7 +17,7 @@ cmake --build build
 
 if [ "${1:-}" = test ]; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVARNELOK_FUZZ=ON
-  cmake --build build-fuzz --target settings_text_fuzz
+  cmake --build build-fuzz --target settings_text_fuzz snapshot_reader_fuzz
   mkdir -p build-fuzz/corpus
   printf '2' > build-fuzz/corpus/plain
   printf '0x3' > build-fuzz/corpus/hex
@@ -27,5 +27,15 @@ if [ "${1:-}" = test ]; then
     exit 1
   fi
   echo "fuzzing the settings text: $(grep -o 'Done [0-9]* runs' build-fuzz/fuzz.log), no failure"
+  # Saved scans: the first byte of an input is the size of the pieces it is read in.
+  mkdir -p build-fuzz/snapshot-corpus
+  printf '\0[1,2,{"progname":"ncdu","progver":"1.18","timestamp":1},\n[{"name":"/r","asize":4096,"dev":5},{"name":"f","asize":10,"dsize":4096,"ino":3,"hlnkc":true,"nlink":2},[{"name":"d","read_error":true}],{"name":"p","excluded":"otherfs"},{"name":"s","notreg":true,"mode":41471}]]' > build-fuzz/snapshot-corpus/ncdu
+  printf '\5[1,2,{"progname":"gdu"},[{"name":"/g","asize":30},{"name":"a\\u00e9\\ud83d\\ude00","asize":10},[{"name":"s","asize":20},{"name":"x","asize":20}]]]' > build-fuzz/snapshot-corpus/gdu
+  printf '\1[1,2,{"progname":"varnelok","free_bytes":1,"x":[{"y":null}]},[{"name":"/v","mtime":-1},[{"name":"k","excluded":"kernfs"}],{"name":"q\\"\\\\\\u0001\377","asize":1e3}]]' > build-fuzz/snapshot-corpus/ours
+  if ! build-fuzz/tests/fuzz/snapshot_reader_fuzz -max_total_time=20 -max_len=4096 build-fuzz/snapshot-corpus 2> build-fuzz/snapshot-fuzz.log; then
+    tail -40 build-fuzz/snapshot-fuzz.log
+    exit 1
+  fi
+  echo "fuzzing the saved-scan reader: $(grep -o 'Done [0-9]* runs' build-fuzz/snapshot-fuzz.log), no failure"
   (cd build && ctest --output-on-failure --timeout 300 -j "$(nproc)")
 fi

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace varnelok {
 
 namespace {
 
-constexpr size_t ChunkBytes = 1 << 20;
+constexpr size_t ChunkBytes = 256 * 1024;
 // Far above any name a file system allows, even fully escaped; it only stops a damaged
 // file from making one string of the rest of itself.
 constexpr size_t MaxStringBytes = 1 << 16;
@@ -112,8 +113,8 @@ bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 class TReader {
  public:
   TReader(TByteSource& source, TFolderTree& tree, TSnapshotInfo& info, TReadProgress* progress)
-      : Source(source), Tree(tree), Info(info), Progress(progress), Buffer(ChunkBytes) {
-    Pos = End = Buffer.data();
+      : Source(source), Tree(tree), Info(info), Progress(progress), Buffer(std::make_unique_for_overwrite<char[]>(ChunkBytes)) {
+    Pos = End = Buffer.get();
   }
 
   void Run() {
@@ -145,14 +146,14 @@ class TReader {
     }
     int64_t line = Lines + 1;
     int64_t lineStart = LineStart;
-    for (const char* p = Buffer.data(); p < Pos; ++p) {
+    for (const char* p = Buffer.get(); p < Pos; ++p) {
       if (*p == '\n') {
         ++line;
-        lineStart = Consumed + (p - Buffer.data()) + 1;
+        lineStart = Consumed + (p - Buffer.get()) + 1;
       }
     }
     error.Line = line;
-    error.Byte = Consumed + (Pos - Buffer.data()) - lineStart + 1;
+    error.Byte = Consumed + (Pos - Buffer.get()) - lineStart + 1;
   }
 
  private:
@@ -164,7 +165,7 @@ class TReader {
   size_t NodesMade = 0;
   bool FromGdu = false;
 
-  std::vector<char> Buffer;
+  std::unique_ptr<char[]> Buffer;   // ChunkBytes
   const char* Pos;
   const char* End;
   int64_t Consumed = 0;    // bytes before the buffer's start
@@ -187,14 +188,14 @@ class TReader {
   // Reads the next chunk into the buffer; false at the end of the text.
   bool Fill() {
     if (AtEnd) return false;
-    const char* begin = Buffer.data();
+    const char* begin = Buffer.get();
     for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', End - p))) != nullptr; ++p) {
       ++Lines;
       LineStart = Consumed + (p - begin) + 1;
     }
     Consumed += End - begin;
     Pos = End = begin;
-    const ptrdiff_t got = Source.Read(Buffer.data(), Buffer.size());
+    const ptrdiff_t got = Source.Read(Buffer.get(), ChunkBytes);
     if (got < 0) Fail(Source.ErrorText());
     if (got == 0) {
       AtEnd = true;
@@ -463,8 +464,8 @@ class TReader {
   // Reads until the buffer holds the first few bytes of the text, or all of a shorter one,
   // to look for magic numbers.
   void FillHead() {
-    while (!AtEnd && End - Buffer.data() < 8) {
-      const ptrdiff_t got = Source.Read(Buffer.data() + (End - Buffer.data()), Buffer.size() - (End - Buffer.data()));
+    while (!AtEnd && End - Buffer.get() < 16) {
+      const ptrdiff_t got = Source.Read(Buffer.get() + (End - Buffer.get()), ChunkBytes - (End - Buffer.get()));
       if (got < 0) Fail(Source.ErrorText());
       AtEnd = got == 0;
       End += got;
@@ -567,7 +568,7 @@ class TReader {
 
   void ReportProgress() {
     if (Progress == nullptr) return;
-    Progress->Bytes.store(Consumed + (Pos - Buffer.data()), std::memory_order_relaxed);
+    Progress->Bytes.store(Consumed + (Pos - Buffer.get()), std::memory_order_relaxed);
     Progress->Entries.store(EntriesRead, std::memory_order_relaxed);
     if (Progress->Abort.load(std::memory_order_relaxed)) Fail("cancelled");
   }
