@@ -38,6 +38,20 @@ TEST(CommandLineTest, Modes) {
   }
 }
 
+TEST(CommandLineTest, ScanOptions) {
+  const TCommandLine line = ParseCommandLine({"--largest=3", "-x", "--hard-links=once", "--exclude=*.o", "--exclude=a/b",
+                                              "--exclude-from=list", "--one-file-system", "/x"});
+  EXPECT_EQ(line.Mode, TRunMode::Largest);
+  EXPECT_TRUE(line.HardLinksOnce);
+  EXPECT_TRUE(line.OneFileSystem);
+  EXPECT_EQ(line.Excludes, (std::vector<std::string>{"*.o", "a/b"}));
+  EXPECT_EQ(line.ExcludeFiles, std::vector<std::string>{"list"});
+  EXPECT_EQ(line.Directory, "/x");
+  EXPECT_FALSE(ParseCommandLine({"--print", "--hard-links=each", "/x"}).HardLinksOnce);
+  EXPECT_EQ(ParseCommandLine({"--print", "--hard-links=twice", "/x"}).Mode, TRunMode::BadUsage);
+  EXPECT_EQ(ParseCommandLine({"--print", "/x"}).Excludes.size(), 0u);
+}
+
 TEST(CommandLineTest, PrintOptions) {
   const TCommandLine line = ParseCommandLine({"--print", "--show=3", "--sort=2", "--depth=0", "--threads=1", "/x"});
   EXPECT_EQ(line.Mode, TRunMode::Print);
