@@ -16,12 +16,19 @@ class TFolderModel : public QAbstractItemModel {
  public:
   explicit TFolderModel(TFolderTree& tree, QObject* parent = nullptr);
 
+  // Data of this role is the folder's name alone, without the label's prefix.
+  static constexpr int NameRole = Qt::UserRole + 1;
+
   QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
   QModelIndex parent(const QModelIndex& child) const override;
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Matching the display text compares the folders' names: a label always begins with its
+  // size, so this is what lets typing in the view find a folder by its name.
+  QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
   // The tree is about to be rewritten by a scan: show it empty until ScanEnded.
   void ScanStarting();
