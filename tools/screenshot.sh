@@ -84,12 +84,28 @@ export DISPLAY=:$display
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varnelok - ' | head -1)
 [ -n "$window" ] || { cat "$work/varnelok.log" >&2; exit 1; }
-# The scan of a small tree ends at once; the treemap renders off the window thread.
-sleep 2
+# Waits until the window has looked the same for a second: the scan has ended and the
+# panes have drawn what it found.
+Settle() {
+  local previous="" now same=0 i
+  for i in $(seq 1 120); do
+    sleep 0.5
+    now=$(import -window "$window" -depth 8 rgb:- | md5sum)
+    if [ "$now" = "$previous" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 2 ] && return 0
+    else
+      same=0
+    fi
+    previous=$now
+  done
+  echo "screenshot: the window did not settle; taking it as it is" >&2
+}
+Settle
 # Select the largest folder below the root, so the files pane lists its files and the
 # treemap outlines it.
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Home Down
-sleep 1.5
+Settle
 import -window "$window" "$out"
 echo "screenshot: wrote $out ($(identify -format '%wx%h' "$out"))"
