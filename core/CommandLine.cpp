@@ -58,8 +58,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   size_t i = 0;
   if (i < args.size() && args[i] == "--help") return line.Mode = TRunMode::Help, line;
   if (i < args.size() && args[i] == "--version") return line.Mode = TRunMode::Version, line;
-  if (i < args.size() && args[i] == "--print") {
-    line.Mode = TRunMode::Print;
+  const bool largest = i < args.size() && args[i].rfind("--largest=", 0) == 0;
+  if (largest) {
+    if (!ParseNumber(args[i].substr(10), 1, INT64_MAX, line.Largest)) {
+      line.Problem = "bad value in " + args[i];
+      return line.Mode = TRunMode::BadUsage, line;
+    }
+  }
+  if (i < args.size() && (args[i] == "--print" || largest)) {
+    line.Mode = largest ? TRunMode::Largest : TRunMode::Print;
     for (++i; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
       const std::string& arg = args[i];
       if (arg == "--") {
@@ -89,11 +96,13 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: varnelok [DIRECTORY...]\n"
          "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [--] DIRECTORY...\n"
+         "       varnelok --largest=N [--show=N] [--threads=N] [--] DIRECTORY...\n"
          "\n"
          "Shows where the space in a directory tree goes. The words that name the directory\n"
          "are joined with single blanks.\n"
          "\n"
          "  --print      print the folder tree on standard output instead of opening a window\n"
+         "  --largest=N  print the N largest files below the directory, with their paths\n"
          "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters (default 1)\n"
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"

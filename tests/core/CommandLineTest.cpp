@@ -27,6 +27,9 @@ TEST(CommandLineTest, Modes) {
       {{"--print", "--threads=x", "/x"}, TRunMode::BadUsage, ""},
       {{"--print", "/x", "y"}, TRunMode::Print, "/x y"},
       {{"--print", "--", "--depth=1"}, TRunMode::Print, "--depth=1"},
+      {{"--largest=5", "/x"}, TRunMode::Largest, "/x"},
+      {{"--largest=0", "/x"}, TRunMode::BadUsage, ""},
+      {{"--largest=5"}, TRunMode::BadUsage, ""},
   };
   for (const auto& c : cases) {
     const TCommandLine line = ParseCommandLine(c.Args);
