@@ -21,14 +21,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A home folder of sparse files: sizes without the disk space, the same on every run.
+# A home folder of sparse files: sizes without the disk space, the same on every run,
+# changed on days of the two years before 20 November 2024.
 MakeTree() {
-  local root=$1 i
+  local root=$1 i stamp=1732104000
   RANDOM=7
   mkdir -p "$root"/{Videos/Holidays,Photos/{2023,2024},Music/{Jazz,Classical},Downloads} \
     "$root"/Projects/{website/{src,assets},engine/{src,tests,build}} "$root"/Documents/{Letters,Taxes} \
     "$root"/.cache/thumbnails
-  Make() { truncate -s "$2" "$root/$1"; }
+  Make() {
+    truncate -s "$2" "$root/$1"
+    touch -d "@$((stamp - RANDOM % 730 * 86400 - RANDOM))" "$root/$1"
+  }
   Make Videos/Holidays/beach-2023.mkv 3400M
   Make Videos/Holidays/mountains-2024.mp4 2100M
   Make Videos/concert.webm 900M
@@ -49,6 +53,7 @@ MakeTree() {
   for i in $(seq 1 15); do Make "Documents/Letters/letter-$i.odt" "$((20 + RANDOM % 200))K"; done
   for i in $(seq 1 10); do Make "Documents/Taxes/return-$((2014 + i)).pdf" "$((300 + RANDOM % 2000))K"; done
   for i in $(seq 1 200); do Make ".cache/thumbnails/$i.png" "$((10 + RANDOM % 40))K"; done
+  find "$root" -type d -exec touch -d "@$((stamp - 800 * 86400))" {} +
 }
 
 tree=${1:-}
@@ -70,6 +75,8 @@ Files=1
 Details=1
 Treemap=1
 Geometry=0,0,1200,760
+Splitter=640,560
+RightSplitter=260,440
 EOF
 
 # Xvfb picks a free display and writes its number to the pipe.
@@ -102,10 +109,10 @@ Settle() {
   echo "screenshot: the window did not settle; taking it as it is" >&2
 }
 Settle
-# Select the largest folder below the root, so the files pane lists its files and the
-# treemap outlines it.
+# Open the largest folder below the root and select the third largest, so the files pane
+# lists its files and the treemap outlines it.
 xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers Home Down
+xdotool key --clearmodifiers Home Down Right Down Down Down
 Settle
 import -window "$window" "$out"
 echo "screenshot: wrote $out ($(identify -format '%wx%h' "$out"))"

@@ -40,6 +40,14 @@ TEST(TypeAheadTest, FindsFolderByBeginningOfName) {
       EXPECT_EQ(current->NameView(), c.Found ? c.Found : tree.Path) << "typed " << c.Typed << ", Show" << showItem;
     }
   }
+  // With the detail columns shown, typing finds names from a cell of any column.
+  f.Trigger("ViewDetails");
+  for (int column = 0; column < f.Model().columnCount(); ++column) {
+    view->keyboardSearch(QString());
+    view->setCurrentIndex(f.Root().siblingAtColumn(column));
+    QTest::keyClicks(view, "br");
+    EXPECT_EQ(TFolderModel::NodeOf(view->currentIndex())->NameView(), "Bravo") << "from column " << column;
+  }
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ QVariant TFolderModel::data(const QModelIndex& index, int role) const {
 
 QModelIndexList TFolderModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
                                     Qt::MatchFlags flags) const {
-  return QAbstractItemModel::match(start, role == Qt::DisplayRole ? NameRole : role, value, hits, flags);
+  if (role != Qt::DisplayRole) return QAbstractItemModel::match(start, role, value, hits, flags);
+  return QAbstractItemModel::match(start.siblingAtColumn(ColumnLabel), NameRole, value, hits, flags);
 }
 
 Qt::ItemFlags TFolderModel::flags(const QModelIndex& index) const {
