@@ -245,11 +245,15 @@ void TMainForm::ApplyLayout(const TWindowLayout& layout) {
   for (const auto& pane : panes) {
     if (QAction* action = Action(pane.Action); action != nullptr && pane.On) action->trigger();
   }
-  if (layout.Splitter.size() == 2) MainSplitter->setSizes(layout.Splitter);
-  if (!layout.RightSplitter.isEmpty()) RightSide->setSizes(layout.RightSplitter);
+  // The splitters take their sizes once the window has its own, after it is shown.
+  PendingSplitters = layout;
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The views outlive the tree's nodes (children go after members): let go of them first.
+  emit TreeClearing();
+  FolderModel->ScanStarting();
+}
 
 void TMainForm::RunCommand(const std::function<void()>& command) {
   try {
@@ -305,7 +309,11 @@ void TMainForm::showEvent(QShowEvent* event) {
   if (!Painted) {
     Painted = true;
     FirstGeometry = geometry();
-    QTimer::singleShot(0, this, [this] { RunCommand([this] { FormPaint(); }); });
+    QTimer::singleShot(0, this, [this] {
+      if (PendingSplitters.Splitter.size() == 2) MainSplitter->setSizes(PendingSplitters.Splitter);
+      if (!PendingSplitters.RightSplitter.isEmpty()) RightSide->setSizes(PendingSplitters.RightSplitter);
+      RunCommand([this] { FormPaint(); });
+    });
   }
 }
 
