@@ -89,7 +89,14 @@ QVariant TFolderModel::data(const QModelIndex& index, int role) const {
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
   }
   if (role == Qt::DecorationRole) return FolderIcon;
+  if (role == NameRole) return QString::fromUtf8(node.Name, static_cast<qsizetype>(node.NameLen));
   return {};
+}
+
+QModelIndexList TFolderModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                                    Qt::MatchFlags flags) const {
+  if (role != Qt::DisplayRole) return QAbstractItemModel::match(start, role, value, hits, flags);
+  return QAbstractItemModel::match(start.siblingAtColumn(ColumnLabel), NameRole, value, hits, flags);
 }
 
 Qt::ItemFlags TFolderModel::flags(const QModelIndex& index) const {
