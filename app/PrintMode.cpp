@@ -27,7 +27,7 @@ std::optional<std::string> ScanFilterOf(const TCommandLine& line, TGlobExcluder&
 namespace {
 
 // Scans the command line's directory into tree as the window would. Returns false with a
-// message on err when the scan options are bad.
+// message on err when the scan options are bad or the scan ran out of memory.
 bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, TTextOutput& text, TProgramState& state,
                  std::ostream& err) {
   state.ShowType = line.ShowType;
@@ -40,7 +40,10 @@ bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, T
     err << "varnelok: " << *problem << '\n';
     return false;
   }
-  ScanDirectory(env, line.Directory, options);
+  if (ScanDirectory(env, line.Directory, options).OutOfMemory) {
+    err << "varnelok: out of memory: the scan stopped before its end\n";
+    return false;
+  }
   return true;
 }
 

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,6 +11,10 @@
 
 int main(int argc, char** argv) {
   using namespace varnelok;
+  // Each malloc arena reserves 64 MiB of address space: with one per worker, a tight
+  // address-space limit leaves no room for the workers themselves. The walk allocates
+  // little and in large pieces, so one arena costs it nothing.
+  mallopt(M_ARENA_MAX, 1);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const TCommandLine line = ParseCommandLine(args);
   switch (line.Mode) {

@@ -49,6 +49,7 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
   TScanResult result;
   result.ObjectCount = progress.ObjectCount.load();
   result.Aborted = progress.Abort.load();
+  result.OutOfMemory = (root->Flags & NodeIncomplete) != 0;
   if (result.Aborted) return result;
 
   env.Out.SetStatusText(0, "Free Space: " + std::to_string(state.Disk.FreeBytes / 1024 / 1024) + " MB");

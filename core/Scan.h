@@ -78,6 +78,7 @@ struct TScanOptions {
 struct TScanResult {
   int64_t ObjectCount = 0;
   bool Aborted = false;
+  bool OutOfMemory = false;   // the walk stopped for want of memory: the tree is not whole
 };
 
 // Worker threads for a machine with the given number of CPUs: more threads than CPUs,

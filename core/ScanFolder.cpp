@@ -6,8 +6,10 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <system_error>
+#include <new>
 #include <thread>
+
+#include "Threads.h"
 #include <vector>
 
 #include "LargestFiles.h"
@@ -153,20 +155,17 @@ class TWalk {
     Outstanding = 1;
     Queued = 1;
     Queues[0].Tasks.push_back({&root, nullptr});
-    std::vector<std::thread> workers;
+    TThreads workers;
     for (size_t i = 0; i < Queues.size(); ++i) {
-      try {
-        workers.emplace_back([this, i] { Work(i); });
-      } catch (const std::system_error&) {
-        break;   // no more threads to be had: the walk goes on with those it has
-      }
+      // With no more threads to be had, the walk goes on with those it has.
+      if (!workers.Start([this, i] { Work(i); })) break;
     }
-    if (workers.empty()) {
+    if (workers.Size() == 0) {
       Work(0);   // not even one: this thread walks alone
     } else if (options.Wait) {
       options.Wait([this] { return Outstanding.load() == 0; });
     }
-    for (std::thread& worker : workers) worker.join();
+    workers.JoinAll();
     for (size_t i = 0; i < Arenas.size(); ++i) Env.Tree.Adopt(std::move(Arenas[i]), NodeCounts[i]);
   }
 
@@ -204,7 +203,13 @@ class TWalk {
     TTask task;
     for (;;) {
       if (Pop(self, task) || Steal(self, task)) {
-        Process(self, task, sink);
+        try {
+          Process(self, task, sink);
+        } catch (const std::bad_alloc&) {
+          // Out of memory: the walk stops everywhere, and the scan says it is incomplete.
+          OutOfMemory = true;
+          Progress.Abort = true;
+        }
         if (Outstanding.fetch_sub(1) == 1) {
           std::lock_guard<std::mutex> guard(SleepLock);
           Wake.notify_all();
@@ -220,6 +225,10 @@ class TWalk {
     Uncache(self, -1);
   }
 
+ public:
+  std::atomic<bool> OutOfMemory{false};
+
+ private:
   bool Pop(size_t self, TTask& task) {
     TWorkerQueue& queue = Queues[self];
     std::lock_guard<std::mutex> guard(queue.Lock);
@@ -522,6 +531,7 @@ int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, cons
   threads = std::clamp(env.Fs.HandleBudget() / 4, 1, threads);
   TWalk walk(env, scanPath, threads, progress, options.Filter);
   walk.Run(root, options);
+  if (walk.OutOfMemory) root.Flags |= NodeIncomplete;
   if (options.Filter.HardLinksOnce && !progress.Abort.load()) {
     std::vector<THardLink> links = walk.TakeLinks();
     CountLinksOnce(links, env.State.ShowType, env.State.ShowType);

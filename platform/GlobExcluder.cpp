@@ -2,6 +2,7 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -83,16 +84,18 @@ std::optional<std::string> TGlobExcluder::AddFile(const std::string& path) {
 }
 
 bool TGlobExcluder::Excluded(std::string_view name, std::string_view path) const {
-  // fnmatch wants terminated strings: one buffer per thread, so no entry allocates.
-  thread_local std::string text;
-  text.assign(name);
+  // fnmatch wants terminated strings. Names are at most 255 bytes.
+  char text[256];
+  const size_t length = std::min<size_t>(name.size(), sizeof text - 1);
+  std::memcpy(text, name.data(), length);
+  text[length] = '\0';
   for (const std::string& pattern : NamePatterns) {
-    if (fnmatch(pattern.c_str(), text.c_str(), 0) == 0) return true;
+    if (fnmatch(pattern.c_str(), text, 0) == 0) return true;
   }
   if (PathPatterns.empty()) return false;
-  text.assign(path);
+  const std::string whole(path);
   for (const std::string& pattern : PathPatterns) {
-    if (fnmatch(pattern.c_str(), text.c_str(), 0) == 0) return true;
+    if (fnmatch(pattern.c_str(), whole.c_str(), 0) == 0) return true;
   }
   return false;
 }

@@ -446,8 +446,12 @@ TScanFilter TMainForm::ScanFilter() const {
 
 void TMainForm::ScanDirectory() {
   if (Scanning) return;
-  RunWalk(0, [this](TScanEnv& env, TScanOptions& options) { varnelok::ScanDirectory(env, DirectoryPath, options); });
+  bool outOfMemory = false;
+  RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
+    outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
+  });
   EndWalk();
+  if (outOfMemory) ShowError(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
 }
 
 void TMainForm::RefreshClick(QAction&) {
