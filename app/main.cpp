@@ -1,24 +1,41 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "../core/CommandLine.h"
+#include "../core/TextReport.h"
 #include "../platform/LinuxFileSystem.h"
+#include "OutputStream.h"
 #include "PrintMode.h"
 #include "WindowModule.h"
 
 int main(int argc, char** argv) {
   using namespace varnelok;
+  HoldStandardDescriptors();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const TCommandLine line = ParseCommandLine(args);
   switch (line.Mode) {
-    case TRunMode::Help: std::cout << UsageText(); return 0;
-    case TRunMode::Version: std::cout << VersionText << '\n'; return 0;
-    case TRunMode::BadUsage: std::cerr << "varnelok: " << line.Problem << "\n" << UsageText(); return 2;
+    case TRunMode::Help: {
+      TOutputStream out(STDOUT_FILENO);
+      out << UsageText();
+      return FinishOutput(out, 0);
+    }
+    case TRunMode::Version: {
+      TOutputStream out(STDOUT_FILENO);
+      out << VersionText << '\n';
+      return FinishOutput(out, 0);
+    }
+    case TRunMode::BadUsage:
+      std::cerr << "varnelok: " << PrintableText(line.Problem) << "\n" << UsageText();
+      return 2;
     case TRunMode::Print: {
       std::ios::sync_with_stdio(false);
       TLinuxFileSystem fs;
-      return RunPrint(line, fs, std::cout, std::cerr);
+      TOutputStream out(STDOUT_FILENO);
+      const int status = RunPrint(line, fs, out, std::cerr);
+      return FinishOutput(out, status);
     }
     case TRunMode::Window: break;
   }
