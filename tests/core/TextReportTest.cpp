@@ -22,7 +22,7 @@ TEST(TextReportTest, PrintableTextReplacesEveryControlCharacterOnce) {
       {"\xc0\x9b", "\xc0?"},                            // overlong: the 0x9b stands alone
       {"\xe0\x82\x9b", "\xe0??"},
       {"\xed\xa0\x80", "\xed\xa0?"},                    // a surrogate is no valid sequence
-      {"\xf4\x90\x80\x80", "\xf4\x90??"},               // beyond U+10FFFF
+      {"\xf4\x90\x80\x80", "\xf4???"},                 // beyond U+10FFFF
       {"\xe2\x82", "\xe2?"},
   };
   for (const auto& c : cases) EXPECT_EQ(PrintableText(c.In), c.Out) << c.In;
