@@ -1,5 +1,9 @@
 #include "Desktop.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -14,6 +18,31 @@ std::optional<std::string> TDesktopFolderChooser::ChooseFolder(QWidget* owner) {
   const QString chosen = QFileDialog::getExistingDirectory(owner, QString(), QString(), QFileDialog::ShowDirsOnly);
   if (chosen.isEmpty()) return std::nullopt;
   return QFile::encodeName(chosen).toStdString();
+}
+
+std::string AbsolutePath(const std::string& path, const std::string& folder) {
+  const std::string joined = !path.empty() && path.front() == '/' ? path : folder + "/" + path;
+  std::string out;
+  for (size_t at = 0; at < joined.size();) {
+    size_t end = joined.find('/', at);
+    if (end == std::string::npos) end = joined.size();
+    const std::string_view step(joined.data() + at, end - at);
+    if (!step.empty() && step != ".") {
+      out += '/';
+      out.append(step);
+    }
+    at = end + 1;
+  }
+  return out.empty() ? std::string("/") : out;
+}
+
+std::string WorkingFolder() {
+  std::string buffer(4096, '\0');
+  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.c_str();
 }
 
 QUrl FileUrl(const std::string& path) {

@@ -67,7 +67,10 @@ class TWindowOutput : public TScanOutput {
 }  // namespace
 
 TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidget* parent)
-    : QMainWindow(parent), CommandLineDirectory(std::move(commandLine)), Services(std::move(services)) {
+    : QMainWindow(parent),
+      CommandLineDirectory(std::move(commandLine)),
+      StartFolder(WorkingFolder()),
+      Services(std::move(services)) {
   InitResources();
   setObjectName("MainForm");
   setWindowTitle("Varnelo2");
@@ -304,7 +307,9 @@ void TMainForm::openClick(QAction& sender) {
   static const char* const ShellVerbs[] = {nullptr, "open", "explore"};
   const int tag = sender.data().toInt();
   if (tag < 1 || tag > 2) return;
-  Services.Launcher->Run(ShellVerbs[tag], SelectedPathText);
+  // The desktop gets an absolute path: a relative directory counts from where we started.
+  const std::string path = StartFolder.empty() ? SelectedPathText : AbsolutePath(SelectedPathText, StartFolder);
+  Services.Launcher->Run(ShellVerbs[tag], path);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -104,6 +104,7 @@ class TMainForm : public QMainWindow {
   std::string CommandLineDirectory;
   std::string DirectoryPath;
   std::string SelectedPathText;
+  std::string StartFolder;   // the working folder at start, for relative directories
   TMainFormServices Services;
   std::unique_ptr<TSettingsStore> RegFile;
   TProgramState ProgramState;
