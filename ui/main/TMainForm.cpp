@@ -79,6 +79,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   move(197, 114);
 
   FolderModel = new TFolderModel(Folders, this);
+  FolderModel->SetErrorText([this](int err) { return Services.Fs->ErrorText(err); });
   TreeView = new QTreeView(this);
   TreeView->setObjectName("Tree");
   TreeView->setModel(FolderModel);
@@ -206,6 +207,28 @@ void TMainForm::About() {
 
 void TMainForm::ScanDirectory() {
   if (Scanning) return;
+  RunScan();
+  if (CloseAfterScan) {
+    HeldInput.clear();
+    QTimer::singleShot(0, this, &QWidget::close);
+    return;
+  }
+  // Once input flows again, so that the box can be answered; what the user did during
+  // the scan follows it.
+  ReportUnreadableRoot();
+  DeliverHeldInput();
+}
+
+void TMainForm::ReportUnreadableRoot() {
+  const TNode* root = Folders.First();
+  if (root == nullptr || root->Error == 0 || FolderModel->Scanning()) return;
+  const bool listed = (root->Flags & NodeUnmeasured) != 0;
+  const std::string text = (listed ? "Cannot measure the entries of '" : "Cannot read '") + DirectoryPath +
+                           "': " + Services.Fs->ErrorText(root->Error);
+  ShowError(this, FromBytes(text));
+}
+
+void TMainForm::RunScan() {
   TScanProgress progress;
   Progress = &progress;
   Scanning = true;
@@ -242,12 +265,6 @@ void TMainForm::ScanDirectory() {
     }
   } end{*this};
   varnelok::ScanDirectory(env, DirectoryPath, options);
-  if (CloseAfterScan) {
-    HeldInput.clear();
-    QTimer::singleShot(0, this, &QWidget::close);
-    return;
-  }
-  DeliverHeldInput();
 }
 
 void TMainForm::DeliverHeldInput() {

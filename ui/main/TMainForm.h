@@ -125,6 +125,10 @@ class TMainForm : public QMainWindow {
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> HeldInput;
 
   void DeliverHeldInput();
+  // The walk itself, with input held while it runs.
+  void RunScan();
+  // The error box when the scanned directory itself could not be read.
+  void ReportUnreadableRoot();
 
   void BuildMenus();
   void CheckItem(const char* prefix, int tag);
