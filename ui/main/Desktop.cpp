@@ -50,19 +50,34 @@ QUrl FileUrl(const std::string& path) {
   return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
 }
 
+TDesktopLauncher::TDesktopLauncher(TOpener open, QString busAddress)
+    : Open(open ? std::move(open) : TOpener([](const QUrl& url) { QDesktopServices::openUrl(url); })),
+      BusAddress(std::move(busAddress)) {}
+
 void TDesktopLauncher::Run(const std::string& verb, const std::string& path) {
   const QUrl url = FileUrl(path);
   if (verb != "explore") {
-    QDesktopServices::openUrl(url);
+    Open(url);
     return;
   }
-  // The file manager's own interface where one answers; the default handler otherwise.
+  QDBusConnection bus = BusAddress.isEmpty() ? QDBusConnection::sessionBus()
+                                             : QDBusConnection::connectToBus(BusAddress, "varnelok " + BusAddress);
+  if (!bus.isConnected()) {
+    Open(url);
+    return;
+  }
   QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                      "org.freedesktop.FileManager1", "ShowFolders");
   call << QStringList{QString::fromLatin1(url.toEncoded())} << QString();
-  auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 5000));
-  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [url](QDBusPendingCallWatcher* done) {
-    if (done->isError()) QDesktopServices::openUrl(url);
+  const QDBusPendingCall pending = bus.asyncCall(call, 5000);
+  if (pending.isFinished()) {
+    // Failed before it was sent; a watcher would not always report it.
+    if (pending.isError()) Open(url);
+    return;
+  }
+  auto* watcher = new QDBusPendingCallWatcher(pending);
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [open = Open, url](QDBusPendingCallWatcher* done) {
+    if (done->isError()) open(url);
     done->deleteLater();
   });
 }

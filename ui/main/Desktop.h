@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,9 +33,21 @@ class TShellLauncher {
   virtual void Run(const std::string& verb, const std::string& path) = 0;
 };
 
+// "open" goes to the desktop's default handler. "explore" asks the file manager over the
+// session bus (org.freedesktop.FileManager1) and falls back to the default handler, at
+// once, when there is no bus, and as soon as the call fails (no such service, an error
+// reply, no answer within five seconds).
 class TDesktopLauncher : public TShellLauncher {
  public:
+  using TOpener = std::function<void(const QUrl&)>;
+  // open: the default handler, QDesktopServices::openUrl when empty. busAddress: the bus to
+  // ask, the session bus when empty.
+  explicit TDesktopLauncher(TOpener open = {}, QString busAddress = {});
   void Run(const std::string& verb, const std::string& path) override;
+
+ private:
+  TOpener Open;
+  QString BusAddress;
 };
 
 // path made absolute against folder: path itself when it starts with "/", folder and path
