@@ -118,6 +118,22 @@ void TFolderModel::SortChildren(TNode& node, int32_t sortType, const TCollator& 
   emit layoutChanged({QPersistentModelIndex(parentIndex)}, QAbstractItemModel::VerticalSortHint);
 }
 
+void TFolderModel::SortChildren(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator) {
+  if (IsScanning) return;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  for (TNode* node : nodes) varnelok::SortChildren(*node, sortType, collator);
+  // One pass over the persistent indexes, whichever rows moved.
+  const QModelIndexList from = persistentIndexList();
+  QModelIndexList to;
+  to.reserve(from.size());
+  for (const QModelIndex& old : from) {
+    TNode* node = NodeOf(old);
+    to.push_back(createIndex(static_cast<int>(node->Row), old.column(), node));
+  }
+  changePersistentIndexList(from, to);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 void TFolderModel::LabelsChanged() {
   emit layoutAboutToBeChanged();
   emit layoutChanged();

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QIcon>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "core/FolderTree.h"
@@ -32,6 +33,8 @@ class TFolderModel : public QAbstractItemModel {
 
   // Sorts node's children and tells the view, keeping its selection and expansion.
   void SortChildren(TNode& node, int32_t sortType, const TCollator& collator);
+  // Sorts the children of each of nodes and tells the view in one layout change.
+  void SortChildren(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator);
   // Every label may have changed; the order and the rows have not.
   void LabelsChanged();
 

@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <exception>
 
+#include "TExpandAll.h"
 #include "ui/About/TAboutBox.h"
 #include "platform/System.h"
 #include "ui/Resources.h"
@@ -103,6 +104,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   TreeView->viewport()->installEventFilter(this);
   connect(TreeView, &QTreeView::expanded, this, [this](const QModelIndex& index) { TreeExpanding(index); });
   setCentralWidget(TreeView);
+  ExpandJob = new TExpandAll(*TreeView, *FolderModel, this);
 
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");
@@ -276,10 +278,23 @@ void TMainForm::DeliverHeldInput() {
 }
 
 void TMainForm::TreeExpanding(const QModelIndex& index) {
-  if (TNode* node = TFolderModel::NodeOf(index)) FolderModel->SortChildren(*node, ProgramState.SortType, Collator);
+  TNode* node = TFolderModel::NodeOf(index);
+  if (node == nullptr || ExpandJob->Opening()) return;   // expanding all has sorted them
+  if (DepthOf(*node) >= MaxOpenDepth) {
+    TreeView->collapse(index);
+    return;
+  }
+  FolderModel->SortChildren(*node, ProgramState.SortType, Collator);
 }
 
+void TMainForm::ExpandAll(const QModelIndex& index) {
+  if (TNode* node = TFolderModel::NodeOf(index)) ExpandJob->Start(*node, ProgramState.SortType, Collator);
+}
+
+bool TMainForm::ExpandingAll() const { return ExpandJob->Running(); }
+
 void TMainForm::Sort1Click(QAction& sender) {
+  ExpandJob->Cancel();
   TreeView->collapseAll();
   ProgramState.SortType = sender.data().toInt();
   sender.setChecked(true);
@@ -348,6 +363,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) {
       ShowPopup(TreeView->mapToGlobal(QPoint(0, 0)));
+      return true;
+    }
+    if (key->key() == Qt::Key_Asterisk) {
+      // In place of the view's own, which is recursive and sorts folder by folder.
+      RunCommand([this] { ExpandAll(TreeView->currentIndex()); });
       return true;
     }
   }

@@ -76,6 +76,9 @@ class TMainForm : public QMainWindow {
 
   // Runs a scan of Directory.
   void ScanDirectory();
+  // Expands the folder at index and the folders below it, in steps (the "*" key).
+  void ExpandAll(const QModelIndex& index);
+  bool ExpandingAll() const;
 
   const std::string& Directory() const { return DirectoryPath; }
   const std::string& SelectedPath() const { return SelectedPathText; }
@@ -115,6 +118,7 @@ class TMainForm : public QMainWindow {
   QLabel* Panels[2] = {nullptr, nullptr};
   QMenu* Popup = nullptr;
   TAboutBox* AboutBox = nullptr;
+  class TExpandAll* ExpandJob = nullptr;
   bool AutoPopup = false;
   bool Scanning = false;
   bool CloseAfterScan = false;
