@@ -30,11 +30,12 @@ int main(int argc, char** argv) {
     case TRunMode::BadUsage:
       std::cerr << "varnelok: " << PrintableText(line.Problem) << "\n" << UsageText();
       return 2;
-    case TRunMode::Print: {
+    case TRunMode::Print:
+    case TRunMode::Largest: {
       std::ios::sync_with_stdio(false);
       TLinuxFileSystem fs;
       TOutputStream out(STDOUT_FILENO);
-      const int status = RunPrint(line, fs, out, std::cerr);
+      const int status = (line.Mode == TRunMode::Print ? RunPrint : RunLargest)(line, fs, out, std::cerr);
       return FinishOutput(out, status);
     }
     case TRunMode::Window: break;

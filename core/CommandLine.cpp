@@ -27,8 +27,22 @@ constexpr TNumberOption PrintOptions[] = {
     {"--threads=", 1, 256, [](TCommandLine& l, int64_t v) { l.Threads = static_cast<int>(v); }},
 };
 
+// The scan options: what they are called and what they set.
+bool ApplyScanOption(const std::string& arg, TCommandLine& line) {
+  if (arg == "-x" || arg == "--one-file-system") return line.OneFileSystem = true, true;
+  if (arg == "--hard-links=once" || arg == "--hard-links=each") return line.HardLinksOnce = arg.back() == 'e', true;
+  if (arg.rfind("--exclude=", 0) == 0) return line.Excludes.push_back(arg.substr(10)), true;
+  if (arg.rfind("--exclude-from=", 0) == 0) return line.ExcludeFiles.push_back(arg.substr(15)), true;
+  return false;
+}
+
 // Applies one option to line; false with line.Problem set when it is unknown or bad.
 bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
+  if (ApplyScanOption(arg, line)) return true;
+  if (arg.rfind("--hard-links=", 0) == 0) {
+    line.Problem = "bad value in " + arg + " (each or once)";
+    return false;
+  }
   for (const TNumberOption& option : PrintOptions) {
     const std::string_view head = option.Name;
     if (arg.compare(0, head.size(), head) != 0) continue;
@@ -58,9 +72,16 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   size_t i = 0;
   if (i < args.size() && args[i] == "--help") return line.Mode = TRunMode::Help, line;
   if (i < args.size() && args[i] == "--version") return line.Mode = TRunMode::Version, line;
-  if (i < args.size() && args[i] == "--print") {
-    line.Mode = TRunMode::Print;
-    for (++i; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
+  const bool largest = i < args.size() && args[i].rfind("--largest=", 0) == 0;
+  if (largest) {
+    if (!ParseNumber(args[i].substr(10), 1, INT64_MAX, line.Largest)) {
+      line.Problem = "bad value in " + args[i];
+      return line.Mode = TRunMode::BadUsage, line;
+    }
+  }
+  if (i < args.size() && (args[i] == "--print" || largest)) {
+    line.Mode = largest ? TRunMode::Largest : TRunMode::Print;
+    for (++i; i < args.size() && (args[i].rfind("--", 0) == 0 || args[i] == "-x"); ++i) {
       const std::string& arg = args[i];
       if (arg == "--") {
         ++i;
@@ -88,16 +109,25 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "usage: varnelok [DIRECTORY...]\n"
-         "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [--] DIRECTORY...\n"
+         "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
+         "       varnelok --largest=N [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
          "\n"
          "Shows where the space in a directory tree goes. The words that name the directory\n"
          "are joined with single blanks.\n"
          "\n"
          "  --print      print the folder tree on standard output instead of opening a window\n"
+         "  --largest=N  print the N largest files below the directory, with their paths\n"
          "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters (default 1)\n"
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
          "  --threads=N  walk with N threads (default: two per CPU, at least 16)\n"
+         "\n"
+         "Scan options, in every mode that scans:\n"
+         "  --hard-links=once      count a file with several names once (default: each)\n"
+         "  -x, --one-file-system  do not walk folders on other file systems\n"
+         "  --exclude=PATTERN      leave out entries whose name matches the shell pattern,\n"
+         "                         or whose path below the directory does when it has a /\n"
+         "  --exclude-from=FILE    leave out the patterns of FILE, one per line\n"
          "  --help       show this text\n"
          "  --version    show the version\n";
 }

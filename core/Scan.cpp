@@ -16,9 +16,16 @@ std::string RootName(const std::string& scanPath) {
 
 }  // namespace
 
+std::string TreeCaption(const std::string& directory, const TProgramState& state) {
+  std::string caption = ScanCaption(directory, state.ShowType);
+  if (state.Filtered) caption += FilteredSuffix;
+  return caption;
+}
+
 TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOptions& options) {
   TProgramState& state = env.State;
-  env.Out.SetCaption(ScanCaption(path, state.ShowType));
+  state.Filtered = options.Filter.Active();
+  env.Out.SetCaption(TreeCaption(path, state));
   env.Out.SetStatusText(0, "Scanning Directories ... ");
   std::string scanPath = path;
   if (scanPath.empty() || scanPath.back() != '/') scanPath += '/';
@@ -44,10 +51,105 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
   if (result.Aborted) return result;
 
   env.Out.SetStatusText(0, "Free Space: " + std::to_string(state.Disk.FreeBytes / 1024 / 1024) + " MB");
+  state.ObjectCount = result.ObjectCount;
   env.Out.SetStatusText(1, std::to_string(result.ObjectCount) + " Objects");
   if (state.ShowType == ShowPercent) PercentLabels(*root);
   env.Out.ExpandRoot(*root);
   return result;
+}
+
+namespace {
+
+// Folders whose totals changed, to be labelled once at the end.
+class TTouched {
+ public:
+  explicit TTouched(int32_t showType) : ShowType(showType) {}
+  ~TTouched() {
+    for (TNode* node : Nodes) {
+      node->Flags &= static_cast<uint8_t>(~NodeTouched);
+      SetSizeData(*node, node->Size, ShowType);
+    }
+  }
+  // Adds change to the total of folder and of every folder above it, saturating.
+  void Change(TNode* folder, int64_t change) {
+    for (TNode* node = folder; node != nullptr; node = node->Parent) {
+      if (node->Size != INT64_MAX) node->Size = change > 0 ? AddSizes(node->Size, change) : std::max<int64_t>(node->Size + change, 0);
+      if (!(node->Flags & NodeTouched)) {
+        node->Flags |= NodeTouched;
+        Nodes.push_back(node);
+      }
+    }
+  }
+
+ private:
+  int32_t ShowType;
+  std::vector<TNode*> Nodes;
+};
+
+int64_t MeasuredAt(const THardLink& link, int32_t measure, uint8_t* marks = nullptr) {
+  TFileTableReader table(link.Folder->Files + link.Offset, link.Folder->FileBytes - link.Offset);
+  TFileEntry entry;
+  if (!table.Next(entry)) return 0;
+  if (marks != nullptr) *marks = entry.Marks;
+  entry.Marks &= static_cast<uint8_t>(~FileUncounted);
+  return MeasuredSize(entry, measure);
+}
+
+}  // namespace
+
+void CountLinksOnce(std::vector<THardLink>& links, int32_t measure, int32_t showType) {
+  std::sort(links.begin(), links.end(), [](const THardLink& a, const THardLink& b) {
+    return a.Dev != b.Dev ? a.Dev < b.Dev : a.Ino < b.Ino;
+  });
+  std::vector<std::string> paths;
+  TTouched touched(showType);
+  for (size_t begin = 0; begin < links.size();) {
+    size_t end = begin + 1;
+    while (end < links.size() && links[end].Dev == links[begin].Dev && links[end].Ino == links[begin].Ino) ++end;
+    if (end - begin > 1) {
+      paths.clear();
+      for (size_t i = begin; i < end; ++i) {
+        TFileTableReader table(links[i].Folder->Files + links[i].Offset, links[i].Folder->FileBytes - links[i].Offset);
+        TFileEntry entry;
+        table.Next(entry);
+        paths.push_back(NodePath(*links[i].Folder) + "/" + std::string(entry.Name));
+      }
+      const size_t counted = begin + static_cast<size_t>(std::min_element(paths.begin(), paths.end()) - paths.begin());
+      for (size_t i = begin; i < end; ++i) {
+        if (i == counted) continue;
+        uint8_t marks = 0;
+        const int64_t size = MeasuredAt(links[i], measure, &marks);
+        SetFileMarks(links[i].Folder->Files, links[i].Offset, static_cast<uint8_t>(marks | FileUncounted));
+        touched.Change(links[i].Folder, -size);
+      }
+    }
+    begin = end;
+  }
+}
+
+void CountHardLinksOnce(TFolderTree& tree, int32_t showType) {
+  if (tree.Empty()) return;
+  std::vector<THardLink> links;
+  std::vector<TNode*> stack{tree.First()};
+  TTouched touched(showType);
+  while (!stack.empty()) {
+    TNode* folder = stack.back();
+    stack.pop_back();
+    stack.insert(stack.end(), folder->Children, folder->Children + folder->ChildCount);
+    TFileTableReader table = folder->FileTable();
+    TFileEntry entry;
+    for (size_t offset = 0; table.Next(entry, &offset);) {
+      if (entry.Links < 2 || (entry.Marks & FileExcluded)) continue;
+      if (entry.Marks & FileUncounted) {
+        // Counted again first; CountLinksOnce then decides anew.
+        SetFileMarks(folder->Files, offset, static_cast<uint8_t>(entry.Marks & ~FileUncounted));
+        entry.Marks &= static_cast<uint8_t>(~FileUncounted);
+        touched.Change(folder, MeasuredSize(entry, tree.Measure()));
+      }
+      links.push_back({folder, offset, entry.Dev, entry.Ino});
+    }
+  }
+  CountLinksOnce(links, tree.Measure(), showType);
 }
 
 int64_t RoundHalfEven(long double value) {

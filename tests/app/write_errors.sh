@@ -7,6 +7,7 @@ exe=$1/varnelok
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/small/sub"
+head -c 1000 /dev/zero > "$work/small/sub/file"
 # Enough lines to overflow a pipe's buffer many times over.
 mkdir "$work/big"
 (cd "$work/big" && seq -f 'folder-with-a-fairly-long-name-%05g' 1 4000 | xargs mkdir)
@@ -32,7 +33,7 @@ full() { "$@" > /dev/full; }
 closed() { "$@" >&-; }
 tofile() { "$@" > "$work/out"; }
 
-for mode in "--print $work/small" "--help" "--version"; do
+for mode in "--print $work/small" "--largest=5 $work/small" "--help" "--version"; do
   # shellcheck disable=SC2086
   set -- $mode
   expect 0 "" -- tofile "$exe" "$@"

@@ -115,7 +115,10 @@ TEST(ContextMenuTest, RelativeDirectoryReachesTheDesktopAsAbsolutePath) {
   TTempTree t;
   t.Dir("sub");
   t.Dir("sub/inner");
-  const std::string before = WorkingFolder();
+  char* cwd = getcwd(nullptr, 0);
+  ASSERT_NE(cwd, nullptr);
+  const std::string before = cwd;
+  free(cwd);
   ASSERT_EQ(chdir(t.Path.c_str()), 0);
   for (const std::string given : {"sub", "./sub/"}) {
     TFormFixture f;

@@ -1,9 +1,5 @@
 #include "Desktop.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -11,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <algorithm>
 
 namespace varnelok {
 
@@ -36,15 +33,6 @@ std::string AbsolutePath(const std::string& path, const std::string& folder) {
   return out.empty() ? std::string("/") : out;
 }
 
-std::string WorkingFolder() {
-  std::string buffer(4096, '\0');
-  while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return {};
-    buffer.resize(buffer.size() * 2);
-  }
-  return buffer.c_str();
-}
-
 QUrl FileUrl(const std::string& path) {
   const QByteArray bytes(path.data(), static_cast<qsizetype>(path.size()));
   return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
@@ -56,28 +44,32 @@ TDesktopLauncher::TDesktopLauncher(TOpener open, QString busAddress)
 
 void TDesktopLauncher::Run(const std::string& verb, const std::string& path) {
   const QUrl url = FileUrl(path);
-  if (verb != "explore") {
+  if (verb != "explore" && verb != "showitem") {
     Open(url);
     return;
   }
+  // The file manager's own interface where one answers; the default handler otherwise:
+  // the folder itself for "explore", the folder that holds the item for "showitem".
+  const bool item = verb == "showitem";
+  const QUrl fallback = item ? FileUrl(path.substr(0, std::max<size_t>(path.rfind('/'), 1))) : url;
   QDBusConnection bus = BusAddress.isEmpty() ? QDBusConnection::sessionBus()
                                              : QDBusConnection::connectToBus(BusAddress, "varnelok " + BusAddress);
   if (!bus.isConnected()) {
-    Open(url);
+    Open(fallback);
     return;
   }
   QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
-                                                     "org.freedesktop.FileManager1", "ShowFolders");
+                                                     "org.freedesktop.FileManager1", item ? "ShowItems" : "ShowFolders");
   call << QStringList{QString::fromLatin1(url.toEncoded())} << QString();
   const QDBusPendingCall pending = bus.asyncCall(call, 5000);
   if (pending.isFinished()) {
     // Failed before it was sent; a watcher would not always report it.
-    if (pending.isError()) Open(url);
+    if (pending.isError()) Open(fallback);
     return;
   }
   auto* watcher = new QDBusPendingCallWatcher(pending);
-  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [open = Open, url](QDBusPendingCallWatcher* done) {
-    if (done->isError()) open(url);
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [open = Open, fallback](QDBusPendingCallWatcher* done) {
+    if (done->isError()) open(fallback);
     done->deleteLater();
   });
 }

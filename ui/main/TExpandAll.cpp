@@ -49,7 +49,10 @@ TExpandAll::TExpandAll(QTreeView& view, TFolderModel& model, QObject* parent)
     : QObject(parent), View(view), Model(model) {
   Stepper.setSingleShot(true);
   connect(&Stepper, &QTimer::timeout, this, &TExpandAll::Step);
+  // The folders to open are held as nodes: whatever takes nodes away or adds them ends it.
   connect(&Model, &QAbstractItemModel::modelAboutToBeReset, this, &TExpandAll::Cancel);
+  connect(&Model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &TExpandAll::Cancel);
+  connect(&Model, &QAbstractItemModel::rowsAboutToBeInserted, this, &TExpandAll::Cancel);
   connect(&View, &QTreeView::collapsed, this, [this] {
     if (!InOpen) Cancel();
   });

@@ -32,7 +32,8 @@ std::vector<TNode*> FoldersToOpen(TNode& top, int64_t maxRows = MaxExpandAllRows
 // Expands a folder and the folders below it in steps, so the window keeps painting. The
 // steps sort the children of each folder to open, as expanding it sorts them, a slice of
 // folders at a time; the last step opens them all at once, deepest first, and the view
-// lays them out in one pass. Cancelled by a new scan, a collapse, or Cancel.
+// lays them out in one pass. Cancelled by a new scan, rows added or removed, a collapse,
+// or Cancel.
 class TExpandAll : public QObject {
   Q_OBJECT
  public:

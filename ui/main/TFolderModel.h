@@ -17,6 +17,13 @@ namespace varnelok {
 class TFolderModel : public QAbstractItemModel {
   Q_OBJECT
  public:
+  // The label, then the detail columns the view shows with View > Details.
+  enum TColumn { ColumnLabel, ColumnShare, ColumnEntries, ColumnChanged, ColumnCount };
+  // The folder's share of its parent, 0 to 1, in the share column.
+  static constexpr int ShareRole = Qt::UserRole + 1;
+  // The folder's name alone, without the label's prefix, in the label column.
+  static constexpr int NameRole = Qt::UserRole + 2;
+
   explicit TFolderModel(TFolderTree& tree, QObject* parent = nullptr);
 
   QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -24,7 +31,13 @@ class TFolderModel : public QAbstractItemModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Matching the display text compares the folders' names in the label column, whatever
+  // column start is in: a label always begins with its size, so this is what lets typing
+  // in the view find a folder by its name.
+  QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
   // The tree is about to be rewritten by a scan: show it empty until ScanEnded.
   void ScanStarting();
