@@ -42,7 +42,7 @@ for mode in "--print $work/small" "--largest=5 $work/small" "--help" "--version"
   expect 1 "varnelok: write error: Bad file descriptor" -- closed "$exe" "$@"
 done
 
-# A closed standard output must not be taken over by a folder the walk opens.
+# A closed standard output, also while the walk opens a great many folders.
 expect 1 "varnelok: write error: Bad file descriptor" -- closed "$exe" --print "$work/big"
 
 # The reader takes one line and goes; with SIGPIPE ignored the writer sees EPIPE.
