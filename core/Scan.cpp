@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace varnelok {
@@ -86,41 +87,39 @@ class TTouched {
   std::vector<TNode*> Nodes;
 };
 
-int64_t MeasuredAt(const THardLink& link, int32_t measure, uint8_t* marks = nullptr) {
-  TFileTableReader table(link.Folder->Files + link.Offset, link.Folder->FileBytes - link.Offset);
-  TFileEntry entry;
-  if (!table.Next(entry)) return 0;
-  if (marks != nullptr) *marks = entry.Marks;
-  entry.Marks &= static_cast<uint8_t>(~FileUncounted);
-  return MeasuredSize(entry, measure);
-}
-
 }  // namespace
 
 void CountLinksOnce(std::vector<THardLink>& links, int32_t measure, int32_t showType) {
   std::sort(links.begin(), links.end(), [](const THardLink& a, const THardLink& b) {
     return a.Dev != b.Dev ? a.Dev < b.Dev : a.Ino < b.Ino;
   });
-  std::vector<std::string> paths;
+  std::unordered_map<const TNode*, std::string> folderPaths;
+  std::vector<TFileEntry> entries;
+  std::string best, path;
   TTouched touched(showType);
   for (size_t begin = 0; begin < links.size();) {
     size_t end = begin + 1;
     while (end < links.size() && links[end].Dev == links[begin].Dev && links[end].Ino == links[begin].Ino) ++end;
     if (end - begin > 1) {
-      paths.clear();
+      entries.resize(end - begin);
+      size_t counted = begin;
       for (size_t i = begin; i < end; ++i) {
-        TFileTableReader table(links[i].Folder->Files + links[i].Offset, links[i].Folder->FileBytes - links[i].Offset);
-        TFileEntry entry;
-        table.Next(entry);
-        paths.push_back(NodePath(*links[i].Folder) + "/" + std::string(entry.Name));
+        const THardLink& link = links[i];
+        TFileTableReader table(link.Folder->Files + link.Offset, link.Folder->FileBytes - link.Offset);
+        table.Next(entries[i - begin]);
+        auto [at, made] = folderPaths.try_emplace(link.Folder);
+        if (made) at->second = NodePath(*link.Folder) + "/";
+        path.assign(at->second).append(entries[i - begin].Name);
+        if (i == begin || path < best) {
+          best.swap(path);
+          counted = i;
+        }
       }
-      const size_t counted = begin + static_cast<size_t>(std::min_element(paths.begin(), paths.end()) - paths.begin());
       for (size_t i = begin; i < end; ++i) {
         if (i == counted) continue;
-        uint8_t marks = 0;
-        const int64_t size = MeasuredAt(links[i], measure, &marks);
-        SetFileMarks(links[i].Folder->Files, links[i].Offset, static_cast<uint8_t>(marks | FileUncounted));
-        touched.Change(links[i].Folder, -size);
+        TFileEntry& entry = entries[i - begin];
+        SetFileMarks(links[i].Folder->Files, links[i].Offset, static_cast<uint8_t>(entry.Marks | FileUncounted));
+        touched.Change(links[i].Folder, -MeasuredSize(entry, measure));
       }
     }
     begin = end;

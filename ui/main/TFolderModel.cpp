@@ -174,6 +174,65 @@ void TFolderModel::SortChildren(std::span<TNode* const> nodes, int32_t sortType,
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+void TFolderModel::ReplaceSubtree(TNode& node, const std::function<void()>& replace, int32_t sortType,
+                                  const TCollator& collator) {
+  if (IsScanning) {
+    replace();
+    return;
+  }
+  // Each persistent index below node as the names that lead to it from node.
+  struct TKept {
+    QModelIndex Index;
+    std::vector<std::string> Names;
+  };
+  std::vector<TKept> kept;
+  const QModelIndexList before = persistentIndexList();
+  for (const QModelIndex& index : before) {
+    std::vector<std::string> names;
+    const TNode* at = NodeOf(index);
+    for (; at != nullptr && at != &node; at = at->Parent) names.emplace_back(at->NameView());
+    if (at == &node && !names.empty()) kept.push_back({index, {names.rbegin(), names.rend()}});
+  }
+  emit layoutAboutToBeChanged();
+  replace();
+  varnelok::SortChildren(node, sortType, collator);
+  QModelIndexList from, to;
+  for (const TKept& k : kept) {
+    TNode* at = &node;
+    for (const std::string& name : k.Names) {
+      TNode* next = nullptr;
+      for (uint32_t i = 0; i < at->ChildCount && next == nullptr; ++i) {
+        if (at->Children[i]->NameView() == name) next = at->Children[i];
+      }
+      at = next;
+      if (at == nullptr) break;
+    }
+    from.push_back(k.Index);
+    if (at == nullptr) {
+      to.push_back(QModelIndex());
+      continue;
+    }
+    varnelok::SortChildren(*at, sortType, collator);
+    to.push_back(createIndex(static_cast<int>(at->Row), k.Index.column(), at));
+  }
+  // Sorting a row's children moves the rows below it: the indexes are made after all sorts.
+  for (qsizetype i = 0; i < to.size(); ++i) {
+    if (TNode* at = NodeOf(to[i])) to[i] = createIndex(static_cast<int>(at->Row), to[i].column(), at);
+  }
+  changePersistentIndexList(from, to);
+  emit layoutChanged();
+}
+
+void TFolderModel::RemoveNode(TNode& node, const std::function<void()>& remove) {
+  if (IsScanning || node.Parent == nullptr) {
+    remove();
+    return;
+  }
+  beginRemoveRows(IndexOf(node.Parent), static_cast<int>(node.Row), static_cast<int>(node.Row));
+  remove();
+  endRemoveRows();
+}
+
 void TFolderModel::LabelsChanged() {
   emit layoutAboutToBeChanged();
   emit layoutChanged();

@@ -50,6 +50,13 @@ class TFolderModel : public QAbstractItemModel {
   void SortChildren(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator);
   // Every label may have changed; the order and the rows have not.
   void LabelsChanged();
+  // Runs replace, which gives node new children (a folder scanned again). Rows below node
+  // that have a persistent index (expansion, selection) follow their names into the new
+  // subtree where the names are still there; node's children and the children of every
+  // such row are sorted as expanding them would sort them.
+  void ReplaceSubtree(TNode& node, const std::function<void()>& replace, int32_t sortType, const TCollator& collator);
+  // Runs remove, which takes node out of the tree, telling the view.
+  void RemoveNode(TNode& node, const std::function<void()>& remove);
 
   QModelIndex IndexOf(const TNode* node) const;
   static TNode* NodeOf(const QModelIndex& index);
