@@ -37,7 +37,7 @@ bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, T
   options.Threads = line.Threads > 0 ? line.Threads : DefaultThreads(AvailableCpus());
   TGlobExcluder exclude;
   if (std::optional<std::string> problem = ScanFilterOf(line, exclude, options.Filter)) {
-    err << "varnelok: " << *problem << '\n';
+    err << "varnelok: " << PrintableText(*problem) << '\n';
     return false;
   }
   if (ScanDirectory(env, line.Directory, options).OutOfMemory) {

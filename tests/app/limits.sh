@@ -32,8 +32,9 @@ failures=0
 check() {   # name, limit command, arguments...
   local name=$1 limit=$2
   shift 2
-  "$exe" "$@" > "$work/plain.out" 2>&1
-  (eval "$limit"; "$exe" "$@") > "$work/limited.out" 2>&1
+  # The free space moves with what other tests write meanwhile.
+  "$exe" "$@" 2>&1 | grep -v '^Free Space: ' > "$work/plain.out"
+  (eval "$limit"; "$exe" "$@") 2>&1 | grep -v '^Free Space: ' > "$work/limited.out"
   if cmp -s "$work/plain.out" "$work/limited.out"; then
     echo "same output: $name"
   else

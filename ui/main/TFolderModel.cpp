@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+#include <cstring>
 
 #include "ui/Resources.h"
 
@@ -20,8 +21,31 @@ QIcon FolderIcons() {
   return icon;
 }
 
-TFolderModel::TFolderModel(TFolderTree& tree, QObject* parent) : QAbstractItemModel(parent), Tree(tree) {
+QIcon ThemeIcon(const char* name, const char* fallback) {
+  InitResources();
+  const QIcon themed = QIcon::fromTheme(name, QIcon(fallback));
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48}) icon.addPixmap(themed.pixmap(size, size));
+  return icon;
+}
+
+TFolderModel::TFolderModel(TFolderTree& tree, QObject* parent)
+    : QAbstractItemModel(parent), Tree(tree), ErrorText([](int err) { return std::string(std::strerror(err)); }) {
   FolderIcon = FolderIcons();
+  LockedIcon = ThemeIcon("folder-locked", ":/icons/folder-locked.svg");
+  WarningIcon = ThemeIcon("folder-important", ":/icons/folder-warning.svg");
+}
+
+const QIcon& TFolderModel::IconOf(const TNode& node) const {
+  if (node.Error == 0) return FolderIcon;
+  return (node.Flags & NodeUnmeasured) != 0 ? WarningIcon : LockedIcon;
+}
+
+QString TFolderModel::ToolTipOf(const TNode& node) const {
+  if (node.Error == 0) return {};
+  const std::string reason = ErrorText(node.Error);
+  const QString text = QString::fromLocal8Bit(reason.data(), static_cast<qsizetype>(reason.size()));
+  return ((node.Flags & NodeUnmeasured) != 0 ? "Some entries cannot be measured: " : "Cannot be read: ") + text;
 }
 
 TNode* TFolderModel::NodeOf(const QModelIndex& index) { return static_cast<TNode*>(index.internalPointer()); }
@@ -88,7 +112,8 @@ QVariant TFolderModel::data(const QModelIndex& index, int role) const {
     const std::string label = TFolderTree::Label(node);
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
   }
-  if (role == Qt::DecorationRole) return FolderIcon;
+  if (role == Qt::DecorationRole) return IconOf(node);
+  if (role == Qt::ToolTipRole && node.Error != 0) return ToolTipOf(node);
   if (role == NameRole) return QString::fromUtf8(node.Name, static_cast<qsizetype>(node.NameLen));
   return {};
 }
@@ -131,6 +156,22 @@ void TFolderModel::SortChildren(TNode& node, int32_t sortType, const TCollator& 
   }
   changePersistentIndexList(from, to);
   emit layoutChanged({QPersistentModelIndex(parentIndex)}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TFolderModel::SortChildren(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator) {
+  if (IsScanning) return;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  for (TNode* node : nodes) varnelok::SortChildren(*node, sortType, collator);
+  // One pass over the persistent indexes, whichever rows moved.
+  const QModelIndexList from = persistentIndexList();
+  QModelIndexList to;
+  to.reserve(from.size());
+  for (const QModelIndex& old : from) {
+    TNode* node = NodeOf(old);
+    to.push_back(createIndex(static_cast<int>(node->Row), old.column(), node));
+  }
+  changePersistentIndexList(from, to);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void TFolderModel::ReplaceSubtree(TNode& node, const std::function<void()>& replace, int32_t sortType,

@@ -3,6 +3,8 @@
 #include <QAbstractItemModel>
 #include <QIcon>
 #include <functional>
+#include <span>
+#include <string>
 
 #include "core/FolderTree.h"
 #include "core/SortOrder.h"
@@ -44,6 +46,8 @@ class TFolderModel : public QAbstractItemModel {
 
   // Sorts node's children and tells the view, keeping its selection and expansion.
   void SortChildren(TNode& node, int32_t sortType, const TCollator& collator);
+  // Sorts the children of each of nodes and tells the view in one layout change.
+  void SortChildren(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator);
   // Every label may have changed; the order and the rows have not.
   void LabelsChanged();
   // Runs replace, which gives node new children (a folder scanned again). Rows below node
@@ -57,13 +61,26 @@ class TFolderModel : public QAbstractItemModel {
   QModelIndex IndexOf(const TNode* node) const;
   static TNode* NodeOf(const QModelIndex& index);
 
+  // Gives the text of an errno value for the tooltips of folders that could not be read;
+  // by default the C library's.
+  void SetErrorText(std::function<std::string(int)> errorText) { ErrorText = std::move(errorText); }
+
  private:
   TFolderTree& Tree;
   bool IsScanning = false;
   QIcon FolderIcon;
+  QIcon LockedIcon;     // the folder could not be listed
+  QIcon WarningIcon;    // listed, but some entries could not be measured
+  std::function<std::string(int)> ErrorText;
+
+  const QIcon& IconOf(const TNode& node) const;
+  QString ToolTipOf(const TNode& node) const;
 };
 
 // The icon for a folder: the theme's "folder", and "folder-open" when selected.
 QIcon FolderIcons();
+
+// The icon theme's icon called name, or the program's own at fallback (a resource path).
+QIcon ThemeIcon(const char* name, const char* fallback);
 
 }  // namespace varnelok

@@ -22,6 +22,7 @@
 
 #include <QToolTip>
 
+#include "TExpandAll.h"
 #include "TScanOptionsDialog.h"
 #include "core/TreeEdit.h"
 #include "platform/Trash.h"
@@ -94,6 +95,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   move(197, 114);
 
   FolderModel = new TFolderModel(Folders, this);
+  FolderModel->SetErrorText([this](int err) { return Services.Fs->ErrorText(err); });
   TreeView = new QTreeView(this);
   TreeView->setObjectName("Tree");
   TreeView->setModel(FolderModel);
@@ -119,6 +121,8 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { emit CurrentFolderChanged(TFolderModel::NodeOf(current)); });
   BuildPanes();
+  ExpandJob = new TExpandAll(*TreeView, *FolderModel, this);
+  connect(this, &TMainForm::TreeClearing, ExpandJob, &TExpandAll::Cancel);
 
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");
@@ -193,7 +197,7 @@ void TMainForm::SelectFolder(TNode* node) {
 
 std::string TMainForm::DesktopPath(const std::string& path) const {
   if (path.empty() || path.front() == '/' || StartFolder.empty()) return path;
-  return StartFolder + (StartFolder.back() == '/' ? "" : "/") + path;
+  return AbsolutePath(path, StartFolder);
 }
 
 void TMainForm::ShowDetails(bool on) {
@@ -386,7 +390,17 @@ void TMainForm::About() {
   if (AboutBox != nullptr) AboutBox->exec();
 }
 
+void TMainForm::ReportUnreadableRoot() {
+  const TNode* root = Folders.First();
+  if (root == nullptr || root->Error == 0 || FolderModel->Scanning()) return;
+  const bool listed = (root->Flags & NodeUnmeasured) != 0;
+  const std::string text = (listed ? "Cannot measure the entries of '" : "Cannot read '") + DirectoryPath +
+                           "': " + Services.Fs->ErrorText(root->Error);
+  ShowError(this, FromBytes(text));
+}
+
 void TMainForm::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk) {
+  ExpandJob->Cancel();   // its steps would reorder folders the walk may read
   TScanProgress progress;
   Progress = &progress;
   Scanning = true;
@@ -450,6 +464,9 @@ void TMainForm::ScanDirectory() {
   RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
     outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
   });
+  // Once input flows again, so that the box can be answered; what the user did during
+  // the scan follows it.
+  if (!CloseAfterScan) ReportUnreadableRoot();
   EndWalk();
   if (outOfMemory) ShowError(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
 }
@@ -545,10 +562,23 @@ void TMainForm::DeliverHeldInput() {
 }
 
 void TMainForm::TreeExpanding(const QModelIndex& index) {
-  if (TNode* node = TFolderModel::NodeOf(index)) FolderModel->SortChildren(*node, ProgramState.SortType, Collator);
+  TNode* node = TFolderModel::NodeOf(index);
+  if (node == nullptr || ExpandJob->Opening()) return;   // expanding all has sorted them
+  if (DepthOf(*node) >= MaxOpenDepth) {
+    TreeView->collapse(index);
+    return;
+  }
+  FolderModel->SortChildren(*node, ProgramState.SortType, Collator);
 }
 
+void TMainForm::ExpandAll(const QModelIndex& index) {
+  if (TNode* node = TFolderModel::NodeOf(index)) ExpandJob->Start(*node, ProgramState.SortType, Collator);
+}
+
+bool TMainForm::ExpandingAll() const { return ExpandJob->Running(); }
+
 void TMainForm::Sort1Click(QAction& sender) {
+  ExpandJob->Cancel();
   TreeView->collapseAll();
   ProgramState.SortType = sender.data().toInt();
   sender.setChecked(true);
@@ -639,6 +669,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) {
       ShowPopup(TreeView->mapToGlobal(QPoint(0, 0)));
+      return true;
+    }
+    if (key->key() == Qt::Key_Asterisk) {
+      // In place of the view's own, which is recursive and sorts folder by folder.
+      RunCommand([this] { ExpandAll(TreeView->currentIndex()); });
       return true;
     }
   }

@@ -91,6 +91,9 @@ class TMainForm : public QMainWindow {
 
   // Runs a scan of Directory.
   void ScanDirectory();
+  // Expands the folder at index and the folders below it, in steps (the "*" key).
+  void ExpandAll(const QModelIndex& index);
+  bool ExpandingAll() const;
 
   const std::string& Directory() const { return DirectoryPath; }
   const std::string& SelectedPath() const { return SelectedPathText; }
@@ -171,6 +174,7 @@ class TMainForm : public QMainWindow {
   TWindowLayout PendingSplitters;
   QMenu* Popup = nullptr;
   TAboutBox* AboutBox = nullptr;
+  class TExpandAll* ExpandJob = nullptr;
   bool AutoPopup = false;
   bool Scanning = false;
   bool CloseAfterScan = false;
@@ -181,6 +185,8 @@ class TMainForm : public QMainWindow {
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> HeldInput;
 
   void DeliverHeldInput();
+  // The error box when the scanned directory itself could not be read.
+  void ReportUnreadableRoot();
   // Runs walk with the window painting and the running count shown from shownBase on,
   // holding input until it returns.
   void RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk);
