@@ -14,6 +14,7 @@
 #include "../platform/IcuCollator.h"
 #include "../platform/SnapshotFile.h"
 #include "../platform/System.h"
+#include "PrintMode.h"
 
 namespace varnelok {
 
@@ -23,17 +24,7 @@ struct TScanned {
   TFolderTree Tree;
   TTextOutput Text;
   TProgramState State;
-  TScanResult Result;
 };
-
-void Scan(const TCommandLine& line, TFileSystem& fs, TScanned& scan) {
-  scan.State.ShowType = line.ShowType;
-  scan.State.SortType = line.SortType;
-  TScanEnv env{scan.Tree, fs, scan.Text, scan.State};
-  TScanOptions options;
-  options.Threads = line.Threads > 0 ? line.Threads : DefaultThreads(AvailableCpus());
-  scan.Result = ScanDirectory(env, line.Directory, options);
-}
 
 void Print(TFolderTree& tree, const std::string& caption, const TTextOutput& text, const TCommandLine& line,
            std::ostream& out) {
@@ -53,41 +44,56 @@ std::string AbsoluteRoot(const std::string& directory) {
   return resolved;
 }
 
+// Hands what is written to a stream, such as standard output, which reports its own errors.
+class TStreamSink : public TByteSink {
+ public:
+  explicit TStreamSink(std::ostream& out) : Out(out) {}
+  bool Write(const char* data, size_t size) override {
+    Out.write(data, static_cast<std::streamsize>(size));
+    return !Out.bad();
+  }
+
+ private:
+  std::ostream& Out;
+};
+
+// Reads the saved scan at path into tree; false with the message on err when it cannot.
+bool ReadSaved(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, std::ostream& err) {
+  std::string message;
+  if (ReadSnapshotFile(path, tree, info, message)) return true;
+  err << "varnelok: " << PrintableText(message) << '\n';
+  return false;
+}
+
 }  // namespace
 
 int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
   TScanned scan;
   TCommandLine bytes = line;
   bytes.ShowType = ShowBytes;
-  Scan(bytes, fs, scan);
+  if (!ScanForText(bytes, fs, scan.Tree, scan.Text, scan.State, err)) return 2;
   TSnapshotInfo info;
   info.ProgName = "varnelok";
   info.ProgVer = std::string(VersionText).substr(std::string_view(VersionText).rfind(' ') + 1);
   info.Timestamp = std::time(nullptr);
   info.HasDisk = scan.State.Disk.ClusterSize > 0;
   info.Disk = scan.State.Disk;
-  info.ObjectCount = scan.Result.ObjectCount;
+  info.ObjectCount = CountObjects(scan.Tree);
   info.RootName = AbsoluteRoot(line.Directory);
 
-  // Formatting is all computing: one thread per CPU, and a few are enough to keep up with
-  // the disk.
+  // Formatting is all computing: one thread per CPU, and a few keep up with the disk.
   const int threads = std::min(AvailableCpus(), 8);
-  bool written;
-  std::string why;
+  const int64_t unreadable = ReportUnreadable(scan.Tree, fs, err);
   if (line.ExportFile == "-") {
-    out.flush();
-    TDescriptorSink sink(1);
-    written = WriteSnapshot(scan.Tree, info, sink, threads);
-    why = sink.ErrorText();
+    // Standard output reports its own write errors when the program ends.
+    TStreamSink sink(out);
+    WriteSnapshot(scan.Tree, info, sink, threads);
   } else {
     TAtomicFileSink sink;
-    written = sink.Open(line.ExportFile) && WriteSnapshot(scan.Tree, info, sink, threads) && sink.Commit();
-    why = sink.ErrorText();
-  }
-  const int64_t unreadable = ReportUnreadable(scan.Tree, fs, err);
-  if (!written) {
-    err << "varnelok: cannot write '" << SnapshotDisplayName(line.ExportFile) << "': " << why << '\n';
-    return 2;
+    if (!(sink.Open(line.ExportFile) && WriteSnapshot(scan.Tree, info, sink, threads) && sink.Commit())) {
+      err << "varnelok: cannot write '" << PrintableText(line.ExportFile) << "': " << sink.ErrorText() << '\n';
+      return 1;
+    }
   }
   return unreadable > 0 ? 1 : 0;
 }
@@ -95,31 +101,25 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
 int RunPrintImport(const TCommandLine& line, std::ostream& out, std::ostream& err) {
   TFolderTree loaded;
   TSnapshotInfo info;
-  std::string message;
-  if (!ReadSnapshotFile(line.ImportFile, loaded, info, message)) {
-    err << "varnelok: " << PrintableText(message) << '\n';
-    return 2;
-  }
-  TFolderTree tree;
-  TTextOutput text;
-  TProgramState state;
-  state.ShowType = line.ShowType;
-  state.SortType = line.SortType;
-  ShowSnapshot(tree, text, state, loaded, info);
-  Print(tree, text.Caption, text, line, out);
+  if (!ReadSaved(line.ImportFile, loaded, info, err)) return 2;
+  TScanned shown;
+  shown.State.ShowType = line.ShowType;
+  shown.State.SortType = line.SortType;
+  ShowSnapshot(shown.Tree, shown.Text, shown.State, loaded, info, line.HardLinksOnce);
+  Print(shown.Tree, shown.Text.Caption, shown.Text, line, out);
   return 0;
 }
 
 int RunPrintCompare(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
   TFolderTree saved;
   TSnapshotInfo info;
-  std::string message;
-  if (!ReadSnapshotFile(line.CompareFile, saved, info, message)) {
-    err << "varnelok: " << PrintableText(message) << '\n';
-    return 2;
+  if (!ReadSaved(line.CompareFile, saved, info, err)) return 2;
+  if (line.HardLinksOnce) {
+    ComputeTotals(*saved.First(), ShowBytes);
+    CountHardLinksOnce(saved, ShowBytes);
   }
   TScanned scan;
-  Scan(line, fs, scan);
+  if (!ScanForText(line, fs, scan.Tree, scan.Text, scan.State, err)) return 2;
   ShowGrowth(scan.Tree, saved);
   Print(scan.Tree, scan.Text.Caption + GrowthSuffix(info.Timestamp), scan.Text, line, out);
   return ReportUnreadable(scan.Tree, fs, err) > 0 ? 1 : 0;

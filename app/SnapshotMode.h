@@ -7,13 +7,15 @@
 
 namespace varnelok {
 
-// --export: scans line.Directory and saves the whole tree to line.ExportFile ("-" for out).
-// Folders that could not be read are named on err. Returns 0, 1 when some folder could not
-// be read, 2 when the file could not be written (which err then says).
+// --export: scans line.Directory and saves the whole tree to line.ExportFile ("-" for out,
+// whose write errors its owner reports). Folders that could not be read are named on err.
+// Returns 0; 1 when some folder could not be read or the file could not be written (which
+// err then says); 2 when the scan options are bad or the scan ran out of memory.
 int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err);
 
-// --print --import: prints the saved scan line.ImportFile as --print prints a scan. Returns
-// 0, or 2 with the reason on err when the file cannot be read.
+// --print --import: prints the saved scan line.ImportFile as --print prints a scan, with
+// hard links counted once when the line asks for it. Returns 0, or 2 with the reason on
+// err when the file cannot be read.
 int RunPrintImport(const TCommandLine& line, std::ostream& out, std::ostream& err);
 
 // --print --compare: scans line.Directory and prints its growth since the saved scan

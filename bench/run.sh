@@ -16,6 +16,9 @@ cmake --build build --target varnelok varnelok_uibench
 python3 bench/make_tree.py /usr/src/linux-source-6.1.tar.xz "$tree" 12
 python3 bench/run.py build/varnelok "$tree" "$@"
 echo
-python3 bench/snapshot.py build/varnelok "$tree"
+build/bench/varnelok_uibench "$tree"
 echo
-build/bench/varnelok_uibench
+cmake --build build --target varnelok_storebench
+build/bench/varnelok_storebench "$tree"
+echo
+python3 bench/snapshot.py build/varnelok "$tree"

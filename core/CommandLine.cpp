@@ -27,7 +27,16 @@ constexpr TNumberOption PrintOptions[] = {
     {"--threads=", 1, 256, [](TCommandLine& l, int64_t v) { l.Threads = static_cast<int>(v); }},
 };
 
-// The options that name a saved scan: "--Name=FILE".
+// The scan options: what they are called and what they set.
+bool ApplyScanOption(const std::string& arg, TCommandLine& line) {
+  if (arg == "-x" || arg == "--one-file-system") return line.OneFileSystem = true, true;
+  if (arg == "--hard-links=once" || arg == "--hard-links=each") return line.HardLinksOnce = arg.back() == 'e', true;
+  if (arg.rfind("--exclude=", 0) == 0) return line.Excludes.push_back(arg.substr(10)), true;
+  if (arg.rfind("--exclude-from=", 0) == 0) return line.ExcludeFiles.push_back(arg.substr(15)), true;
+  return false;
+}
+
+// The options of --print that name a saved scan: "--Name=FILE".
 struct TFileOption {
   const char* Name;
   std::string TCommandLine::*Field;
@@ -36,11 +45,10 @@ struct TFileOption {
 constexpr TFileOption PrintFileOptions[] = {{"--import=", &TCommandLine::ImportFile},
                                             {"--compare=", &TCommandLine::CompareFile}};
 
-// Applies "--Name=FILE" if arg is one of options; false when it is none. Sets line.Problem
+// Applies "--Name=FILE" when arg is one of them; false when it is none. Sets line.Problem
 // when FILE is empty.
-template <size_t N>
-bool ApplyFileOption(const std::string& arg, const TFileOption (&options)[N], TCommandLine& line) {
-  for (const TFileOption& option : options) {
+bool ApplyFileOption(const std::string& arg, TCommandLine& line) {
+  for (const TFileOption& option : PrintFileOptions) {
     const std::string_view head = option.Name;
     if (arg.compare(0, head.size(), head) != 0) continue;
     line.*option.Field = arg.substr(head.size());
@@ -50,9 +58,25 @@ bool ApplyFileOption(const std::string& arg, const TFileOption (&options)[N], TC
   return false;
 }
 
+// Why the saved-scan options of --print do not fit together or with the directory, or
+// nothing.
+const char* SavedScanProblem(const TCommandLine& line) {
+  if (!line.ImportFile.empty() && !line.CompareFile.empty()) return "--import and --compare exclude each other";
+  if (!line.ImportFile.empty() && !line.Directory.empty()) return "--import shows a saved scan and takes no directory";
+  if (!line.ImportFile.empty() && (line.OneFileSystem || !line.Excludes.empty() || !line.ExcludeFiles.empty())) {
+    return "--import shows a saved scan: -x and --exclude choose what a scan walks";
+  }
+  if (line.ImportFile.empty() && line.Directory.empty()) return "no directory named";
+  return nullptr;
+}
+
 // Applies one option to line; false with line.Problem set when it is unknown or bad.
 bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
-  if (ApplyFileOption(arg, PrintFileOptions, line)) return line.Problem.empty();
+  if (ApplyScanOption(arg, line)) return true;
+  if (arg.rfind("--hard-links=", 0) == 0) {
+    line.Problem = "bad value in " + arg + " (each or once)";
+    return false;
+  }
   for (const TNumberOption& option : PrintOptions) {
     const std::string_view head = option.Name;
     if (arg.compare(0, head.size(), head) != 0) continue;
@@ -82,40 +106,49 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   size_t i = 0;
   if (i < args.size() && args[i] == "--help") return line.Mode = TRunMode::Help, line;
   if (i < args.size() && args[i] == "--version") return line.Mode = TRunMode::Version, line;
-  if (i < args.size() && args[i] == "--print") {
-    line.Mode = TRunMode::Print;
-    for (++i; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
+  const bool largest = i < args.size() && args[i].rfind("--largest=", 0) == 0;
+  if (largest) {
+    if (!ParseNumber(args[i].substr(10), 1, INT64_MAX, line.Largest)) {
+      line.Problem = "bad value in " + args[i];
+      return line.Mode = TRunMode::BadUsage, line;
+    }
+  }
+  if (i < args.size() && (args[i] == "--print" || largest)) {
+    line.Mode = largest ? TRunMode::Largest : TRunMode::Print;
+    for (++i; i < args.size() && (args[i].rfind("--", 0) == 0 || args[i] == "-x"); ++i) {
       const std::string& arg = args[i];
       if (arg == "--") {
         ++i;
         break;
       }
       if (arg == "--help") return line.Mode = TRunMode::Help, line;
+      if (!largest && ApplyFileOption(arg, line)) {
+        if (!line.Problem.empty()) return line.Mode = TRunMode::BadUsage, line;
+        continue;
+      }
       if (!ApplyPrintOption(arg, line)) return line.Mode = TRunMode::BadUsage, line;
     }
     JoinWords(args, i, line.Directory);
-    if (!line.ImportFile.empty() && !line.CompareFile.empty()) {
-      line.Problem = "--import and --compare exclude each other";
-    } else if (!line.ImportFile.empty() && !line.Directory.empty()) {
-      line.Problem = "--import shows a saved scan and takes no directory";
-    } else if (line.ImportFile.empty() && line.Directory.empty()) {
-      line.Problem = "no directory named";
+    if (const char* problem = largest ? (line.Directory.empty() ? "no directory named" : nullptr) : SavedScanProblem(line)) {
+      line.Problem = problem;
+      line.Mode = TRunMode::BadUsage;
     }
-    if (!line.Problem.empty()) line.Mode = TRunMode::BadUsage;
     return line;
   }
   if (i < args.size() && args[i].rfind("--export=", 0) == 0) {
+    // Saves a scan: the walk's own options only, as no measure or order is written.
     line.Mode = TRunMode::Export;
     line.ExportFile = args[i].substr(9);
-    for (++i; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
-      if (args[i] == "--") {
+    for (++i; i < args.size() && (args[i].rfind("--", 0) == 0 || args[i] == "-x"); ++i) {
+      const std::string& arg = args[i];
+      if (arg == "--") {
         ++i;
         break;
       }
-      if (args[i].rfind("--threads=", 0) != 0 || !ApplyPrintOption(args[i], line)) {
-        if (line.Problem.empty()) line.Problem = "unknown option " + args[i];
-        return line.Mode = TRunMode::BadUsage, line;
-      }
+      const bool walkOption = arg.rfind("--threads=", 0) == 0 || arg.rfind("--hard-links=", 0) == 0 ||
+                              arg.rfind("--exclude", 0) == 0 || arg == "-x" || arg == "--one-file-system";
+      if (!walkOption) line.Problem = "unknown option " + arg;
+      if (!walkOption || !ApplyPrintOption(arg, line)) return line.Mode = TRunMode::BadUsage, line;
     }
     JoinWords(args, i, line.Directory);
     if (line.ExportFile.empty()) line.Problem = "no file named in --export=";
@@ -142,24 +175,35 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "usage: varnelok [DIRECTORY...]\n"
-         "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [--] DIRECTORY...\n"
-         "       varnelok --export=FILE [--threads=N] [--] DIRECTORY...\n"
+         "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
+         "       varnelok --largest=N [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
+         "       varnelok --export=FILE [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
          "       varnelok --import=FILE\n"
          "       varnelok --print --import=FILE [--show=N] [--sort=N] [--depth=D]\n"
-         "       varnelok --print --compare=FILE [--show=N] [--sort=N] [--depth=D] [--threads=N] [--] DIRECTORY...\n"
+         "       varnelok --print --compare=FILE [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS]\n"
+         "                [--] DIRECTORY...\n"
          "\n"
          "Shows where the space in a directory tree goes. The words that name the directory\n"
          "are joined with single blanks.\n"
          "\n"
          "  --print      print the folder tree on standard output instead of opening a window\n"
+         "  --largest=N  print the N largest files below the directory, with their paths\n"
          "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters (default 1)\n"
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
          "  --threads=N  walk with N threads (default: two per CPU, at least 16)\n"
-         "  --export=FILE  scan and save every folder and file in ncdu's JSON format (- for\n"
-         "               standard output)\n"
-         "  --import=FILE  show a saved scan: ours, ncdu's or gdu's JSON, also gzip-compressed\n"
-         "  --compare=FILE  scan and show what grew since the saved scan\n"
+         "\n"
+         "Saved scans, in ncdu's JSON export format:\n"
+         "  --export=FILE   scan and save every folder and file to FILE (- for standard output)\n"
+         "  --import=FILE   show a saved scan: ours, ncdu's or gdu's, also gzip-compressed\n"
+         "  --compare=FILE  scan, and show what grew since the saved scan\n"
+         "\n"
+         "Scan options, in every mode that scans:\n"
+         "  --hard-links=once      count a file with several names once (default: each)\n"
+         "  -x, --one-file-system  do not walk folders on other file systems\n"
+         "  --exclude=PATTERN      leave out entries whose name matches the shell pattern,\n"
+         "                         or whose path below the directory does when it has a /\n"
+         "  --exclude-from=FILE    leave out the patterns of FILE, one per line\n"
          "  --help       show this text\n"
          "  --version    show the version\n";
 }

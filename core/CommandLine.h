@@ -6,7 +6,7 @@
 
 namespace varnelok {
 
-enum class TRunMode { Window, Print, Export, Help, Version, BadUsage };
+enum class TRunMode { Window, Print, Largest, Export, Help, Version, BadUsage };
 
 // What the command line asks for. The directory is every word after the options, joined
 // with single blanks; the window takes the same joined words.
@@ -16,6 +16,12 @@ struct TCommandLine {
   int32_t SortType = 1;
   int64_t Depth = INT64_MAX;
   int Threads = 0;
+  int64_t Largest = 0;   // --largest=N: how many entries to print
+  // The scan options every headless mode takes.
+  bool HardLinksOnce = false;          // --hard-links=once
+  bool OneFileSystem = false;          // -x, --one-file-system
+  std::vector<std::string> Excludes;   // --exclude=PATTERN, in order
+  std::vector<std::string> ExcludeFiles;   // --exclude-from=FILE
   std::string Directory;
   std::string ImportFile;    // --import: a saved scan to show instead of a scan
   std::string CompareFile;   // --compare: a saved scan to show the growth since

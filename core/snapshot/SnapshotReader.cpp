@@ -590,6 +590,10 @@ class TReader {
     node->Dev = static_cast<uint32_t>(Entry.HasDev || Open.empty() ? Entry.Dev : Open.back().Dev);
     node->Ino = Entry.Ino;
     node->Flags = Entry.Excluded;
+    // A device of its own marks the root of another file system, as the walk marks it; 0
+    // is no device but one that is not known (a folder that could not be opened, an
+    // exclusion).
+    if (!Open.empty() && Entry.HasDev && Entry.Dev != 0 && Entry.Dev != Open.back().Dev) node->Flags |= NodeMountPoint;
     if (Entry.ReadError) node->Error = StoredReadError;
     return node;
   }
@@ -730,7 +734,7 @@ int64_t CountObjects(const TFolderTree& tree) {
 }
 
 void ShowSnapshot(TFolderTree& tree, TScanOutput& out, TProgramState& state, TFolderTree& loaded,
-                  const TSnapshotInfo& info) {
+                  const TSnapshotInfo& info, bool hardLinksOnce) {
   out.TreeClearing();
   tree.Swap(loaded);
   out.TreeCleared();
@@ -740,6 +744,7 @@ void ShowSnapshot(TFolderTree& tree, TScanOutput& out, TProgramState& state, TFo
   TNode& root = *tree.First();
   out.SetCaption(ScanCaption(root.NameView(), state.ShowType));
   ComputeTotals(root, state.ShowType);
+  if (hardLinksOnce) CountHardLinksOnce(tree, state.ShowType);
   out.SetStatusText(0, info.HasDisk ? "Free Space: " + std::to_string(info.Disk.FreeBytes / 1024 / 1024) + " MB"
                                     : std::string("Free Space:"));
   out.SetStatusText(1, std::to_string(CountObjects(tree)) + " Objects");

@@ -27,12 +27,29 @@ TEST(CommandLineTest, Modes) {
       {{"--print", "--threads=x", "/x"}, TRunMode::BadUsage, ""},
       {{"--print", "/x", "y"}, TRunMode::Print, "/x y"},
       {{"--print", "--", "--depth=1"}, TRunMode::Print, "--depth=1"},
+      {{"--largest=5", "/x"}, TRunMode::Largest, "/x"},
+      {{"--largest=0", "/x"}, TRunMode::BadUsage, ""},
+      {{"--largest=5"}, TRunMode::BadUsage, ""},
   };
   for (const auto& c : cases) {
     const TCommandLine line = ParseCommandLine(c.Args);
     EXPECT_EQ(line.Mode, c.Mode) << (c.Args.empty() ? "" : c.Args[0]);
     EXPECT_EQ(line.Directory, c.Directory);
   }
+}
+
+TEST(CommandLineTest, ScanOptions) {
+  const TCommandLine line = ParseCommandLine({"--largest=3", "-x", "--hard-links=once", "--exclude=*.o", "--exclude=a/b",
+                                              "--exclude-from=list", "--one-file-system", "/x"});
+  EXPECT_EQ(line.Mode, TRunMode::Largest);
+  EXPECT_TRUE(line.HardLinksOnce);
+  EXPECT_TRUE(line.OneFileSystem);
+  EXPECT_EQ(line.Excludes, (std::vector<std::string>{"*.o", "a/b"}));
+  EXPECT_EQ(line.ExcludeFiles, std::vector<std::string>{"list"});
+  EXPECT_EQ(line.Directory, "/x");
+  EXPECT_FALSE(ParseCommandLine({"--print", "--hard-links=each", "/x"}).HardLinksOnce);
+  EXPECT_EQ(ParseCommandLine({"--print", "--hard-links=twice", "/x"}).Mode, TRunMode::BadUsage);
+  EXPECT_EQ(ParseCommandLine({"--print", "/x"}).Excludes.size(), 0u);
 }
 
 TEST(CommandLineTest, PrintOptions) {
@@ -67,6 +84,10 @@ TEST(CommandLineTest, SavedScans) {
       {{"--print", "--compare=s.json", "--sort=2", "/x"}, TRunMode::Print, "/x", "", "s.json", ""},
       {{"--print", "--compare=s.json"}, TRunMode::BadUsage, "", "", "s.json", ""},
       {{"--print", "--compare=a", "--import=b"}, TRunMode::BadUsage, "", "b", "a", ""},
+      {{"--print", "--import=s.json", "-x"}, TRunMode::BadUsage, "", "s.json", "", ""},
+      {{"--print", "--import=s.json", "--hard-links=once"}, TRunMode::Print, "", "s.json", "", ""},
+      {{"--export=f", "-x", "--exclude=*.o", "/x"}, TRunMode::Export, "/x", "", "", "f"},
+      {{"--largest=3", "--import=s.json", "/x"}, TRunMode::BadUsage, "", "", "", ""},
   };
   for (const auto& c : cases) {
     const TCommandLine line = ParseCommandLine(c.Args);

@@ -34,6 +34,7 @@ struct TMemDir {
   size_t ListBreakAfter = 0;
   bool MountRoot = false;
   bool Pseudo = false;
+  TMemDir* Up = nullptr;      // what ".." opens; none above the root
   int64_t Size = 0;           // the folder's own sizes and time
   int64_t Allocated = 0;
   int64_t Mtime = 0;
@@ -47,6 +48,7 @@ class TMemoryFileSystem : public TFileSystem {
   bool DiskFails = false;
   std::atomic<int> Open{0};
   std::atomic<int> MostOpen{0};
+  std::atomic<int64_t> Opens{0};   // successful opens, in all
 
   TMemoryFileSystem() { Root.Ino = 1; }
 
@@ -59,6 +61,7 @@ class TMemoryFileSystem : public TFileSystem {
   // Adds a folder entry to parent and returns the new folder.
   TMemDir* AddDir(TMemDir* parent, const std::string& name) {
     TMemDir* dir = NewDir();
+    dir->Up = parent;
     parent->Entries.push_back({name, TEntryKind::Folder, 0, dir});
     return dir;
   }
@@ -72,9 +75,36 @@ class TMemoryFileSystem : public TFileSystem {
     dir->Entries.insert(dir->Entries.begin(), {{".", TEntryKind::Folder, 0, nullptr}, {"..", TEntryKind::Folder, 0, nullptr}});
   }
 
-  int OpenRoot(const std::string&, TDirInfo& info, int& err) override { return OpenDir(&Root, info, err); }
+  // Where Root is mounted. Empty: every path opens Root; else paths below it open the
+  // folders below Root.
+  std::string RootPath;
+
+  int OpenRoot(const std::string& path, TDirInfo& info, int& err) override {
+    TMemDir* dir = &Root;
+    if (!RootPath.empty() && path.compare(0, RootPath.size(), RootPath) == 0) {
+      size_t at = RootPath.size();
+      while (dir != nullptr && at < path.size()) {
+        while (at < path.size() && path[at] == '/') ++at;
+        const size_t end = std::min(path.find('/', at), path.size());
+        if (end == at) break;
+        const std::string part = path.substr(at, end - at);
+        TMemDir* next = nullptr;
+        for (const TMemDir::TEntry& e : dir->Entries) {
+          if (e.Name == part && e.Dir != nullptr) next = e.Dir;
+        }
+        dir = next;
+        at = end;
+      }
+      if (dir == nullptr) {
+        err = ENOENT;
+        return -1;
+      }
+    }
+    return OpenDir(dir, info, err);
+  }
   int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) override {
     TMemDir* dir = At(parent);
+    if (name == ".." && dir->Up != nullptr) return OpenDir(dir->Up, info, err);
     for (const TMemDir::TEntry& e : dir->Entries) {
       if (e.Name == name && e.Dir != nullptr) return OpenDir(e.Dir, info, err);
     }
@@ -136,6 +166,7 @@ class TMemoryFileSystem : public TFileSystem {
     }
     info = TDirInfo{7, dir->Ino, dir->MountRoot, dir->Pseudo, dir->Size, dir->Allocated, dir->Mtime};
     std::lock_guard<std::mutex> guard(Lock);
+    ++Opens;
     const int handle = Next++;
     Handles[handle] = dir;
     const int now = ++Open;

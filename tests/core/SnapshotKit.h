@@ -60,9 +60,9 @@ inline std::string Shown(std::string_view name) {
 }
 
 // Everything the store holds of a tree, one line a folder and a file, depth first, for
-// comparing stores: a folder's path, flags, whether it has an error, dots, own sizes and
-// time; a file's name, sizes, time, kind, marks and link identity.
-inline std::string Dump(const TFolderTree& tree) {
+// comparing stores: a folder's path, flags (but those in ignored), whether it has an error,
+// dots, own sizes and time; a file's name, sizes, time, kind, marks and link identity.
+inline std::string Dump(const TFolderTree& tree, uint8_t ignored = 0) {
   std::string out;
   if (tree.Empty()) return out;
   std::vector<std::pair<const TNode*, int>> stack{{tree.First(), 0}};
@@ -70,7 +70,7 @@ inline std::string Dump(const TFolderTree& tree) {
     auto [node, depth] = stack.back();
     stack.pop_back();
     const std::string indent(static_cast<size_t>(2 * depth), ' ');
-    out += indent + "[" + Shown(node->NameView()) + "] flags " + std::to_string(node->Flags) + (node->Error ? " error" : "") +
+    out += indent + "[" + Shown(node->NameView()) + "] flags " + std::to_string(node->Flags & ~ignored) + (node->Error ? " error" : "") +
            " dots " + std::to_string(node->Dots) + " own " + std::to_string(node->OwnSize) + "/" +
            std::to_string(node->OwnAllocated) + " mtime " + std::to_string(node->Mtime) + " dev " + std::to_string(node->Dev) +
            "\n";

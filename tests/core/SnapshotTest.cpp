@@ -102,7 +102,9 @@ TEST(SnapshotTest, RoundTripGivesWhatTheScanGives) {
   // The store itself: flags, own sizes, every file's fields and identity.
   TShown imported;
   Show(text, ShowBytes, imported, 7);
-  EXPECT_EQ(Dump(imported.Tree), Dump(scanned.Tree));
+  // A file system's root is known by its device of its own, which the memory file system
+  // does not give.
+  EXPECT_EQ(Dump(imported.Tree), Dump(scanned.Tree, NodeMountPoint));
   EXPECT_EQ(CountObjects(imported.Tree), CountObjects(scanned.Tree));
   const TNode& root = *imported.Tree.First();
   EXPECT_EQ(root.Flags, NodeUnmeasured);
@@ -174,7 +176,7 @@ TEST(SnapshotTest, ReadsWhatNcduAndGduWrite) {
        "  h 3/0 mtime -5 kind 0 marks 0 links 3 dev 2 ino 12\n"
        "  sl 2/0 mtime 0 kind 1 marks 0\n"
        "  fifo 0/0 mtime 0 kind 2 marks 0\n"
-       "  [m] flags 0 dots 2 own 0/0 mtime 0 dev 9\n"
+       "  [m] flags 32 dots 2 own 0/0 mtime 0 dev 9\n"
        "    g 0/0 mtime 0 kind 0 marks 0 links 2 dev 9 ino 1\n"},
       {"escapes, surrogate pairs, a lone surrogate, raw bytes that are not UTF-8",
        "[1,2,{},[{\"name\":\"\\/r\"},{\"name\":\"\\u00e9\\ud83d\\ude00\\ud800x\\\\\\\"\\b\\n\\u0001\xff\"}]]",

@@ -49,6 +49,23 @@ bool MakeDirs(const std::string& dir) {
   return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The file that path names once every symbolic link on the way is followed: the path
+// itself when it is no link, the end of the chain otherwise, also when that end does not
+// exist yet. Empty for a chain that goes on too long (a loop).
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<size_t>(st.st_size) + 1, '\0');
+    const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<size_t>(n) >= target.size()) return {};
+    target.resize(static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    path = target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string SettingsPath() {
@@ -73,7 +90,7 @@ void TSettingsStore::Load() {
   Text = text.str();
 }
 
-int32_t TSettingsStore::ReadInteger(const std::string& section, const std::string& name, int32_t fallback) const {
+std::optional<std::string> TSettingsStore::ReadText(const std::string& section, const std::string& name) const {
   std::string current;
   for (const std::string& line : SplitLines(Text)) {
     std::string header;
@@ -86,14 +103,31 @@ int32_t TSettingsStore::ReadInteger(const std::string& section, const std::strin
     if (eq == std::string::npos || Trim(line.substr(0, eq)) != name) continue;
     std::string value = line.substr(eq + 1);
     if (!value.empty() && value.back() == '\r') value.pop_back();
-    return value.empty() ? fallback : SettingsTextToInt(value, fallback);
+    return value;
   }
-  return fallback;
+  return std::nullopt;
+}
+
+bool TSettingsStore::HasSection(const std::string& section) const {
+  std::string header;
+  for (const std::string& line : SplitLines(Text)) {
+    if (IsSection(line, header) && header == section) return true;
+  }
+  return false;
+}
+
+int32_t TSettingsStore::ReadInteger(const std::string& section, const std::string& name, int32_t fallback) const {
+  const std::optional<std::string> value = ReadText(section, name);
+  return !value || value->empty() ? fallback : SettingsTextToInt(*value, fallback);
 }
 
 void TSettingsStore::WriteInteger(const std::string& section, const std::string& name, int32_t value) {
+  WriteText(section, name, IntToSettingsText(value));
+}
+
+void TSettingsStore::WriteText(const std::string& section, const std::string& name, const std::string& text) {
   std::vector<std::string> lines = SplitLines(Text);
-  const std::string entry = name + "=" + IntToSettingsText(value);
+  const std::string entry = name + "=" + text;
   std::string current;
   size_t sectionEnd = std::string::npos;
   bool done = false;
@@ -133,7 +167,11 @@ bool TSettingsStore::Flush() {
   if (!Changed) return true;
   const size_t slash = FilePath.rfind('/');
   if (slash == std::string::npos || !MakeDirs(FilePath.substr(0, slash))) return false;
-  std::string temp = FilePath + ".XXXXXX";
+  // A link in place of the file stays: the file it leads to is replaced, from a new file
+  // in that file's own folder, so the rename cannot cross file systems.
+  const std::string target = FollowLinks(FilePath);
+  if (target.empty()) return false;
+  std::string temp = target + ".XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   bool ok = fchmod(fd, 0600) == 0;
@@ -145,7 +183,7 @@ bool TSettingsStore::Flush() {
   }
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(temp.c_str(), FilePath.c_str()) == 0;
+  if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) unlink(temp.c_str());
   Changed = !ok;
   return ok;

@@ -7,12 +7,28 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
 #include <exception>
 
+#include <unistd.h>
+
+#include <QLocale>
+#include <QPushButton>
+#include <stdexcept>
+
+#include <QToolTip>
+
+#include "TExpandAll.h"
+#include "TScanOptionsDialog.h"
+#include "core/TreeEdit.h"
+#include "platform/Trash.h"
 #include "ui/About/TAboutBox.h"
+#include "ui/panes/TFilesPane.h"
+#include "ui/panes/TShareBarDelegate.h"
 #include "platform/System.h"
 #include "ui/Resources.h"
 
@@ -52,7 +68,10 @@ class TWindowOutput : public TScanOutput {
   void SetStatusText(int panel, const std::string& text) override {
     if (panel == 0 || panel == 1) Panels[panel]->setText(FromBytes(text));
   }
-  void TreeClearing() override { Form.Model()->ScanStarting(); }
+  void TreeClearing() override {
+    emit Form.TreeClearing();
+    Form.Model()->ScanStarting();
+  }
   void TreeCleared() override { Form.Tree()->viewport()->repaint(); }
   void ExpandRoot(TNode&) override {
     Form.Model()->ScanEnded();
@@ -76,6 +95,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   move(197, 114);
 
   FolderModel = new TFolderModel(Folders, this);
+  FolderModel->SetErrorText([this](int err) { return Services.Fs->ErrorText(err); });
   TreeView = new QTreeView(this);
   TreeView->setObjectName("Tree");
   TreeView->setModel(FolderModel);
@@ -98,7 +118,11 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   TreeView->installEventFilter(this);
   TreeView->viewport()->installEventFilter(this);
   connect(TreeView, &QTreeView::expanded, this, [this](const QModelIndex& index) { TreeExpanding(index); });
-  setCentralWidget(TreeView);
+  connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { emit CurrentFolderChanged(TFolderModel::NodeOf(current)); });
+  BuildPanes();
+  ExpandJob = new TExpandAll(*TreeView, *FolderModel, this);
+  connect(this, &TMainForm::TreeClearing, ExpandJob, &TExpandAll::Cancel);
 
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");
@@ -114,7 +138,140 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   RunCommand([this] { FormCreate(); });
 }
 
-TMainForm::~TMainForm() = default;
+void TMainForm::BuildPanes() {
+  if (char* cwd = getcwd(nullptr, 0)) {
+    StartFolder = cwd;
+    free(cwd);
+  }
+  // The tree alone until a pane is turned on: the right-hand side stays hidden.
+  MainSplitter = new QSplitter(Qt::Horizontal, this);
+  MainSplitter->setObjectName("Splitter");
+  MainSplitter->setChildrenCollapsible(false);
+  MainSplitter->addWidget(TreeView);
+  RightSide = new QSplitter(Qt::Vertical, MainSplitter);
+  RightSide->setObjectName("RightSplitter");
+  RightSide->setChildrenCollapsible(false);
+  MainSplitter->addWidget(RightSide);
+  MainSplitter->setStretchFactor(0, 1);
+  MainSplitter->setStretchFactor(1, 1);
+  TFilesPaneHost host;
+  host.Launcher = Services.Launcher.get();
+  host.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
+  host.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
+  host.TrashFile = [this](const TFileRef& ref) { TrashFile(ref); };
+  Files = new TFilesPane(std::move(host), Collator, RightSide);
+  Files->hide();
+  RightSide->addWidget(Files);
+  RightSide->hide();
+  setCentralWidget(MainSplitter);
+
+  TreeView->setItemDelegateForColumn(TFolderModel::ColumnShare, new TShareBarDelegate(TreeView));
+  ShowDetails(false);
+  connect(this, &TMainForm::TreeClearing, Files, &TFilesPane::Clear);
+  connect(this, &TMainForm::TreeClearing, this, [this] {
+    if (!Scanning) return;   // a refresh or a trash keeps the node it acts on
+    SelectedNode = nullptr;
+  });
+  connect(this, &TMainForm::TreeChanged, this, [this] { FillFilesPane(); });
+  connect(this, &TMainForm::CurrentFolderChanged, this, [this] { FillFilesPane(); });
+}
+
+void TMainForm::FillFilesPane() {
+  if (Files->isHidden()) return;
+  if (Scanning || FolderModel->Scanning()) return;
+  Files->ShowFolder(CurrentFolder(), ProgramState.ShowType, Folders.Measure());
+}
+
+TNode* TMainForm::CurrentFolder() const {
+  if (TNode* node = TFolderModel::NodeOf(TreeView->currentIndex())) return node;
+  return FolderModel->Scanning() ? nullptr : Folders.First();
+}
+
+void TMainForm::SelectFolder(TNode* node) {
+  const QModelIndex index = FolderModel->IndexOf(node);
+  if (!index.isValid()) return;
+  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) TreeView->expand(up);
+  TreeView->setCurrentIndex(index);
+  TreeView->scrollTo(index);
+}
+
+std::string TMainForm::DesktopPath(const std::string& path) const {
+  if (path.empty() || path.front() == '/' || StartFolder.empty()) return path;
+  return AbsolutePath(path, StartFolder);
+}
+
+void TMainForm::ShowDetails(bool on) {
+  TreeView->setHeaderHidden(!on);
+  for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
+    TreeView->setColumnHidden(column, !on);
+  }
+  QHeaderView* header = TreeView->header();
+  if (on) {
+    // The labels keep a useful width; the tree scrolls sideways when it is narrower.
+    const int widths[] = {0, 90, 70, 110};
+    int details = 0;
+    for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
+      header->resizeSection(column, widths[column]);
+      details += widths[column];
+    }
+    header->resizeSection(TFolderModel::ColumnLabel, std::max(TreeView->viewport()->width() - details, 260));
+  }
+}
+
+void TMainForm::ShowPane(QWidget* pane, bool on) {
+  const bool wasShown = !RightSide->isHidden();
+  pane->setVisible(on);
+  bool any = false;
+  for (int i = 0; i < RightSide->count(); ++i) any = any || !RightSide->widget(i)->isHidden();
+  RightSide->setVisible(any);
+  if (on && !wasShown) {
+    // Wide enough for the tree as it was and the pane beside it, within the screen.
+    constexpr int PaneWidth = 420;
+    const int tree = width();   // the tree had the whole window
+    int wanted = tree + PaneWidth + MainSplitter->handleWidth();
+    if (const QScreen* screen = this->screen()) wanted = std::min(wanted, screen->availableGeometry().width());
+    if (width() < wanted) resize(wanted, height());
+    MainSplitter->setSizes({tree, std::max(PaneWidth, width() - tree)});
+  }
+}
+
+void TMainForm::ViewFilesClick(QAction& sender) {
+  ShowPane(Files, sender.isChecked());
+  FillFilesPane();
+}
+
+void TMainForm::ViewDetailsClick(QAction& sender) { ShowDetails(sender.isChecked()); }
+
+TWindowLayout TMainForm::Layout() const {
+  TWindowLayout layout;
+  layout.Files = !Files->isHidden();
+  layout.Details = !TreeView->isHeaderHidden();
+  layout.Geometry = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+  if (!RightSide->isHidden()) {
+    layout.Splitter = MainSplitter->sizes();
+    layout.RightSplitter = RightSide->sizes();
+  }
+  return layout;
+}
+
+void TMainForm::ApplyLayout(const TWindowLayout& layout) {
+  if (layout.Geometry) setGeometry(*layout.Geometry);
+  const struct {
+    const char* Action;
+    bool On;
+  } panes[] = {{"ViewFiles", layout.Files}, {"ViewDetails", layout.Details}};
+  for (const auto& pane : panes) {
+    if (QAction* action = Action(pane.Action); action != nullptr && pane.On) action->trigger();
+  }
+  // The splitters take their sizes once the window has its own, after it is shown.
+  PendingSplitters = layout;
+}
+
+TMainForm::~TMainForm() {
+  // The views outlive the tree's nodes (children go after members): let go of them first.
+  emit TreeClearing();
+  FolderModel->ScanStarting();
+}
 
 void TMainForm::RunCommand(const std::function<void()>& command) {
   try {
@@ -146,6 +303,26 @@ void TMainForm::FormCreate() {
   if (ProgramState.ShowType < ShowBytes || ProgramState.ShowType > ShowCdRom) ProgramState.ShowType = ShowBytes;
   CheckItem("Sort", ProgramState.SortType);
   CheckItem("Show", ProgramState.ShowType);
+  LayoutStored = RegFile->HasSection("Window");
+  ApplyLayout(ReadWindowLayout(*RegFile));
+  ScanStored = RegFile->HasSection("Scan");
+  SetScanOptions(ReadScanSettings(*RegFile));
+}
+
+void TMainForm::SetScanOptions(const TScanSettings& settings) {
+  ScanSettings = settings;
+  Excluder = std::make_unique<TGlobExcluder>();
+  // A pattern the settings file holds that is not a good glob is left out.
+  for (const std::string& pattern : settings.Excludes) Excluder->Add(pattern);
+}
+
+void TMainForm::ScanOptionsClick(QAction&) {
+  TScanOptionsDialog dialog(ScanSettings, this);
+  if (dialog.exec() != QDialog::Accepted || dialog.Settings() == ScanSettings) return;
+  SetScanOptions(dialog.Settings());
+  ScanStored = true;
+  // The figures shown were made with the old options.
+  Update1Click();
 }
 
 void TMainForm::FormClose() {
@@ -154,6 +331,13 @@ void TMainForm::FormClose() {
   if (!RegFile) return;
   RegFile->WriteInteger("Varnelok", "SortType", ProgramState.SortType);
   RegFile->WriteInteger("Varnelok", "ShowType", ProgramState.ShowType);
+  // The layout is kept once it differs from the first one, so a window that was never
+  // changed leaves the settings file as it was.
+  TWindowLayout first;
+  first.Geometry = FirstGeometry;
+  const TWindowLayout now = Layout();
+  if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
+  if (ScanStored) WriteScanSettings(*RegFile, ScanSettings);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
 
@@ -161,7 +345,12 @@ void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!Painted) {
     Painted = true;
-    QTimer::singleShot(0, this, [this] { RunCommand([this] { FormPaint(); }); });
+    FirstGeometry = geometry();
+    QTimer::singleShot(0, this, [this] {
+      if (PendingSplitters.Splitter.size() == 2) MainSplitter->setSizes(PendingSplitters.Splitter);
+      if (!PendingSplitters.RightSplitter.isEmpty()) RightSide->setSizes(PendingSplitters.RightSplitter);
+      RunCommand([this] { FormPaint(); });
+    });
   }
 }
 
@@ -201,8 +390,17 @@ void TMainForm::About() {
   if (AboutBox != nullptr) AboutBox->exec();
 }
 
-void TMainForm::ScanDirectory() {
-  if (Scanning) return;
+void TMainForm::ReportUnreadableRoot() {
+  const TNode* root = Folders.First();
+  if (root == nullptr || root->Error == 0 || FolderModel->Scanning()) return;
+  const bool listed = (root->Flags & NodeUnmeasured) != 0;
+  const std::string text = (listed ? "Cannot measure the entries of '" : "Cannot read '") + DirectoryPath +
+                           "': " + Services.Fs->ErrorText(root->Error);
+  ShowError(this, FromBytes(text));
+}
+
+void TMainForm::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk) {
+  ExpandJob->Cancel();   // its steps would reorder folders the walk may read
   TScanProgress progress;
   Progress = &progress;
   Scanning = true;
@@ -213,13 +411,14 @@ void TMainForm::ScanDirectory() {
   TScanOptions options;
   options.Threads = Services.Threads > 0 ? Services.Threads : DefaultThreads(AvailableCpus());
   options.Progress = &progress;
-  options.Wait = [this, &progress](const std::function<bool()>& done) {
+  options.Filter = ScanFilter();
+  options.Wait = [this, &progress, shownBase](const std::function<bool()>& done) {
     // Keep the window painting and show the running count while the workers walk.
     QEventLoop loop;
     QTimer timer;
     int64_t shown = -1;
     connect(&timer, &QTimer::timeout, &loop, [&] {
-      const int64_t count = progress.ObjectCount.load();
+      const int64_t count = shownBase + progress.ObjectCount.load();
       if (count != shown) {
         shown = count;
         Panels[1]->setText(QString::number(count) + " Objects");
@@ -236,15 +435,122 @@ void TMainForm::ScanDirectory() {
       Form.Scanning = false;
       Form.Progress = nullptr;
       if (Form.FolderModel->Scanning()) Form.FolderModel->ScanEnded();
+      emit Form.TreeChanged();
     }
   } end{*this};
-  varnelok::ScanDirectory(env, DirectoryPath, options);
+  walk(env, options);
+}
+
+void TMainForm::EndWalk() {
   if (CloseAfterScan) {
     HeldInput.clear();
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
   DeliverHeldInput();
+}
+
+TScanFilter TMainForm::ScanFilter() const {
+  TScanFilter filter;
+  filter.HardLinksOnce = ScanSettings.HardLinksOnce;
+  filter.OneFileSystem = ScanSettings.OneFileSystem;
+  filter.Exclude = Excluder && !Excluder->Empty() ? Excluder.get() : nullptr;
+  return filter;
+}
+
+void TMainForm::ScanDirectory() {
+  if (Scanning) return;
+  bool outOfMemory = false;
+  RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
+    outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
+  });
+  // Once input flows again, so that the box can be answered; what the user did during
+  // the scan follows it.
+  if (!CloseAfterScan) ReportUnreadableRoot();
+  EndWalk();
+  if (outOfMemory) ShowError(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
+}
+
+void TMainForm::RefreshClick(QAction&) {
+  TNode* node = SelectedNode;
+  if (Scanning || node == nullptr || Folders.Empty() || FolderModel->Scanning()) return;
+  TFreshFolder fresh;
+  const int64_t base = ProgramState.ObjectCount - ListedBelow(*node);
+  RunWalk(base, [&](TScanEnv& env, TScanOptions& options) { fresh = ScanFolderAgain(env, *node, options); });
+  if (!fresh.Aborted) {
+    TWindowOutput output(*this, Panels);
+    TScanEnv env{Folders, *Services.Fs, output, ProgramState};
+    const std::string path = NodePath(*node);
+    if (fresh.Gone && node->Parent != nullptr) {
+      emit TreeClearing();
+      FolderModel->RemoveNode(*node, [&] { RemoveFolder(env, *node, ScanFilter()); });
+      SelectedNode = nullptr;
+    } else {
+      emit TreeClearing();
+      FolderModel->ReplaceSubtree(*node, [&] { PutInPlace(env, *node, fresh, ScanFilter()); }, ProgramState.SortType,
+                                  Collator);
+    }
+    FolderModel->LabelsChanged();
+    emit TreeChanged();
+    EndWalk();
+    if (fresh.Gone) {
+      ShowError(this, FromBytes("Cannot refresh '" + path + "': " + Services.Fs->ErrorText(fresh.Node->Error) +
+                                ", so it is taken out of the tree"));
+    }
+    return;
+  }
+  EndWalk();
+}
+
+void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(SelectedPathText, DesktopPath(SelectedPathText)); }
+
+// The question before anything goes to the trash: what it is, how much it holds.
+bool TMainForm::ConfirmTrash(const std::string& path, int64_t size, int64_t entries) {
+  const std::string prefix = ProgramState.ShowType == ShowPercent ? SizeLabel(size, ShowBytes).Prefix
+                                                                  : SizeLabel(size, ProgramState.ShowType).Prefix;
+  QString text = "Move this to the trash?\n\n" + FromBytes(path) + "\n\n" + QString::fromStdString(prefix).trimmed();
+  if (entries > 0) text += " in " + QLocale().toString(static_cast<qlonglong>(entries)) + (entries == 1 ? " entry" : " entries");
+  QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, this);
+  QPushButton* move = box.addButton("Move to &Trash", QMessageBox::AcceptRole);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == move;
+}
+
+void TMainForm::TrashClick(QAction&) {
+  TNode* node = SelectedNode;
+  if (Scanning || node == nullptr || !CanTrash(*node)) return;
+  const std::string path = NodePath(*node);
+  if (!ConfirmTrash(path, node->Size, node->Entries)) return;
+  if (std::optional<std::string> problem = MoveToTrash(DesktopPath(path))) throw std::runtime_error(*problem);
+  TWindowOutput output(*this, Panels);
+  TScanEnv env{Folders, *Services.Fs, output, ProgramState};
+  emit TreeClearing();
+  FolderModel->RemoveNode(*node, [&] { RemoveFolder(env, *node, ScanFilter()); });
+  SelectedNode = nullptr;
+  FolderModel->LabelsChanged();
+  emit TreeChanged();
+}
+
+void TMainForm::TrashFile(const TFileRef& ref) {
+  if (Scanning) return;
+  std::string path = NodePath(*ref.Folder);
+  if (path.empty() || path.back() != '/') path += '/';
+  path += ref.Entry.Name;
+  if (!ConfirmTrash(path, ref.Measured, 0)) return;
+  if (std::optional<std::string> problem = MoveToTrash(DesktopPath(path))) throw std::runtime_error(*problem);
+  TWindowOutput output(*this, Panels);
+  TScanEnv env{Folders, *Services.Fs, output, ProgramState};
+  TNode* folder = const_cast<TNode*>(ref.Folder);
+  const size_t offset = ref.Offset;
+  emit TreeClearing();
+  RemoveFile(env, *folder, offset, ScanFilter());
+  FolderModel->LabelsChanged();
+  emit TreeChanged();
+}
+
+bool TMainForm::CanTrash(const TNode& node) {
+  return node.Parent != nullptr && !(node.Flags & (NodeMountPoint | NodeNotWalked));
 }
 
 void TMainForm::DeliverHeldInput() {
@@ -256,16 +562,30 @@ void TMainForm::DeliverHeldInput() {
 }
 
 void TMainForm::TreeExpanding(const QModelIndex& index) {
-  if (TNode* node = TFolderModel::NodeOf(index)) FolderModel->SortChildren(*node, ProgramState.SortType, Collator);
+  TNode* node = TFolderModel::NodeOf(index);
+  if (node == nullptr || ExpandJob->Opening()) return;   // expanding all has sorted them
+  if (DepthOf(*node) >= MaxOpenDepth) {
+    TreeView->collapse(index);
+    return;
+  }
+  FolderModel->SortChildren(*node, ProgramState.SortType, Collator);
 }
 
+void TMainForm::ExpandAll(const QModelIndex& index) {
+  if (TNode* node = TFolderModel::NodeOf(index)) ExpandJob->Start(*node, ProgramState.SortType, Collator);
+}
+
+bool TMainForm::ExpandingAll() const { return ExpandJob->Running(); }
+
 void TMainForm::Sort1Click(QAction& sender) {
+  ExpandJob->Cancel();
   TreeView->collapseAll();
   ProgramState.SortType = sender.data().toInt();
   sender.setChecked(true);
   if (Folders.Empty() || FolderModel->Scanning()) return;
   TreeView->expand(FolderModel->index(0, 0));
   FolderModel->SortChildren(*Folders.First(), ProgramState.SortType, Collator);
+  emit TreeChanged();
 }
 
 void TMainForm::Show1Click(QAction& sender) {
@@ -274,10 +594,11 @@ void TMainForm::Show1Click(QAction& sender) {
   if (tag == ProgramState.ShowType) return;
   ProgramState.ShowType = tag;
   if (tag == ShowPercent) {
-    setWindowTitle(FromBytes(ScanCaption(DirectoryPath, ShowPercent)));
+    setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState)));
     if (Folders.Empty() || FolderModel->Scanning()) return;
     PercentLabels(*Folders.First());
     FolderModel->LabelsChanged();
+    emit TreeChanged();
     return;
   }
   Update1Click();
@@ -292,8 +613,29 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
     return;
   }
   TreeView->setCurrentIndex(index);
-  SelectedPathText = NodePath(*TFolderModel::NodeOf(index));
+  SelectedNode = TFolderModel::NodeOf(index);
+  SelectedPathText = NodePath(*SelectedNode);
+  if (QAction* trash = Action("TrashItem")) trash->setVisible(CanTrash(*SelectedNode));
   AutoPopup = true;
+}
+
+void TMainForm::ShowFolderTip(QHelpEvent* event) {
+  const QModelIndex index = TreeView->indexAt(event->pos());
+  const TNode* node = TFolderModel::NodeOf(index);
+  if (node == nullptr) {
+    QToolTip::hideText();
+    return;
+  }
+  // The path, and the whole label when the view had to cut it.
+  QString tip = FromBytes(NodePath(*node));
+  const QString label = FolderModel->data(index.siblingAtColumn(TFolderModel::ColumnLabel)).toString();
+  const QRect cell = TreeView->visualRect(index.siblingAtColumn(TFolderModel::ColumnLabel));
+  const int room = cell.width() - TreeView->iconSize().width() - 8;
+  if (TreeView->fontMetrics().horizontalAdvance(label) > room) tip = label + "\n" + tip;
+  // And why it could not be read, where that is so.
+  const QString problem = FolderModel->data(index.siblingAtColumn(TFolderModel::ColumnLabel), Qt::ToolTipRole).toString();
+  if (!problem.isEmpty()) tip += "\n" + problem;
+  QToolTip::showText(event->globalPos(), tip, TreeView->viewport(), cell);
 }
 
 void TMainForm::ShowPopup(const QPoint& global) {
@@ -304,7 +646,7 @@ void TMainForm::openClick(QAction& sender) {
   static const char* const ShellVerbs[] = {nullptr, "open", "explore"};
   const int tag = sender.data().toInt();
   if (tag < 1 || tag > 2) return;
-  Services.Launcher->Run(ShellVerbs[tag], SelectedPathText);
+  Services.Launcher->Run(ShellVerbs[tag], DesktopPath(SelectedPathText));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -322,10 +664,19 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  if (watched == TreeView->viewport() && event->type() == QEvent::ToolTip) {
+    ShowFolderTip(static_cast<QHelpEvent*>(event));
+    return true;
+  }
   if (watched == TreeView && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) {
       ShowPopup(TreeView->mapToGlobal(QPoint(0, 0)));
+      return true;
+    }
+    if (key->key() == Qt::Key_Asterisk) {
+      // In place of the view's own, which is recursive and sorts folder by folder.
+      RunCommand([this] { ExpandAll(TreeView->currentIndex()); });
       return true;
     }
   }

@@ -13,18 +13,27 @@
 #include "Desktop.h"
 #include "Settings.h"
 #include "TFolderModel.h"
+#include "ScanSettings.h"
+#include "WindowLayout.h"
+#include "core/LargestFiles.h"
+#include "platform/GlobExcluder.h"
 
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QHelpEvent;
+class QSplitter;
 class QTreeView;
 
 namespace varnelok {
 
 class TAboutBox;
+class TFilesPane;
 
 // One row of the menu table: the menu it sits in, its name, caption, shortcut, Tag,
-// radio group (0 for none) and handler. A null caption is a separator.
+// radio group (0 for none, CheckableItem for a check box of its own) and handler. A null
+// caption is a separator.
+constexpr int CheckableItem = -1;
 struct TMenuRow {
   const char* Menu;
   const char* MenuCaption;
@@ -65,6 +74,12 @@ class TMainForm : public QMainWindow {
   void Sort1Click(QAction& sender);
   void Show1Click(QAction& sender);
   void openClick(QAction& sender);
+  void RefreshClick(QAction& sender);
+  void CopyPathClick(QAction& sender);
+  void TrashClick(QAction& sender);
+  void ScanOptionsClick(QAction& sender);
+  void ViewFilesClick(QAction& sender);
+  void ViewDetailsClick(QAction& sender);
 
   // Events.
   void FormCreate();
@@ -76,6 +91,9 @@ class TMainForm : public QMainWindow {
 
   // Runs a scan of Directory.
   void ScanDirectory();
+  // Expands the folder at index and the folders below it, in steps (the "*" key).
+  void ExpandAll(const QModelIndex& index);
+  bool ExpandingAll() const;
 
   const std::string& Directory() const { return DirectoryPath; }
   const std::string& SelectedPath() const { return SelectedPathText; }
@@ -85,6 +103,29 @@ class TMainForm : public QMainWindow {
   QTreeView* Tree() const { return TreeView; }
   TFolderModel* Model() const { return FolderModel; }
   QMenu* PopupMenu() const { return Popup; }
+  QSplitter* Splitter() const { return MainSplitter; }
+  QSplitter* RightSplitter() const { return RightSide; }
+  TFilesPane* FilesPane() const { return Files; }
+  TFolderTree& FolderTree() { return Folders; }
+  // The folder the tree's cursor is on, or the root when it is on none; null when empty.
+  TNode* CurrentFolder() const;
+  // Selects node in the tree, expanding its ancestors and scrolling to it.
+  void SelectFolder(TNode* node);
+  // A path as the desktop gets it: relative paths are made absolute against the folder
+  // the program started in.
+  std::string DesktopPath(const std::string& path) const;
+  // The layout as it would be stored now.
+  TWindowLayout Layout() const;
+  // The folder the context menu acts on: the one last right-clicked.
+  TNode* SelectedFolder() const { return SelectedNode; }
+  // What the scans leave out or count once, from the scan options.
+  TScanFilter ScanFilter() const;
+  const TScanSettings& ScanOptions() const { return ScanSettings; }
+  void SetScanOptions(const TScanSettings& settings);
+  // Whether node may go to the trash: not the root, not a mount point.
+  static bool CanTrash(const TNode& node);
+  // Asks, then moves a file of the store to the trash and takes it out of the tree.
+  void TrashFile(const TFileRef& ref);
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
@@ -94,6 +135,14 @@ class TMainForm : public QMainWindow {
 
   // The standard error box: the text, ".", caption "Varnelok", a stop icon and OK.
   static void ShowError(QWidget* owner, const QString& text);
+
+ signals:
+  // The tree is about to be emptied or rewritten: views must let go of its nodes now.
+  void TreeClearing();
+  // Something changed the tree or its labels: a scan, an order, a measure.
+  void TreeChanged();
+  // The tree's cursor moved to another folder (null: none).
+  void CurrentFolderChanged(TNode* node);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -112,8 +161,20 @@ class TMainForm : public QMainWindow {
   TFolderModel* FolderModel = nullptr;
   QTreeView* TreeView = nullptr;
   QLabel* Panels[2] = {nullptr, nullptr};
+  QSplitter* MainSplitter = nullptr;
+  QSplitter* RightSide = nullptr;
+  TFilesPane* Files = nullptr;
+  std::string StartFolder;       // the working folder at start
+  QRect FirstGeometry;           // the window's place before any stored layout
+  bool LayoutStored = false;     // the settings file had a [Window] section
+  TNode* SelectedNode = nullptr; // the folder last right-clicked
+  TScanSettings ScanSettings;
+  bool ScanStored = false;       // the settings file had a [Scan] section, or the options changed
+  std::unique_ptr<TGlobExcluder> Excluder;
+  TWindowLayout PendingSplitters;
   QMenu* Popup = nullptr;
   TAboutBox* AboutBox = nullptr;
+  class TExpandAll* ExpandJob = nullptr;
   bool AutoPopup = false;
   bool Scanning = false;
   bool CloseAfterScan = false;
@@ -124,10 +185,24 @@ class TMainForm : public QMainWindow {
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> HeldInput;
 
   void DeliverHeldInput();
+  // The error box when the scanned directory itself could not be read.
+  void ReportUnreadableRoot();
+  // Runs walk with the window painting and the running count shown from shownBase on,
+  // holding input until it returns.
+  void RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk);
+  // After a walk: closes the window when that was asked for, else delivers held input.
+  void EndWalk();
+  bool ConfirmTrash(const std::string& path, int64_t size, int64_t entries);
 
   void BuildMenus();
+  void BuildPanes();
+  void ApplyLayout(const TWindowLayout& layout);
+  void ShowPane(QWidget* pane, bool on);
+  void ShowDetails(bool on);
+  void FillFilesPane();
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
+  void ShowFolderTip(QHelpEvent* event);
 };
 
 }  // namespace varnelok

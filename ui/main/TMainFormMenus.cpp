@@ -12,6 +12,7 @@ const std::vector<TMenuRow>& MainMenuTable() {
   static const std::vector<TMenuRow> table = {
       {"FileMenu", "&File", "offnen1", "Select &Directory", "", 0, 0, [](TMainForm& f, QAction&) { f.FileOpen(); }},
       {"FileMenu", "&File", "Update1", "&Update", "F5", 0, 0, [](TMainForm& f, QAction&) { f.Update1Click(); }},
+      {"FileMenu", "&File", "ScanOptionsItem", "Scan O&ptions...", "", 0, 0, [](TMainForm& f, QAction& a) { f.ScanOptionsClick(a); }},
       {"FileMenu", "&File", "N1", nullptr, "", 0, 0, nullptr},
       {"FileMenu", "&File", "FileExitItem", "&Exit", "Alt+X", 0, 0, [](TMainForm& f, QAction&) { f.FileExit(); }},
       {"Sortby", "&Sort by", "Sort1", "&Name", "", 1, 2, [](TMainForm& f, QAction& a) { f.Sort1Click(a); }},
@@ -20,6 +21,8 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"Show", "S&how", "Show2", "Bytes &Alllocated", "", 2, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"Show", "S&how", "Show3", "&Percent", "", 3, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"Show", "S&how", "Show4", "Use C&D-ROM Cluster Size", "", 4, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
+      {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewFilesClick(a); }},
+      {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewDetailsClick(a); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
   };
   return table;
@@ -29,6 +32,10 @@ const std::vector<TMenuRow>& PopupMenuTable() {
   static const std::vector<TMenuRow> table = {
       {"PopupMenu", "", "open", "&open", "", 1, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "explore1", "&explore", "", 2, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
+      {"PopupMenu", "", "N2", nullptr, "", 0, 0, nullptr},
+      {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction& a) { f.RefreshClick(a); }},
+      {"PopupMenu", "", "CopyPathItem", "Copy &Path", "", 0, 0, [](TMainForm& f, QAction& a) { f.CopyPathClick(a); }},
+      {"PopupMenu", "", "TrashItem", "Move to &Trash...", "", 0, 0, [](TMainForm& f, QAction& a) { f.TrashClick(a); }},
   };
   return table;
 }
@@ -47,7 +54,9 @@ void AddItems(TMainForm& form, const std::vector<TMenuRow>& table, QMenu* (*menu
     action->setObjectName(row.Name);
     action->setData(row.Tag);
     if (*row.Shortcut != '\0') action->setShortcut(QKeySequence(row.Shortcut));
-    if (row.Group != 0) {
+    if (row.Group == CheckableItem) {
+      action->setCheckable(true);
+    } else if (row.Group != 0) {
       QActionGroup*& group = groups[row.Group];
       if (group == nullptr) {
         group = new QActionGroup(&form);
