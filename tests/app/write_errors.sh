@@ -33,7 +33,9 @@ full() { "$@" > /dev/full; }
 closed() { "$@" >&-; }
 tofile() { "$@" > "$work/out"; }
 
-for mode in "--print $work/small" "--largest=5 $work/small" "--help" "--version"; do
+"$exe" --export="$work/saved.json" "$work/small" || fail "--export to a file failed"
+for mode in "--print $work/small" "--largest=5 $work/small" "--help" "--version" "--export=- $work/small" \
+            "--print --import=$work/saved.json"; do
   # shellcheck disable=SC2086
   set -- $mode
   expect 0 "" -- tofile "$exe" "$@"
