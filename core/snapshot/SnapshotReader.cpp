@@ -742,12 +742,15 @@ void ShowSnapshot(TFolderTree& tree, TScanOutput& out, TProgramState& state, TFo
   state.ClusterSize = state.Disk.ClusterSize;
   tree.SetMeasure(state.ShowType);
   TNode& root = *tree.First();
-  out.SetCaption(ScanCaption(root.NameView(), state.ShowType));
+  // What the saving scan left out is not known here: the caption does not say so.
+  state.Filtered = false;
+  out.SetCaption(TreeCaption(std::string(root.NameView()), state));
   ComputeTotals(root, state.ShowType);
   if (hardLinksOnce) CountHardLinksOnce(tree, state.ShowType);
   out.SetStatusText(0, info.HasDisk ? "Free Space: " + std::to_string(info.Disk.FreeBytes / 1024 / 1024) + " MB"
                                     : std::string("Free Space:"));
-  out.SetStatusText(1, std::to_string(CountObjects(tree)) + " Objects");
+  state.ObjectCount = CountObjects(tree);
+  out.SetStatusText(1, std::to_string(state.ObjectCount) + " Objects");
   if (state.ShowType == ShowPercent) PercentLabels(root);
   out.ExpandRoot(root);
 }

@@ -17,6 +17,14 @@ std::optional<std::string> TDesktopFolderChooser::ChooseFolder(QWidget* owner) {
   return QFile::encodeName(chosen).toStdString();
 }
 
+std::optional<std::string> TDesktopScanFileChooser::ChooseScanFile(QWidget* owner, bool save, const std::string& suggested) {
+  static const QString Filter = "Saved scans (*.json *.json.gz *.gz);;All files (*)";
+  const QString chosen = save ? QFileDialog::getSaveFileName(owner, "Save Scan", QFile::decodeName(suggested.c_str()), Filter)
+                              : QFileDialog::getOpenFileName(owner, QString(), QString(), Filter);
+  if (chosen.isEmpty()) return std::nullopt;
+  return QFile::encodeName(chosen).toStdString();
+}
+
 std::string AbsolutePath(const std::string& path, const std::string& folder) {
   const std::string joined = !path.empty() && path.front() == '/' ? path : folder + "/" + path;
   std::string out;

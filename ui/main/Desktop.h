@@ -24,6 +24,22 @@ class TDesktopFolderChooser : public TFolderChooser {
   std::optional<std::string> ChooseFolder(QWidget* owner) override;
 };
 
+// Asks the user for a saved scan to open, or where to save one. Behind an interface so
+// tests can answer for the user.
+class TScanFileChooser {
+ public:
+  virtual ~TScanFileChooser() = default;
+  // The chosen file's path as bytes on disk, or nothing when the user cancels. With save,
+  // suggested is the name offered for the new file.
+  virtual std::optional<std::string> ChooseScanFile(QWidget* owner, bool save, const std::string& suggested) = 0;
+};
+
+// The desktop's file dialog, offering JSON files first.
+class TDesktopScanFileChooser : public TScanFileChooser {
+ public:
+  std::optional<std::string> ChooseScanFile(QWidget* owner, bool save, const std::string& suggested) override;
+};
+
 // Hands a folder to the desktop. The path is passed as one file URL, never through a
 // shell, so no character of a folder name can change what runs.
 class TShellLauncher {

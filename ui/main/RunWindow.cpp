@@ -17,6 +17,7 @@ extern "C" __attribute__((visibility("default"))) int VarnelokRunWindow(int* arg
 
   const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + *argc));
   TMainForm mainForm(line.Directory);
+  if (!line.ImportFile.empty()) mainForm.SetStartScan(line.ImportFile);
   TAboutBox aboutBox(&mainForm);
   mainForm.SetAboutBox(&aboutBox);
   mainForm.show();

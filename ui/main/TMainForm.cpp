@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
+#include <ctime>
 #include <exception>
 
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "TExpandAll.h"
 #include "TScanOptionsDialog.h"
 #include "core/TreeEdit.h"
+#include "core/snapshot/Growth.h"
 #include "platform/Trash.h"
 #include "ui/About/TAboutBox.h"
 #include "ui/panes/TFilesPane.h"
@@ -84,6 +86,8 @@ class TWindowOutput : public TScanOutput {
 };
 
 }  // namespace
+
+std::unique_ptr<TScanOutput> TMainForm::WindowOutput() { return std::make_unique<TWindowOutput>(*this, Panels); }
 
 TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidget* parent)
     : QMainWindow(parent), CommandLineDirectory(std::move(commandLine)), Services(std::move(services)) {
@@ -179,6 +183,12 @@ void TMainForm::BuildPanes() {
 void TMainForm::FillFilesPane() {
   if (Files->isHidden()) return;
   if (Scanning || FolderModel->Scanning()) return;
+  if (ShowsGrowth()) {
+    const TNode* folder = CurrentFolder();
+    const TNode* then = folder != nullptr ? SavedFolder(*SavedScan, *folder) : nullptr;
+    Files->ShowChanges(folder, FileChanges(folder, then, Folders.Measure()), ProgramState.ShowType);
+    return;
+  }
   Files->ShowFolder(CurrentFolder(), ProgramState.ShowType, Folders.Measure());
 }
 
@@ -355,6 +365,12 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormPaint() {
+  if (!StartScan.empty()) {
+    const std::string path = std::move(StartScan);
+    StartScan.clear();
+    OpenScan(path);
+    return;
+  }
   if (!DirectoryPath.empty() || CommandLineDirectory.empty()) return;
   DirectoryPath = CommandLineDirectory;
   ScanDirectory();
@@ -365,6 +381,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     // Stop the walk; the window closes as soon as the scan has returned.
     CloseAfterScan = true;
     if (Progress != nullptr) Progress->Abort = true;
+    if (AsideAbort != nullptr) *AsideAbort = true;
     event->ignore();
     return;
   }
@@ -460,6 +477,12 @@ TScanFilter TMainForm::ScanFilter() const {
 
 void TMainForm::ScanDirectory() {
   if (Scanning) return;
+  // A scan shows the directory as it is now: no saved scan, no growth view.
+  OpenedScan = false;
+  SavedScan.reset();
+  ShownInfo = TSnapshotInfo();
+  ShownInfo.Timestamp = std::time(nullptr);
+  ShownInfo.HasTimestamp = true;
   bool outOfMemory = false;
   RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
     outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
@@ -473,7 +496,7 @@ void TMainForm::ScanDirectory() {
 
 void TMainForm::RefreshClick(QAction&) {
   TNode* node = SelectedNode;
-  if (Scanning || node == nullptr || Folders.Empty() || FolderModel->Scanning()) return;
+  if (Scanning || node == nullptr || Folders.Empty() || FolderModel->Scanning() || OpenedScan || ShowsGrowth()) return;
   TFreshFolder fresh;
   const int64_t base = ProgramState.ObjectCount - ListedBelow(*node);
   RunWalk(base, [&](TScanEnv& env, TScanOptions& options) { fresh = ScanFolderAgain(env, *node, options); });
@@ -519,7 +542,7 @@ bool TMainForm::ConfirmTrash(const std::string& path, int64_t size, int64_t entr
 
 void TMainForm::TrashClick(QAction&) {
   TNode* node = SelectedNode;
-  if (Scanning || node == nullptr || !CanTrash(*node)) return;
+  if (Scanning || node == nullptr || !CanTrash(*node) || OpenedScan || ShowsGrowth()) return;
   const std::string path = NodePath(*node);
   if (!ConfirmTrash(path, node->Size, node->Entries)) return;
   if (std::optional<std::string> problem = MoveToTrash(DesktopPath(path))) throw std::runtime_error(*problem);
@@ -534,6 +557,7 @@ void TMainForm::TrashClick(QAction&) {
 
 void TMainForm::TrashFile(const TFileRef& ref) {
   if (Scanning) return;
+  if (OpenedScan) throw std::runtime_error("A saved scan shows its files as they were; use Update to see them as they are");
   std::string path = NodePath(*ref.Folder);
   if (path.empty() || path.back() != '/') path += '/';
   path += ref.Entry.Name;
@@ -592,6 +616,7 @@ void TMainForm::Show1Click(QAction& sender) {
   const int tag = sender.data().toInt();
   sender.setChecked(true);
   if (tag == ProgramState.ShowType) return;
+  LeaveGrowthView();
   ProgramState.ShowType = tag;
   if (tag == ShowPercent) {
     setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState)));
@@ -601,6 +626,7 @@ void TMainForm::Show1Click(QAction& sender) {
     emit TreeChanged();
     return;
   }
+  if (OpenedScan) return Remeasure(tag);   // the directory need not be here: its files are
   Update1Click();
 }
 
@@ -615,7 +641,10 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
   TreeView->setCurrentIndex(index);
   SelectedNode = TFolderModel::NodeOf(index);
   SelectedPathText = NodePath(*SelectedNode);
-  if (QAction* trash = Action("TrashItem")) trash->setVisible(CanTrash(*SelectedNode));
+  // A saved scan and the growth view show folders as they were: nothing to refresh or trash.
+  const bool live = !OpenedScan && !ShowsGrowth();
+  if (QAction* trash = Action("TrashItem")) trash->setVisible(live && CanTrash(*SelectedNode));
+  if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live);
   AutoPopup = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "ScanSettings.h"
 #include "WindowLayout.h"
 #include "core/LargestFiles.h"
+#include "core/snapshot/Snapshot.h"
 #include "platform/GlobExcluder.h"
 
 class QActionGroup;
@@ -54,6 +56,7 @@ struct TMainFormServices {
   std::unique_ptr<TShellLauncher> Launcher = std::make_unique<TDesktopLauncher>();
   std::unique_ptr<TSettingsStore> Settings;   // null: the user's settings file
   int Threads = 0;
+  std::unique_ptr<TScanFileChooser> ScanFiles = std::make_unique<TDesktopScanFileChooser>();
 };
 
 // The main window: the folder tree, the status bar, the menus and the context menu.
@@ -80,6 +83,23 @@ class TMainForm : public QMainWindow {
   void ScanOptionsClick(QAction& sender);
   void ViewFilesClick(QAction& sender);
   void ViewDetailsClick(QAction& sender);
+  void SaveScanClick(QAction& sender);
+  void OpenScanClick(QAction& sender);
+  void CompareScanClick(QAction& sender);
+
+  // Saved scans. Each reads or writes on another thread while the window paints, and ends
+  // in the error box when it fails, leaving the tree shown as it was.
+  // Shows the saved scan at path in place of the tree shown.
+  void OpenScan(const std::string& path);
+  // Writes the tree shown to path, in full or not at all.
+  void SaveScan(const std::string& path);
+  // Shows what grew in the tree shown since the saved scan at path.
+  void CompareWithScan(const std::string& path);
+  // A saved scan to show at start, in place of a directory to scan.
+  void SetStartScan(std::string path) { StartScan = std::move(path); }
+  // The tree shown came from a saved scan: Update walks its directory as it is now.
+  bool ShowsSavedScan() const { return OpenedScan; }
+  bool ShowsGrowth() const;
 
   // Events.
   void FormCreate();
@@ -128,6 +148,9 @@ class TMainForm : public QMainWindow {
   void TrashFile(const TFileRef& ref);
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
+
+  // What a scan writes besides the tree, shown in this window.
+  std::unique_ptr<TScanOutput> WindowOutput();
 
   // Runs a command; an error that escapes it ends the command and shows the error box,
   // and the program goes on.
@@ -181,6 +204,12 @@ class TMainForm : public QMainWindow {
   bool Closed = false;
   bool Painted = false;
   TScanProgress* Progress = nullptr;
+  std::string StartScan;                 // a saved scan to show at start
+  bool OpenedScan = false;               // the tree shown came from a saved scan
+  std::unique_ptr<TFolderTree> SavedScan;   // in the growth view: the saved scan compared with
+  int64_t SavedTime = 0;                 // ...and when it was taken
+  TSnapshotInfo ShownInfo;               // when the tree shown was taken, for saving it
+  std::atomic<bool>* AsideAbort = nullptr;  // stops the work RunAside runs
   // Input that arrived during a scan, delivered when it has ended.
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> HeldInput;
 
@@ -192,6 +221,16 @@ class TMainForm : public QMainWindow {
   void RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk);
   // After a walk: closes the window when that was asked for, else delivers held input.
   void EndWalk();
+  // Runs work on another thread while the window paints with status panel 0 showing
+  // status and panel 1 the entries done so far, input held as during a scan; the panels
+  // get their texts back at the end.
+  void RunAside(const QString& status, TReadProgress& progress, const std::function<void()>& work);
+  // Ends the growth view, labelling every folder with its total again.
+  void LeaveGrowthView();
+  // A saved scan shown in another measure: the totals made anew from its files.
+  void Remeasure(int32_t showType);
+  // Starts the tree view over on the tree, as after a scan: rows made anew, root expanded.
+  void ResetView(const std::function<void()>& change);
   bool ConfirmTrash(const std::string& path, int64_t size, int64_t entries);
 
   void BuildMenus();

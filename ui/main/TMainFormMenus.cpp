@@ -12,6 +12,10 @@ const std::vector<TMenuRow>& MainMenuTable() {
   static const std::vector<TMenuRow> table = {
       {"FileMenu", "&File", "offnen1", "Select &Directory", "", 0, 0, [](TMainForm& f, QAction&) { f.FileOpen(); }},
       {"FileMenu", "&File", "Update1", "&Update", "F5", 0, 0, [](TMainForm& f, QAction&) { f.Update1Click(); }},
+      {"FileMenu", "&File", "SaveScanItem", "Sa&ve Scan...", "", 0, 0, [](TMainForm& f, QAction& a) { f.SaveScanClick(a); }},
+      {"FileMenu", "&File", "OpenScanItem", "&Open Scan...", "", 0, 0, [](TMainForm& f, QAction& a) { f.OpenScanClick(a); }},
+      {"FileMenu", "&File", "CompareScanItem", "&Compare with Saved Scan...", "", 0, 0,
+       [](TMainForm& f, QAction& a) { f.CompareScanClick(a); }},
       {"FileMenu", "&File", "ScanOptionsItem", "Scan O&ptions...", "", 0, 0, [](TMainForm& f, QAction& a) { f.ScanOptionsClick(a); }},
       {"FileMenu", "&File", "N1", nullptr, "", 0, 0, nullptr},
       {"FileMenu", "&File", "FileExitItem", "&Exit", "Alt+X", 0, 0, [](TMainForm& f, QAction&) { f.FileExit(); }},

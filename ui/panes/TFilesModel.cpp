@@ -33,7 +33,7 @@ QString KindText(const TFileEntry& entry) {
 TFilesModel::TFilesModel(const TCollator& collator, QObject* parent) : QAbstractTableModel(parent), Collator(collator) {}
 
 int TFilesModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(Rows.size());
+  return parent.isValid() ? 0 : static_cast<int>(ShowingChanges ? Changes.size() : Rows.size());
 }
 
 int TFilesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
@@ -44,7 +44,26 @@ QString TFilesModel::SizeText(const TFileRef& ref) const {
   return QString::fromStdString(prefix).trimmed();
 }
 
+QVariant TFilesModel::ChangeData(const TFileChange& change, int column) const {
+  static const char* const States[] = {"Changed", "New", "Gone"};
+  switch (column) {
+    case ColumnSize: return QString::fromStdString(ChangeLabel(change.Change, ShowType).Prefix).trimmed();
+    case ColumnName: return FromBytes(change.Name);
+    case ColumnModified: return QDateTime::fromSecsSinceEpoch(change.Mtime).toString("yyyy-MM-dd HH:mm");
+    case ColumnKind: return States[std::min<uint8_t>(change.Growth, 2)];
+    default: return {};
+  }
+}
+
 QVariant TFilesModel::data(const QModelIndex& index, int role) const {
+  if (ShowingChanges) {
+    if (!index.isValid() || index.row() >= static_cast<int>(Changes.size())) return {};
+    if (role == Qt::TextAlignmentRole) {
+      return index.column() == ColumnSize ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    return ChangeData(Changes[static_cast<size_t>(index.row())], index.column());
+  }
   if (!index.isValid() || index.row() >= static_cast<int>(Rows.size())) return {};
   const TFileRef& ref = Rows[static_cast<size_t>(index.row())];
   if (role == Qt::TextAlignmentRole) {
@@ -71,6 +90,8 @@ void TFilesModel::ShowFolder(const TNode* folder, int32_t showType, int32_t meas
   Shown = folder;
   ShowType = showType;
   Largest = largestBelow;
+  ShowingChanges = false;
+  Changes.clear();
   Rows.clear();
   Paths.clear();
   if (folder != nullptr) {
@@ -84,12 +105,39 @@ void TFilesModel::ShowFolder(const TNode* folder, int32_t showType, int32_t meas
   endResetModel();
 }
 
+void TFilesModel::ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType) {
+  beginResetModel();
+  Shown = folder;
+  ShowType = showType;
+  Largest = false;
+  Rows.clear();
+  Paths.clear();
+  ShowingChanges = true;
+  Changes = std::move(changes);
+  SortChanges();
+  endResetModel();
+}
+
 void TFilesModel::Clear() { ShowFolder(nullptr, ShowType, ShowType, Largest); }
 
 void TFilesModel::sort(int column, Qt::SortOrder order) {
   SortColumn = column;
   Order = order;
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  if (ShowingChanges) {
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::string> names;
+    for (const QModelIndex& index : before) names.push_back(Changes[static_cast<size_t>(index.row())].Name);
+    SortChanges();
+    QModelIndexList to;
+    for (size_t i = 0; i < names.size(); ++i) {
+      const int row = RowOf(Shown, names[i]);
+      to.push_back(row < 0 ? QModelIndex() : index(row, before[static_cast<qsizetype>(i)].column()));
+    }
+    changePersistentIndexList(before, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return;
+  }
   const QModelIndexList before = persistentIndexList();
   std::vector<std::pair<const TNode*, std::string_view>> entries;
   for (const QModelIndex& index : before) {
@@ -138,7 +186,29 @@ void TFilesModel::SortRows() {
   Paths = std::move(paths);
 }
 
+void TFilesModel::SortChanges() {
+  const bool descending = Order == Qt::DescendingOrder;
+  auto by = [&](auto less) {
+    std::stable_sort(Changes.begin(), Changes.end(),
+                     [&](const TFileChange& a, const TFileChange& b) { return descending ? less(b, a) : less(a, b); });
+  };
+  switch (SortColumn) {
+    case ColumnSize: by([](const TFileChange& a, const TFileChange& b) { return a.Change < b.Change; }); break;
+    case ColumnModified: by([](const TFileChange& a, const TFileChange& b) { return a.Mtime < b.Mtime; }); break;
+    case ColumnKind: by([](const TFileChange& a, const TFileChange& b) { return a.Growth < b.Growth; }); break;
+    case ColumnName:
+      by([&](const TFileChange& a, const TFileChange& b) { return Collator.Compare(a.Name, b.Name) < 0; });
+      break;
+    default: break;
+  }
+}
+
 std::string TFilesModel::FullPath(int row) const {
+  if (ShowingChanges) {
+    std::string path = NodePath(*Shown);
+    if (path.empty() || path.back() != '/') path += '/';
+    return path + Changes[static_cast<size_t>(row)].Name;
+  }
   const TFileRef& ref = Rows[static_cast<size_t>(row)];
   std::string path = NodePath(*ref.Folder);
   if (path.empty() || path.back() != '/') path += '/';
@@ -147,6 +217,12 @@ std::string TFilesModel::FullPath(int row) const {
 }
 
 int TFilesModel::RowOf(const TNode* folder, std::string_view name) const {
+  if (ShowingChanges) {
+    for (size_t i = 0; i < Changes.size() && folder == Shown; ++i) {
+      if (Changes[i].Name == name) return static_cast<int>(i);
+    }
+    return -1;
+  }
   for (size_t i = 0; i < Rows.size(); ++i) {
     if (Rows[i].Folder == folder && Rows[i].Entry.Name == name) return static_cast<int>(i);
   }

@@ -6,12 +6,15 @@
 
 #include "core/LargestFiles.h"
 #include "core/SortOrder.h"
+#include "core/snapshot/Growth.h"
 
 namespace varnelok {
 
 // The non-folder entries of one folder, or the largest ones anywhere below it, as a table:
 // size (the label prefix of the display mode), name, last modified, kind. The rows point
-// into the folder store: Clear must run before the store's nodes go away.
+// into the folder store: Clear must run before the store's nodes go away. In the growth
+// view it lists a folder's files that are new, gone or changed instead, with their change
+// in the size column.
 class TFilesModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -30,7 +33,11 @@ class TFilesModel : public QAbstractTableModel {
   // Lists folder's own entries, or with largestBelow the largest ones in and below it.
   // showType is the display mode of the size column, measure the tree's measure.
   void ShowFolder(const TNode* folder, int32_t showType, int32_t measure, bool largestBelow);
+  // Lists the changes of folder's files since a saved scan (FileChanges), in showType.
+  void ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType);
   void Clear();
+  // Whether the rows are changes; Ref is then not to be asked for.
+  bool ChangesShown() const { return ShowingChanges; }
 
   const TNode* Folder() const { return Shown; }
   bool LargestBelowShown() const { return Largest; }
@@ -47,11 +54,15 @@ class TFilesModel : public QAbstractTableModel {
   bool Largest = false;
   std::vector<TFileRef> Rows;
   std::vector<std::string> Paths;   // with largestBelow: each row's path relative to Shown
+  std::vector<TFileChange> Changes;   // the rows in the growth view
+  bool ShowingChanges = false;
   int SortColumn = ColumnSize;
   Qt::SortOrder Order = Qt::DescendingOrder;
 
   QString SizeText(const TFileRef& ref) const;
+  QVariant ChangeData(const TFileChange& change, int column) const;
   void SortRows();
+  void SortChanges();
 };
 
 }  // namespace varnelok

@@ -81,7 +81,19 @@ void TFilesPane::ShowFolder(const TNode* folder, int32_t showType, int32_t measu
   Folder = folder;
   ShowType = showType;
   Measure = measure;
+  Largest->setEnabled(true);
+  Menu->findChild<QAction*>("FileTrash")->setVisible(true);
   Refill();
+}
+
+void TFilesPane::ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType) {
+  // Changes are of one folder, and partly of files that are gone: nothing to trash.
+  Folder = folder;
+  ShowType = showType;
+  Largest->setEnabled(false);
+  Menu->findChild<QAction*>("FileTrash")->setVisible(false);
+  Files->ShowChanges(folder, std::move(changes), showType);
+  List->scrollToTop();
 }
 
 void TFilesPane::Clear() {
@@ -90,6 +102,7 @@ void TFilesPane::Clear() {
 }
 
 void TFilesPane::Refill() {
+  if (Files->ChangesShown()) return;
   Files->ShowFolder(Folder, ShowType, Measure, Largest->isChecked());
   List->scrollToTop();
 }
@@ -118,6 +131,7 @@ void TFilesPane::OpenFile(int row) { Host.Launcher->Run("open", Host.DesktopPath
 void TFilesPane::ShowInFolder(int row) { Host.Launcher->Run("showitem", Host.DesktopPath(Files->FullPath(row))); }
 
 void TFilesPane::Trash(int row) {
+  if (Files->ChangesShown()) return;
   const TFileRef ref = Files->Ref(row);   // a copy: the rows go when the tree changes
   Host.TrashFile(ref);
 }

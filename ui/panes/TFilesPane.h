@@ -32,6 +32,8 @@ class TFilesPane : public QWidget {
 
   // Shows folder's files in the display mode showType; measure is the tree's measure.
   void ShowFolder(const TNode* folder, int32_t showType, int32_t measure);
+  // The growth view: shows the changes of folder's files since a saved scan.
+  void ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType);
   // Lets go of every row: the tree is about to change.
   void Clear();
   // Selects the row of the entry called name in folder, when it is listed.
