@@ -23,6 +23,16 @@ class TFakeChooser : public TFolderChooser {
   }
 };
 
+class TFakeScanFiles : public TScanFileChooser {
+ public:
+  std::optional<std::string> Answer;
+  std::vector<std::pair<bool, std::string>> Asked;   // save, the name suggested
+  std::optional<std::string> ChooseScanFile(QWidget*, bool save, const std::string& suggested) override {
+    Asked.emplace_back(save, suggested);
+    return Answer;
+  }
+};
+
 class TFakeLauncher : public TShellLauncher {
  public:
   std::vector<std::pair<std::string, std::string>> Runs;
@@ -43,6 +53,8 @@ struct TFormFixture {
   TTempTree Config;
   TFakeChooser* Chooser = nullptr;
   TFakeLauncher* Launcher = nullptr;
+  TFakeScanFiles* ScanFiles = nullptr;
+  std::string StartScan;             // set before Start: a saved scan to show at start
   std::unique_ptr<TMainForm> Form;
   std::unique_ptr<QAbstractItemModelTester> Tester;
   std::unique_ptr<TFileSystem> Fs;   // set before Start for a file system of the test's own
@@ -61,11 +73,15 @@ struct TFormFixture {
     Launcher = launcher.get();
     services.Chooser = std::move(chooser);
     services.Launcher = std::move(launcher);
+    auto scanFiles = std::make_unique<TFakeScanFiles>();
+    ScanFiles = scanFiles.get();
+    services.ScanFiles = std::move(scanFiles);
     services.Settings = std::make_unique<TSettingsStore>(path);
     if (Fs) services.Fs = std::move(Fs);
     Form = std::make_unique<TMainForm>(commandLine, std::move(services));
     // Watches every change the model reports, from the first scan on.
     Tester = std::make_unique<QAbstractItemModelTester>(Form->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    if (!StartScan.empty()) Form->SetStartScan(StartScan);
     Form->show();
     WaitFor([&] { return commandLine.empty() ? true : Form->Directory() == commandLine && !Form->IsScanning(); });
     QCoreApplication::processEvents();

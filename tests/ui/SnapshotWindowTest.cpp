@@ -1,0 +1,215 @@
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <fstream>
+
+#include "UiFixture.h"
+#include "platform/SnapshotFile.h"
+#include "ui/panes/TFilesPane.h"
+
+namespace varnelok {
+namespace {
+
+using testing::TFormFixture;
+using testing::TTempTree;
+using testing::WaitFor;
+
+// Answers every error box as it opens and keeps its text.
+struct TBoxCatcher {
+  QStringList Texts;
+  QTimer Timer;
+  TBoxCatcher() {
+    QObject::connect(&Timer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        Texts << box->text();
+        box->accept();
+      }
+    });
+    Timer.start(10);
+  }
+};
+
+void Written(const TTempTree& t, const std::string& relative, size_t size) {
+  std::ofstream(t.At(relative), std::ios::binary) << std::string(size, 'x');
+}
+
+// logs 10,000 bytes, old 40,000, same 3,000.
+void Before(const TTempTree& t) {
+  t.Dir("logs");
+  Written(t, "logs/a.log", 10000);
+  t.Dir("old");
+  Written(t, "old/x", 40000);
+  t.Dir("same");
+  Written(t, "same/y", 3000);
+}
+
+// logs grew by 510,000 bytes (a.log, and b.log is new), old is gone, new holds 7,000.
+void After(const TTempTree& t) {
+  Written(t, "logs/a.log", 500000);
+  Written(t, "logs/b.log", 20000);
+  std::system(("rm -rf '" + t.At("old") + "'").c_str());
+  t.Dir("new");
+  Written(t, "new/z", 7000);
+}
+
+// Waits for the work a command started to end.
+bool Settled(TFormFixture& f) {
+  return WaitFor([&] { return !f.Form->IsScanning(); });
+}
+
+QString Caption(TFormFixture& f) { return f.Form->windowTitle(); }
+
+TEST(SnapshotWindowTest, FileMenuOrder) {
+  TFormFixture f;
+  f.Start("");
+  QMenu* file = f.Form->menuBar()->findChild<QMenu*>("FileMenu");
+  ASSERT_NE(file, nullptr);
+  QStringList names, captions;
+  for (QAction* action : file->actions()) {
+    names << action->objectName();
+    captions << action->text();
+  }
+  EXPECT_EQ(names, (QStringList{"offnen1", "Update1", "SaveScanItem", "OpenScanItem", "CompareScanItem", "ScanOptionsItem",
+                                "N1", "FileExitItem"}));
+  EXPECT_EQ(captions.mid(2, 3), (QStringList{"Sa&ve Scan...", "&Open Scan...", "&Compare with Saved Scan..."}));
+}
+
+TEST(SnapshotWindowTest, SavedScanOpensAsItWasAndUpdateWalksTheFolder) {
+  TTempTree t, files;
+  Before(t);
+  TFormFixture f;
+  f.Start(t.Path);
+  const QStringList scanned = f.ChildLabels(f.Root());
+  const QString rootLabel = f.Label(f.Root());
+  const QString free = f.Form->StatusText(0), objects = f.Form->StatusText(1);
+  ASSERT_EQ(objects, "15 Objects");
+
+  f.ScanFiles->Answer = files.At("scan.json");
+  f.Trigger("SaveScanItem");
+  ASSERT_TRUE(Settled(f));
+  ASSERT_EQ(f.ScanFiles->Asked.back(), std::make_pair(true, t.Path.substr(t.Path.rfind('/') + 1) + ".json"));
+  TFolderTree check;
+  TSnapshotInfo info;
+  std::string message;
+  ASSERT_TRUE(ReadSnapshotFile(files.At("scan.json"), check, info, message)) << message;
+  EXPECT_EQ(info.ProgName, "varnelok");
+
+  After(t);
+  f.Trigger("OpenScanItem");
+  ASSERT_TRUE(Settled(f));
+  EXPECT_TRUE(f.Form->ShowsSavedScan());
+  EXPECT_EQ(f.Label(f.Root()), rootLabel);
+  EXPECT_EQ(f.ChildLabels(f.Root()), scanned);
+  EXPECT_EQ(Caption(f), QString::fromStdString("Varnelok - " + t.Path));
+  EXPECT_EQ(f.Form->StatusText(0), free);
+  EXPECT_EQ(f.Form->StatusText(1), objects);
+
+  // Another measure is made from the saved files: old is still there.
+  f.Trigger("Show2");
+  EXPECT_TRUE(f.Form->ShowsSavedScan());
+  EXPECT_TRUE(f.ChildLabels(f.Root()).join("|").contains("old")) << f.ChildLabels(f.Root()).join("|").toStdString();
+  EXPECT_EQ(Caption(f), QString::fromStdString("Varnelok - " + t.Path + " - Bytes Allocated"));
+  f.Trigger("Show1");
+
+  // Update walks the folder as it is now.
+  f.Trigger("Update1");
+  ASSERT_TRUE(Settled(f));
+  EXPECT_FALSE(f.Form->ShowsSavedScan());
+  EXPECT_EQ(f.ChildLabels(f.Root()), (QStringList{"    507 kb  logs", "        6 kb  new", "        2 kb  same"}));
+}
+
+TEST(SnapshotWindowTest, DamagedScanLeavesTheTreeShown) {
+  TTempTree t, files;
+  Before(t);
+  std::ofstream(files.At("bad.json")) << "[1,2,{},\n[{\"name\":\"/r\"},\n{\"name\":\"a\"} x]]";
+  TBoxCatcher boxes;
+  TFormFixture f;
+  f.Start(t.Path);
+  const QStringList labels = f.ChildLabels(f.Root());
+  const QString caption = Caption(f), free = f.Form->StatusText(0), objects = f.Form->StatusText(1);
+  f.ScanFiles->Answer = files.At("bad.json");
+  for (const char* command : {"OpenScanItem", "CompareScanItem"}) {
+    boxes.Texts.clear();
+    f.Trigger(command);
+    ASSERT_TRUE(Settled(f));
+    ASSERT_TRUE(WaitFor([&] { return !boxes.Texts.isEmpty(); })) << command;
+    EXPECT_EQ(boxes.Texts, QStringList{QString::fromStdString(files.At("bad.json") + ":3:14: expected ',' or ']'.")});
+    EXPECT_EQ(f.ChildLabels(f.Root()), labels);
+    EXPECT_EQ(Caption(f), caption);
+    EXPECT_EQ(f.Form->StatusText(0), free);
+    EXPECT_EQ(f.Form->StatusText(1), objects);
+    EXPECT_FALSE(f.Form->ShowsSavedScan());
+    EXPECT_FALSE(f.Form->ShowsGrowth());
+  }
+}
+
+TEST(SnapshotWindowTest, GrowthView) {
+  TTempTree t, files;
+  Before(t);
+  TFormFixture f;
+  f.Start(t.Path, "[Varnelok]\nSortType=2\n");
+  f.ScanFiles->Answer = files.At("scan.json");
+  f.Trigger("SaveScanItem");
+  ASSERT_TRUE(Settled(f));
+  After(t);
+  f.Trigger("Update1");
+  ASSERT_TRUE(Settled(f));
+
+  f.Trigger("CompareScanItem");
+  ASSERT_TRUE(Settled(f));
+  EXPECT_TRUE(f.Form->ShowsGrowth());
+  EXPECT_TRUE(Caption(f).startsWith(QString::fromStdString("Varnelok - " + t.Path + " - Growth since 20"))) << Caption(f).toStdString();
+  EXPECT_EQ(f.Label(f.Root()), QString::fromStdString("    +465 kb  " + t.Path));
+  // Largest growth first.
+  EXPECT_EQ(f.ChildLabels(f.Root()), (QStringList{"    +498 kb  logs", "        +6 kb  new (new)", "        0 kb  same",
+                                                  "      -39 kb  old (gone)"}));
+
+  // The files pane lists what changed in the folder.
+  f.Trigger("ViewFiles");
+  f.Form->SelectFolder(TFolderModel::NodeOf(f.Model().index(0, 0, f.Root())));
+  TFilesModel* pane = f.Form->FilesPane()->Model();
+  ASSERT_TRUE(WaitFor([&] { return pane->rowCount() == 2; }));
+  EXPECT_TRUE(pane->ChangesShown());
+  auto row = [&](int r) {
+    return QStringList{pane->data(pane->index(r, TFilesModel::ColumnSize)).toString(),
+                       pane->data(pane->index(r, TFilesModel::ColumnName)).toString(),
+                       pane->data(pane->index(r, TFilesModel::ColumnKind)).toString()};
+  };
+  EXPECT_EQ(row(0), (QStringList{"+478 kb", "a.log", "Changed"}));
+  EXPECT_EQ(row(1), (QStringList{"+19 kb", "b.log", "New"}));
+  f.Form->SelectFolder(TFolderModel::NodeOf(f.Model().index(3, 0, f.Root())));
+  ASSERT_TRUE(WaitFor([&] { return pane->rowCount() == 1; }));
+  EXPECT_EQ(row(0), (QStringList{"-39 kb", "x", "Gone"}));
+
+  // Sorting stays in the view; a Show item leaves it.
+  f.Trigger("Sort1");
+  EXPECT_TRUE(f.Form->ShowsGrowth());
+  f.Trigger("Show3");
+  EXPECT_FALSE(f.Form->ShowsGrowth());
+  EXPECT_EQ(Caption(f), QString::fromStdString("Varnelok - " + t.Path + " - Percent"));
+  EXPECT_EQ(f.ChildLabels(f.Root()), (QStringList{"98%  logs", "  1%  new", "  1%  same"}));
+  EXPECT_FALSE(pane->ChangesShown());
+}
+
+TEST(SnapshotWindowTest, ImportAtStart) {
+  TTempTree t, files;
+  Before(t);
+  TFormFixture first;
+  first.Start(t.Path);
+  first.ScanFiles->Answer = files.At("scan.json");
+  first.Trigger("SaveScanItem");
+  ASSERT_TRUE(Settled(first));
+  const QStringList labels = first.ChildLabels(first.Root());
+
+  TFormFixture f;
+  f.StartScan = files.At("scan.json");
+  f.Start("");
+  ASSERT_TRUE(WaitFor([&] { return f.Form->ShowsSavedScan() && !f.Form->IsScanning(); }));
+  EXPECT_EQ(f.ChildLabels(f.Root()), labels);
+  EXPECT_EQ(f.Form->Directory(), t.Path);
+}
+
+}  // namespace
+}  // namespace varnelok
