@@ -99,7 +99,10 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   move(197, 114);
 
   FolderModel = new TFolderModel(Folders, this);
-  FolderModel->SetErrorText([this](int err) { return Services.Fs->ErrorText(err); });
+  FolderModel->SetErrorText([this](int err) {
+    // A saved scan marks what could not be read, but keeps no reason.
+    return OpenedScan ? std::string("the saved scan does not say why") : Services.Fs->ErrorText(err);
+  });
   TreeView = new QTreeView(this);
   TreeView->setObjectName("Tree");
   TreeView->setModel(FolderModel);
