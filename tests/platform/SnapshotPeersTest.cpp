@@ -2,6 +2,8 @@
 // set-up installs; without them these tests are skipped.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -103,6 +105,34 @@ TEST(SnapshotPeersTest, NcduReadsOurFilesAndWeReadItsOwn) {
       EXPECT_EQ(FolderLines(Invoke({"--print", show, sort, "--import=" + theirs}).Out), scan) << "ncdu's " << show << sort;
     }
   }
+}
+
+TEST(SnapshotPeersTest, NcduReadsOurSkippedMounts) {
+  if (!Have("ncdu")) GTEST_SKIP() << "ncdu is not installed";
+  TTempTree t, files;
+  t.Dir("a");
+  Written(t, "a/data", 8192);
+  t.Dir("a/loop");
+  t.Dir("proc");
+  if (mount(t.Path.c_str(), t.At("a/loop").c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "mounting needs privileges this run does not have";
+  }
+  const bool proc = mount("proc", t.At("proc").c_str(), "proc", 0, nullptr) == 0;
+  const std::string ours = files.At("ours.json"), again = files.At("again.json");
+  const TRun exported = Invoke({"--export=" + ours, t.Path});
+  const TRun scan = Invoke({"--print", t.Path});
+  if (proc) umount2(t.At("proc").c_str(), MNT_DETACH);
+  umount2(t.At("a/loop").c_str(), MNT_DETACH);
+  ASSERT_EQ(exported.Status, 0) << exported.Err;
+  ASSERT_TRUE(proc);
+  const std::string text = ReadAll(ours);
+  EXPECT_NE(text.find("\"name\":\"loop\""), std::string::npos);
+  EXPECT_NE(text.find("\"excluded\":\"frmlnk\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"excluded\":\"kernfs\""), std::string::npos) << text;
+  ASSERT_EQ(std::system(("ncdu -f '" + ours + "' -o '" + again + "' </dev/null 2>'" + files.At("err") + "'").c_str()), 0);
+  EXPECT_FALSE(std::regex_search(ReadAll(files.At("err")), std::regex("Line [0-9]+ byte [0-9]+"))) << ReadAll(files.At("err"));
+  EXPECT_EQ(FolderLines(Invoke({"--print", "--import=" + again}).Out), FolderLines(scan.Out));
+  EXPECT_EQ(FolderLines(Invoke({"--print", "--import=" + ours}).Out), FolderLines(scan.Out));
 }
 
 TEST(SnapshotPeersTest, WeReadGdusFiles) {
