@@ -47,9 +47,12 @@ struct TMenuRow {
 const std::vector<TMenuRow>& MainMenuTable();
 const std::vector<TMenuRow>& PopupMenuTable();
 
+// Descriptors a scan in the window leaves to Qt, the desktop and the settings file.
+constexpr int WindowSpareDescriptors = 16;
+
 // What the main window needs from outside, so tests can hand in their own.
 struct TMainFormServices {
-  std::unique_ptr<TFileSystem> Fs = std::make_unique<TLinuxFileSystem>();
+  std::unique_ptr<TFileSystem> Fs = std::make_unique<TLinuxFileSystem>(WindowSpareDescriptors);
   std::unique_ptr<TFolderChooser> Chooser = std::make_unique<TDesktopFolderChooser>();
   std::unique_ptr<TShellLauncher> Launcher = std::make_unique<TDesktopLauncher>();
   std::unique_ptr<TSettingsStore> Settings;   // null: the user's settings file
