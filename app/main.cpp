@@ -5,6 +5,7 @@
 #include "../core/CommandLine.h"
 #include "../platform/LinuxFileSystem.h"
 #include "PrintMode.h"
+#include "TreemapMode.h"
 #include "WindowModule.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
       std::ios::sync_with_stdio(false);
       TLinuxFileSystem fs;
       return RunPrint(line, fs, std::cout, std::cerr);
+    }
+    case TRunMode::Treemap: {
+      TLinuxFileSystem fs;
+      return RunTreemap(line, fs, std::cerr);
     }
     case TRunMode::Window: break;
   }

@@ -13,23 +13,46 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
   return ec == std::errc() && ptr == end && value >= low && value <= high;
 }
 
-// The numeric options of --print: "--Name=N" with N from Low to High.
+// The numeric options of --print: "--Name=N" with N from Low to High; Treemap when
+// --treemap takes it too.
 struct TNumberOption {
   const char* Name;
   int64_t Low, High;
   void (*Apply)(TCommandLine&, int64_t);
+  bool Treemap;
 };
 
 constexpr TNumberOption PrintOptions[] = {
-    {"--show=", 1, 4, [](TCommandLine& l, int64_t v) { l.ShowType = static_cast<int32_t>(v); }},
-    {"--sort=", 1, 2, [](TCommandLine& l, int64_t v) { l.SortType = static_cast<int32_t>(v); }},
-    {"--depth=", 0, INT64_MAX, [](TCommandLine& l, int64_t v) { l.Depth = v; }},
-    {"--threads=", 1, 256, [](TCommandLine& l, int64_t v) { l.Threads = static_cast<int>(v); }},
+    {"--show=", 1, 4, [](TCommandLine& l, int64_t v) { l.ShowType = static_cast<int32_t>(v); }, true},
+    {"--sort=", 1, 2, [](TCommandLine& l, int64_t v) { l.SortType = static_cast<int32_t>(v); }, false},
+    {"--depth=", 0, INT64_MAX, [](TCommandLine& l, int64_t v) { l.Depth = v; }, false},
+    {"--threads=", 1, 256, [](TCommandLine& l, int64_t v) { l.Threads = static_cast<int>(v); }, true},
 };
+
+constexpr std::string_view TreemapHead = "--treemap=";
+constexpr std::string_view GeometryHead = "--geometry=";
+
+// "--geometry=WxH" into line; false with line.Problem set when it is bad.
+bool ApplyGeometry(const std::string& arg, TCommandLine& line) {
+  const std::string value = arg.substr(GeometryHead.size());
+  const size_t x = value.find('x');
+  int64_t width = 0, height = 0;
+  if (x == std::string::npos || !ParseNumber(value.substr(0, x), 1, MaxTreemapSide, width) ||
+      !ParseNumber(value.substr(x + 1), 1, MaxTreemapSide, height)) {
+    line.Problem = "bad geometry " + value + ": give WIDTHxHEIGHT, each from 1 to " + std::to_string(MaxTreemapSide);
+    return false;
+  }
+  line.TreemapWidth = static_cast<int>(width);
+  line.TreemapHeight = static_cast<int>(height);
+  return true;
+}
 
 // Applies one option to line; false with line.Problem set when it is unknown or bad.
 bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
+  const bool treemap = line.Mode == TRunMode::Treemap;
+  if (treemap && arg.compare(0, GeometryHead.size(), GeometryHead) == 0) return ApplyGeometry(arg, line);
   for (const TNumberOption& option : PrintOptions) {
+    if (treemap && !option.Treemap) continue;
     const std::string_view head = option.Name;
     if (arg.compare(0, head.size(), head) != 0) continue;
     int64_t value = 0;
@@ -58,8 +81,14 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   size_t i = 0;
   if (i < args.size() && args[i] == "--help") return line.Mode = TRunMode::Help, line;
   if (i < args.size() && args[i] == "--version") return line.Mode = TRunMode::Version, line;
-  if (i < args.size() && args[i] == "--print") {
-    line.Mode = TRunMode::Print;
+  const bool treemap = i < args.size() && args[i].compare(0, TreemapHead.size(), TreemapHead) == 0;
+  if (treemap || (i < args.size() && args[i] == "--print")) {
+    line.Mode = treemap ? TRunMode::Treemap : TRunMode::Print;
+    if (treemap) line.TreemapFile = args[i].substr(TreemapHead.size());
+    if (treemap && line.TreemapFile.empty()) {
+      line.Problem = "no file named in --treemap=";
+      return line.Mode = TRunMode::BadUsage, line;
+    }
     for (++i; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
       const std::string& arg = args[i];
       if (arg == "--") {
@@ -89,6 +118,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: varnelok [DIRECTORY...]\n"
          "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [--] DIRECTORY...\n"
+         "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [--] DIRECTORY...\n"
          "\n"
          "Shows where the space in a directory tree goes. The words that name the directory\n"
          "are joined with single blanks.\n"
@@ -98,6 +128,8 @@ std::string UsageText() {
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
          "  --threads=N  walk with N threads (default: two per CPU, at least 16)\n"
+         "  --treemap=FILE.png  write the treemap of the directory as a PNG picture instead\n"
+         "  --geometry=WxH      the picture's width and height in pixels (default 1600x1000)\n"
          "  --help       show this text\n"
          "  --version    show the version\n";
 }

@@ -34,8 +34,10 @@ void PaintCushion(const TImageBuffer& image, const TRect& rect, const TSurface& 
   const int x1 = std::min(PixelEdge(rect.X1), image.Width);
   const int y0 = std::min(PixelEdge(rect.Y0), image.Height);
   const int y1 = std::min(PixelEdge(rect.Y1), image.Height);
+  // The paper's y axis points up and the picture's rows go down, so its light, from the
+  // upper right, has the opposite sign of y here.
   const double length = std::sqrt(LightX * LightX + LightY * LightY + LightZ * LightZ);
-  const double lx = LightX / length, ly = LightY / length, lz = LightZ / length;
+  const double lx = LightX / length, ly = -LightY / length, lz = LightZ / length;
   for (int y = y0; y < y1; ++y) {
     const double ny = -(2 * surface.Y2 * (y + 0.5) + surface.Y1);
     const double ny2 = ny * ny + 1;

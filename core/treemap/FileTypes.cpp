@@ -8,10 +8,10 @@ namespace varnelok {
 namespace {
 
 constexpr TCategoryInfo Categories[CategoryCount + 1] = {
-    {"Images", 0xE15759},      {"Video", 0xB07AA1},     {"Audio", 0xFF9DA7},       {"Archives", 0xF28E2B},
-    {"Documents", 0xEDC948},   {"Source code", 0x4E79A7}, {"Binaries", 0x76B7B2},  {"Disk images", 0x9C755F},
-    {"Packages", 0x59A14F},    {"Other", 0xBAB0AC},
-    {"Other", 0xBAB0AC},   // for any number past the last category
+    {"Images", 0xFF6B6B},      {"Video", 0xC77DFF},       {"Audio", 0xFF9ECF},     {"Archives", 0xFFA94D},
+    {"Documents", 0xFFE066},   {"Source code", 0x74A9FF}, {"Binaries", 0x5EE0C8},  {"Disk images", 0xC8A27A},
+    {"Packages", 0x8CE071},    {"Other", 0xD0D0D0},
+    {"Other", 0xD0D0D0},   // for any number past the last category
 };
 
 struct TExtensions {

@@ -11,11 +11,11 @@ namespace varnelok {
 // Colours of what is not a file: the area of a folder's entries too small to draw (and of
 // an empty folder), the frames of folders, and files of other categories than the one
 // highlighted.
-constexpr uint32_t RestColour = 0x8C8C8C;
-constexpr uint32_t FrameColour = 0x3A3A3A;
-constexpr uint32_t DimmedColour = 0x5A5A5A;
+constexpr uint32_t RestColour = 0xA0A0A0;
+constexpr uint32_t FrameColour = 0x202020;
+constexpr uint32_t DimmedColour = 0x606060;
 // Folders smaller than this many pixels across get no frame, so small folders stay visible.
-constexpr int FrameMinimum = 6;
+constexpr int FrameMinimum = 12;
 
 struct TRenderOptions {
   int Threads = 1;                   // threads to draw on, the calling one included

@@ -325,9 +325,10 @@ TEST(TreemapRenderTest, CushionsAreLitFromOneSide) {
   const int middle = Brightness(Pixel(pixels, w, 50, 50));
   EXPECT_GT(middle, Brightness(Pixel(pixels, w, 3, 3)));
   EXPECT_GT(middle, Brightness(Pixel(pixels, w, 96, 96)));
-  // The source lies towards larger x and y.
-  EXPECT_LT(Brightness(Pixel(pixels, w, 25, 25)), Brightness(Pixel(pixels, w, 75, 75)));
+  // The source lies to the upper right.
+  EXPECT_LT(Brightness(Pixel(pixels, w, 25, 75)), Brightness(Pixel(pixels, w, 75, 25)));
   EXPECT_LT(Brightness(Pixel(pixels, w, 25, 50)), Brightness(Pixel(pixels, w, 75, 50)));
+  EXPECT_LT(Brightness(Pixel(pixels, w, 50, 75)), Brightness(Pixel(pixels, w, 50, 25)));
 }
 
 TEST(TreemapRenderTest, FoldersAreFramed) {
