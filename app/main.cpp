@@ -16,10 +16,11 @@ int main(int argc, char** argv) {
     case TRunMode::Help: std::cout << UsageText(); return 0;
     case TRunMode::Version: std::cout << VersionText << '\n'; return 0;
     case TRunMode::BadUsage: std::cerr << "varnelok: " << line.Problem << "\n" << UsageText(); return 2;
-    case TRunMode::Print: {
+    case TRunMode::Print:
+    case TRunMode::Largest: {
       std::ios::sync_with_stdio(false);
       TLinuxFileSystem fs;
-      return RunPrint(line, fs, std::cout, std::cerr);
+      return (line.Mode == TRunMode::Print ? RunPrint : RunLargest)(line, fs, std::cout, std::cerr);
     }
     case TRunMode::Treemap: {
       TLinuxFileSystem fs;

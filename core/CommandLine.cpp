@@ -81,14 +81,23 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   size_t i = 0;
   if (i < args.size() && args[i] == "--help") return line.Mode = TRunMode::Help, line;
   if (i < args.size() && args[i] == "--version") return line.Mode = TRunMode::Version, line;
+  const bool largest = i < args.size() && args[i].rfind("--largest=", 0) == 0;
+  if (largest) {
+    if (!ParseNumber(args[i].substr(10), 1, INT64_MAX, line.Largest)) {
+      line.Problem = "bad value in " + args[i];
+      return line.Mode = TRunMode::BadUsage, line;
+    }
+  }
   const bool treemap = i < args.size() && args[i].compare(0, TreemapHead.size(), TreemapHead) == 0;
-  if (treemap || (i < args.size() && args[i] == "--print")) {
-    line.Mode = treemap ? TRunMode::Treemap : TRunMode::Print;
-    if (treemap) line.TreemapFile = args[i].substr(TreemapHead.size());
-    if (treemap && line.TreemapFile.empty()) {
+  if (treemap) {
+    line.TreemapFile = args[i].substr(TreemapHead.size());
+    if (line.TreemapFile.empty()) {
       line.Problem = "no file named in --treemap=";
       return line.Mode = TRunMode::BadUsage, line;
     }
+  }
+  if (i < args.size() && (args[i] == "--print" || largest || treemap)) {
+    line.Mode = largest ? TRunMode::Largest : treemap ? TRunMode::Treemap : TRunMode::Print;
     for (++i; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
       const std::string& arg = args[i];
       if (arg == "--") {
@@ -118,18 +127,20 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: varnelok [DIRECTORY...]\n"
          "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [--] DIRECTORY...\n"
+         "       varnelok --largest=N [--show=N] [--threads=N] [--] DIRECTORY...\n"
          "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [--] DIRECTORY...\n"
          "\n"
          "Shows where the space in a directory tree goes. The words that name the directory\n"
          "are joined with single blanks.\n"
          "\n"
          "  --print      print the folder tree on standard output instead of opening a window\n"
+         "  --largest=N  print the N largest files below the directory, with their paths\n"
+         "  --treemap=F  write the treemap of the directory to the PNG file F\n"
+         "  --geometry=G the treemap's size, G is WIDTHxHEIGHT in pixels (default 1600x1000)\n"
          "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters (default 1)\n"
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
          "  --threads=N  walk with N threads (default: two per CPU, at least 16)\n"
-         "  --treemap=FILE.png  write the treemap of the directory as a PNG picture instead\n"
-         "  --geometry=WxH      the picture's width and height in pixels (default 1600x1000)\n"
          "  --help       show this text\n"
          "  --version    show the version\n";
 }

@@ -6,7 +6,7 @@
 
 namespace varnelok {
 
-enum class TRunMode { Window, Print, Treemap, Help, Version, BadUsage };
+enum class TRunMode { Window, Print, Largest, Treemap, Help, Version, BadUsage };
 
 // What the command line asks for. The directory is every word after the options, joined
 // with single blanks; the window takes the same joined words.
@@ -16,6 +16,7 @@ struct TCommandLine {
   int32_t SortType = 1;
   int64_t Depth = INT64_MAX;
   int Threads = 0;
+  int64_t Largest = 0;   // --largest=N: how many entries to print
   std::string Directory;
   std::string Problem;   // why the usage is bad
   std::string TreemapFile;   // --treemap: the picture to write

@@ -36,6 +36,9 @@ TEST(CommandLineTest, Modes) {
       {{"--treemap=m.png", "--geometry=12", "/x"}, TRunMode::BadUsage, ""},
       {{"--treemap=m.png", "--geometry=-5x5", "/x"}, TRunMode::BadUsage, ""},
       {{"--print", "--geometry=5x5", "/x"}, TRunMode::BadUsage, ""},
+      {{"--largest=5", "/x"}, TRunMode::Largest, "/x"},
+      {{"--largest=0", "/x"}, TRunMode::BadUsage, ""},
+      {{"--largest=5"}, TRunMode::BadUsage, ""},
   };
   for (const auto& c : cases) {
     const TCommandLine line = ParseCommandLine(c.Args);

@@ -34,6 +34,7 @@ struct TMemDir {
   size_t ListBreakAfter = 0;
   bool MountRoot = false;
   bool Pseudo = false;
+  TMemDir* Up = nullptr;      // what ".." opens; none above the root
 };
 
 class TMemoryFileSystem : public TFileSystem {
@@ -44,6 +45,7 @@ class TMemoryFileSystem : public TFileSystem {
   bool DiskFails = false;
   std::atomic<int> Open{0};
   std::atomic<int> MostOpen{0};
+  std::atomic<int64_t> Opens{0};   // successful opens, in all
 
   TMemoryFileSystem() { Root.Ino = 1; }
 
@@ -56,6 +58,7 @@ class TMemoryFileSystem : public TFileSystem {
   // Adds a folder entry to parent and returns the new folder.
   TMemDir* AddDir(TMemDir* parent, const std::string& name) {
     TMemDir* dir = NewDir();
+    dir->Up = parent;
     parent->Entries.push_back({name, TEntryKind::Folder, 0, dir});
     return dir;
   }
@@ -72,6 +75,7 @@ class TMemoryFileSystem : public TFileSystem {
   int OpenRoot(const std::string&, TDirInfo& info, int& err) override { return OpenDir(&Root, info, err); }
   int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) override {
     TMemDir* dir = At(parent);
+    if (name == ".." && dir->Up != nullptr) return OpenDir(dir->Up, info, err);
     for (const TMemDir::TEntry& e : dir->Entries) {
       if (e.Name == name && e.Dir != nullptr) return OpenDir(e.Dir, info, err);
     }
@@ -133,6 +137,7 @@ class TMemoryFileSystem : public TFileSystem {
     }
     info = TDirInfo{7, dir->Ino, dir->MountRoot, dir->Pseudo};
     std::lock_guard<std::mutex> guard(Lock);
+    ++Opens;
     const int handle = Next++;
     Handles[handle] = dir;
     const int now = ++Open;

@@ -236,6 +236,64 @@ TEST(ScanTest, DeepChainHasNoDepthLimit) {
   EXPECT_TRUE(run.Tree.Empty());
 }
 
+TEST(ScanTest, FewHandlesCostNoMoreOpensThanFolders) {
+  // With one handle to keep, folders below a closed handle used to be reached again from
+  // the nearest open ancestor, one level at a time: quadratic in the depth. The shapes:
+  // a chain, and a comb whose every level holds "leaf" and "c" (the walk goes on through
+  // "c"), in both listing orders.
+  constexpr int Depth = 3000;
+  for (int shape = 0; shape < 3; ++shape) {
+    TMemoryFileSystem fs;
+    TMemDir* dir = &fs.Root;
+    for (int i = 0; i < Depth; ++i) {
+      fs.AddFile(dir, "f", 100);
+      if (shape == 1) fs.AddFile(fs.AddDir(dir, "leaf"), "x", 1);
+      TMemDir* next = fs.AddDir(dir, "c");
+      if (shape == 2) fs.AddFile(fs.AddDir(dir, "leaf"), "x", 1);
+      dir = next;
+    }
+    const int64_t folders = 1 + Depth + (shape == 0 ? 0 : Depth);
+    for (int budget : {1, 1024}) {
+      fs.Budget = budget;
+      fs.Opens = 0;
+      TScanRun run(fs, "/comb", ShowBytes, 1);
+      EXPECT_EQ(run.Tree.First()->Size, Depth * (shape == 0 ? 100 : 101)) << shape;
+      EXPECT_EQ(run.Tree.NodeCount(), static_cast<size_t>(folders));
+      EXPECT_LE(fs.Opens.load(), 3 * folders) << "shape " << shape << ", budget " << budget;
+      EXPECT_EQ(fs.Open.load(), 0);
+    }
+  }
+}
+
+TEST(ScanTest, TotalsSaturate) {
+  // Two files of 4 EiB, and one just below the largest size that rounds up past it.
+  TMemoryFileSystem fs;
+  fs.AddFile(fs.AddDir(&fs.Root, "a"), "x", int64_t{1} << 62);
+  fs.AddFile(fs.AddDir(&fs.Root, "b"), "x", int64_t{1} << 62);
+  fs.AddFile(&fs.Root, "y", INT64_MAX - 4095, 0);
+  for (int32_t show : {ShowBytes, ShowCdRom}) {
+    TScanRun run(fs, "/big", show);
+    EXPECT_EQ(run.Tree.First()->Size, INT64_MAX) << show;
+    EXPECT_EQ(TFolderTree::Label(*run.Tree.First()), "8796093022207 MB  /big");
+  }
+}
+
+TEST(ScanTest, EntriesThatCannotBeMeasuredAreReported) {
+  // A folder that can be listed but not entered: the names are there, the sizes are not.
+  TMemoryFileSystem fs;
+  TMemDir* r = fs.AddDir(&fs.Root, "r");
+  fs.AddFile(r, "data", 500000).StatError = EACCES;
+  fs.AddFile(r, "gone", 0).StatError = 0;
+  TScanRun run(fs, "/m");
+  const TNode& folder = *run.Tree.First()->Children[0];
+  EXPECT_EQ(folder.FileCount, 2u);
+  EXPECT_EQ(folder.Size, 0);
+  EXPECT_TRUE(folder.Flags & NodeUnmeasured);
+  std::ostringstream err;
+  EXPECT_EQ(ReportUnreadable(run.Tree, fs, err), 1);
+  EXPECT_EQ(err.str(), "varnelok: cannot read '/m/r': Permission denied\n");
+}
+
 TEST(ScanTest, ProgressAndAbort) {
   TMemoryFileSystem fs;
   for (int i = 0; i < 200; ++i) fs.AddDir(&fs.Root, "d" + std::to_string(i));

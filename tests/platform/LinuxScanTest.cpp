@@ -7,6 +7,7 @@
 
 #include "TempTree.h"
 #include "app/PrintMode.h"
+#include "core/SizeLabel.h"
 #include "platform/LinuxFileSystem.h"
 
 namespace varnelok {
@@ -23,7 +24,8 @@ TPrinted Print(const std::vector<std::string>& args) {
   TLinuxFileSystem fs;
   std::ostringstream out, err;
   TPrinted result;
-  result.Status = RunPrint(ParseCommandLine(args), fs, out, err);
+  const TCommandLine line = ParseCommandLine(args);
+  result.Status = (line.Mode == TRunMode::Largest ? RunLargest : RunPrint)(line, fs, out, err);
   result.Out = out.str();
   result.Err = err.str();
   return result;
@@ -88,6 +90,44 @@ TEST(LinuxScanTest, PrintsFixtureTree) {
   EXPECT_EQ(Lines(allocated.Out)[0], "Varnelok - " + t.Path + "/.hidden - Bytes Allocated");
 }
 
+TEST(LinuxScanTest, AllocatedBytesAreWhatTheDiskHolds) {
+  // 5 GiB that hold one written block: bytes allocated counts the block, as du does.
+  TTempTree t;
+  t.File("sparse.img", 5LL << 30);
+  const int fd = open(t.At("sparse.img").c_str(), O_WRONLY);
+  ASSERT_EQ(pwrite(fd, std::string(4096, 'x').data(), 4096, 1 << 20), 4096);
+  fsync(fd);
+  close(fd);
+  struct stat st;
+  ASSERT_EQ(stat(t.At("sparse.img").c_str(), &st), 0);
+  ASSERT_GT(st.st_blocks, 0);
+  ASSERT_LT(st.st_blocks * 512, 1 << 20);
+  const TPrinted p = Print({"--print", "--show=2", "--depth=0", t.Path});
+  EXPECT_EQ(FolderLines(p.Out), (std::vector<std::string>{SizeLabel(st.st_blocks * 512, ShowAllocated).Prefix + t.Path}));
+  EXPECT_EQ(FolderLines(Print({"--print", "--depth=0", t.Path}).Out)[0], "  5120 MB  " + t.Path);
+}
+
+TEST(LinuxScanTest, LargestFiles) {
+  TTempTree t;
+  t.Dir("a");
+  t.Dir("a/b");
+  t.Dir("c");
+  t.File("a/big", 5000000);
+  t.File("c/big", 5000000);   // the same size: the paths decide
+  t.File("a/b/mid", 300000);
+  t.File("c/tiny", 10);
+  t.File("odd\x01name", 2048);
+  t.Link("a/big", "link");
+  const TPrinted p = Print({"--largest=4", t.Path});
+  EXPECT_EQ(p.Status, 0);
+  EXPECT_EQ(p.Out, "  4882 kb  a/big\n  4882 kb  c/big\n    292 kb  a/b/mid\n        2 kb  odd?name\n");
+  EXPECT_EQ(Print({"--largest=1", "--show=3", t.Path}).Out, "49%  a/big\n");
+  EXPECT_EQ(Lines(Print({"--largest=100", t.Path}).Out).size(), 6u);
+  const TPrinted missing = Print({"--largest=3", t.At("nope")});
+  EXPECT_EQ(missing.Status, 1);
+  EXPECT_EQ(missing.Out, "");
+}
+
 TEST(LinuxScanTest, MissingAndUnreadableFolders) {
   TTempTree t;
   const TPrinted missing = Print({"--print", t.At("nope")});
@@ -101,6 +141,10 @@ TEST(LinuxScanTest, MissingAndUnreadableFolders) {
   t.Dir("locked");
   t.File("locked/secret", 1 << 20);
   chmod(t.At("locked").c_str(), 0);
+  // Listed but not entered: the names are there, the sizes are not.
+  t.Dir("r");
+  t.File("r/data", 500000);
+  chmod(t.At("r").c_str(), 0444);
   // As root nothing is unreadable, so the scan runs in a child that gives up root.
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
@@ -121,12 +165,14 @@ TEST(LinuxScanTest, MissingAndUnreadableFolders) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   const std::vector<std::string> lines = Lines(report);
-  ASSERT_EQ(lines.size(), 8u) << report;
+  ASSERT_EQ(lines.size(), 10u) << report;
   EXPECT_EQ(lines[0], "1");
   EXPECT_EQ(lines[2], "        4 kb  " + t.Path);
   EXPECT_EQ(lines[3], "          0 kb  locked");
   EXPECT_EQ(lines[4], "          4 kb  open");
-  EXPECT_EQ(lines[7], "varnelok: cannot read '" + t.At("locked") + "': Permission denied");
+  EXPECT_EQ(lines[5], "          0 kb  r");
+  EXPECT_EQ(lines[8], "varnelok: cannot read '" + t.At("locked") + "': Permission denied");
+  EXPECT_EQ(lines[9], "varnelok: cannot read '" + t.At("r") + "': Permission denied");
 }
 
 TEST(LinuxScanTest, DeepChainAndWideFolder) {
@@ -163,11 +209,14 @@ TEST(LinuxScanTest, KernelFileSystemsAndBindLoopsCountAsEmpty) {
   }
   const bool proc = mount("proc", t.At("proc").c_str(), "proc", 0, nullptr) == 0;
   const TPrinted p = Print({"--print", t.Path});
+  // The loop leads back to an ancestor of the scanned folder too.
+  const TPrinted below = Print({"--print", t.At("a")});
   if (proc) umount2(t.At("proc").c_str(), MNT_DETACH);
   umount2(t.At("a/loop").c_str(), MNT_DETACH);
   EXPECT_EQ(p.Status, 0) << p.Err;
   EXPECT_EQ(FolderLines(p.Out), (std::vector<std::string>{"        8 kb  " + t.Path, "          8 kb  a",
                                                           "            0 kb  loop", "          0 kb  proc"}));
+  EXPECT_EQ(FolderLines(below.Out), (std::vector<std::string>{"        8 kb  " + t.At("a"), "          0 kb  loop"}));
   EXPECT_TRUE(proc);
 }
 

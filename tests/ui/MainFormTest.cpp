@@ -109,6 +109,8 @@ TEST(MainFormTest, MenuTable) {
       {"Show", "S&how", "Show2", "Bytes &Alllocated", "", 2, true},
       {"Show", "S&how", "Show3", "&Percent", "", 3, true},
       {"Show", "S&how", "Show4", "Use C&D-ROM Cluster Size", "", 4, true},
+      {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, true},
+      {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, true},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, false},
       {"PopupMenu", "", "open", "&open", "", 1, false},
       {"PopupMenu", "", "explore1", "&explore", "", 2, false},
@@ -129,8 +131,13 @@ TEST(MainFormTest, MenuTable) {
   }
   QStringList titles;
   for (QAction* a : f.Form->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&Help"}));
-  EXPECT_TRUE(f.Form->findChild<QMenu*>("FileMenu")->actions()[2]->isSeparator());
+  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&View", "&Help"}));
+  // The seed's items keep their order; new ones go between Update and the separator.
+  const QList<QAction*> file = f.Form->findChild<QMenu*>("FileMenu")->actions();
+  EXPECT_EQ(file.indexOf(f.Form->Action("offnen1")), 0);
+  EXPECT_EQ(file.indexOf(f.Form->Action("Update1")), 1);
+  EXPECT_TRUE(file[file.size() - 2]->isSeparator());
+  EXPECT_EQ(file.back(), f.Form->Action("FileExitItem"));
   // The two radio groups: one check each, and the defaults on a first run.
   EXPECT_TRUE(f.Form->Action("Sort1")->isChecked());
   EXPECT_TRUE(f.Form->Action("Show1")->isChecked());

@@ -27,7 +27,8 @@ class TDesktopFolderChooser : public TFolderChooser {
 class TShellLauncher {
  public:
   virtual ~TShellLauncher() = default;
-  // verb is "open" (the default handler for folders) or "explore" (the file manager).
+  // verb is "open" (the default handler), "explore" (the file manager on a folder) or
+  // "showitem" (the file manager on the folder that holds path, with path selected).
   virtual void Run(const std::string& verb, const std::string& path) = 0;
 };
 

@@ -73,7 +73,7 @@ void TSettingsStore::Load() {
   Text = text.str();
 }
 
-int32_t TSettingsStore::ReadInteger(const std::string& section, const std::string& name, int32_t fallback) const {
+std::optional<std::string> TSettingsStore::ReadText(const std::string& section, const std::string& name) const {
   std::string current;
   for (const std::string& line : SplitLines(Text)) {
     std::string header;
@@ -86,14 +86,31 @@ int32_t TSettingsStore::ReadInteger(const std::string& section, const std::strin
     if (eq == std::string::npos || Trim(line.substr(0, eq)) != name) continue;
     std::string value = line.substr(eq + 1);
     if (!value.empty() && value.back() == '\r') value.pop_back();
-    return value.empty() ? fallback : SettingsTextToInt(value, fallback);
+    return value;
   }
-  return fallback;
+  return std::nullopt;
+}
+
+bool TSettingsStore::HasSection(const std::string& section) const {
+  std::string header;
+  for (const std::string& line : SplitLines(Text)) {
+    if (IsSection(line, header) && header == section) return true;
+  }
+  return false;
+}
+
+int32_t TSettingsStore::ReadInteger(const std::string& section, const std::string& name, int32_t fallback) const {
+  const std::optional<std::string> value = ReadText(section, name);
+  return !value || value->empty() ? fallback : SettingsTextToInt(*value, fallback);
 }
 
 void TSettingsStore::WriteInteger(const std::string& section, const std::string& name, int32_t value) {
+  WriteText(section, name, IntToSettingsText(value));
+}
+
+void TSettingsStore::WriteText(const std::string& section, const std::string& name, const std::string& text) {
   std::vector<std::string> lines = SplitLines(Text);
-  const std::string entry = name + "=" + IntToSettingsText(value);
+  const std::string entry = name + "=" + text;
   std::string current;
   size_t sectionEnd = std::string::npos;
   bool done = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace varnelok {
@@ -20,6 +21,10 @@ class TSettingsStore {
   int32_t ReadInteger(const std::string& section, const std::string& name, int32_t fallback) const;
   // Sets the value in memory; Flush writes the file.
   void WriteInteger(const std::string& section, const std::string& name, int32_t value);
+  // The text of a value as stored, or nothing when the value is missing.
+  std::optional<std::string> ReadText(const std::string& section, const std::string& name) const;
+  void WriteText(const std::string& section, const std::string& name, const std::string& text);
+  bool HasSection(const std::string& section) const;
   // Writes the whole file atomically: a new file, renamed over the old one. Returns false
   // when it could not be written; the old file is then untouched.
   bool Flush();

@@ -1,5 +1,9 @@
 #include "TFolderModel.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <algorithm>
+
 #include "ui/Resources.h"
 
 namespace varnelok {
@@ -45,11 +49,41 @@ int TFolderModel::rowCount(const QModelIndex& parent) const {
   return static_cast<int>(NodeOf(parent)->ChildCount);
 }
 
-int TFolderModel::columnCount(const QModelIndex&) const { return 1; }
+int TFolderModel::columnCount(const QModelIndex&) const { return ColumnCount; }
+
+QVariant TFolderModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const char* const Titles[] = {"Folder", "Share", "Entries", "Last Change"};
+  return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
+}
+
+namespace {
+
+double ShareOfParent(const TNode& node) {
+  if (node.Parent == nullptr) return 1.0;
+  if (node.Parent->Size <= 0) return 0.0;
+  return std::clamp(static_cast<double>(node.Size) / static_cast<double>(node.Parent->Size), 0.0, 1.0);
+}
+
+QVariant DetailData(const TNode& node, int column, int role) {
+  if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  if (column == TFolderModel::ColumnShare && role == TFolderModel::ShareRole) return ShareOfParent(node);
+  if (role != Qt::DisplayRole) return {};
+  switch (column) {
+    case TFolderModel::ColumnShare: return QString::number(ShareOfParent(node) * 100.0, 'f', 1) + "%";
+    case TFolderModel::ColumnEntries: return QLocale().toString(static_cast<qlonglong>(node.Entries));
+    case TFolderModel::ColumnChanged:
+      return node.Newest > 0 ? QDateTime::fromSecsSinceEpoch(node.Newest).toString("yyyy-MM-dd HH:mm") : QString();
+    default: return {};
+  }
+}
+
+}  // namespace
 
 QVariant TFolderModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const TNode& node = *NodeOf(index);
+  if (index.column() != ColumnLabel) return DetailData(node, index.column(), role);
   if (role == Qt::DisplayRole) {
     const std::string label = TFolderTree::Label(node);
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));

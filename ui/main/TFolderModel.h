@@ -14,6 +14,11 @@ namespace varnelok {
 class TFolderModel : public QAbstractItemModel {
   Q_OBJECT
  public:
+  // The label, then the detail columns the view shows with View > Details.
+  enum TColumn { ColumnLabel, ColumnShare, ColumnEntries, ColumnChanged, ColumnCount };
+  // The folder's share of its parent, 0 to 1, in the share column.
+  static constexpr int ShareRole = Qt::UserRole + 1;
+
   explicit TFolderModel(TFolderTree& tree, QObject* parent = nullptr);
 
   QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -21,6 +26,7 @@ class TFolderModel : public QAbstractItemModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   // The tree is about to be rewritten by a scan: show it empty until ScanEnded.

@@ -7,12 +7,18 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
 #include <exception>
 
+#include <unistd.h>
+
 #include "ui/About/TAboutBox.h"
+#include "ui/panes/TFilesPane.h"
+#include "ui/panes/TShareBarDelegate.h"
 #include "platform/System.h"
 #include "ui/Resources.h"
 
@@ -52,7 +58,10 @@ class TWindowOutput : public TScanOutput {
   void SetStatusText(int panel, const std::string& text) override {
     if (panel == 0 || panel == 1) Panels[panel]->setText(FromBytes(text));
   }
-  void TreeClearing() override { Form.Model()->ScanStarting(); }
+  void TreeClearing() override {
+    emit Form.TreeClearing();
+    Form.Model()->ScanStarting();
+  }
   void TreeCleared() override { Form.Tree()->viewport()->repaint(); }
   void ExpandRoot(TNode&) override {
     Form.Model()->ScanEnded();
@@ -98,7 +107,9 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   TreeView->installEventFilter(this);
   TreeView->viewport()->installEventFilter(this);
   connect(TreeView, &QTreeView::expanded, this, [this](const QModelIndex& index) { TreeExpanding(index); });
-  setCentralWidget(TreeView);
+  connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { emit CurrentFolderChanged(TFolderModel::NodeOf(current)); });
+  BuildPanes();
 
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");
@@ -114,7 +125,135 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   RunCommand([this] { FormCreate(); });
 }
 
-TMainForm::~TMainForm() = default;
+void TMainForm::BuildPanes() {
+  if (char* cwd = getcwd(nullptr, 0)) {
+    StartFolder = cwd;
+    free(cwd);
+  }
+  // The tree alone until a pane is turned on: the right-hand side stays hidden.
+  MainSplitter = new QSplitter(Qt::Horizontal, this);
+  MainSplitter->setObjectName("Splitter");
+  MainSplitter->setChildrenCollapsible(false);
+  MainSplitter->addWidget(TreeView);
+  RightSide = new QSplitter(Qt::Vertical, MainSplitter);
+  RightSide->setObjectName("RightSplitter");
+  RightSide->setChildrenCollapsible(false);
+  MainSplitter->addWidget(RightSide);
+  MainSplitter->setStretchFactor(0, 1);
+  MainSplitter->setStretchFactor(1, 1);
+  TFilesPaneHost host;
+  host.Launcher = Services.Launcher.get();
+  host.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
+  host.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
+  Files = new TFilesPane(std::move(host), Collator, RightSide);
+  Files->hide();
+  RightSide->addWidget(Files);
+  RightSide->hide();
+  setCentralWidget(MainSplitter);
+
+  TreeView->setItemDelegateForColumn(TFolderModel::ColumnShare, new TShareBarDelegate(TreeView));
+  ShowDetails(false);
+  connect(this, &TMainForm::TreeClearing, Files, &TFilesPane::Clear);
+  connect(this, &TMainForm::TreeChanged, this, [this] { FillFilesPane(); });
+  connect(this, &TMainForm::CurrentFolderChanged, this, [this] { FillFilesPane(); });
+}
+
+void TMainForm::FillFilesPane() {
+  if (Files->isHidden()) return;
+  if (Scanning || FolderModel->Scanning()) return;
+  Files->ShowFolder(CurrentFolder(), ProgramState.ShowType, Folders.Measure());
+}
+
+TNode* TMainForm::CurrentFolder() const {
+  if (TNode* node = TFolderModel::NodeOf(TreeView->currentIndex())) return node;
+  return FolderModel->Scanning() ? nullptr : Folders.First();
+}
+
+void TMainForm::SelectFolder(TNode* node) {
+  const QModelIndex index = FolderModel->IndexOf(node);
+  if (!index.isValid()) return;
+  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) TreeView->expand(up);
+  TreeView->setCurrentIndex(index);
+  TreeView->scrollTo(index);
+}
+
+std::string TMainForm::DesktopPath(const std::string& path) const {
+  if (path.empty() || path.front() == '/' || StartFolder.empty()) return path;
+  return StartFolder + (StartFolder.back() == '/' ? "" : "/") + path;
+}
+
+void TMainForm::ShowDetails(bool on) {
+  TreeView->setHeaderHidden(!on);
+  for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
+    TreeView->setColumnHidden(column, !on);
+  }
+  QHeaderView* header = TreeView->header();
+  if (on) {
+    // The labels keep a useful width; the tree scrolls sideways when it is narrower.
+    const int widths[] = {0, 90, 70, 110};
+    int details = 0;
+    for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
+      header->resizeSection(column, widths[column]);
+      details += widths[column];
+    }
+    header->resizeSection(TFolderModel::ColumnLabel, std::max(TreeView->viewport()->width() - details, 260));
+  }
+}
+
+void TMainForm::ShowPane(QWidget* pane, bool on) {
+  const bool wasShown = !RightSide->isHidden();
+  pane->setVisible(on);
+  bool any = false;
+  for (int i = 0; i < RightSide->count(); ++i) any = any || !RightSide->widget(i)->isHidden();
+  RightSide->setVisible(any);
+  if (on && !wasShown) {
+    // Wide enough for the tree as it was and the pane beside it, within the screen.
+    constexpr int PaneWidth = 420;
+    const int tree = width();   // the tree had the whole window
+    int wanted = tree + PaneWidth + MainSplitter->handleWidth();
+    if (const QScreen* screen = this->screen()) wanted = std::min(wanted, screen->availableGeometry().width());
+    if (width() < wanted) resize(wanted, height());
+    MainSplitter->setSizes({tree, std::max(PaneWidth, width() - tree)});
+  }
+}
+
+void TMainForm::ViewFilesClick(QAction& sender) {
+  ShowPane(Files, sender.isChecked());
+  FillFilesPane();
+}
+
+void TMainForm::ViewDetailsClick(QAction& sender) { ShowDetails(sender.isChecked()); }
+
+TWindowLayout TMainForm::Layout() const {
+  TWindowLayout layout;
+  layout.Files = !Files->isHidden();
+  layout.Details = !TreeView->isHeaderHidden();
+  layout.Geometry = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+  if (!RightSide->isHidden()) {
+    layout.Splitter = MainSplitter->sizes();
+    layout.RightSplitter = RightSide->sizes();
+  }
+  return layout;
+}
+
+void TMainForm::ApplyLayout(const TWindowLayout& layout) {
+  if (layout.Geometry) setGeometry(*layout.Geometry);
+  const struct {
+    const char* Action;
+    bool On;
+  } panes[] = {{"ViewFiles", layout.Files}, {"ViewDetails", layout.Details}};
+  for (const auto& pane : panes) {
+    if (QAction* action = Action(pane.Action); action != nullptr && pane.On) action->trigger();
+  }
+  // The splitters take their sizes once the window has its own, after it is shown.
+  PendingSplitters = layout;
+}
+
+TMainForm::~TMainForm() {
+  // The views outlive the tree's nodes (children go after members): let go of them first.
+  emit TreeClearing();
+  FolderModel->ScanStarting();
+}
 
 void TMainForm::RunCommand(const std::function<void()>& command) {
   try {
@@ -146,6 +285,8 @@ void TMainForm::FormCreate() {
   if (ProgramState.ShowType < ShowBytes || ProgramState.ShowType > ShowCdRom) ProgramState.ShowType = ShowBytes;
   CheckItem("Sort", ProgramState.SortType);
   CheckItem("Show", ProgramState.ShowType);
+  LayoutStored = RegFile->HasSection("Window");
+  ApplyLayout(ReadWindowLayout(*RegFile));
 }
 
 void TMainForm::FormClose() {
@@ -154,6 +295,12 @@ void TMainForm::FormClose() {
   if (!RegFile) return;
   RegFile->WriteInteger("Varnelok", "SortType", ProgramState.SortType);
   RegFile->WriteInteger("Varnelok", "ShowType", ProgramState.ShowType);
+  // The layout is kept once it differs from the first one, so a window that was never
+  // changed leaves the settings file as it was.
+  TWindowLayout first;
+  first.Geometry = FirstGeometry;
+  const TWindowLayout now = Layout();
+  if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
 
@@ -161,7 +308,12 @@ void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!Painted) {
     Painted = true;
-    QTimer::singleShot(0, this, [this] { RunCommand([this] { FormPaint(); }); });
+    FirstGeometry = geometry();
+    QTimer::singleShot(0, this, [this] {
+      if (PendingSplitters.Splitter.size() == 2) MainSplitter->setSizes(PendingSplitters.Splitter);
+      if (!PendingSplitters.RightSplitter.isEmpty()) RightSide->setSizes(PendingSplitters.RightSplitter);
+      RunCommand([this] { FormPaint(); });
+    });
   }
 }
 
@@ -236,6 +388,7 @@ void TMainForm::ScanDirectory() {
       Form.Scanning = false;
       Form.Progress = nullptr;
       if (Form.FolderModel->Scanning()) Form.FolderModel->ScanEnded();
+      emit Form.TreeChanged();
     }
   } end{*this};
   varnelok::ScanDirectory(env, DirectoryPath, options);
@@ -266,6 +419,7 @@ void TMainForm::Sort1Click(QAction& sender) {
   if (Folders.Empty() || FolderModel->Scanning()) return;
   TreeView->expand(FolderModel->index(0, 0));
   FolderModel->SortChildren(*Folders.First(), ProgramState.SortType, Collator);
+  emit TreeChanged();
 }
 
 void TMainForm::Show1Click(QAction& sender) {
@@ -278,6 +432,7 @@ void TMainForm::Show1Click(QAction& sender) {
     if (Folders.Empty() || FolderModel->Scanning()) return;
     PercentLabels(*Folders.First());
     FolderModel->LabelsChanged();
+    emit TreeChanged();
     return;
   }
   Update1Click();
@@ -304,7 +459,7 @@ void TMainForm::openClick(QAction& sender) {
   static const char* const ShellVerbs[] = {nullptr, "open", "explore"};
   const int tag = sender.data().toInt();
   if (tag < 1 || tag > 2) return;
-  Services.Launcher->Run(ShellVerbs[tag], SelectedPathText);
+  Services.Launcher->Run(ShellVerbs[tag], DesktopPath(SelectedPathText));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

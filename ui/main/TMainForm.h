@@ -13,18 +13,23 @@
 #include "Desktop.h"
 #include "Settings.h"
 #include "TFolderModel.h"
+#include "WindowLayout.h"
 
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QTreeView;
 
 namespace varnelok {
 
 class TAboutBox;
+class TFilesPane;
 
 // One row of the menu table: the menu it sits in, its name, caption, shortcut, Tag,
-// radio group (0 for none) and handler. A null caption is a separator.
+// radio group (0 for none, CheckableItem for a check box of its own) and handler. A null
+// caption is a separator.
+constexpr int CheckableItem = -1;
 struct TMenuRow {
   const char* Menu;
   const char* MenuCaption;
@@ -65,6 +70,8 @@ class TMainForm : public QMainWindow {
   void Sort1Click(QAction& sender);
   void Show1Click(QAction& sender);
   void openClick(QAction& sender);
+  void ViewFilesClick(QAction& sender);
+  void ViewDetailsClick(QAction& sender);
 
   // Events.
   void FormCreate();
@@ -85,6 +92,19 @@ class TMainForm : public QMainWindow {
   QTreeView* Tree() const { return TreeView; }
   TFolderModel* Model() const { return FolderModel; }
   QMenu* PopupMenu() const { return Popup; }
+  QSplitter* Splitter() const { return MainSplitter; }
+  QSplitter* RightSplitter() const { return RightSide; }
+  TFilesPane* FilesPane() const { return Files; }
+  TFolderTree& FolderTree() { return Folders; }
+  // The folder the tree's cursor is on, or the root when it is on none; null when empty.
+  TNode* CurrentFolder() const;
+  // Selects node in the tree, expanding its ancestors and scrolling to it.
+  void SelectFolder(TNode* node);
+  // A path as the desktop gets it: relative paths are made absolute against the folder
+  // the program started in.
+  std::string DesktopPath(const std::string& path) const;
+  // The layout as it would be stored now.
+  TWindowLayout Layout() const;
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
@@ -94,6 +114,14 @@ class TMainForm : public QMainWindow {
 
   // The standard error box: the text, ".", caption "Varnelok", a stop icon and OK.
   static void ShowError(QWidget* owner, const QString& text);
+
+ signals:
+  // The tree is about to be emptied or rewritten: views must let go of its nodes now.
+  void TreeClearing();
+  // Something changed the tree or its labels: a scan, an order, a measure.
+  void TreeChanged();
+  // The tree's cursor moved to another folder (null: none).
+  void CurrentFolderChanged(TNode* node);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -112,6 +140,13 @@ class TMainForm : public QMainWindow {
   TFolderModel* FolderModel = nullptr;
   QTreeView* TreeView = nullptr;
   QLabel* Panels[2] = {nullptr, nullptr};
+  QSplitter* MainSplitter = nullptr;
+  QSplitter* RightSide = nullptr;
+  TFilesPane* Files = nullptr;
+  std::string StartFolder;       // the working folder at start
+  QRect FirstGeometry;           // the window's place before any stored layout
+  bool LayoutStored = false;     // the settings file had a [Window] section
+  TWindowLayout PendingSplitters;
   QMenu* Popup = nullptr;
   TAboutBox* AboutBox = nullptr;
   bool AutoPopup = false;
@@ -126,6 +161,11 @@ class TMainForm : public QMainWindow {
   void DeliverHeldInput();
 
   void BuildMenus();
+  void BuildPanes();
+  void ApplyLayout(const TWindowLayout& layout);
+  void ShowPane(QWidget* pane, bool on);
+  void ShowDetails(bool on);
+  void FillFilesPane();
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
 };

@@ -20,6 +20,8 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"Show", "S&how", "Show2", "Bytes &Alllocated", "", 2, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"Show", "S&how", "Show3", "&Percent", "", 3, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"Show", "S&how", "Show4", "Use C&D-ROM Cluster Size", "", 4, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
+      {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewFilesClick(a); }},
+      {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewDetailsClick(a); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
   };
   return table;
@@ -47,7 +49,9 @@ void AddItems(TMainForm& form, const std::vector<TMenuRow>& table, QMenu* (*menu
     action->setObjectName(row.Name);
     action->setData(row.Tag);
     if (*row.Shortcut != '\0') action->setShortcut(QKeySequence(row.Shortcut));
-    if (row.Group != 0) {
+    if (row.Group == CheckableItem) {
+      action->setCheckable(true);
+    } else if (row.Group != 0) {
       QActionGroup*& group = groups[row.Group];
       if (group == nullptr) {
         group = new QActionGroup(&form);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FolderTree.h"
+
+namespace varnelok {
+
+// One non-folder entry of the store, decoded, with the folder that holds it.
+struct TFileRef {
+  const TNode* Folder = nullptr;
+  size_t Offset = 0;        // of the entry in its folder's table
+  TFileEntry Entry;         // Entry.Name points into the store
+  int64_t Measured = 0;     // MeasuredSize(Entry, measure)
+};
+
+// Every non-folder entry of folder, in listing order, measured in showType's measure.
+std::vector<TFileRef> FilesOf(const TNode& folder, int32_t showType);
+
+// The count largest non-folder entries in top and every folder below it, largest first;
+// entries of the same size in byte order of their paths relative to top.
+std::vector<TFileRef> LargestBelow(const TNode& top, size_t count, int32_t showType);
+
+// The path of ref's entry relative to top, which holds it: "sub/folder/name".
+std::string RelativePath(const TNode& top, const TFileRef& ref);
+
+// The path of folder relative to top, "" for top itself; folder must lie below top.
+std::string RelativeFolderPath(const TNode& top, const TNode& folder);
+
+}  // namespace varnelok

@@ -1,0 +1,155 @@
+#include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QSplitter>
+
+#include <fstream>
+#include <sstream>
+
+#include "UiFixture.h"
+#include "ui/panes/TFilesPane.h"
+
+namespace varnelok {
+namespace {
+
+using testing::TFormFixture;
+using testing::TTempTree;
+
+QStringList Column(TFilesModel& model, int column) {
+  QStringList texts;
+  for (int row = 0; row < model.rowCount(); ++row) texts << model.data(model.index(row, column)).toString();
+  return texts;
+}
+
+QModelIndex ChildNamed(TFolderModel& model, const QModelIndex& parent, const std::string& name) {
+  for (int row = 0; row < model.rowCount(parent); ++row) {
+    const QModelIndex child = model.index(row, 0, parent);
+    if (TFolderModel::NodeOf(child)->NameView() == name) return child;
+  }
+  return {};
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct TFilesFixture : TFormFixture {
+  TTempTree Tree;
+  std::unique_ptr<QAbstractItemModelTester> FilesTester;
+
+  TFilesFixture() {
+    Tree.Dir("a");
+    Tree.File("a/big", 5000000);
+    Tree.File("a/small", 1000);
+    Tree.File("a/bad\xff", 2048);
+    Tree.Dir("b");
+    Tree.Dir("b/c");
+    Tree.File("b/c/x", 300000);
+    Tree.Link("a/big", "top-link");
+  }
+  void Open(const std::string& settings = {}) {
+    Start(Tree.Path, settings);
+    FilesTester = std::make_unique<QAbstractItemModelTester>(Form->FilesPane()->Model(),
+                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
+  }
+  TFilesModel& Files() { return *Form->FilesPane()->Model(); }
+  void Select(const std::string& name) { Form->Tree()->setCurrentIndex(ChildNamed(Model(), Root(), name)); }
+};
+
+TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {
+  TFilesFixture f;
+  f.Open();
+  TFilesPane* pane = f.Form->FilesPane();
+  // A first start shows the tree alone, as it always did.
+  EXPECT_TRUE(pane->isHidden());
+  EXPECT_TRUE(f.Form->RightSplitter()->isHidden());
+  EXPECT_TRUE(f.Form->Tree()->isHeaderHidden());
+  const int narrow = f.Form->width();
+
+  f.Trigger("ViewFiles");
+  EXPECT_FALSE(pane->isHidden());
+  EXPECT_GT(f.Form->width(), narrow);   // widened to make room
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), QStringList{"top-link"});   // the root's own
+
+  f.Select("a");
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{"big", QString("bad\uFFFD"), "small"}));
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnSize), (QStringList{"4882 kb", "2 kb", "0 kb"}));
+  EXPECT_EQ(f.Files().FullPath(1), f.Tree.At("a/bad\xff"));
+  pane->View()->sortByColumn(TFilesModel::ColumnName, Qt::AscendingOrder);
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{QString("bad\uFFFD"), "big", "small"}));
+
+  // Actions use the exact bytes of the name.
+  pane->View()->setCurrentIndex(f.Files().index(0, 0));
+  pane->OpenFile(pane->CurrentRow());
+  pane->ShowInFolder(pane->CurrentRow());
+  ASSERT_EQ(f.Launcher->Runs.size(), 2u);
+  EXPECT_EQ(f.Launcher->Runs[0], (std::pair<std::string, std::string>{"open", f.Tree.At("a/bad\xff")}));
+  EXPECT_EQ(f.Launcher->Runs[1].first, "showitem");
+  pane->CopyPath(pane->CurrentRow());
+  const QMimeData* copied = QApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_EQ(copied->urls().size(), 1);
+  EXPECT_EQ(copied->urls()[0].toEncoded(), FileUrl(f.Tree.At("a/bad\xff")).toEncoded());
+  EXPECT_EQ(copied->text(), QString::fromUtf8(f.Tree.At("a/bad\xff").c_str()));
+  QStringList items;
+  for (QAction* action : pane->ContextMenu()->actions()) items << action->text();
+  EXPECT_EQ(items, (QStringList{"&Open", "Show in &Folder", "Copy &Path"}));
+
+  // The largest anywhere below, with paths, largest first.
+  f.Form->Tree()->setCurrentIndex(f.Root());
+  pane->View()->sortByColumn(TFilesModel::ColumnSize, Qt::DescendingOrder);
+  pane->LargestSwitch()->setChecked(true);
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName),
+            (QStringList{"a/big", "b/c/x", QString("a/bad\uFFFD"), "a/small", "top-link"}));
+
+  // In percent, each file's share of the selected folder.
+  pane->LargestSwitch()->setChecked(false);
+  f.Trigger("Show3");
+  f.Select("a");
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnSize), (QStringList{"100%", "0%", "0%"}));
+}
+
+TEST(FilesPaneTest, WindowLayoutIsRemembered) {
+  TFilesFixture f;
+  f.Open();
+  f.Trigger("ViewFiles");
+  f.Trigger("ViewDetails");
+  EXPECT_FALSE(f.Form->Tree()->isHeaderHidden());
+  EXPECT_FALSE(f.Form->Tree()->isColumnHidden(TFolderModel::ColumnEntries));
+  // The detail columns: share of the parent, entries below, last change below.
+  const QModelIndex a = ChildNamed(f.Model(), f.Root(), "a");
+  EXPECT_NEAR(f.Model().data(a.siblingAtColumn(TFolderModel::ColumnShare), TFolderModel::ShareRole).toDouble(),
+              5003048.0 / (5003048 + 300000 + 5), 1e-9);
+  EXPECT_EQ(f.Model().data(a.siblingAtColumn(TFolderModel::ColumnEntries)).toString(), "3");
+  EXPECT_EQ(f.Model().data(f.Root().siblingAtColumn(TFolderModel::ColumnEntries)).toString(), "8");
+  f.Form->setGeometry(40, 50, 900, 500);
+  QCoreApplication::processEvents();
+  f.Form->Splitter()->setSizes({300, 600});
+  QCoreApplication::processEvents();
+  const QList<int> sizes = f.Form->Splitter()->sizes();
+  f.Form->close();
+  const std::string text = ReadFile(f.Config.At("varnelok.ini"));
+  EXPECT_NE(text.find("[Window]\nFiles=1\nDetails=1\nTreemap=0\nGeometry=40,50,900,500\n"), std::string::npos) << text;
+
+  TFilesFixture again;
+  again.Open(text);
+  EXPECT_FALSE(again.Form->FilesPane()->isHidden());
+  EXPECT_TRUE(again.Form->Action("ViewFiles")->isChecked());
+  EXPECT_FALSE(again.Form->Tree()->isHeaderHidden());
+  EXPECT_EQ(again.Form->geometry(), QRect(40, 50, 900, 500));
+  EXPECT_EQ(again.Form->Splitter()->sizes(), sizes);
+
+  // A [Window] section with nothing turned on starts as a first run does.
+  TFilesFixture plain;
+  plain.Open("[Window]\nFiles=0\nDetails=junk\nGeometry=1,2\n");
+  EXPECT_TRUE(plain.Form->FilesPane()->isHidden());
+  EXPECT_TRUE(plain.Form->Tree()->isHeaderHidden());
+  EXPECT_EQ(plain.Form->size(), QSize(313, 409));
+}
+
+}  // namespace
+}  // namespace varnelok

@@ -1,0 +1,156 @@
+#include "TFilesModel.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <numeric>
+
+#include "core/Scan.h"
+
+namespace varnelok {
+
+namespace {
+
+QString FromBytes(std::string_view bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString KindText(const TFileEntry& entry) {
+  QString text;
+  switch (entry.Kind) {
+    case TFileKind::Regular: text = "File"; break;
+    case TFileKind::Symlink: text = "Symbolic link"; break;
+    case TFileKind::Other: text = "Other"; break;
+  }
+  if (entry.Links > 1) text += QString(", %1 names").arg(entry.Links);
+  if (entry.Marks & FileUncounted) text += ", counted at another name";
+  if (entry.Marks & FileExcluded) text += ", excluded";
+  if (entry.Marks & FileUnmeasured) text += ", not readable";
+  return text;
+}
+
+}  // namespace
+
+TFilesModel::TFilesModel(const TCollator& collator, QObject* parent) : QAbstractTableModel(parent), Collator(collator) {}
+
+int TFilesModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(Rows.size());
+}
+
+int TFilesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QString TFilesModel::SizeText(const TFileRef& ref) const {
+  const std::string prefix = ShowType == ShowPercent ? PercentLabel(PercentOf(ref.Measured, Shown->Size)).Prefix
+                                                     : SizeLabel(ref.Measured, ShowType).Prefix;
+  return QString::fromStdString(prefix).trimmed();
+}
+
+QVariant TFilesModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= static_cast<int>(Rows.size())) return {};
+  const TFileRef& ref = Rows[static_cast<size_t>(index.row())];
+  if (role == Qt::TextAlignmentRole) {
+    return index.column() == ColumnSize ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  switch (index.column()) {
+    case ColumnSize: return SizeText(ref);
+    case ColumnName: return FromBytes(Largest ? std::string_view(Paths[static_cast<size_t>(index.row())]) : ref.Entry.Name);
+    case ColumnModified: return QDateTime::fromSecsSinceEpoch(ref.Entry.Mtime).toString("yyyy-MM-dd HH:mm");
+    case ColumnKind: return KindText(ref.Entry);
+    default: return {};
+  }
+}
+
+QVariant TFilesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const char* const Titles[] = {"Size", "Name", "Last Modified", "Kind"};
+  return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
+}
+
+void TFilesModel::ShowFolder(const TNode* folder, int32_t showType, int32_t measure, bool largestBelow) {
+  beginResetModel();
+  Shown = folder;
+  ShowType = showType;
+  Largest = largestBelow;
+  Rows.clear();
+  Paths.clear();
+  if (folder != nullptr) {
+    Rows = largestBelow ? LargestBelow(*folder, LargestCount, measure) : FilesOf(*folder, measure);
+    if (largestBelow) {
+      Paths.reserve(Rows.size());
+      for (const TFileRef& ref : Rows) Paths.push_back(RelativePath(*folder, ref));
+    }
+    SortRows();
+  }
+  endResetModel();
+}
+
+void TFilesModel::Clear() { ShowFolder(nullptr, ShowType, ShowType, Largest); }
+
+void TFilesModel::sort(int column, Qt::SortOrder order) {
+  SortColumn = column;
+  Order = order;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  std::vector<std::pair<const TNode*, std::string_view>> entries;
+  for (const QModelIndex& index : before) {
+    const TFileRef& ref = Rows[static_cast<size_t>(index.row())];
+    entries.emplace_back(ref.Folder, ref.Entry.Name);
+  }
+  SortRows();
+  // Persistent indexes (the selection) follow their entries.
+  QModelIndexList to;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const int row = RowOf(entries[i].first, entries[i].second);
+    to.push_back(row < 0 ? QModelIndex() : index(row, before[static_cast<qsizetype>(i)].column()));
+  }
+  changePersistentIndexList(before, to);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TFilesModel::SortRows() {
+  std::vector<size_t> order(Rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  const bool descending = Order == Qt::DescendingOrder;
+  auto by = [&](auto less) {
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return descending ? less(b, a) : less(a, b); });
+  };
+  auto nameOf = [&](size_t i) { return Largest ? std::string_view(Paths[i]) : Rows[i].Entry.Name; };
+  switch (SortColumn) {
+    case ColumnSize: by([&](size_t a, size_t b) { return Rows[a].Measured < Rows[b].Measured; }); break;
+    case ColumnModified: by([&](size_t a, size_t b) { return Rows[a].Entry.Mtime < Rows[b].Entry.Mtime; }); break;
+    case ColumnKind: by([&](size_t a, size_t b) { return Rows[a].Entry.Kind < Rows[b].Entry.Kind; }); break;
+    case ColumnName: {
+      std::vector<std::string> keys(Rows.size());
+      for (size_t i = 0; i < Rows.size(); ++i) keys[i] = Collator.SortKey(nameOf(i));
+      by([&](size_t a, size_t b) { return keys[a] < keys[b]; });
+      break;
+    }
+    default: return;
+  }
+  std::vector<TFileRef> rows;
+  std::vector<std::string> paths;
+  rows.reserve(Rows.size());
+  for (size_t i : order) {
+    rows.push_back(Rows[i]);
+    if (Largest) paths.push_back(std::move(Paths[i]));
+  }
+  Rows = std::move(rows);
+  Paths = std::move(paths);
+}
+
+std::string TFilesModel::FullPath(int row) const {
+  const TFileRef& ref = Rows[static_cast<size_t>(row)];
+  std::string path = NodePath(*ref.Folder);
+  if (path.empty() || path.back() != '/') path += '/';
+  path += ref.Entry.Name;
+  return path;
+}
+
+int TFilesModel::RowOf(const TNode* folder, std::string_view name) const {
+  for (size_t i = 0; i < Rows.size(); ++i) {
+    if (Rows[i].Folder == folder && Rows[i].Entry.Name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace varnelok

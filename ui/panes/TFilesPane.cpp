@@ -1,0 +1,124 @@
+#include "TFilesPane.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "ui/main/Desktop.h"
+
+namespace varnelok {
+
+void CopyPathToClipboard(const std::string& path, const std::string& desktopPath) {
+  auto* mime = new QMimeData;
+  // The text is for reading; names that are not UTF-8 show replacement characters there,
+  // while the URL keeps every byte.
+  mime->setText(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+  mime->setUrls({FileUrl(desktopPath)});
+  QApplication::clipboard()->setMimeData(mime);
+}
+
+TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* parent)
+    : QWidget(parent), Host(std::move(host)) {
+  setObjectName("FilesPane");
+  Largest = new QCheckBox("Largest below", this);
+  Largest->setObjectName("LargestBelow");
+  Files = new TFilesModel(collator, this);
+  List = new QTreeView(this);
+  List->setObjectName("FilesList");
+  List->setModel(Files);
+  List->setRootIsDecorated(false);
+  List->setUniformRowHeights(true);
+  List->setAllColumnsShowFocus(true);
+  List->setSelectionBehavior(QAbstractItemView::SelectRows);
+  List->setSelectionMode(QAbstractItemView::SingleSelection);
+  List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  List->setSortingEnabled(true);
+  List->sortByColumn(TFilesModel::ColumnSize, Qt::DescendingOrder);
+  List->header()->setSectionResizeMode(TFilesModel::ColumnName, QHeaderView::Stretch);
+  List->header()->setStretchLastSection(false);
+  List->setContextMenuPolicy(Qt::CustomContextMenu);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(Largest);
+  layout->addWidget(List);
+
+  Menu = new QMenu(this);
+  Menu->setObjectName("FilesMenu");
+  const struct {
+    const char* Name;
+    const char* Caption;
+    void (TFilesPane::*Command)(int);
+  } items[] = {{"FileOpenItem", "&Open", &TFilesPane::OpenFile},
+               {"FileShowInFolder", "Show in &Folder", &TFilesPane::ShowInFolder},
+               {"FileCopyPath", "Copy &Path", &TFilesPane::CopyPath}};
+  for (const auto& item : items) {
+    QAction* action = Menu->addAction(item.Caption);
+    action->setObjectName(item.Name);
+    connect(action, &QAction::triggered, this, [this, command = item.Command] { Run(command); });
+  }
+  connect(List, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    const QModelIndex at = List->indexAt(pos);
+    if (!at.isValid()) return;
+    List->setCurrentIndex(at);
+    Menu->popup(List->viewport()->mapToGlobal(pos));
+  });
+  connect(List, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid()) Run(&TFilesPane::OpenFile);
+  });
+  connect(Largest, &QCheckBox::toggled, this, [this] { Refill(); });
+}
+
+void TFilesPane::ShowFolder(const TNode* folder, int32_t showType, int32_t measure) {
+  Folder = folder;
+  ShowType = showType;
+  Measure = measure;
+  Refill();
+}
+
+void TFilesPane::Clear() {
+  Folder = nullptr;
+  Files->Clear();
+}
+
+void TFilesPane::Refill() {
+  Files->ShowFolder(Folder, ShowType, Measure, Largest->isChecked());
+  List->scrollToTop();
+}
+
+void TFilesPane::SelectFile(const TNode* folder, std::string_view name) {
+  const int row = Files->RowOf(folder, name);
+  if (row < 0) return;
+  const QModelIndex index = Files->index(row, TFilesModel::ColumnName);
+  List->setCurrentIndex(index);
+  List->scrollTo(index);
+}
+
+int TFilesPane::CurrentRow() const {
+  const QModelIndex current = List->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void TFilesPane::Run(void (TFilesPane::*command)(int)) {
+  const int row = CurrentRow();
+  if (row < 0) return;
+  Host.RunCommand([this, command, row] { (this->*command)(row); });
+}
+
+void TFilesPane::OpenFile(int row) { Host.Launcher->Run("open", Host.DesktopPath(Files->FullPath(row))); }
+
+void TFilesPane::ShowInFolder(int row) { Host.Launcher->Run("showitem", Host.DesktopPath(Files->FullPath(row))); }
+
+void TFilesPane::CopyPath(int row) {
+  const std::string path = Files->FullPath(row);
+  CopyPathToClipboard(path, Host.DesktopPath(path));
+}
+
+}  // namespace varnelok

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "TFilesModel.h"
+
+class QCheckBox;
+class QMenu;
+class QTreeView;
+
+namespace varnelok {
+
+class TShellLauncher;
+
+// What the files pane needs from the window it sits in.
+struct TFilesPaneHost {
+  TShellLauncher* Launcher = nullptr;                           // non-owning
+  std::function<void(const std::function<void()>&)> RunCommand; // shows errors in the error box
+  std::function<std::string(const std::string&)> DesktopPath;   // a path as the desktop gets it
+};
+
+// The pane beside the tree that lists the files of the selected folder, largest first, or
+// with "Largest below" the largest files anywhere under it. Double-click opens a file; the
+// context menu opens it, shows it in its folder or copies its path.
+class TFilesPane : public QWidget {
+  Q_OBJECT
+ public:
+  TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* parent = nullptr);
+
+  // Shows folder's files in the display mode showType; measure is the tree's measure.
+  void ShowFolder(const TNode* folder, int32_t showType, int32_t measure);
+  // Lets go of every row: the tree is about to change.
+  void Clear();
+  // Selects the row of the entry called name in folder, when it is listed.
+  void SelectFile(const TNode* folder, std::string_view name);
+
+  TFilesModel* Model() const { return Files; }
+  QTreeView* View() const { return List; }
+  QCheckBox* LargestSwitch() const { return Largest; }
+  QMenu* ContextMenu() const { return Menu; }
+  // The row the context menu and its commands act on, -1 for none.
+  int CurrentRow() const;
+
+  void OpenFile(int row);
+  void ShowInFolder(int row);
+  void CopyPath(int row);
+
+ private:
+  TFilesPaneHost Host;
+  TFilesModel* Files = nullptr;
+  QTreeView* List = nullptr;
+  QCheckBox* Largest = nullptr;
+  QMenu* Menu = nullptr;
+  const TNode* Folder = nullptr;
+  int32_t ShowType = 1;
+  int32_t Measure = 1;
+
+  void Refill();
+  void Run(void (TFilesPane::*command)(int));
+};
+
+// Puts a path on the clipboard as text and as a file URL that keeps its exact bytes.
+void CopyPathToClipboard(const std::string& path, const std::string& desktopPath);
+
+}  // namespace varnelok
