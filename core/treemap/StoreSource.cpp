@@ -39,10 +39,10 @@ std::optional<std::vector<uint64_t>> TStoreSource::PathBelow(const TNode& top, c
   return path;
 }
 
-TCategoryTotals CategoryTotals(const TNode& top, int32_t measure) {
+TCategoryTotals CategoryTotals(const TNode& top, int32_t measure, const std::function<bool()>& cancelled) {
   TCategoryTotals totals;
   std::vector<const TNode*> stack{&top};
-  while (!stack.empty()) {
+  while (!stack.empty() && !(cancelled && cancelled())) {
     const TNode& node = *stack.back();
     stack.pop_back();
     stack.insert(stack.end(), node.Children, node.Children + node.ChildCount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,8 @@ class TStoreSource : public TTreemapSource {
 };
 
 // What the files of each category add up to below top (all levels), in a display mode's
-// measure. Files that count at another name or are excluded are left out.
-TCategoryTotals CategoryTotals(const TNode& top, int32_t measure);
+// measure. Files that count at another name or are excluded are left out. cancelled, when
+// given, is asked between folders; once it says yes the sums so far are returned.
+TCategoryTotals CategoryTotals(const TNode& top, int32_t measure, const std::function<bool()>& cancelled = {});
 
 }  // namespace varnelok

@@ -25,6 +25,7 @@ namespace varnelok {
 
 class TAboutBox;
 class TFilesPane;
+class TTreemapPane;
 
 // One row of the menu table: the menu it sits in, its name, caption, shortcut, Tag,
 // radio group (0 for none, CheckableItem for a check box of its own) and handler. A null
@@ -72,6 +73,8 @@ class TMainForm : public QMainWindow {
   void openClick(QAction& sender);
   void ViewFilesClick(QAction& sender);
   void ViewDetailsClick(QAction& sender);
+  void ViewTreemapClick(QAction& sender);
+  void ShowInTreemapClick(QAction& sender);
 
   // Events.
   void FormCreate();
@@ -95,6 +98,7 @@ class TMainForm : public QMainWindow {
   QSplitter* Splitter() const { return MainSplitter; }
   QSplitter* RightSplitter() const { return RightSide; }
   TFilesPane* FilesPane() const { return Files; }
+  TTreemapPane* TreemapPane() const { return Treemap; }
   TFolderTree& FolderTree() { return Folders; }
   // The folder the tree's cursor is on, or the root when it is on none; null when empty.
   TNode* CurrentFolder() const;
@@ -143,6 +147,7 @@ class TMainForm : public QMainWindow {
   QSplitter* MainSplitter = nullptr;
   QSplitter* RightSide = nullptr;
   TFilesPane* Files = nullptr;
+  TTreemapPane* Treemap = nullptr;
   std::string StartFolder;       // the working folder at start
   QRect FirstGeometry;           // the window's place before any stored layout
   bool LayoutStored = false;     // the settings file had a [Window] section
@@ -162,6 +167,7 @@ class TMainForm : public QMainWindow {
 
   void BuildMenus();
   void BuildPanes();
+  void BuildTreemapPane();
   void ApplyLayout(const TWindowLayout& layout);
   void ShowPane(QWidget* pane, bool on);
   void ShowDetails(bool on);
