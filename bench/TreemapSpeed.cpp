@@ -112,6 +112,41 @@ std::string MakeWideFolder(const std::string& base, int count) {
   return pattern;
 }
 
+// The mean time of hit-testing random points of the map, as a click or a tooltip does.
+double TimeHitTests(const TNode& top, int32_t measure, int width, int height) {
+  const TStoreSource source(measure);
+  const TTreemapItem root = TStoreSource::RootItem(top);
+  const TRect whole{0, 0, double(width), double(height)};
+  std::mt19937 random(3);
+  constexpr int Points = 300;
+  size_t depth = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < Points; ++i) {
+    const auto hit = HitTest(source, root, whole, static_cast<int>(random() % width), static_cast<int>(random() % height));
+    depth += hit ? hit->Depth : 0;
+  }
+  const double seconds = Seconds(std::chrono::steady_clock::now() - start) / Points;
+  std::printf("%-44s mean %.2f ms (tiles at depth %.1f on average)\n", "hit-testing a point", seconds * 1e3,
+              static_cast<double>(depth) / Points);
+  return seconds;
+}
+
+// The median time of the legend's totals, which the window adds to every picture.
+void TimeTotals(const TNode& top, int32_t measure, int runs) {
+  std::vector<double> times;
+  int64_t files = 0;
+  for (int run = 0; run < runs; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    const TCategoryTotals totals = CategoryTotals(top, measure);
+    times.push_back(Seconds(std::chrono::steady_clock::now() - start));
+    files = 0;
+    for (int64_t n : totals.Count) files += n;
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("%-44s median %.3f s (%lld files)\n", "the legend's totals", times[times.size() / 2],
+              static_cast<long long>(files));
+}
+
 void Report(const char* what, const TTiming& t, int width, int height) {
   const double image = 4.0 * width * height;
   std::printf("%-44s median %.3f s, fastest %.3f s; heap beside the %.1f MB picture %.2f MB (map/picture %.2f)\n",
@@ -149,6 +184,8 @@ int main(int argc, char** argv) {
   char what[96];
   std::snprintf(what, sizeof what, "whole tree at %dx%d", width, height);
   Report(what, TimeRender(*tree.First(), tree.Measure(), width, height, threads, runs), width, height);
+  TimeHitTests(*tree.First(), tree.Measure(), width, height);
+  TimeTotals(*tree.First(), tree.Measure(), runs);
 
   const char* tmp = std::getenv("TMPDIR");
   const std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (tmp != nullptr ? tmp : "/tmp");
@@ -159,5 +196,7 @@ int main(int argc, char** argv) {
   std::system(("rm -rf '" + wide + "'").c_str());
   std::snprintf(what, sizeof what, "zoom into a folder of %lld files", static_cast<long long>(wideTree.First()->Entries));
   Report(what, TimeRender(*wideTree.First(), wideTree.Measure(), width, height, threads, runs), width, height);
+  TimeHitTests(*wideTree.First(), wideTree.Measure(), width, height);
+  TimeTotals(*wideTree.First(), wideTree.Measure(), runs);
   return 0;
 }

@@ -43,6 +43,7 @@ TTreemapView::~TTreemapView() { Stop(); }
 
 void TTreemapView::ShowTree(const TFolderTree* tree) {
   Tree = tree;
+  Totals.reset();
   if (MapRoot == nullptr && Tree != nullptr) MapRoot = Tree->First();
   Draw();
 }
@@ -52,6 +53,7 @@ void TTreemapView::ZoomTo(TNode* folder) {
   TNode* root = folder != nullptr ? folder : Tree->First();
   if (root == MapRoot) return;
   MapRoot = root;
+  Totals.reset();
   emit RootChanged(MapRoot);
   Draw();
 }
@@ -87,6 +89,7 @@ void TTreemapView::Clear() {
   MapRoot = nullptr;
   Outlined = nullptr;
   ImageRoot = nullptr;
+  Totals.reset();
   Image = QImage();
   Outline = QRect();
   update();
@@ -108,14 +111,16 @@ void TTreemapView::Draw() {
   options.Generation = &Generation;
   options.Ticket = ticket;
   Finished = false;
-  auto job = [this, ticket, w, h, measure, node, options] {
+  // The legend's totals change with the root and the tree, not with the size or highlight.
+  const bool countTypes = !Totals.has_value();
+  auto job = [this, ticket, w, h, measure, node, options, countTypes] {
     QImage image(w, h, QImage::Format_RGB32);
     const TStoreSource source(measure);
     bool done = !image.isNull() &&
                 RenderTreemap(source, TStoreSource::RootItem(*node),
                               {reinterpret_cast<uint32_t*>(image.bits()), w, h}, options);
-    TCategoryTotals totals;
-    if (done) totals = CategoryTotals(*node, measure, [&] { return Generation.load() != ticket; });
+    std::optional<TCategoryTotals> totals;
+    if (done && countTypes) totals = CategoryTotals(*node, measure, [&] { return Generation.load() != ticket; });
     if (done && Generation.load() == ticket) {
       QMetaObject::invokeMethod(
           this, [this, ticket, node, measure, image = std::move(image), totals] { Accept(ticket, node, measure, image, totals); },
@@ -131,16 +136,17 @@ void TTreemapView::Draw() {
 }
 
 void TTreemapView::Accept(uint64_t ticket, const TNode* root, int32_t measure, const QImage& image,
-                          const TCategoryTotals& totals) {
+                          const std::optional<TCategoryTotals>& totals) {
   if (ticket != Generation.load()) return;
   if (Worker.joinable()) Worker.join();
   Wanted = false;
   Image = image;
   ImageRoot = root;
   ImageMeasure = measure;
+  if (totals) Totals = totals;
   UpdateOutline();
   update();
-  emit Drawn(totals);
+  emit Drawn(Totals.value_or(TCategoryTotals()));
 }
 
 void TTreemapView::UpdateOutline() {

@@ -90,6 +90,7 @@ class TTreemapView : public QWidget {
   TNode* Outlined = nullptr;
   const TNode* ImageRoot = nullptr;   // the root and measure the picture was drawn for
   int32_t ImageMeasure = ShowBytes;
+  std::optional<TCategoryTotals> Totals;   // of the current root, once counted
   int HighlightCategory = -1;
   QImage Image;
   QRect Outline;                 // in the picture's pixels
@@ -100,7 +101,8 @@ class TTreemapView : public QWidget {
   QTimer ResizePause;
 
   void Draw();
-  void Accept(uint64_t ticket, const TNode* root, int32_t measure, const QImage& image, const TCategoryTotals& totals);
+  void Accept(uint64_t ticket, const TNode* root, int32_t measure, const QImage& image,
+              const std::optional<TCategoryTotals>& totals);
   void UpdateOutline();
   TNode* FolderOf(const TTreemapTile& tile) const;
   QPoint PicturePoint(const QPoint& pos) const;
