@@ -38,7 +38,7 @@ constexpr TExtensions Table[] = {
      "go rs rb pl pm t php cs fs fsx vb swift m mm lua sh bash zsh fish ksh csh awk sed tcl r jl hs lhs ml "
      "mli el lisp scm clj cljs erl hrl ex exs dart sql cmake mk mak am in ac m4 dts dtsi y yy l ll v sv "
      "svh vhdl patch diff css scss sass less vue svelte proto gradle groovy coffee nim zig d f f90 "
-     "f95 for pas pp adb ads cob cbl ps1 psm1 bat cmd ipynb cu cuh cl glsl hlsl vert frag lds rules spec"},
+     "f95 for pas pp adb ads cob cbl ps1 psm1 bat cmd ipynb cu cuh cl glsl hlsl vert frag lds rules"},
     {CategoryBinaries,
      "so a o obj lib dll exe bin elf ko pyc pyo pyd class dylib la lo out wasm sys drv efi mo gmo "
      "beam rlib dex odex node pdb"},
