@@ -2,18 +2,26 @@
 # Installs what Varnelok needs on Debian 12 and builds it in Release.
 #   ./build.sh          install and build; the program is build/varnelok
 #   ./build.sh test     the same, then every test, and a short run of the fuzzer
+#   ./build.sh package  install and build, then make the Debian package build/varnelok_*.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
-          libicu-dev zlib1g-dev fonts-dejavu-core hicolor-icon-theme)
+          libicu-dev libglib2.0-dev zlib1g-dev fonts-dejavu-core hicolor-icon-theme)
 if [ "${1:-}" = test ]; then
-  packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev)
+  packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev dbus-daemon)
+  packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file)
+fi
+if [ "${1:-}" = package ]; then
+  packages+=(dpkg-dev file)
 fi
 tools/install-packages.sh "${packages[@]}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
+if [ "${1:-}" = package ]; then
+  (cd build && cpack -G DEB)
+fi
 
 if [ "${1:-}" = test ]; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVARNELOK_FUZZ=ON

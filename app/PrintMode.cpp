@@ -5,21 +5,46 @@
 #include "../core/LargestFiles.h"
 #include "../core/Scan.h"
 #include "../core/TextReport.h"
+#include "../platform/GlobExcluder.h"
 #include "../platform/IcuCollator.h"
 #include "../platform/System.h"
 
 namespace varnelok {
 
+std::optional<std::string> ScanFilterOf(const TCommandLine& line, TGlobExcluder& exclude, TScanFilter& filter) {
+  filter.HardLinksOnce = line.HardLinksOnce;
+  filter.OneFileSystem = line.OneFileSystem;
+  for (const std::string& pattern : line.Excludes) {
+    if (std::optional<std::string> problem = exclude.Add(pattern)) return problem;
+  }
+  for (const std::string& file : line.ExcludeFiles) {
+    if (std::optional<std::string> problem = exclude.AddFile(file)) return problem;
+  }
+  filter.Exclude = exclude.Empty() ? nullptr : &exclude;
+  return std::nullopt;
+}
+
 namespace {
 
-// Scans the command line's directory into tree as the window would.
-void ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, TTextOutput& text, TProgramState& state) {
+// Scans the command line's directory into tree as the window would. Returns false with a
+// message on err when the scan options are bad or the scan ran out of memory.
+bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, TTextOutput& text, TProgramState& state,
+                 std::ostream& err) {
   state.ShowType = line.ShowType;
   state.SortType = line.SortType;
   TScanEnv env{tree, fs, text, state};
   TScanOptions options;
   options.Threads = line.Threads > 0 ? line.Threads : DefaultThreads(AvailableCpus());
-  ScanDirectory(env, line.Directory, options);
+  TGlobExcluder exclude;
+  if (std::optional<std::string> problem = ScanFilterOf(line, exclude, options.Filter)) {
+    err << "varnelok: " << PrintableText(*problem) << '\n';
+    return false;
+  }
+  if (ScanDirectory(env, line.Directory, options).OutOfMemory) {
+    err << "varnelok: out of memory: the scan stopped before its end\n";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -28,7 +53,7 @@ int RunLargest(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std
   TFolderTree tree;
   TTextOutput text;
   TProgramState state;
-  ScanForText(line, fs, tree, text, state);
+  if (!ScanForText(line, fs, tree, text, state, err)) return 2;
   const TNode& root = *tree.First();
   std::string row;
   for (const TFileRef& ref : LargestBelow(root, static_cast<size_t>(line.Largest), tree.Measure())) {
@@ -46,7 +71,7 @@ int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::
   TFolderTree tree;
   TTextOutput text;
   TProgramState state;
-  ScanForText(line, fs, tree, text, state);
+  if (!ScanForText(line, fs, tree, text, state, err)) return 2;
 
   TIcuCollator collator;
   out << PrintableText(text.Caption) << '\n';

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
+#include <string>
 
 #include "../core/CommandLine.h"
 #include "../core/FileSystem.h"
 
 namespace varnelok {
+
+class TGlobExcluder;
+struct TScanFilter;
+
+// Makes the scan filter that the command line's scan options ask for; exclude receives the
+// patterns and must live as long as filter. Returns why the options are bad, or nothing.
+std::optional<std::string> ScanFilterOf(const TCommandLine& line, TGlobExcluder& exclude, TScanFilter& filter);
 
 // Scans the command line's directory and prints what the window would show: the caption,
 // one line per folder, and the two status texts. Returns the exit status: 1 when some

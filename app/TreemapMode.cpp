@@ -8,15 +8,17 @@
 #include "../core/TextReport.h"
 #include "../core/treemap/StoreSource.h"
 #include "../core/treemap/TreemapRender.h"
+#include "../platform/GlobExcluder.h"
 #include "../platform/PngFile.h"
 #include "../platform/System.h"
+#include "PrintMode.h"
 
 namespace varnelok {
 
 int RunTreemap(const TCommandLine& line, TFileSystem& fs, std::ostream& err) {
   TPngFile png(line.TreemapFile);
   if (!png.Error().empty()) {
-    err << "varnelok: " << png.Error() << '\n';
+    err << "varnelok: " << PrintableText(png.Error()) << '\n';
     return 2;
   }
   TFolderTree tree;
@@ -28,7 +30,15 @@ int RunTreemap(const TCommandLine& line, TFileSystem& fs, std::ostream& err) {
   TScanOptions options;
   const int cpus = AvailableCpus();
   options.Threads = line.Threads > 0 ? line.Threads : DefaultThreads(cpus);
-  ScanDirectory(env, line.Directory, options);
+  TGlobExcluder exclude;
+  if (std::optional<std::string> problem = ScanFilterOf(line, exclude, options.Filter)) {
+    err << "varnelok: " << PrintableText(*problem) << '\n';
+    return 2;
+  }
+  if (ScanDirectory(env, line.Directory, options).OutOfMemory) {
+    err << "varnelok: out of memory: the scan stopped before its end\n";
+    return 2;
+  }
 
   std::vector<uint32_t> pixels;
   try {
@@ -44,7 +54,7 @@ int RunTreemap(const TCommandLine& line, TFileSystem& fs, std::ostream& err) {
                 render);
   const int64_t unreadable = ReportUnreadable(tree, fs, err);
   if (!png.Write(pixels.data(), line.TreemapWidth, line.TreemapHeight)) {
-    err << "varnelok: " << png.Error() << '\n';
+    err << "varnelok: " << PrintableText(png.Error()) << '\n';
     return 2;
   }
   return unreadable > 0 ? 1 : 0;

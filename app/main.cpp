@@ -1,26 +1,48 @@
+#include <malloc.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "../core/CommandLine.h"
+#include "../core/TextReport.h"
 #include "../platform/LinuxFileSystem.h"
+#include "OutputStream.h"
 #include "PrintMode.h"
 #include "TreemapMode.h"
 #include "WindowModule.h"
 
 int main(int argc, char** argv) {
   using namespace varnelok;
+  HoldStandardDescriptors();
+  // Each malloc arena reserves 64 MiB of address space: with one per worker, a tight
+  // address-space limit leaves no room for the workers themselves. The walk allocates
+  // little and in large pieces, so one arena costs it nothing.
+  mallopt(M_ARENA_MAX, 1);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const TCommandLine line = ParseCommandLine(args);
   switch (line.Mode) {
-    case TRunMode::Help: std::cout << UsageText(); return 0;
-    case TRunMode::Version: std::cout << VersionText << '\n'; return 0;
-    case TRunMode::BadUsage: std::cerr << "varnelok: " << line.Problem << "\n" << UsageText(); return 2;
+    case TRunMode::Help: {
+      TOutputStream out(STDOUT_FILENO);
+      out << UsageText();
+      return FinishOutput(out, 0);
+    }
+    case TRunMode::Version: {
+      TOutputStream out(STDOUT_FILENO);
+      out << VersionText << '\n';
+      return FinishOutput(out, 0);
+    }
+    case TRunMode::BadUsage:
+      std::cerr << "varnelok: " << PrintableText(line.Problem) << "\n" << UsageText();
+      return 2;
     case TRunMode::Print:
     case TRunMode::Largest: {
       std::ios::sync_with_stdio(false);
       TLinuxFileSystem fs;
-      return (line.Mode == TRunMode::Print ? RunPrint : RunLargest)(line, fs, std::cout, std::cerr);
+      TOutputStream out(STDOUT_FILENO);
+      const int status = (line.Mode == TRunMode::Print ? RunPrint : RunLargest)(line, fs, out, std::cerr);
+      return FinishOutput(out, status);
     }
     case TRunMode::Treemap: {
       TLinuxFileSystem fs;

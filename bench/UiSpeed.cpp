@@ -1,15 +1,23 @@
 // Times what the window does with large trees: expanding a folder of 100,000 subfolders
-// (which sorts them) and switching a tree of a million folders to percent labels. Runs on
-// the offscreen platform; the figures include the view's layout and one paint.
+// (which sorts them), switching a tree of a million folders to percent labels, and
+// expanding everything below a folder ("*"), on a tree of a million folders and, given
+// its path, in the window on the benchmark tree. Runs on the offscreen platform; the
+// figures include the view's layout and one paint.
+//   varnelok_uibench [TREE]
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
 #include "core/Scan.h"
 #include "platform/IcuCollator.h"
+#include "ui/main/TExpandAll.h"
 #include "ui/main/TFolderModel.h"
+#include "ui/main/TMainForm.h"
 
 using namespace varnelok;
 
@@ -60,6 +68,92 @@ double TimeExpand(TFolderTree& tree, int32_t sortType, const TCollator& collator
   return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
+// Measures the longest stretch in which the event loop handled nothing, while it runs.
+struct TStallMeter {
+  QTimer Tick;
+  QElapsedTimer Clock;
+  qint64 Last = 0;
+  qint64 Longest = 0;
+  TStallMeter() {
+    Clock.start();
+    QObject::connect(&Tick, &QTimer::timeout, [this] {
+      const qint64 now = Clock.nsecsElapsed();
+      Longest = std::max(Longest, now - Last);
+      Last = now;
+    });
+    Tick.start(0);
+  }
+  double Seconds() const { return static_cast<double>(Longest) / 1e9; }
+};
+
+// Runs the event loop until done() and then until the view has laid out and painted.
+template <typename F>
+void RunUntil(QTreeView& view, F done) {
+  while (!done()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  QApplication::processEvents();
+  view.repaint();
+  QApplication::processEvents();
+}
+
+// Folders shown below node once every folder with subfolders is open down to the limits.
+int64_t ShownBelow(QTreeView& view, TFolderModel& model, TNode& node) {
+  int64_t shown = 0;
+  std::vector<TNode*> stack{&node};
+  while (!stack.empty()) {
+    TNode* n = stack.back();
+    stack.pop_back();
+    if (n->ChildCount == 0 || !view.isExpanded(model.IndexOf(n))) continue;
+    shown += n->ChildCount;
+    for (uint32_t i = 0; i < n->ChildCount; ++i) stack.push_back(n->Children[i]);
+  }
+  return shown;
+}
+
+// "*" on the root in the window, on the tree at path.
+void TimeExpandAllInWindow(const std::string& path) {
+  TMainFormServices services;
+  services.Settings = std::make_unique<TSettingsStore>("/nonexistent/varnelok-uibench.ini");
+  TMainForm form(path, std::move(services));
+  form.resize(400, 600);
+  form.show();
+  while (form.Directory().empty() || form.IsScanning()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  QApplication::processEvents();
+  QTreeView& view = *form.Tree();
+  const QModelIndex root = form.Model()->index(0, 0);
+  view.setCurrentIndex(root);
+  TStallMeter stalls;
+  QElapsedTimer timer;
+  timer.start();
+  QKeyEvent star(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, "*");
+  QApplication::sendEvent(&view, &star);
+  RunUntil(view, [&] { return !form.ExpandingAll(); });
+  const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  const int64_t folders = 1 + ShownBelow(view, *form.Model(), *TFolderModel::NodeOf(root));
+  std::printf("expand all below the root of %s in the window: %lld folders shown in %.3f s, longest stall %.3f s\n",
+              path.c_str(), static_cast<long long>(folders), seconds, stalls.Seconds());
+}
+
+// Expanding all on a tree with far more folders than the limit shows.
+void TimeExpandAllBeyondLimit(TFolderTree& tree, size_t folders, const TCollator& collator) {
+  TFolderModel model(tree);
+  QTreeView view;
+  view.resize(400, 600);
+  view.setUniformRowHeights(true);
+  view.setModel(&model);
+  view.show();
+  QApplication::processEvents();
+  TExpandAll job(view, model);
+  TStallMeter stalls;
+  QElapsedTimer timer;
+  timer.start();
+  job.Start(*tree.First(), SortByName, collator);
+  RunUntil(view, [&] { return !job.Running(); });
+  const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  std::printf("expand all below the root of %zu folders: %lld shown (the limit is %lld) in %.3f s, longest stall %.3f s\n",
+              folders, static_cast<long long>(ShownBelow(view, model, *tree.First())),
+              static_cast<long long>(MaxExpandAllRows), seconds, stalls.Seconds());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,23 +172,27 @@ int main(int argc, char** argv) {
   TNode* root = big.AddRoot("/big");
   AddChildren(big, root, 1000, random);
   for (uint32_t i = 0; i < root->ChildCount; ++i) AddChildren(big, root->Children[i], 1000, random);
-  TFolderModel model(big);
-  QTreeView view;
-  view.resize(400, 600);
-  view.setUniformRowHeights(true);
-  view.setModel(&model);
-  view.show();
-  view.expand(model.index(0, 0));
-  view.expand(model.index(0, 0, model.index(0, 0)));
-  QApplication::processEvents();
-  QElapsedTimer timer;
-  timer.start();
-  PercentLabels(*big.First());
-  model.LabelsChanged();
-  view.repaint();
-  QApplication::processEvents();
   const size_t folders = 1 + 1000 + 1000 * 1000;
-  std::printf("switch %zu folders to percent labels: %.3f s\n", folders, static_cast<double>(timer.nsecsElapsed()) / 1e9);
+  {
+    TFolderModel model(big);
+    QTreeView view;
+    view.resize(400, 600);
+    view.setUniformRowHeights(true);
+    view.setModel(&model);
+    view.show();
+    view.expand(model.index(0, 0));
+    view.expand(model.index(0, 0, model.index(0, 0)));
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    PercentLabels(*big.First());
+    model.LabelsChanged();
+    view.repaint();
+    QApplication::processEvents();
+    std::printf("switch %zu folders to percent labels: %.3f s\n", folders, static_cast<double>(timer.nsecsElapsed()) / 1e9);
+  }
+  TimeExpandAllBeyondLimit(big, folders, collator);
+  if (argc > 1) TimeExpandAllInWindow(argv[1]);
   std::printf("node: %zu bytes, plus %zu for its place in its parent's list, plus its name\n", sizeof(TNode), sizeof(TNode*));
   std::printf("a million-folder tree in memory: %.1f bytes per folder, names included\n",
               static_cast<double>(big.BytesReserved()) / static_cast<double>(folders));

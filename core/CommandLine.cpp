@@ -29,6 +29,15 @@ constexpr TNumberOption PrintOptions[] = {
     {"--threads=", 1, 256, [](TCommandLine& l, int64_t v) { l.Threads = static_cast<int>(v); }, true},
 };
 
+// The scan options: what they are called and what they set.
+bool ApplyScanOption(const std::string& arg, TCommandLine& line) {
+  if (arg == "-x" || arg == "--one-file-system") return line.OneFileSystem = true, true;
+  if (arg == "--hard-links=once" || arg == "--hard-links=each") return line.HardLinksOnce = arg.back() == 'e', true;
+  if (arg.rfind("--exclude=", 0) == 0) return line.Excludes.push_back(arg.substr(10)), true;
+  if (arg.rfind("--exclude-from=", 0) == 0) return line.ExcludeFiles.push_back(arg.substr(15)), true;
+  return false;
+}
+
 constexpr std::string_view TreemapHead = "--treemap=";
 constexpr std::string_view GeometryHead = "--geometry=";
 
@@ -49,6 +58,11 @@ bool ApplyGeometry(const std::string& arg, TCommandLine& line) {
 
 // Applies one option to line; false with line.Problem set when it is unknown or bad.
 bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
+  if (ApplyScanOption(arg, line)) return true;
+  if (arg.rfind("--hard-links=", 0) == 0) {
+    line.Problem = "bad value in " + arg + " (each or once)";
+    return false;
+  }
   const bool treemap = line.Mode == TRunMode::Treemap;
   if (treemap && arg.compare(0, GeometryHead.size(), GeometryHead) == 0) return ApplyGeometry(arg, line);
   for (const TNumberOption& option : PrintOptions) {
@@ -98,7 +112,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (i < args.size() && (args[i] == "--print" || largest || treemap)) {
     line.Mode = largest ? TRunMode::Largest : treemap ? TRunMode::Treemap : TRunMode::Print;
-    for (++i; i < args.size() && args[i].rfind("--", 0) == 0; ++i) {
+    for (++i; i < args.size() && (args[i].rfind("--", 0) == 0 || args[i] == "-x"); ++i) {
       const std::string& arg = args[i];
       if (arg == "--") {
         ++i;
@@ -126,9 +140,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "usage: varnelok [DIRECTORY...]\n"
-         "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [--] DIRECTORY...\n"
-         "       varnelok --largest=N [--show=N] [--threads=N] [--] DIRECTORY...\n"
-         "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [--] DIRECTORY...\n"
+         "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
+         "       varnelok --largest=N [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
+         "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [SCAN OPTIONS] [--]\n"
+         "                DIRECTORY...\n"
          "\n"
          "Shows where the space in a directory tree goes. The words that name the directory\n"
          "are joined with single blanks.\n"
@@ -141,6 +156,13 @@ std::string UsageText() {
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
          "  --threads=N  walk with N threads (default: two per CPU, at least 16)\n"
+         "\n"
+         "Scan options, in every mode that scans:\n"
+         "  --hard-links=once      count a file with several names once (default: each)\n"
+         "  -x, --one-file-system  do not walk folders on other file systems\n"
+         "  --exclude=PATTERN      leave out entries whose name matches the shell pattern,\n"
+         "                         or whose path below the directory does when it has a /\n"
+         "  --exclude-from=FILE    leave out the patterns of FILE, one per line\n"
          "  --help       show this text\n"
          "  --version    show the version\n";
 }

@@ -17,6 +17,11 @@ struct TCommandLine {
   int64_t Depth = INT64_MAX;
   int Threads = 0;
   int64_t Largest = 0;   // --largest=N: how many entries to print
+  // The scan options every headless mode takes.
+  bool HardLinksOnce = false;          // --hard-links=once
+  bool OneFileSystem = false;          // -x, --one-file-system
+  std::vector<std::string> Excludes;   // --exclude=PATTERN, in order
+  std::vector<std::string> ExcludeFiles;   // --exclude-from=FILE
   std::string Directory;
   std::string Problem;   // why the usage is bad
   std::string TreemapFile;   // --treemap: the picture to write

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,9 @@ enum : uint8_t {
   NodeKernelFs = 4,     // the root of a kernel file system (proc, sysfs...), never walked
   NodeLoop = 8,         // a bind mount of one of its own ancestors
   NodeUnmeasured = 16,  // listed, but some entries' sizes could not be read (Error says why)
+  NodeMountPoint = 32,  // the root of a mounted file system
+  NodeIncomplete = 64,  // on the root: the walk ran out of memory and stopped
+  NodeTouched = 128,    // scratch mark of routines that change totals
   NodeNotWalked = NodeExcluded | NodeOtherFs | NodeKernelFs | NodeLoop,
 };
 
@@ -119,6 +123,8 @@ class TFolderTree {
   static void SetChildren(TNode* parent, TNode** children, uint32_t count);
   // Takes ownership of a scan's arena.
   void Adopt(TArena&& arena, size_t nodes);
+  // Nodes taken out of the tree: they no longer count, though their memory stays.
+  void Forget(size_t nodes) { Nodes -= std::min(nodes, Nodes); }
   TArena& MainArena() { return Arenas.front(); }
 
   // The display mode whose measure the totals are in: the one of the scan that made them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace varnelok {
@@ -16,9 +17,16 @@ std::string RootName(const std::string& scanPath) {
 
 }  // namespace
 
+std::string TreeCaption(const std::string& directory, const TProgramState& state) {
+  std::string caption = ScanCaption(directory, state.ShowType);
+  if (state.Filtered) caption += FilteredSuffix;
+  return caption;
+}
+
 TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOptions& options) {
   TProgramState& state = env.State;
-  env.Out.SetCaption(ScanCaption(path, state.ShowType));
+  state.Filtered = options.Filter.Active();
+  env.Out.SetCaption(TreeCaption(path, state));
   env.Out.SetStatusText(0, "Scanning Directories ... ");
   std::string scanPath = path;
   if (scanPath.empty() || scanPath.back() != '/') scanPath += '/';
@@ -41,13 +49,107 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
   TScanResult result;
   result.ObjectCount = progress.ObjectCount.load();
   result.Aborted = progress.Abort.load();
+  result.OutOfMemory = (root->Flags & NodeIncomplete) != 0;
   if (result.Aborted) return result;
 
   env.Out.SetStatusText(0, "Free Space: " + std::to_string(state.Disk.FreeBytes / 1024 / 1024) + " MB");
+  state.ObjectCount = result.ObjectCount;
   env.Out.SetStatusText(1, std::to_string(result.ObjectCount) + " Objects");
   if (state.ShowType == ShowPercent) PercentLabels(*root);
   env.Out.ExpandRoot(*root);
   return result;
+}
+
+namespace {
+
+// Folders whose totals changed, to be labelled once at the end.
+class TTouched {
+ public:
+  explicit TTouched(int32_t showType) : ShowType(showType) {}
+  ~TTouched() {
+    for (TNode* node : Nodes) {
+      node->Flags &= static_cast<uint8_t>(~NodeTouched);
+      SetSizeData(*node, node->Size, ShowType);
+    }
+  }
+  // Adds change to the total of folder and of every folder above it, saturating.
+  void Change(TNode* folder, int64_t change) {
+    for (TNode* node = folder; node != nullptr; node = node->Parent) {
+      if (node->Size != INT64_MAX) node->Size = change > 0 ? AddSizes(node->Size, change) : std::max<int64_t>(node->Size + change, 0);
+      if (!(node->Flags & NodeTouched)) {
+        node->Flags |= NodeTouched;
+        Nodes.push_back(node);
+      }
+    }
+  }
+
+ private:
+  int32_t ShowType;
+  std::vector<TNode*> Nodes;
+};
+
+}  // namespace
+
+void CountLinksOnce(std::vector<THardLink>& links, int32_t measure, int32_t showType) {
+  std::sort(links.begin(), links.end(), [](const THardLink& a, const THardLink& b) {
+    return a.Dev != b.Dev ? a.Dev < b.Dev : a.Ino < b.Ino;
+  });
+  std::unordered_map<const TNode*, std::string> folderPaths;
+  std::vector<TFileEntry> entries;
+  std::string best, path;
+  TTouched touched(showType);
+  for (size_t begin = 0; begin < links.size();) {
+    size_t end = begin + 1;
+    while (end < links.size() && links[end].Dev == links[begin].Dev && links[end].Ino == links[begin].Ino) ++end;
+    if (end - begin > 1) {
+      entries.resize(end - begin);
+      size_t counted = begin;
+      for (size_t i = begin; i < end; ++i) {
+        const THardLink& link = links[i];
+        TFileTableReader table(link.Folder->Files + link.Offset, link.Folder->FileBytes - link.Offset);
+        table.Next(entries[i - begin]);
+        auto [at, made] = folderPaths.try_emplace(link.Folder);
+        if (made) at->second = NodePath(*link.Folder) + "/";
+        path.assign(at->second).append(entries[i - begin].Name);
+        if (i == begin || path < best) {
+          best.swap(path);
+          counted = i;
+        }
+      }
+      for (size_t i = begin; i < end; ++i) {
+        if (i == counted) continue;
+        TFileEntry& entry = entries[i - begin];
+        SetFileMarks(links[i].Folder->Files, links[i].Offset, static_cast<uint8_t>(entry.Marks | FileUncounted));
+        touched.Change(links[i].Folder, -MeasuredSize(entry, measure));
+      }
+    }
+    begin = end;
+  }
+}
+
+void CountHardLinksOnce(TFolderTree& tree, int32_t showType) {
+  if (tree.Empty()) return;
+  std::vector<THardLink> links;
+  std::vector<TNode*> stack{tree.First()};
+  TTouched touched(showType);
+  while (!stack.empty()) {
+    TNode* folder = stack.back();
+    stack.pop_back();
+    stack.insert(stack.end(), folder->Children, folder->Children + folder->ChildCount);
+    TFileTableReader table = folder->FileTable();
+    TFileEntry entry;
+    for (size_t offset = 0; table.Next(entry, &offset);) {
+      if (entry.Links < 2 || (entry.Marks & FileExcluded)) continue;
+      if (entry.Marks & FileUncounted) {
+        // Counted again first; CountLinksOnce then decides anew.
+        SetFileMarks(folder->Files, offset, static_cast<uint8_t>(entry.Marks & ~FileUncounted));
+        entry.Marks &= static_cast<uint8_t>(~FileUncounted);
+        touched.Change(folder, MeasuredSize(entry, tree.Measure()));
+      }
+      links.push_back({folder, offset, entry.Dev, entry.Ino});
+    }
+  }
+  CountLinksOnce(links, tree.Measure(), showType);
 }
 
 int64_t RoundHalfEven(long double value) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "FileSystem.h"
 #include "FolderTree.h"
@@ -30,7 +32,15 @@ struct TProgramState {
   int32_t SortType = SortByName;
   int64_t ClusterSize = 0;
   TDiskSpace Disk;   // the last successful disk-space query; zeros before the first
+  int64_t ObjectCount = 0;   // of the tree shown, as status panel 1 gives it
+  bool Filtered = false;     // the tree shown was scanned with a filter on
 };
+
+// The caption suffix that marks figures made with a filter on.
+constexpr const char* FilteredSuffix = " - filtered";
+
+// The window caption for the tree shown: ScanCaption, and FilteredSuffix when filtered.
+std::string TreeCaption(const std::string& directory, const TProgramState& state);
 
 // Progress of a running scan, readable from any thread at any moment.
 struct TScanProgress {
@@ -38,8 +48,27 @@ struct TScanProgress {
   std::atomic<bool> Abort{false};   // set from any thread to stop the walk soon
 };
 
+// Decides which entries a scan leaves out. Called from several threads at once.
+class TExcluder {
+ public:
+  virtual ~TExcluder() = default;
+  // Whether the entry called name, at path relative to the scanned folder ("a/b/name"),
+  // is left out. path is only made when NeedsPath() says so; otherwise it is empty.
+  virtual bool Excluded(std::string_view name, std::string_view path) const = 0;
+  virtual bool NeedsPath() const = 0;
+};
+
+// What a scan leaves out or counts once. With any of it on, the figures are not the whole.
+struct TScanFilter {
+  bool HardLinksOnce = false;       // a file with several names counts at one of them
+  bool OneFileSystem = false;       // folders on other file systems are not walked
+  const TExcluder* Exclude = nullptr;   // non-owning; null: nothing is left out
+  bool Active() const { return HardLinksOnce || OneFileSystem || Exclude != nullptr; }
+};
+
 struct TScanOptions {
   int Threads = 0;                  // 0: DefaultThreads of all the machine's CPUs
+  TScanFilter Filter;
   TScanProgress* Progress = nullptr;
   // Called on the scanning thread while the workers walk; it must return once done()
   // is true. The window uses it to keep painting; by default the thread just waits.
@@ -49,6 +78,7 @@ struct TScanOptions {
 struct TScanResult {
   int64_t ObjectCount = 0;
   bool Aborted = false;
+  bool OutOfMemory = false;   // the walk stopped for want of memory: the tree is not whole
 };
 
 // Worker threads for a machine with the given number of CPUs: more threads than CPUs,
@@ -72,6 +102,25 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
 // and every folder below it their record and label prefix. Returns root's total.
 int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, const TScanOptions& options,
                    TScanProgress& progress);
+
+// A name of a file with several names, as the store holds it.
+struct THardLink {
+  TNode* Folder = nullptr;
+  size_t Offset = 0;         // of the entry in its folder's table
+  uint64_t Dev = 0;
+  uint64_t Ino = 0;
+};
+
+// Counts each file of links at one of its names only: the one whose path sorts first in
+// byte order, so the choice depends neither on the threads nor on the order shown. The
+// other names are marked FileUncounted and taken off the totals of their folders and of
+// every folder above, in measure; touched folders are labelled for showType. links must be
+// all the names in the tree of each file they hold, none of them marked yet.
+void CountLinksOnce(std::vector<THardLink>& links, int32_t measure, int32_t showType);
+
+// Counts every file with several names in the tree once, as CountLinksOnce, after the tree
+// has changed (a folder rescanned or removed): earlier marks are undone first.
+void CountHardLinksOnce(TFolderTree& tree, int32_t showType);
 
 // Relabels node and every node below it with its share of its parent in percent.
 void PercentLabels(TNode& node);

@@ -6,10 +6,13 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <system_error>
+#include <new>
 #include <thread>
+
+#include "Threads.h"
 #include <vector>
 
+#include "LargestFiles.h"
 #include "Scan.h"
 
 namespace varnelok {
@@ -36,6 +39,11 @@ struct TTask {
 class TFolderSink : public TListSink {
  public:
   int32_t ShowType = ShowBytes;
+  const TExcluder* Exclude = nullptr;
+  std::string Path;                    // of the folder listed, relative to the root, with "/"
+  bool KeepLinks = false;
+  std::vector<THardLink> Links;        // entries with several names, Folder not yet set
+  std::vector<uint8_t> ExcludedFolders;   // per subfolder, whether it is left out
   int64_t Total = 0;
   int64_t Entries = 0;
   int64_t Newest = 0;
@@ -45,6 +53,11 @@ class TFolderSink : public TListSink {
   std::vector<char> Names;
   std::vector<uint32_t> Ends;
 
+ private:
+  bool LastExcluded = false;
+
+ public:
+
   void Reset() {
     Total = Entries = Newest = 0;
     MeasureError = 0;
@@ -52,6 +65,21 @@ class TFolderSink : public TListSink {
     Files.Clear();
     Names.clear();
     Ends.clear();
+    Links.clear();
+    ExcludedFolders.clear();
+  }
+  bool IsExcluded(std::string_view name) {
+    if (Exclude == nullptr) return false;
+    if (!Exclude->NeedsPath()) return Exclude->Excluded(name, {});
+    const size_t base = Path.size();
+    Path += name;
+    const bool excluded = Exclude->Excluded(name, Path);
+    Path.resize(base);
+    return excluded;
+  }
+  bool Wanted(std::string_view name) override {
+    LastExcluded = IsExcluded(name);
+    return !LastExcluded;
   }
   std::string_view Name(size_t i) const {
     const uint32_t begin = i == 0 ? 0 : Ends[i - 1];
@@ -66,6 +94,7 @@ class TFolderSink : public TListSink {
       }
       Names.insert(Names.end(), name.begin(), name.end());
       Ends.push_back(static_cast<uint32_t>(Names.size()));
+      if (Exclude != nullptr) ExcludedFolders.push_back(IsExcluded(name) ? 1 : 0);
       return;
     }
     TFileEntry entry;
@@ -78,11 +107,15 @@ class TFolderSink : public TListSink {
     entry.Links = stat.Links;
     entry.Dev = stat.Dev;
     entry.Ino = stat.Ino;
-    if (stat.Error != 0) {
+    if (Exclude != nullptr && LastExcluded) {
+      entry.Marks |= FileExcluded;
+    } else if (stat.Error != 0) {
       entry.Marks |= FileUnmeasured;
       if (MeasureError == 0) MeasureError = stat.Error;
     }
-    Files.Append(entry);
+    LastExcluded = false;
+    const size_t offset = Files.Append(entry);
+    if (KeepLinks && entry.Links > 1 && !(entry.Marks & FileExcluded)) Links.push_back({nullptr, offset, entry.Dev, entry.Ino});
     Total = AddSizes(Total, MeasuredSize(entry, ShowType));
     Newest = std::max(Newest, entry.Mtime);
   }
@@ -103,31 +136,36 @@ struct TWorkerQueue {
 
 class TWalk {
  public:
-  TWalk(TScanEnv& env, const std::string& scanPath, int threads, TScanProgress& progress)
-      : Env(env), ScanPath(scanPath), Progress(progress), Queues(static_cast<size_t>(threads)),
+  TWalk(TScanEnv& env, const std::string& scanPath, int threads, TScanProgress& progress, const TScanFilter& filter)
+      : Env(env), ScanPath(scanPath), Progress(progress), Filter(filter), Queues(static_cast<size_t>(threads)),
         Arenas(static_cast<size_t>(threads)), NodeCounts(static_cast<size_t>(threads), 0),
-        Caches(static_cast<size_t>(threads)) {
+        Caches(static_cast<size_t>(threads)), Links(static_cast<size_t>(threads)) {
     Budget = std::max(1, Env.Fs.HandleBudget());
   }
 
+  // The names of files with several names that the walk met, when the filter asks.
+  std::vector<THardLink> TakeLinks() {
+    std::vector<THardLink> all;
+    for (std::vector<THardLink>& mine : Links) all.insert(all.end(), mine.begin(), mine.end());
+    return all;
+  }
+
   void Run(TNode& root, const TScanOptions& options) {
+    Root = &root;
     Outstanding = 1;
     Queued = 1;
     Queues[0].Tasks.push_back({&root, nullptr});
-    std::vector<std::thread> workers;
+    TThreads workers;
     for (size_t i = 0; i < Queues.size(); ++i) {
-      try {
-        workers.emplace_back([this, i] { Work(i); });
-      } catch (const std::system_error&) {
-        break;   // no more threads to be had: the walk goes on with those it has
-      }
+      // With no more threads to be had, the walk goes on with those it has.
+      if (!workers.Start([this, i] { Work(i); })) break;
     }
-    if (workers.empty()) {
+    if (workers.Size() == 0) {
       Work(0);   // not even one: this thread walks alone
     } else if (options.Wait) {
       options.Wait([this] { return Outstanding.load() == 0; });
     }
-    for (std::thread& worker : workers) worker.join();
+    workers.JoinAll();
     for (size_t i = 0; i < Arenas.size(); ++i) Env.Tree.Adopt(std::move(Arenas[i]), NodeCounts[i]);
   }
 
@@ -140,10 +178,14 @@ class TWalk {
   TScanEnv& Env;
   const std::string& ScanPath;
   TScanProgress& Progress;
+  const TScanFilter& Filter;
+  TNode* Root = nullptr;
+  uint32_t RootDev = 0;
   std::vector<TWorkerQueue> Queues;
   std::vector<TArena> Arenas;
   std::vector<size_t> NodeCounts;
   std::vector<TCachedFolder> Caches;
+  std::vector<std::vector<THardLink>> Links;
   std::vector<TIdentity> RootAncestors;   // the folders above the scanned one
   int Budget = 1;
   std::atomic<int> OpenHandles{0};
@@ -156,10 +198,18 @@ class TWalk {
   void Work(size_t self) {
     TFolderSink sink;
     sink.ShowType = Env.State.ShowType;
+    sink.Exclude = Filter.Exclude;
+    sink.KeepLinks = Filter.HardLinksOnce;
     TTask task;
     for (;;) {
       if (Pop(self, task) || Steal(self, task)) {
-        Process(self, task, sink);
+        try {
+          Process(self, task, sink);
+        } catch (const std::bad_alloc&) {
+          // Out of memory: the walk stops everywhere, and the scan says it is incomplete.
+          OutOfMemory = true;
+          Progress.Abort = true;
+        }
         if (Outstanding.fetch_sub(1) == 1) {
           std::lock_guard<std::mutex> guard(SleepLock);
           Wake.notify_all();
@@ -175,6 +225,10 @@ class TWalk {
     Uncache(self, -1);
   }
 
+ public:
+  std::atomic<bool> OutOfMemory{false};
+
+ private:
   bool Pop(size_t self, TTask& task) {
     TWorkerQueue& queue = Queues[self];
     std::lock_guard<std::mutex> guard(queue.Lock);
@@ -334,6 +388,11 @@ class TWalk {
       Release(task.Parent);
       return;
     }
+    if (node->Flags & NodeExcluded) {
+      Release(task.Parent);
+      Finish(node);
+      return;
+    }
     TDirInfo info;
     int err = 0;
     const int fd = task.Parent == nullptr ? Env.Fs.OpenRoot(ScanPath, info, err)
@@ -344,8 +403,12 @@ class TWalk {
       Finish(node);
       return;
     }
-    if (task.Parent == nullptr) FindRootAncestors(fd);
+    if (task.Parent == nullptr) {
+      FindRootAncestors(fd);
+      RootDev = static_cast<uint32_t>(info.Dev);
+    }
     node->Dev = static_cast<uint32_t>(info.Dev);
+    if (info.MountRoot) node->Flags |= NodeMountPoint;
     node->Ino = info.Ino;
     node->Mtime = node->Newest = info.Mtime;
     node->OwnSize = info.Size;
@@ -359,7 +422,19 @@ class TWalk {
       Finish(node);
       return;
     }
+    // Another file system, left out on request, as du -x does.
+    if (task.Parent != nullptr && Filter.OneFileSystem && node->Dev != RootDev) {
+      node->Flags |= NodeOtherFs;
+      Env.Fs.Close(fd);
+      Release(task.Parent);
+      Finish(node);
+      return;
+    }
     sink.Reset();
+    if (Filter.Exclude != nullptr && Filter.Exclude->NeedsPath()) {
+      sink.Path = RelativeFolderPath(*Root, *node);
+      if (!sink.Path.empty()) sink.Path += '/';
+    }
     if (!Env.Fs.List(fd, sink, err)) SetError(node, err);
     if (sink.MeasureError != 0) {
       node->Flags |= NodeUnmeasured;
@@ -367,6 +442,10 @@ class TWalk {
     }
     Progress.ObjectCount.fetch_add(sink.Entries, std::memory_order_relaxed);
     MakeChildren(self, node, sink);
+    for (THardLink link : sink.Links) {
+      link.Folder = node;
+      Links[self].push_back(link);
+    }
     node->Size = sink.Total;
     node->Entries = static_cast<int64_t>(node->FileCount) + node->ChildCount;
     node->Newest = std::max(node->Newest, sink.Newest);
@@ -409,6 +488,7 @@ class TWalk {
       const std::string_view name = sink.Name(i);
       child->Name = arena.CopyName(name);
       child->NameLen = static_cast<uint32_t>(name.size());
+      if (!sink.ExcludedFolders.empty() && sink.ExcludedFolders[i]) child->Flags |= NodeExcluded;
       children[i] = child;
     }
     NodeCounts[self] += count;
@@ -449,8 +529,13 @@ int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, cons
   // Each worker holds a few handles of its own beside the shared budget; under a small
   // open-file limit fewer workers keep the walk from running out of them.
   threads = std::clamp(env.Fs.HandleBudget() / 4, 1, threads);
-  TWalk walk(env, scanPath, threads, progress);
+  TWalk walk(env, scanPath, threads, progress, options.Filter);
   walk.Run(root, options);
+  if (walk.OutOfMemory) root.Flags |= NodeIncomplete;
+  if (options.Filter.HardLinksOnce && !progress.Abort.load()) {
+    std::vector<THardLink> links = walk.TakeLinks();
+    CountLinksOnce(links, env.State.ShowType, env.State.ShowType);
+  }
   return root.Size;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <thread>
+
+#include "Threads.h"
 #include <vector>
 
 namespace varnelok {
@@ -64,16 +66,20 @@ void SortChildren(TNode& node, int32_t sortType, const TCollator& collator) {
   std::vector<TKeyed> keyed(count);
   const size_t chunks = std::clamp<size_t>(count / KeysPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::string> stores(chunks);
-  std::vector<std::thread> workers;
+  TThreads workers;
   std::vector<std::unique_ptr<TCollator>> clones;
-  for (size_t c = 1; c < chunks; ++c) {
+  size_t c = 1;
+  for (; c < chunks; ++c) {
     clones.push_back(collator.Clone());
-    workers.emplace_back([&, c, clone = clones.back().get()] {
+    const bool started = workers.Start([&, c, clone = clones.back().get()] {
       MakeKeys(node.Children, count * c / chunks, count * (c + 1) / chunks, *clone, stores[c], keyed);
     });
+    if (!started) break;
   }
+  // What no thread could be started for is done here.
   MakeKeys(node.Children, 0, count / chunks, collator, stores[0], keyed);
-  for (std::thread& worker : workers) worker.join();
+  for (; c < chunks; ++c) MakeKeys(node.Children, count * c / chunks, count * (c + 1) / chunks, collator, stores[c], keyed);
+  workers.JoinAll();
   std::stable_sort(keyed.begin(), keyed.end(), [](const TKeyed& x, const TKeyed& y) {
     return x.Head != y.Head ? x.Head < y.Head : x.Key < y.Key;
   });

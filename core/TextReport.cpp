@@ -5,11 +5,60 @@
 
 namespace varnelok {
 
+namespace {
+
+// The length of the valid UTF-8 sequence that starts text[at], with its code point in
+// point; 0 when the bytes there are no valid sequence (a stray continuation byte, a
+// truncated or overlong sequence, a surrogate or a value beyond U+10FFFF).
+size_t Utf8Sequence(std::string_view text, size_t at, uint32_t& point) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  size_t length = 0;
+  uint32_t low = 0;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2, low = 0x80, point = lead & 0x1fu;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3, low = 0x800, point = lead & 0x0fu;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4, low = 0x10000, point = lead & 0x07u;
+  } else {
+    return 0;
+  }
+  if (text.size() - at < length) return 0;
+  for (size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xc0u) != 0x80u) return 0;
+    point = point << 6 | (next & 0x3fu);
+  }
+  if (point < low || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) return 0;
+  return length;
+}
+
+}  // namespace
+
 std::string PrintableText(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) c = '?';
+  std::string out;
+  out.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      out += byte < 0x20 || byte == 0x7f ? '?' : text[at];
+      ++at;
+      continue;
+    }
+    uint32_t point = 0;
+    const size_t length = Utf8Sequence(text, at, point);
+    if (length == 0) {
+      // A byte outside any valid sequence: the terminal may take 0x80..0x9f as C1 controls.
+      out += byte <= 0x9f ? '?' : text[at];
+      ++at;
+      continue;
+    }
+    if (point <= 0x9f) {
+      out += '?';
+    } else {
+      out.append(text.substr(at, length));
+    }
+    at += length;
   }
   return out;
 }
@@ -25,6 +74,7 @@ void PrintTree(TFolderTree& tree, int64_t maxDepth, int32_t sortType, const TCol
     line += PrintableText(TFolderTree::Label(*node));
     line += '\n';
     out << line;
+    if (!out) return;   // the output is gone: nothing more can reach it
     if (depth >= maxDepth) continue;
     SortChildren(*node, sortType, collator);
     for (uint32_t i = node->ChildCount; i-- > 0;) stack.emplace_back(node->Children[i], depth + 1);

@@ -21,7 +21,9 @@ class TTextOutput : public TScanOutput {
   }
 };
 
-// text with every control byte (below 0x20, and 0x7f) replaced by '?'.
+// text with every control character replaced by one '?': bytes below 0x20 and 0x7f, the
+// C1 controls U+0080..U+009F written in UTF-8, and bytes 0x80..0x9f that are not part of
+// a valid UTF-8 sequence. Other bytes, valid UTF-8 or not, stay as they are.
 std::string PrintableText(std::string_view text);
 
 // Prints one line per folder in depth-first order, down to maxDepth (the root is depth 0),

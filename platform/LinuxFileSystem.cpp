@@ -19,7 +19,7 @@ namespace varnelok {
 
 namespace {
 
-constexpr size_t ListBufferBytes = 64 * 1024;
+constexpr size_t ListBufferBytes = 32 * 1024;
 
 bool Identify(int fd, int parent, TDirInfo& info) {
   struct statx sx;
@@ -120,9 +120,10 @@ int TLinuxFileSystem::OpenChild(int parent, std::string_view name, TDirInfo& inf
 }
 
 bool TLinuxFileSystem::List(int handle, TListSink& sink, int& err) {
-  thread_local std::unique_ptr<char[]> buffer(new char[ListBufferBytes]);
+  // On the stack: worker stacks have room for it, and it costs no allocation.
+  alignas(struct dirent64) char buffer[ListBufferBytes];
   for (;;) {
-    const ssize_t got = getdents64(handle, buffer.get(), ListBufferBytes);
+    const ssize_t got = getdents64(handle, buffer, ListBufferBytes);
     if (got == 0) return true;
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -130,7 +131,7 @@ bool TLinuxFileSystem::List(int handle, TListSink& sink, int& err) {
       return false;
     }
     for (ssize_t at = 0; at < got;) {
-      const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.get() + at);
+      const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
       at += entry->d_reclen;
       const char* name = entry->d_name;
       TEntryStat stat;

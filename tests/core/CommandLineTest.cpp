@@ -28,6 +28,7 @@ TEST(CommandLineTest, Modes) {
       {{"--print", "/x", "y"}, TRunMode::Print, "/x y"},
       {{"--print", "--", "--depth=1"}, TRunMode::Print, "--depth=1"},
       {{"--treemap=m.png", "/x", "y"}, TRunMode::Treemap, "/x y"},
+      {{"--treemap=m.png", "-x", "--exclude=*.o", "/x"}, TRunMode::Treemap, "/x"},
       {{"--treemap=m.png", "--", "--geometry=1x1"}, TRunMode::Treemap, "--geometry=1x1"},
       {{"--treemap=m.png"}, TRunMode::BadUsage, ""},
       {{"--treemap=", "/x"}, TRunMode::BadUsage, ""},
@@ -45,6 +46,20 @@ TEST(CommandLineTest, Modes) {
     EXPECT_EQ(line.Mode, c.Mode) << (c.Args.empty() ? "" : c.Args[0]);
     EXPECT_EQ(line.Directory, c.Directory);
   }
+}
+
+TEST(CommandLineTest, ScanOptions) {
+  const TCommandLine line = ParseCommandLine({"--largest=3", "-x", "--hard-links=once", "--exclude=*.o", "--exclude=a/b",
+                                              "--exclude-from=list", "--one-file-system", "/x"});
+  EXPECT_EQ(line.Mode, TRunMode::Largest);
+  EXPECT_TRUE(line.HardLinksOnce);
+  EXPECT_TRUE(line.OneFileSystem);
+  EXPECT_EQ(line.Excludes, (std::vector<std::string>{"*.o", "a/b"}));
+  EXPECT_EQ(line.ExcludeFiles, std::vector<std::string>{"list"});
+  EXPECT_EQ(line.Directory, "/x");
+  EXPECT_FALSE(ParseCommandLine({"--print", "--hard-links=each", "/x"}).HardLinksOnce);
+  EXPECT_EQ(ParseCommandLine({"--print", "--hard-links=twice", "/x"}).Mode, TRunMode::BadUsage);
+  EXPECT_EQ(ParseCommandLine({"--print", "/x"}).Excludes.size(), 0u);
 }
 
 TEST(CommandLineTest, PrintOptions) {

@@ -72,7 +72,33 @@ class TMemoryFileSystem : public TFileSystem {
     dir->Entries.insert(dir->Entries.begin(), {{".", TEntryKind::Folder, 0, nullptr}, {"..", TEntryKind::Folder, 0, nullptr}});
   }
 
-  int OpenRoot(const std::string&, TDirInfo& info, int& err) override { return OpenDir(&Root, info, err); }
+  // Where Root is mounted. Empty: every path opens Root; else paths below it open the
+  // folders below Root.
+  std::string RootPath;
+
+  int OpenRoot(const std::string& path, TDirInfo& info, int& err) override {
+    TMemDir* dir = &Root;
+    if (!RootPath.empty() && path.compare(0, RootPath.size(), RootPath) == 0) {
+      size_t at = RootPath.size();
+      while (dir != nullptr && at < path.size()) {
+        while (at < path.size() && path[at] == '/') ++at;
+        const size_t end = std::min(path.find('/', at), path.size());
+        if (end == at) break;
+        const std::string part = path.substr(at, end - at);
+        TMemDir* next = nullptr;
+        for (const TMemDir::TEntry& e : dir->Entries) {
+          if (e.Name == part && e.Dir != nullptr) next = e.Dir;
+        }
+        dir = next;
+        at = end;
+      }
+      if (dir == nullptr) {
+        err = ENOENT;
+        return -1;
+      }
+    }
+    return OpenDir(dir, info, err);
+  }
   int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) override {
     TMemDir* dir = At(parent);
     if (name == ".." && dir->Up != nullptr) return OpenDir(dir->Up, info, err);

@@ -128,6 +128,57 @@ TEST(LinuxScanTest, LargestFiles) {
   EXPECT_EQ(missing.Out, "");
 }
 
+TEST(LinuxScanTest, ScanOptions) {
+  TTempTree t;
+  t.Dir("a");
+  t.Dir("b");
+  t.Dir("m");
+  t.Dir("node_modules");
+  t.File("a/f", 100000);
+  ASSERT_EQ(link(t.At("a/f").c_str(), t.At("b/f").c_str()), 0);
+  ASSERT_EQ(link(t.At("a/f").c_str(), t.At("b/g").c_str()), 0);
+  t.File("b/z.o", 50000);
+  t.File("node_modules/big", 7000);
+  const bool mounted = mount("tmpfs", t.At("m").c_str(), "tmpfs", 0, nullptr) == 0;
+  if (mounted) t.File("m/inside", 300000);
+  struct {
+    std::vector<std::string> Options;
+    std::vector<std::string> Lines;
+  } const cases[] = {
+      {{}, {"    641 kb  ", "        97 kb  a", "      244 kb  b", "      292 kb  m", "          6 kb  node_modules"}},
+      // Each file once, at the name whose path sorts first: a/f.
+      {{"--hard-links=once"}, {"    446 kb  ", "        97 kb  a", "        48 kb  b", "      292 kb  m", "          6 kb  node_modules"}},
+      {{"-x"}, {"    348 kb  ", "        97 kb  a", "      244 kb  b", "          0 kb  m", "          6 kb  node_modules"}},
+      {{"--exclude=*.o", "--exclude=node_modules"},
+       {"    585 kb  ", "        97 kb  a", "      195 kb  b", "      292 kb  m", "          0 kb  node_modules"}},
+      {{"--exclude=/b/*"}, {"    397 kb  ", "        97 kb  a", "          0 kb  b", "      292 kb  m", "          6 kb  node_modules"}},
+  };
+  for (const auto& c : cases) {
+    if (!mounted && (c.Options.empty() || c.Options[0] != "-x")) continue;
+    std::vector<std::string> args{"--print", "--sort=1"};
+    args.insert(args.end(), c.Options.begin(), c.Options.end());
+    args.push_back(t.Path);
+    const TPrinted p = Print(args);
+    std::vector<std::string> expected = c.Lines;
+    expected[0] += t.Path;
+    EXPECT_EQ(FolderLines(p.Out), expected) << (c.Options.empty() ? "" : c.Options[0]);
+    EXPECT_EQ(Lines(p.Out)[0], "Varnelok - " + t.Path + (c.Options.empty() ? "" : " - filtered"));
+  }
+  if (mounted) umount2(t.At("m").c_str(), MNT_DETACH);
+
+  // Bad patterns and pattern files: a message and status 2, before any scan.
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"--exclude=[abc"}, {"--exclude=a\\"}, {"--exclude=[[:nope:]]"}, {"--exclude-from=" + t.At("missing")}}) {
+    std::vector<std::string> args{"--print"};
+    args.insert(args.end(), bad.begin(), bad.end());
+    args.push_back(t.Path);
+    const TPrinted p = Print(args);
+    EXPECT_EQ(p.Status, 2) << bad[0];
+    EXPECT_EQ(p.Out, "");
+    EXPECT_EQ(p.Err.rfind("varnelok: ", 0), 0u) << p.Err;
+  }
+}
+
 TEST(LinuxScanTest, MissingAndUnreadableFolders) {
   TTempTree t;
   const TPrinted missing = Print({"--print", t.At("nope")});

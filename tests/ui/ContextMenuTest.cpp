@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -107,6 +109,43 @@ TEST(ContextMenuTest, ScanOfFileSystemRootGivesSingleSeparator) {
   TFolderTree::SetChildren(root, kids, 1);
   EXPECT_EQ(NodePath(*kids[0]), "/home");
   EXPECT_EQ(NodePath(*root), "/");
+}
+
+TEST(ContextMenuTest, RelativeDirectoryReachesTheDesktopAsAbsolutePath) {
+  TTempTree t;
+  t.Dir("sub");
+  t.Dir("sub/inner");
+  char* cwd = getcwd(nullptr, 0);
+  ASSERT_NE(cwd, nullptr);
+  const std::string before = cwd;
+  free(cwd);
+  ASSERT_EQ(chdir(t.Path.c_str()), 0);
+  for (const std::string given : {"sub", "./sub/"}) {
+    TFormFixture f;
+    f.Start(given);
+    // The caption and the root keep the words as given; the desktop gets the folder
+    // resolved against the working folder the window started in, not today's.
+    ASSERT_EQ(chdir("/"), 0);
+    EXPECT_EQ(f.Form->windowTitle().toStdString(), "Varnelok - " + given);
+    const QModelIndex inner = f.Model().index(0, 0, f.Root());
+    ASSERT_EQ(f.Label(inner), "        0 kb  inner");
+    QWidget* viewport = f.Form->Tree()->viewport();
+    Release(viewport, Qt::RightButton, f.Form->Tree()->visualRect(inner).center());
+    MenuOpened(f);
+    const std::string root = given == "sub" ? "sub" : "./sub";
+    EXPECT_EQ(f.Form->SelectedPath(), root + "/inner");
+    f.Trigger("open");
+    f.Trigger("explore1");
+    ASSERT_EQ(f.Launcher->Runs.size(), 2u);
+    EXPECT_EQ(f.Launcher->Runs[0], std::make_pair(std::string("open"), t.Path + "/sub/inner"));
+    EXPECT_EQ(f.Launcher->Runs[1], std::make_pair(std::string("explore"), t.Path + "/sub/inner"));
+    EXPECT_EQ(FileUrl(f.Launcher->Runs[0].second).toLocalFile().toStdString(), t.Path + "/sub/inner");
+    ASSERT_EQ(chdir(t.Path.c_str()), 0);
+  }
+  ASSERT_EQ(chdir(before.c_str()), 0);
+  EXPECT_EQ(AbsolutePath("/a//b/./c/", "/w"), "/a/b/c");
+  EXPECT_EQ(AbsolutePath("../x", "/w/v"), "/w/v/../x");
+  EXPECT_EQ(AbsolutePath(".", "/"), "/");
 }
 
 }  // namespace

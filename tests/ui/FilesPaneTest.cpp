@@ -97,7 +97,7 @@ TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {
   EXPECT_EQ(copied->text(), QString::fromUtf8(f.Tree.At("a/bad\xff").c_str()));
   QStringList items;
   for (QAction* action : pane->ContextMenu()->actions()) items << action->text();
-  EXPECT_EQ(items, (QStringList{"&Open", "Show in &Folder", "Copy &Path"}));
+  EXPECT_EQ(items, (QStringList{"&Open", "Show in &Folder", "Copy &Path", "Move to &Trash..."}));
 
   // The largest anywhere below, with paths, largest first.
   f.Form->Tree()->setCurrentIndex(f.Root());

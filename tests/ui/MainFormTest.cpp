@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <stdexcept>
 
@@ -195,6 +196,16 @@ TEST(MainFormTest, AboutBox) {
   QTimer::singleShot(0, [&] { box.OKButton->click(); });
   result = box.exec();
   EXPECT_EQ(result, QDialog::Accepted);
+  // Esc closes it as it closes every dialog.
+  bool visibleBeforeEsc = false;
+  QTimer::singleShot(0, [&] {
+    visibleBeforeEsc = box.isVisible();
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &box, Qt::Key_Escape);
+  });
+  QTimer::singleShot(2000, [&] { box.done(-1); });   // a box that Esc left open fails, not hangs
+  result = box.exec();
+  EXPECT_TRUE(visibleBeforeEsc);
+  EXPECT_EQ(result, QDialog::Rejected);
 }
 
 // A window over a tree wide enough that its walk, on one thread, is still running when a

@@ -1,4 +1,8 @@
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <sstream>
@@ -104,6 +108,68 @@ TEST(SettingsTest, UnwritableStoreLosesNothing) {
   TMainForm form("", std::move(services));
   form.show();
   EXPECT_TRUE(form.close());
+}
+
+// The names in folder, sorted.
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (const dirent* e = readdir(dir)) {
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string LinkTarget(const std::string& path) {
+  char buffer[4096];
+  const ssize_t n = readlink(path.c_str(), buffer, sizeof buffer);
+  return n < 0 ? std::string("(no link)") : std::string(buffer, static_cast<size_t>(n));
+}
+
+TEST(SettingsTest, LinkInPlaceOfTheFileStays) {
+  TTempTree t;
+  t.Dir("cfg");
+  t.Dir("dots");
+  t.Dir("dots/real");
+  {
+    std::ofstream old(t.At("dots/real/settings.ini"));
+    old << "[Varnelok]\nSortType=1\n";
+  }
+  // A chain: an absolute link to a relative one, which leads to the file.
+  t.Link("real/settings.ini", "dots/current");
+  t.Link(t.At("dots/current"), "cfg/varnelok.ini");
+  // A link that leads nowhere yet, relative to its own folder.
+  t.Link("../dots/new.ini", "cfg/dangling.ini");
+  // A loop.
+  t.Link("loop-b", "cfg/loop-a");
+  t.Link("loop-a", "cfg/loop-b");
+
+  TSettingsStore chained(t.At("cfg/varnelok.ini"));
+  EXPECT_EQ(chained.ReadInteger("Varnelok", "SortType", 0), 1);
+  chained.WriteInteger("Varnelok", "SortType", 2);
+  EXPECT_TRUE(chained.Flush());
+  EXPECT_EQ(LinkTarget(t.At("cfg/varnelok.ini")), t.At("dots/current"));
+  EXPECT_EQ(LinkTarget(t.At("dots/current")), "real/settings.ini");
+  EXPECT_EQ(ReadFile(t.At("dots/real/settings.ini")), "[Varnelok]\nSortType=2\n");
+
+  TSettingsStore dangling(t.At("cfg/dangling.ini"));
+  dangling.WriteInteger("Varnelok", "ShowType", 3);
+  EXPECT_TRUE(dangling.Flush());
+  EXPECT_EQ(LinkTarget(t.At("cfg/dangling.ini")), "../dots/new.ini");
+  EXPECT_EQ(ReadFile(t.At("dots/new.ini")), "[Varnelok]\nShowType=3\n");
+
+  TSettingsStore loop(t.At("cfg/loop-a"));
+  loop.WriteInteger("Varnelok", "ShowType", 3);
+  EXPECT_FALSE(loop.Flush());
+  EXPECT_EQ(LinkTarget(t.At("cfg/loop-a")), "loop-b");
+
+  // No temporary file is left anywhere.
+  EXPECT_EQ(Names(t.At("cfg")), (std::vector<std::string>{"dangling.ini", "loop-a", "loop-b", "varnelok.ini"}));
+  EXPECT_EQ(Names(t.At("dots")), (std::vector<std::string>{"current", "new.ini", "real"}));
+  EXPECT_EQ(Names(t.At("dots/real")), (std::vector<std::string>{"settings.ini"}));
 }
 
 }  // namespace

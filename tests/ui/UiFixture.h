@@ -45,6 +45,7 @@ struct TFormFixture {
   TFakeLauncher* Launcher = nullptr;
   std::unique_ptr<TMainForm> Form;
   std::unique_ptr<QAbstractItemModelTester> Tester;
+  std::unique_ptr<TFileSystem> Fs;   // set before Start for a file system of the test's own
 
   void Start(const std::string& commandLine, const std::string& settingsText = {}) {
     const std::string path = Config.At("varnelok.ini");
@@ -61,6 +62,7 @@ struct TFormFixture {
     services.Chooser = std::move(chooser);
     services.Launcher = std::move(launcher);
     services.Settings = std::make_unique<TSettingsStore>(path);
+    if (Fs) services.Fs = std::move(Fs);
     Form = std::make_unique<TMainForm>(commandLine, std::move(services));
     // Watches every change the model reports, from the first scan on.
     Tester = std::make_unique<QAbstractItemModelTester>(Form->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -76,11 +75,6 @@ void TAboutBox::showEvent(QShowEvent* event) {
     }
   }
   QDialog::showEvent(event);
-}
-
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;   // only OK, Enter or the close box end it
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace varnelok

@@ -8,6 +8,7 @@ class QPushButton;
 namespace varnelok {
 
 // The About box: the program's icon, name and version. Made once, hidden, and reused.
+// OK and Enter close it with Accepted, Esc and the close box with Rejected.
 class TAboutBox : public QDialog {
   Q_OBJECT
  public:
@@ -20,7 +21,6 @@ class TAboutBox : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool ShownOnce = false;

@@ -17,27 +17,59 @@ std::optional<std::string> TDesktopFolderChooser::ChooseFolder(QWidget* owner) {
   return QFile::encodeName(chosen).toStdString();
 }
 
+std::string AbsolutePath(const std::string& path, const std::string& folder) {
+  const std::string joined = !path.empty() && path.front() == '/' ? path : folder + "/" + path;
+  std::string out;
+  for (size_t at = 0; at < joined.size();) {
+    size_t end = joined.find('/', at);
+    if (end == std::string::npos) end = joined.size();
+    const std::string_view step(joined.data() + at, end - at);
+    if (!step.empty() && step != ".") {
+      out += '/';
+      out.append(step);
+    }
+    at = end + 1;
+  }
+  return out.empty() ? std::string("/") : out;
+}
+
 QUrl FileUrl(const std::string& path) {
   const QByteArray bytes(path.data(), static_cast<qsizetype>(path.size()));
   return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
 }
 
+TDesktopLauncher::TDesktopLauncher(TOpener open, QString busAddress)
+    : Open(open ? std::move(open) : TOpener([](const QUrl& url) { QDesktopServices::openUrl(url); })),
+      BusAddress(std::move(busAddress)) {}
+
 void TDesktopLauncher::Run(const std::string& verb, const std::string& path) {
   const QUrl url = FileUrl(path);
   if (verb != "explore" && verb != "showitem") {
-    QDesktopServices::openUrl(url);
+    Open(url);
     return;
   }
   // The file manager's own interface where one answers; the default handler otherwise:
   // the folder itself for "explore", the folder that holds the item for "showitem".
   const bool item = verb == "showitem";
   const QUrl fallback = item ? FileUrl(path.substr(0, std::max<size_t>(path.rfind('/'), 1))) : url;
+  QDBusConnection bus = BusAddress.isEmpty() ? QDBusConnection::sessionBus()
+                                             : QDBusConnection::connectToBus(BusAddress, "varnelok " + BusAddress);
+  if (!bus.isConnected()) {
+    Open(fallback);
+    return;
+  }
   QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                      "org.freedesktop.FileManager1", item ? "ShowItems" : "ShowFolders");
   call << QStringList{QString::fromLatin1(url.toEncoded())} << QString();
-  auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 5000));
-  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [fallback](QDBusPendingCallWatcher* done) {
-    if (done->isError()) QDesktopServices::openUrl(fallback);
+  const QDBusPendingCall pending = bus.asyncCall(call, 5000);
+  if (pending.isFinished()) {
+    // Failed before it was sent; a watcher would not always report it.
+    if (pending.isError()) Open(fallback);
+    return;
+  }
+  auto* watcher = new QDBusPendingCallWatcher(pending);
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [open = Open, fallback](QDBusPendingCallWatcher* done) {
+    if (done->isError()) open(fallback);
     done->deleteLater();
   });
 }

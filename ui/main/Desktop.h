@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,10 +34,27 @@ class TShellLauncher {
   virtual void Run(const std::string& verb, const std::string& path) = 0;
 };
 
+// "open" goes to the desktop's default handler. "explore" and "showitem" ask the file
+// manager over the session bus (org.freedesktop.FileManager1) and fall back to the
+// default handler on the folder, at once when there is no bus, and as soon as the call
+// fails (no such service, an error reply, no answer within five seconds).
 class TDesktopLauncher : public TShellLauncher {
  public:
+  using TOpener = std::function<void(const QUrl&)>;
+  // open: the default handler, QDesktopServices::openUrl when empty. busAddress: the bus to
+  // ask, the session bus when empty.
+  explicit TDesktopLauncher(TOpener open = {}, QString busAddress = {});
   void Run(const std::string& verb, const std::string& path) override;
+
+ private:
+  TOpener Open;
+  QString BusAddress;
 };
+
+// path made absolute against folder: path itself when it starts with "/", folder and path
+// joined otherwise. Steps of "." and doubled separators are dropped; ".." stays, since
+// a link on the way decides where it leads.
+std::string AbsolutePath(const std::string& path, const std::string& folder);
 
 // A file URL for a path of any bytes: every byte that is not plain is percent-encoded,
 // so names that are not valid UTF-8 keep their exact bytes.

@@ -12,7 +12,7 @@ extern "C" __attribute__((visibility("default"))) int VarnelokRunWindow(int* arg
   QApplication app(*argc, argv);   // takes away Qt's own options
   InitResources();
   QApplication::setApplicationName("Varnelok");
-  QApplication::setDesktopFileName("varnelok");
+  QApplication::setDesktopFileName("io.github.varnelok.Varnelok");
   QApplication::setWindowIcon(QIcon(":/icons/varnelok.svg"));
 
   const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + *argc));

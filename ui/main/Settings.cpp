@@ -49,6 +49,23 @@ bool MakeDirs(const std::string& dir) {
   return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The file that path names once every symbolic link on the way is followed: the path
+// itself when it is no link, the end of the chain otherwise, also when that end does not
+// exist yet. Empty for a chain that goes on too long (a loop).
+std::string FollowLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<size_t>(st.st_size) + 1, '\0');
+    const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<size_t>(n) >= target.size()) return {};
+    target.resize(static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    path = target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string SettingsPath() {
@@ -150,7 +167,11 @@ bool TSettingsStore::Flush() {
   if (!Changed) return true;
   const size_t slash = FilePath.rfind('/');
   if (slash == std::string::npos || !MakeDirs(FilePath.substr(0, slash))) return false;
-  std::string temp = FilePath + ".XXXXXX";
+  // A link in place of the file stays: the file it leads to is replaced, from a new file
+  // in that file's own folder, so the rename cannot cross file systems.
+  const std::string target = FollowLinks(FilePath);
+  if (target.empty()) return false;
+  std::string temp = target + ".XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   bool ok = fchmod(fd, 0600) == 0;
@@ -162,7 +183,7 @@ bool TSettingsStore::Flush() {
   }
   ok = ok && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(temp.c_str(), FilePath.c_str()) == 0;
+  if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) unlink(temp.c_str());
   Changed = !ok;
   return ok;

@@ -25,8 +25,10 @@ class TSettingsStore {
   std::optional<std::string> ReadText(const std::string& section, const std::string& name) const;
   void WriteText(const std::string& section, const std::string& name, const std::string& text);
   bool HasSection(const std::string& section) const;
-  // Writes the whole file atomically: a new file, renamed over the old one. Returns false
-  // when it could not be written; the old file is then untouched.
+  // Writes the whole file atomically: a new file, renamed over the old one. When the path
+  // is a symbolic link (or a chain of them) the link stays and the file at its end is
+  // written, also when it does not exist yet. Returns false when it could not be
+  // written; the old file is then untouched.
   bool Flush();
 
   const std::string& Path() const { return FilePath; }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+#include <cstring>
 
 #include "ui/Resources.h"
 
@@ -20,8 +21,31 @@ QIcon FolderIcons() {
   return icon;
 }
 
-TFolderModel::TFolderModel(TFolderTree& tree, QObject* parent) : QAbstractItemModel(parent), Tree(tree) {
+QIcon ThemeIcon(const char* name, const char* fallback) {
+  InitResources();
+  const QIcon themed = QIcon::fromTheme(name, QIcon(fallback));
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48}) icon.addPixmap(themed.pixmap(size, size));
+  return icon;
+}
+
+TFolderModel::TFolderModel(TFolderTree& tree, QObject* parent)
+    : QAbstractItemModel(parent), Tree(tree), ErrorText([](int err) { return std::string(std::strerror(err)); }) {
   FolderIcon = FolderIcons();
+  LockedIcon = ThemeIcon("folder-locked", ":/icons/folder-locked.svg");
+  WarningIcon = ThemeIcon("folder-important", ":/icons/folder-warning.svg");
+}
+
+const QIcon& TFolderModel::IconOf(const TNode& node) const {
+  if (node.Error == 0) return FolderIcon;
+  return (node.Flags & NodeUnmeasured) != 0 ? WarningIcon : LockedIcon;
+}
+
+QString TFolderModel::ToolTipOf(const TNode& node) const {
+  if (node.Error == 0) return {};
+  const std::string reason = ErrorText(node.Error);
+  const QString text = QString::fromLocal8Bit(reason.data(), static_cast<qsizetype>(reason.size()));
+  return ((node.Flags & NodeUnmeasured) != 0 ? "Some entries cannot be measured: " : "Cannot be read: ") + text;
 }
 
 TNode* TFolderModel::NodeOf(const QModelIndex& index) { return static_cast<TNode*>(index.internalPointer()); }
@@ -88,8 +112,16 @@ QVariant TFolderModel::data(const QModelIndex& index, int role) const {
     const std::string label = TFolderTree::Label(node);
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
   }
-  if (role == Qt::DecorationRole) return FolderIcon;
+  if (role == Qt::DecorationRole) return IconOf(node);
+  if (role == Qt::ToolTipRole && node.Error != 0) return ToolTipOf(node);
+  if (role == NameRole) return QString::fromUtf8(node.Name, static_cast<qsizetype>(node.NameLen));
   return {};
+}
+
+QModelIndexList TFolderModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                                    Qt::MatchFlags flags) const {
+  if (role != Qt::DisplayRole) return QAbstractItemModel::match(start, role, value, hits, flags);
+  return QAbstractItemModel::match(start.siblingAtColumn(ColumnLabel), NameRole, value, hits, flags);
 }
 
 Qt::ItemFlags TFolderModel::flags(const QModelIndex& index) const {
@@ -124,6 +156,81 @@ void TFolderModel::SortChildren(TNode& node, int32_t sortType, const TCollator& 
   }
   changePersistentIndexList(from, to);
   emit layoutChanged({QPersistentModelIndex(parentIndex)}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TFolderModel::SortChildren(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator) {
+  if (IsScanning) return;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  for (TNode* node : nodes) varnelok::SortChildren(*node, sortType, collator);
+  // One pass over the persistent indexes, whichever rows moved.
+  const QModelIndexList from = persistentIndexList();
+  QModelIndexList to;
+  to.reserve(from.size());
+  for (const QModelIndex& old : from) {
+    TNode* node = NodeOf(old);
+    to.push_back(createIndex(static_cast<int>(node->Row), old.column(), node));
+  }
+  changePersistentIndexList(from, to);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TFolderModel::ReplaceSubtree(TNode& node, const std::function<void()>& replace, int32_t sortType,
+                                  const TCollator& collator) {
+  if (IsScanning) {
+    replace();
+    return;
+  }
+  // Each persistent index below node as the names that lead to it from node.
+  struct TKept {
+    QModelIndex Index;
+    std::vector<std::string> Names;
+  };
+  std::vector<TKept> kept;
+  const QModelIndexList before = persistentIndexList();
+  for (const QModelIndex& index : before) {
+    std::vector<std::string> names;
+    const TNode* at = NodeOf(index);
+    for (; at != nullptr && at != &node; at = at->Parent) names.emplace_back(at->NameView());
+    if (at == &node && !names.empty()) kept.push_back({index, {names.rbegin(), names.rend()}});
+  }
+  emit layoutAboutToBeChanged();
+  replace();
+  varnelok::SortChildren(node, sortType, collator);
+  QModelIndexList from, to;
+  for (const TKept& k : kept) {
+    TNode* at = &node;
+    for (const std::string& name : k.Names) {
+      TNode* next = nullptr;
+      for (uint32_t i = 0; i < at->ChildCount && next == nullptr; ++i) {
+        if (at->Children[i]->NameView() == name) next = at->Children[i];
+      }
+      at = next;
+      if (at == nullptr) break;
+    }
+    from.push_back(k.Index);
+    if (at == nullptr) {
+      to.push_back(QModelIndex());
+      continue;
+    }
+    varnelok::SortChildren(*at, sortType, collator);
+    to.push_back(createIndex(static_cast<int>(at->Row), k.Index.column(), at));
+  }
+  // Sorting a row's children moves the rows below it: the indexes are made after all sorts.
+  for (qsizetype i = 0; i < to.size(); ++i) {
+    if (TNode* at = NodeOf(to[i])) to[i] = createIndex(static_cast<int>(at->Row), to[i].column(), at);
+  }
+  changePersistentIndexList(from, to);
+  emit layoutChanged();
+}
+
+void TFolderModel::RemoveNode(TNode& node, const std::function<void()>& remove) {
+  if (IsScanning || node.Parent == nullptr) {
+    remove();
+    return;
+  }
+  beginRemoveRows(IndexOf(node.Parent), static_cast<int>(node.Row), static_cast<int>(node.Row));
+  remove();
+  endRemoveRows();
 }
 
 void TFolderModel::LabelsChanged() {

@@ -2,6 +2,9 @@
 
 #include <QAbstractItemModel>
 #include <QIcon>
+#include <functional>
+#include <span>
+#include <string>
 
 #include "core/FolderTree.h"
 #include "core/SortOrder.h"
@@ -18,6 +21,8 @@ class TFolderModel : public QAbstractItemModel {
   enum TColumn { ColumnLabel, ColumnShare, ColumnEntries, ColumnChanged, ColumnCount };
   // The folder's share of its parent, 0 to 1, in the share column.
   static constexpr int ShareRole = Qt::UserRole + 1;
+  // The folder's name alone, without the label's prefix, in the label column.
+  static constexpr int NameRole = Qt::UserRole + 2;
 
   explicit TFolderModel(TFolderTree& tree, QObject* parent = nullptr);
 
@@ -28,6 +33,11 @@ class TFolderModel : public QAbstractItemModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Matching the display text compares the folders' names in the label column, whatever
+  // column start is in: a label always begins with its size, so this is what lets typing
+  // in the view find a folder by its name.
+  QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                        Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
   // The tree is about to be rewritten by a scan: show it empty until ScanEnded.
   void ScanStarting();
@@ -36,19 +46,41 @@ class TFolderModel : public QAbstractItemModel {
 
   // Sorts node's children and tells the view, keeping its selection and expansion.
   void SortChildren(TNode& node, int32_t sortType, const TCollator& collator);
+  // Sorts the children of each of nodes and tells the view in one layout change.
+  void SortChildren(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator);
   // Every label may have changed; the order and the rows have not.
   void LabelsChanged();
+  // Runs replace, which gives node new children (a folder scanned again). Rows below node
+  // that have a persistent index (expansion, selection) follow their names into the new
+  // subtree where the names are still there; node's children and the children of every
+  // such row are sorted as expanding them would sort them.
+  void ReplaceSubtree(TNode& node, const std::function<void()>& replace, int32_t sortType, const TCollator& collator);
+  // Runs remove, which takes node out of the tree, telling the view.
+  void RemoveNode(TNode& node, const std::function<void()>& remove);
 
   QModelIndex IndexOf(const TNode* node) const;
   static TNode* NodeOf(const QModelIndex& index);
+
+  // Gives the text of an errno value for the tooltips of folders that could not be read;
+  // by default the C library's.
+  void SetErrorText(std::function<std::string(int)> errorText) { ErrorText = std::move(errorText); }
 
  private:
   TFolderTree& Tree;
   bool IsScanning = false;
   QIcon FolderIcon;
+  QIcon LockedIcon;     // the folder could not be listed
+  QIcon WarningIcon;    // listed, but some entries could not be measured
+  std::function<std::string(int)> ErrorText;
+
+  const QIcon& IconOf(const TNode& node) const;
+  QString ToolTipOf(const TNode& node) const;
 };
 
 // The icon for a folder: the theme's "folder", and "folder-open" when selected.
 QIcon FolderIcons();
+
+// The icon theme's icon called name, or the program's own at fallback (a resource path).
+QIcon ThemeIcon(const char* name, const char* fallback);
 
 }  // namespace varnelok

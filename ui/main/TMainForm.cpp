@@ -16,6 +16,16 @@
 
 #include <unistd.h>
 
+#include <QLocale>
+#include <QPushButton>
+#include <stdexcept>
+
+#include <QToolTip>
+
+#include "TExpandAll.h"
+#include "TScanOptionsDialog.h"
+#include "core/TreeEdit.h"
+#include "platform/Trash.h"
 #include "ui/About/TAboutBox.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TShareBarDelegate.h"
@@ -86,6 +96,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   move(197, 114);
 
   FolderModel = new TFolderModel(Folders, this);
+  FolderModel->SetErrorText([this](int err) { return Services.Fs->ErrorText(err); });
   TreeView = new QTreeView(this);
   TreeView->setObjectName("Tree");
   TreeView->setModel(FolderModel);
@@ -111,6 +122,8 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { emit CurrentFolderChanged(TFolderModel::NodeOf(current)); });
   BuildPanes();
+  ExpandJob = new TExpandAll(*TreeView, *FolderModel, this);
+  connect(this, &TMainForm::TreeClearing, ExpandJob, &TExpandAll::Cancel);
 
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");
@@ -146,6 +159,7 @@ void TMainForm::BuildPanes() {
   host.Launcher = Services.Launcher.get();
   host.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
   host.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
+  host.TrashFile = [this](const TFileRef& ref) { TrashFile(ref); };
   Files = new TFilesPane(std::move(host), Collator, RightSide);
   Files->hide();
   RightSide->addWidget(Files);
@@ -155,6 +169,10 @@ void TMainForm::BuildPanes() {
   TreeView->setItemDelegateForColumn(TFolderModel::ColumnShare, new TShareBarDelegate(TreeView));
   ShowDetails(false);
   connect(this, &TMainForm::TreeClearing, Files, &TFilesPane::Clear);
+  connect(this, &TMainForm::TreeClearing, this, [this] {
+    if (!Scanning) return;   // a refresh or a trash keeps the node it acts on
+    SelectedNode = nullptr;
+  });
   connect(this, &TMainForm::TreeChanged, this, [this] { FillFilesPane(); });
   connect(this, &TMainForm::CurrentFolderChanged, this, [this] { FillFilesPane(); });
   BuildTreemapPane();
@@ -201,7 +219,7 @@ void TMainForm::SelectFolder(TNode* node) {
 
 std::string TMainForm::DesktopPath(const std::string& path) const {
   if (path.empty() || path.front() == '/' || StartFolder.empty()) return path;
-  return StartFolder + (StartFolder.back() == '/' ? "" : "/") + path;
+  return AbsolutePath(path, StartFolder);
 }
 
 void TMainForm::ShowDetails(bool on) {
@@ -322,6 +340,24 @@ void TMainForm::FormCreate() {
   CheckItem("Show", ProgramState.ShowType);
   LayoutStored = RegFile->HasSection("Window");
   ApplyLayout(ReadWindowLayout(*RegFile));
+  ScanStored = RegFile->HasSection("Scan");
+  SetScanOptions(ReadScanSettings(*RegFile));
+}
+
+void TMainForm::SetScanOptions(const TScanSettings& settings) {
+  ScanSettings = settings;
+  Excluder = std::make_unique<TGlobExcluder>();
+  // A pattern the settings file holds that is not a good glob is left out.
+  for (const std::string& pattern : settings.Excludes) Excluder->Add(pattern);
+}
+
+void TMainForm::ScanOptionsClick(QAction&) {
+  TScanOptionsDialog dialog(ScanSettings, this);
+  if (dialog.exec() != QDialog::Accepted || dialog.Settings() == ScanSettings) return;
+  SetScanOptions(dialog.Settings());
+  ScanStored = true;
+  // The figures shown were made with the old options.
+  Update1Click();
 }
 
 void TMainForm::FormClose() {
@@ -336,6 +372,7 @@ void TMainForm::FormClose() {
   first.Geometry = FirstGeometry;
   const TWindowLayout now = Layout();
   if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
+  if (ScanStored) WriteScanSettings(*RegFile, ScanSettings);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
 
@@ -388,8 +425,17 @@ void TMainForm::About() {
   if (AboutBox != nullptr) AboutBox->exec();
 }
 
-void TMainForm::ScanDirectory() {
-  if (Scanning) return;
+void TMainForm::ReportUnreadableRoot() {
+  const TNode* root = Folders.First();
+  if (root == nullptr || root->Error == 0 || FolderModel->Scanning()) return;
+  const bool listed = (root->Flags & NodeUnmeasured) != 0;
+  const std::string text = (listed ? "Cannot measure the entries of '" : "Cannot read '") + DirectoryPath +
+                           "': " + Services.Fs->ErrorText(root->Error);
+  ShowError(this, FromBytes(text));
+}
+
+void TMainForm::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk) {
+  ExpandJob->Cancel();   // its steps would reorder folders the walk may read
   TScanProgress progress;
   Progress = &progress;
   Scanning = true;
@@ -400,13 +446,14 @@ void TMainForm::ScanDirectory() {
   TScanOptions options;
   options.Threads = Services.Threads > 0 ? Services.Threads : DefaultThreads(AvailableCpus());
   options.Progress = &progress;
-  options.Wait = [this, &progress](const std::function<bool()>& done) {
+  options.Filter = ScanFilter();
+  options.Wait = [this, &progress, shownBase](const std::function<bool()>& done) {
     // Keep the window painting and show the running count while the workers walk.
     QEventLoop loop;
     QTimer timer;
     int64_t shown = -1;
     connect(&timer, &QTimer::timeout, &loop, [&] {
-      const int64_t count = progress.ObjectCount.load();
+      const int64_t count = shownBase + progress.ObjectCount.load();
       if (count != shown) {
         shown = count;
         Panels[1]->setText(QString::number(count) + " Objects");
@@ -426,13 +473,119 @@ void TMainForm::ScanDirectory() {
       emit Form.TreeChanged();
     }
   } end{*this};
-  varnelok::ScanDirectory(env, DirectoryPath, options);
+  walk(env, options);
+}
+
+void TMainForm::EndWalk() {
   if (CloseAfterScan) {
     HeldInput.clear();
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
   DeliverHeldInput();
+}
+
+TScanFilter TMainForm::ScanFilter() const {
+  TScanFilter filter;
+  filter.HardLinksOnce = ScanSettings.HardLinksOnce;
+  filter.OneFileSystem = ScanSettings.OneFileSystem;
+  filter.Exclude = Excluder && !Excluder->Empty() ? Excluder.get() : nullptr;
+  return filter;
+}
+
+void TMainForm::ScanDirectory() {
+  if (Scanning) return;
+  bool outOfMemory = false;
+  RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
+    outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
+  });
+  // Once input flows again, so that the box can be answered; what the user did during
+  // the scan follows it.
+  if (!CloseAfterScan) ReportUnreadableRoot();
+  EndWalk();
+  if (outOfMemory) ShowError(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
+}
+
+void TMainForm::RefreshClick(QAction&) {
+  TNode* node = SelectedNode;
+  if (Scanning || node == nullptr || Folders.Empty() || FolderModel->Scanning()) return;
+  TFreshFolder fresh;
+  const int64_t base = ProgramState.ObjectCount - ListedBelow(*node);
+  RunWalk(base, [&](TScanEnv& env, TScanOptions& options) { fresh = ScanFolderAgain(env, *node, options); });
+  if (!fresh.Aborted) {
+    TWindowOutput output(*this, Panels);
+    TScanEnv env{Folders, *Services.Fs, output, ProgramState};
+    const std::string path = NodePath(*node);
+    if (fresh.Gone && node->Parent != nullptr) {
+      emit TreeClearing();
+      FolderModel->RemoveNode(*node, [&] { RemoveFolder(env, *node, ScanFilter()); });
+      SelectedNode = nullptr;
+    } else {
+      emit TreeClearing();
+      FolderModel->ReplaceSubtree(*node, [&] { PutInPlace(env, *node, fresh, ScanFilter()); }, ProgramState.SortType,
+                                  Collator);
+    }
+    FolderModel->LabelsChanged();
+    emit TreeChanged();
+    EndWalk();
+    if (fresh.Gone) {
+      ShowError(this, FromBytes("Cannot refresh '" + path + "': " + Services.Fs->ErrorText(fresh.Node->Error) +
+                                ", so it is taken out of the tree"));
+    }
+    return;
+  }
+  EndWalk();
+}
+
+void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(SelectedPathText, DesktopPath(SelectedPathText)); }
+
+// The question before anything goes to the trash: what it is, how much it holds.
+bool TMainForm::ConfirmTrash(const std::string& path, int64_t size, int64_t entries) {
+  const std::string prefix = ProgramState.ShowType == ShowPercent ? SizeLabel(size, ShowBytes).Prefix
+                                                                  : SizeLabel(size, ProgramState.ShowType).Prefix;
+  QString text = "Move this to the trash?\n\n" + FromBytes(path) + "\n\n" + QString::fromStdString(prefix).trimmed();
+  if (entries > 0) text += " in " + QLocale().toString(static_cast<qlonglong>(entries)) + (entries == 1 ? " entry" : " entries");
+  QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, this);
+  QPushButton* move = box.addButton("Move to &Trash", QMessageBox::AcceptRole);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == move;
+}
+
+void TMainForm::TrashClick(QAction&) {
+  TNode* node = SelectedNode;
+  if (Scanning || node == nullptr || !CanTrash(*node)) return;
+  const std::string path = NodePath(*node);
+  if (!ConfirmTrash(path, node->Size, node->Entries)) return;
+  if (std::optional<std::string> problem = MoveToTrash(DesktopPath(path))) throw std::runtime_error(*problem);
+  TWindowOutput output(*this, Panels);
+  TScanEnv env{Folders, *Services.Fs, output, ProgramState};
+  emit TreeClearing();
+  FolderModel->RemoveNode(*node, [&] { RemoveFolder(env, *node, ScanFilter()); });
+  SelectedNode = nullptr;
+  FolderModel->LabelsChanged();
+  emit TreeChanged();
+}
+
+void TMainForm::TrashFile(const TFileRef& ref) {
+  if (Scanning) return;
+  std::string path = NodePath(*ref.Folder);
+  if (path.empty() || path.back() != '/') path += '/';
+  path += ref.Entry.Name;
+  if (!ConfirmTrash(path, ref.Measured, 0)) return;
+  if (std::optional<std::string> problem = MoveToTrash(DesktopPath(path))) throw std::runtime_error(*problem);
+  TWindowOutput output(*this, Panels);
+  TScanEnv env{Folders, *Services.Fs, output, ProgramState};
+  TNode* folder = const_cast<TNode*>(ref.Folder);
+  const size_t offset = ref.Offset;
+  emit TreeClearing();
+  RemoveFile(env, *folder, offset, ScanFilter());
+  FolderModel->LabelsChanged();
+  emit TreeChanged();
+}
+
+bool TMainForm::CanTrash(const TNode& node) {
+  return node.Parent != nullptr && !(node.Flags & (NodeMountPoint | NodeNotWalked));
 }
 
 void TMainForm::DeliverHeldInput() {
@@ -444,10 +597,23 @@ void TMainForm::DeliverHeldInput() {
 }
 
 void TMainForm::TreeExpanding(const QModelIndex& index) {
-  if (TNode* node = TFolderModel::NodeOf(index)) FolderModel->SortChildren(*node, ProgramState.SortType, Collator);
+  TNode* node = TFolderModel::NodeOf(index);
+  if (node == nullptr || ExpandJob->Opening()) return;   // expanding all has sorted them
+  if (DepthOf(*node) >= MaxOpenDepth) {
+    TreeView->collapse(index);
+    return;
+  }
+  FolderModel->SortChildren(*node, ProgramState.SortType, Collator);
 }
 
+void TMainForm::ExpandAll(const QModelIndex& index) {
+  if (TNode* node = TFolderModel::NodeOf(index)) ExpandJob->Start(*node, ProgramState.SortType, Collator);
+}
+
+bool TMainForm::ExpandingAll() const { return ExpandJob->Running(); }
+
 void TMainForm::Sort1Click(QAction& sender) {
+  ExpandJob->Cancel();
   TreeView->collapseAll();
   ProgramState.SortType = sender.data().toInt();
   sender.setChecked(true);
@@ -463,7 +629,7 @@ void TMainForm::Show1Click(QAction& sender) {
   if (tag == ProgramState.ShowType) return;
   ProgramState.ShowType = tag;
   if (tag == ShowPercent) {
-    setWindowTitle(FromBytes(ScanCaption(DirectoryPath, ShowPercent)));
+    setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState)));
     if (Folders.Empty() || FolderModel->Scanning()) return;
     PercentLabels(*Folders.First());
     FolderModel->LabelsChanged();
@@ -482,8 +648,26 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
     return;
   }
   TreeView->setCurrentIndex(index);
-  SelectedPathText = NodePath(*TFolderModel::NodeOf(index));
+  SelectedNode = TFolderModel::NodeOf(index);
+  SelectedPathText = NodePath(*SelectedNode);
+  if (QAction* trash = Action("TrashItem")) trash->setVisible(CanTrash(*SelectedNode));
   AutoPopup = true;
+}
+
+void TMainForm::ShowFolderTip(QHelpEvent* event) {
+  const QModelIndex index = TreeView->indexAt(event->pos());
+  const TNode* node = TFolderModel::NodeOf(index);
+  if (node == nullptr) {
+    QToolTip::hideText();
+    return;
+  }
+  // The path, and the whole label when the view had to cut it.
+  QString tip = FromBytes(NodePath(*node));
+  const QString label = FolderModel->data(index.siblingAtColumn(TFolderModel::ColumnLabel)).toString();
+  const QRect cell = TreeView->visualRect(index.siblingAtColumn(TFolderModel::ColumnLabel));
+  const int room = cell.width() - TreeView->iconSize().width() - 8;
+  if (TreeView->fontMetrics().horizontalAdvance(label) > room) tip = label + "\n" + tip;
+  QToolTip::showText(event->globalPos(), tip, TreeView->viewport(), cell);
 }
 
 void TMainForm::ShowPopup(const QPoint& global) {
@@ -512,10 +696,19 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  if (watched == TreeView->viewport() && event->type() == QEvent::ToolTip) {
+    ShowFolderTip(static_cast<QHelpEvent*>(event));
+    return true;
+  }
   if (watched == TreeView && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) {
       ShowPopup(TreeView->mapToGlobal(QPoint(0, 0)));
+      return true;
+    }
+    if (key->key() == Qt::Key_Asterisk) {
+      // In place of the view's own, which is recursive and sorts folder by folder.
+      RunCommand([this] { ExpandAll(TreeView->currentIndex()); });
       return true;
     }
   }

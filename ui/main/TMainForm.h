@@ -13,11 +13,15 @@
 #include "Desktop.h"
 #include "Settings.h"
 #include "TFolderModel.h"
+#include "ScanSettings.h"
 #include "WindowLayout.h"
+#include "core/LargestFiles.h"
+#include "platform/GlobExcluder.h"
 
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QHelpEvent;
 class QSplitter;
 class QTreeView;
 
@@ -71,6 +75,10 @@ class TMainForm : public QMainWindow {
   void Sort1Click(QAction& sender);
   void Show1Click(QAction& sender);
   void openClick(QAction& sender);
+  void RefreshClick(QAction& sender);
+  void CopyPathClick(QAction& sender);
+  void TrashClick(QAction& sender);
+  void ScanOptionsClick(QAction& sender);
   void ViewFilesClick(QAction& sender);
   void ViewDetailsClick(QAction& sender);
   void ViewTreemapClick(QAction& sender);
@@ -86,6 +94,9 @@ class TMainForm : public QMainWindow {
 
   // Runs a scan of Directory.
   void ScanDirectory();
+  // Expands the folder at index and the folders below it, in steps (the "*" key).
+  void ExpandAll(const QModelIndex& index);
+  bool ExpandingAll() const;
 
   const std::string& Directory() const { return DirectoryPath; }
   const std::string& SelectedPath() const { return SelectedPathText; }
@@ -109,6 +120,16 @@ class TMainForm : public QMainWindow {
   std::string DesktopPath(const std::string& path) const;
   // The layout as it would be stored now.
   TWindowLayout Layout() const;
+  // The folder the context menu acts on: the one last right-clicked.
+  TNode* SelectedFolder() const { return SelectedNode; }
+  // What the scans leave out or count once, from the scan options.
+  TScanFilter ScanFilter() const;
+  const TScanSettings& ScanOptions() const { return ScanSettings; }
+  void SetScanOptions(const TScanSettings& settings);
+  // Whether node may go to the trash: not the root, not a mount point.
+  static bool CanTrash(const TNode& node);
+  // Asks, then moves a file of the store to the trash and takes it out of the tree.
+  void TrashFile(const TFileRef& ref);
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
@@ -151,9 +172,14 @@ class TMainForm : public QMainWindow {
   std::string StartFolder;       // the working folder at start
   QRect FirstGeometry;           // the window's place before any stored layout
   bool LayoutStored = false;     // the settings file had a [Window] section
+  TNode* SelectedNode = nullptr; // the folder last right-clicked
+  TScanSettings ScanSettings;
+  bool ScanStored = false;       // the settings file had a [Scan] section, or the options changed
+  std::unique_ptr<TGlobExcluder> Excluder;
   TWindowLayout PendingSplitters;
   QMenu* Popup = nullptr;
   TAboutBox* AboutBox = nullptr;
+  class TExpandAll* ExpandJob = nullptr;
   bool AutoPopup = false;
   bool Scanning = false;
   bool CloseAfterScan = false;
@@ -164,6 +190,14 @@ class TMainForm : public QMainWindow {
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> HeldInput;
 
   void DeliverHeldInput();
+  // The error box when the scanned directory itself could not be read.
+  void ReportUnreadableRoot();
+  // Runs walk with the window painting and the running count shown from shownBase on,
+  // holding input until it returns.
+  void RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk);
+  // After a walk: closes the window when that was asked for, else delivers held input.
+  void EndWalk();
+  bool ConfirmTrash(const std::string& path, int64_t size, int64_t entries);
 
   void BuildMenus();
   void BuildPanes();
@@ -174,6 +208,7 @@ class TMainForm : public QMainWindow {
   void FillFilesPane();
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
+  void ShowFolderTip(QHelpEvent* event);
 };
 
 }  // namespace varnelok

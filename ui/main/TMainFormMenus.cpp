@@ -12,6 +12,7 @@ const std::vector<TMenuRow>& MainMenuTable() {
   static const std::vector<TMenuRow> table = {
       {"FileMenu", "&File", "offnen1", "Select &Directory", "", 0, 0, [](TMainForm& f, QAction&) { f.FileOpen(); }},
       {"FileMenu", "&File", "Update1", "&Update", "F5", 0, 0, [](TMainForm& f, QAction&) { f.Update1Click(); }},
+      {"FileMenu", "&File", "ScanOptionsItem", "Scan O&ptions...", "", 0, 0, [](TMainForm& f, QAction& a) { f.ScanOptionsClick(a); }},
       {"FileMenu", "&File", "N1", nullptr, "", 0, 0, nullptr},
       {"FileMenu", "&File", "FileExitItem", "&Exit", "Alt+X", 0, 0, [](TMainForm& f, QAction&) { f.FileExit(); }},
       {"Sortby", "&Sort by", "Sort1", "&Name", "", 1, 2, [](TMainForm& f, QAction& a) { f.Sort1Click(a); }},
@@ -32,6 +33,10 @@ const std::vector<TMenuRow>& PopupMenuTable() {
   static const std::vector<TMenuRow> table = {
       {"PopupMenu", "", "open", "&open", "", 1, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "explore1", "&explore", "", 2, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
+      {"PopupMenu", "", "N2", nullptr, "", 0, 0, nullptr},
+      {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction& a) { f.RefreshClick(a); }},
+      {"PopupMenu", "", "CopyPathItem", "Copy &Path", "", 0, 0, [](TMainForm& f, QAction& a) { f.CopyPathClick(a); }},
+      {"PopupMenu", "", "TrashItem", "Move to &Trash...", "", 0, 0, [](TMainForm& f, QAction& a) { f.TrashClick(a); }},
       {"PopupMenu", "", "ShowInTreemap", "Show in Tree&map", "", 0, 0, [](TMainForm& f, QAction& a) { f.ShowInTreemapClick(a); }},
   };
   return table;

@@ -58,7 +58,8 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
     void (TFilesPane::*Command)(int);
   } items[] = {{"FileOpenItem", "&Open", &TFilesPane::OpenFile},
                {"FileShowInFolder", "Show in &Folder", &TFilesPane::ShowInFolder},
-               {"FileCopyPath", "Copy &Path", &TFilesPane::CopyPath}};
+               {"FileCopyPath", "Copy &Path", &TFilesPane::CopyPath},
+               {"FileTrash", "Move to &Trash...", &TFilesPane::Trash}};
   for (const auto& item : items) {
     QAction* action = Menu->addAction(item.Caption);
     action->setObjectName(item.Name);
@@ -115,6 +116,11 @@ void TFilesPane::Run(void (TFilesPane::*command)(int)) {
 void TFilesPane::OpenFile(int row) { Host.Launcher->Run("open", Host.DesktopPath(Files->FullPath(row))); }
 
 void TFilesPane::ShowInFolder(int row) { Host.Launcher->Run("showitem", Host.DesktopPath(Files->FullPath(row))); }
+
+void TFilesPane::Trash(int row) {
+  const TFileRef ref = Files->Ref(row);   // a copy: the rows go when the tree changes
+  Host.TrashFile(ref);
+}
 
 void TFilesPane::CopyPath(int row) {
   const std::string path = Files->FullPath(row);

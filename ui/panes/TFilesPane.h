@@ -19,6 +19,7 @@ struct TFilesPaneHost {
   TShellLauncher* Launcher = nullptr;                           // non-owning
   std::function<void(const std::function<void()>&)> RunCommand; // shows errors in the error box
   std::function<std::string(const std::string&)> DesktopPath;   // a path as the desktop gets it
+  std::function<void(const TFileRef&)> TrashFile;               // asks, then moves it to the trash
 };
 
 // The pane beside the tree that lists the files of the selected folder, largest first, or
@@ -46,6 +47,7 @@ class TFilesPane : public QWidget {
   void OpenFile(int row);
   void ShowInFolder(int row);
   void CopyPath(int row);
+  void Trash(int row);
 
  private:
   TFilesPaneHost Host;

@@ -15,8 +15,8 @@ namespace varnelok {
 
 namespace {
 
-// How long a resize must rest before the map is drawn again at the new size.
-constexpr int ResizePauseMs = 150;
+// How long resizes and sorts must rest before the map is drawn again.
+constexpr int DrawPauseMs = 150;
 
 QString FromBytes(const std::string& bytes) {
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -34,9 +34,9 @@ TTreemapView::TTreemapView(TTreemapHost host, QWidget* parent) : QWidget(parent)
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(64, 48);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  ResizePause.setSingleShot(true);
-  ResizePause.setInterval(ResizePauseMs);
-  connect(&ResizePause, &QTimer::timeout, this, [this] { Draw(); });
+  DrawPause.setSingleShot(true);
+  DrawPause.setInterval(DrawPauseMs);
+  connect(&DrawPause, &QTimer::timeout, this, [this] { Draw(); });
 }
 
 TTreemapView::~TTreemapView() { Stop(); }
@@ -80,7 +80,8 @@ void TTreemapView::Stop() {
 }
 
 void TTreemapView::Resume() {
-  if (Wanted) Draw();
+  // After a pause: a run of sorts (expanding everything) resumes once, when it rests.
+  if (Wanted) DrawPause.start();
 }
 
 void TTreemapView::Clear() {
@@ -100,7 +101,7 @@ void TTreemapView::Draw() {
   Wanted = true;
   if (Tree == nullptr || MapRoot == nullptr || !isVisible() || width() <= 0 || height() <= 0) return;
   Stop();
-  ResizePause.stop();
+  DrawPause.stop();
   const uint64_t ticket = ++Generation;
   const int w = width(), h = height();
   const int32_t measure = Tree->Measure();
@@ -222,13 +223,13 @@ void TTreemapView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (MapRoot != nullptr) {
     Wanted = true;
-    ResizePause.start();
+    DrawPause.start();
   }
 }
 
 void TTreemapView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (Wanted) ResizePause.start();
+  if (Wanted) DrawPause.start();
 }
 
 bool TTreemapView::event(QEvent* event) {

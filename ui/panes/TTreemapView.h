@@ -50,7 +50,7 @@ class TTreemapView : public QWidget {
   void SetHighlight(int category);
   int Highlight() const { return HighlightCategory; }
 
-  // Stops the picture being drawn and waits for it; Resume draws it again.
+  // Stops the picture being drawn and waits for it; Resume draws it again after a pause.
   void Stop();
   void Resume();
   // Stops and lets go of every node: the tree is about to be emptied or rewritten.
@@ -98,7 +98,7 @@ class TTreemapView : public QWidget {
   std::atomic<uint64_t> Generation{0};
   std::atomic<bool> Finished{true};
   std::thread Worker;
-  QTimer ResizePause;
+  QTimer DrawPause;
 
   void Draw();
   void Accept(uint64_t ticket, const TNode* root, int32_t measure, const QImage& image,

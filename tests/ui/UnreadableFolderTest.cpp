@@ -1,0 +1,97 @@
+#include <QMessageBox>
+#include <QTimer>
+#include <cerrno>
+
+#include "UiFixture.h"
+#include "tests/core/MemoryFileSystem.h"
+
+namespace varnelok {
+namespace {
+
+using testing::TFormFixture;
+using testing::TMemDir;
+using testing::TMemoryFileSystem;
+
+// Answers every error box as it opens and keeps its text.
+struct TBoxCatcher {
+  QStringList Texts;
+  QTimer Timer;
+  TBoxCatcher() {
+    QObject::connect(&Timer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        Texts << box->text();
+        box->accept();
+      }
+    });
+    Timer.start(10);
+  }
+};
+
+qint64 IconKey(TFormFixture& f, const QModelIndex& index) {
+  const QIcon icon = f.Model().data(index, Qt::DecorationRole).value<QIcon>();
+  EXPECT_FALSE(icon.pixmap(16, 16).isNull());
+  return icon.cacheKey();
+}
+
+TEST(UnreadableFolderTest, OwnImageAndReasonAsToolTip) {
+  auto fs = std::make_unique<TMemoryFileSystem>();
+  TMemDir* locked = fs->AddDir(&fs->Root, "locked");
+  locked->OpenError = EACCES;
+  TMemDir* unmeasured = fs->AddDir(&fs->Root, "unmeasured");
+  fs->AddFile(unmeasured, "secret", 500 * 1024).StatError = EACCES;
+  TMemDir* fine = fs->AddDir(&fs->Root, "fine");
+  fs->AddFile(fine, "f", 2048);
+  TBoxCatcher boxes;
+  TFormFixture f;
+  f.Fs = std::move(fs);
+  f.Start("/mem");
+  ASSERT_EQ(f.ChildLabels(f.Root()), (QStringList{"        2 kb  fine", "        0 kb  locked", "        0 kb  unmeasured"}));
+  const QModelIndex fineRow = f.Model().index(0, 0, f.Root());
+  const QModelIndex lockedRow = f.Model().index(1, 0, f.Root());
+  const QModelIndex unmeasuredRow = f.Model().index(2, 0, f.Root());
+
+  const qint64 plain = IconKey(f, fineRow);
+  EXPECT_EQ(IconKey(f, f.Root()), plain);
+  EXPECT_NE(IconKey(f, lockedRow), plain);
+  EXPECT_NE(IconKey(f, unmeasuredRow), plain);
+  EXPECT_NE(IconKey(f, unmeasuredRow), IconKey(f, lockedRow));
+
+  EXPECT_EQ(f.Model().data(lockedRow, Qt::ToolTipRole).toString(), "Cannot be read: Permission denied");
+  EXPECT_EQ(f.Model().data(unmeasuredRow, Qt::ToolTipRole).toString(), "Some entries cannot be measured: Permission denied");
+  EXPECT_FALSE(f.Model().data(fineRow, Qt::ToolTipRole).isValid());
+  EXPECT_TRUE(boxes.Texts.isEmpty());   // the scanned directory itself was read
+}
+
+TEST(UnreadableFolderTest, UnreadableDirectoryEndsInTheErrorBox) {
+  const struct {
+    int OpenError;
+    bool StatFails;
+    const char* Box;
+  } cases[] = {
+      {ENOENT, false, "Cannot read '/gone/dir': error 2."},
+      {EACCES, false, "Cannot read '/gone/dir': Permission denied."},
+      {0, true, "Cannot measure the entries of '/gone/dir': Permission denied."},
+  };
+  for (const auto& c : cases) {
+    auto fs = std::make_unique<TMemoryFileSystem>();
+    fs->Root.OpenError = c.OpenError;
+    if (c.StatFails) fs->AddFile(&fs->Root, "secret", 100).StatError = EACCES;
+    TBoxCatcher boxes;
+    TFormFixture f;
+    f.Fs = std::move(fs);
+    f.Start("/gone/dir");
+    EXPECT_EQ(boxes.Texts, QStringList{c.Box});
+    // The tree is shown all the same, and the window goes on.
+    EXPECT_EQ(f.Label(f.Root()), "        0 kb  /gone/dir");
+    EXPECT_EQ(f.Form->windowTitle(), "Varnelok - /gone/dir");
+  }
+  // A directory that could be read shows no box.
+  TBoxCatcher boxes;
+  TFormFixture f;
+  f.Fs = std::make_unique<TMemoryFileSystem>();
+  f.Start("/mem");
+  EXPECT_TRUE(boxes.Texts.isEmpty());
+}
+
+}  // namespace
+}  // namespace varnelok
