@@ -107,11 +107,10 @@ void TTreemapView::Draw() {
   const int32_t measure = Tree->Measure();
   const TNode* node = MapRoot;
   TRenderOptions options;
-  options.Threads = Threads > 0 ? Threads : AvailableCpus();
+  options.Threads = AvailableCpus();
   options.Highlight = HighlightCategory;
   options.Generation = &Generation;
   options.Ticket = ticket;
-  Finished = false;
   // The legend's totals change with the root and the tree, not with the size or highlight.
   const bool countTypes = !Totals.has_value();
   auto job = [this, ticket, w, h, measure, node, options, countTypes] {
@@ -127,7 +126,6 @@ void TTreemapView::Draw() {
           this, [this, ticket, node, measure, image = std::move(image), totals] { Accept(ticket, node, measure, image, totals); },
           Qt::QueuedConnection);
     }
-    Finished = true;
   };
   try {
     Worker = std::thread(job);

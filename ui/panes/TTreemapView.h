@@ -56,17 +56,16 @@ class TTreemapView : public QWidget {
   // Stops and lets go of every node: the tree is about to be emptied or rewritten.
   void Clear();
 
-  // The last finished picture, and whether one is being drawn.
+  // The last finished picture, and whether a newer one is due (being drawn, or waiting
+  // for a resize to rest or the pane to be shown).
   const QImage& Picture() const { return Image; }
-  bool Drawing() const { return Worker.joinable() && !Finished; }
+  bool Pending() const { return Wanted; }
   // The tile under a point of the widget.
   std::optional<TTreemapTile> TileAt(const QPoint& pos) const;
   // The outline's rectangle in widget coordinates, empty when there is none.
   QRect OutlineRect() const;
   // The tooltip text for a tile: its path and its size.
   QString TileText(const TTreemapTile& tile) const;
-
-  int Threads = 0;   // threads to draw on; 0 for every CPU
 
  signals:
   // A new picture is shown; totals are the files of each category below the map's root.
@@ -96,7 +95,6 @@ class TTreemapView : public QWidget {
   QRect Outline;                 // in the picture's pixels
   bool Wanted = false;           // a picture is due for the current root, size and highlight
   std::atomic<uint64_t> Generation{0};
-  std::atomic<bool> Finished{true};
   std::thread Worker;
   QTimer DrawPause;
 
