@@ -40,7 +40,9 @@ struct TMapFixture : TFormFixture {
   TTreemapView* Map() { return Pane()->Map(); }
   // Waits until the map shows a finished picture of its current size.
   bool WaitDrawn() {
-    return WaitFor([&] { return !Map()->Picture().isNull() && Map()->Picture().size() == Map()->size() && !Map()->Pending(); });
+    return WaitFor([&] {
+      return !Map()->Picture().isNull() && Map()->Picture().size() == Map()->size() && !Map()->Pending();
+    });
   }
   // Waits for the next picture.
   bool WaitNext() {

@@ -27,6 +27,7 @@ class TTreemapPane : public QWidget {
   // The tree's cursor is on folder.
   void FolderSelected(TNode* folder);
 
+  // The legend's columns.
   enum TLegendColumn { LegendType, LegendSize, LegendFiles, LegendShare };
 
  private:

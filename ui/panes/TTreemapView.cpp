@@ -122,9 +122,10 @@ void TTreemapView::Draw() {
     std::optional<TCategoryTotals> totals;
     if (done && countTypes) totals = CategoryTotals(*node, measure, [&] { return Generation.load() != ticket; });
     if (done && Generation.load() == ticket) {
-      QMetaObject::invokeMethod(
-          this, [this, ticket, node, measure, image = std::move(image), totals] { Accept(ticket, node, measure, image, totals); },
-          Qt::QueuedConnection);
+      auto accept = [this, ticket, node, measure, image = std::move(image), totals] {
+        Accept(ticket, node, measure, image, totals);
+      };
+      QMetaObject::invokeMethod(this, std::move(accept), Qt::QueuedConnection);
     }
   };
   try {
