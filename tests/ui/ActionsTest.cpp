@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
 
 #include <fstream>
 #include <sstream>
@@ -95,6 +96,25 @@ TEST(ActionsTest, RefreshKeepsExpansionAndSelection) {
   // 1 + 4 at the top + 3 in sub + 5 in deep + 2 in born + 3 in other.
   EXPECT_EQ(f.Form->StatusText(1), "18 Objects");
   EXPECT_EQ(f.Model().rowCount(newDeep), 1);
+}
+
+TEST(ActionsTest, FolderTipShowsThePathAndACutLabel) {
+  TTempTree t;
+  const std::string longName(120, 'n');
+  t.Dir("short");
+  t.Dir(longName);
+  TFormFixture f;
+  f.Start(t.Path);
+  QTreeView* tree = f.Form->Tree();
+  auto tipOf = [&](const std::string& name) {
+    const QModelIndex index = ChildNamed(f.Model(), f.Root(), name);
+    const QPoint pos = tree->visualRect(index).center();
+    QHelpEvent help(QEvent::ToolTip, pos, tree->viewport()->mapToGlobal(pos));
+    QCoreApplication::sendEvent(tree->viewport(), &help);
+    return QToolTip::text();
+  };
+  EXPECT_EQ(tipOf("short"), QString::fromStdString(t.At("short")));
+  EXPECT_EQ(tipOf(longName), "        0 kb  " + QString::fromStdString(longName + "\n" + t.At(longName)));
 }
 
 TEST(ActionsTest, TrashTakesFoldersAndFilesOutWithTheirExactNames) {

@@ -667,6 +667,9 @@ void TMainForm::ShowFolderTip(QHelpEvent* event) {
   const QRect cell = TreeView->visualRect(index.siblingAtColumn(TFolderModel::ColumnLabel));
   const int room = cell.width() - TreeView->iconSize().width() - 8;
   if (TreeView->fontMetrics().horizontalAdvance(label) > room) tip = label + "\n" + tip;
+  // And why it could not be read, where that is so.
+  const QString problem = FolderModel->data(index.siblingAtColumn(TFolderModel::ColumnLabel), Qt::ToolTipRole).toString();
+  if (!problem.isEmpty()) tip += "\n" + problem;
   QToolTip::showText(event->globalPos(), tip, TreeView->viewport(), cell);
 }
 
