@@ -10,6 +10,7 @@
 #include "../platform/LinuxFileSystem.h"
 #include "OutputStream.h"
 #include "PrintMode.h"
+#include "TreemapMode.h"
 #include "WindowModule.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
       TOutputStream out(STDOUT_FILENO);
       const int status = (line.Mode == TRunMode::Print ? RunPrint : RunLargest)(line, fs, out, std::cerr);
       return FinishOutput(out, status);
+    }
+    case TRunMode::Treemap: {
+      TLinuxFileSystem fs;
+      return RunTreemap(line, fs, std::cerr);
     }
     case TRunMode::Window: break;
   }

@@ -20,3 +20,6 @@ build/bench/varnelok_uibench "$tree"
 echo
 cmake --build build --target varnelok_storebench
 build/bench/varnelok_storebench "$tree"
+echo
+cmake --build build --target varnelok_treemapbench
+build/bench/varnelok_treemapbench "$tree"

@@ -6,7 +6,7 @@
 
 namespace varnelok {
 
-enum class TRunMode { Window, Print, Largest, Help, Version, BadUsage };
+enum class TRunMode { Window, Print, Largest, Treemap, Help, Version, BadUsage };
 
 // What the command line asks for. The directory is every word after the options, joined
 // with single blanks; the window takes the same joined words.
@@ -24,7 +24,13 @@ struct TCommandLine {
   std::vector<std::string> ExcludeFiles;   // --exclude-from=FILE
   std::string Directory;
   std::string Problem;   // why the usage is bad
+  std::string TreemapFile;   // --treemap: the picture to write
+  int TreemapWidth = 1600;   // --geometry
+  int TreemapHeight = 1000;
 };
+
+// The largest width and height --geometry takes.
+constexpr int MaxTreemapSide = 10000;
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& args);
 

@@ -29,6 +29,7 @@
 #include "ui/About/TAboutBox.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TShareBarDelegate.h"
+#include "ui/panes/TTreemapPane.h"
 #include "platform/System.h"
 #include "ui/Resources.h"
 
@@ -174,6 +175,27 @@ void TMainForm::BuildPanes() {
   });
   connect(this, &TMainForm::TreeChanged, this, [this] { FillFilesPane(); });
   connect(this, &TMainForm::CurrentFolderChanged, this, [this] { FillFilesPane(); });
+  BuildTreemapPane();
+}
+
+void TMainForm::BuildTreemapPane() {
+  TTreemapHost host;
+  host.SelectFolder = [this](TNode* node) { SelectFolder(node); };
+  host.SelectFile = [this](TNode* folder, std::string_view name) {
+    if (!Files->isHidden()) Files->SelectFile(folder, name);
+  };
+  Treemap = new TTreemapPane(std::move(host), RightSide);
+  Treemap->hide();
+  RightSide->addWidget(Treemap);
+  TTreemapView* map = Treemap->Map();
+  connect(this, &TMainForm::TreeClearing, Treemap, &TTreemapPane::TreeClearing);
+  connect(this, &TMainForm::TreeChanged, Treemap, [this] { Treemap->TreeChanged(Folders); });
+  connect(this, &TMainForm::CurrentFolderChanged, Treemap, &TTreemapPane::FolderSelected);
+  // The map draws off this thread: it stops before the model reorders or resets the tree.
+  connect(FolderModel, &QAbstractItemModel::layoutAboutToBeChanged, map, &TTreemapView::Stop);
+  connect(FolderModel, &QAbstractItemModel::layoutChanged, map, &TTreemapView::Resume);
+  connect(FolderModel, &QAbstractItemModel::modelAboutToBeReset, map, &TTreemapView::Stop);
+  connect(FolderModel, &QAbstractItemModel::modelReset, map, &TTreemapView::Resume);
 }
 
 void TMainForm::FillFilesPane() {
@@ -242,10 +264,23 @@ void TMainForm::ViewFilesClick(QAction& sender) {
 
 void TMainForm::ViewDetailsClick(QAction& sender) { ShowDetails(sender.isChecked()); }
 
+void TMainForm::ViewTreemapClick(QAction& sender) { ShowPane(Treemap, sender.isChecked()); }
+
+void TMainForm::ShowInTreemapClick(QAction&) {
+  TNode* node = TFolderModel::NodeOf(TreeView->currentIndex());
+  if (node == nullptr) return;
+  if (Treemap->isHidden()) {
+    if (QAction* view = Action("ViewTreemap")) view->trigger();
+  }
+  Treemap->Map()->ZoomTo(node);
+  Treemap->Map()->SetOutlined(node);
+}
+
 TWindowLayout TMainForm::Layout() const {
   TWindowLayout layout;
   layout.Files = !Files->isHidden();
   layout.Details = !TreeView->isHeaderHidden();
+  layout.Treemap = !Treemap->isHidden();
   layout.Geometry = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
   if (!RightSide->isHidden()) {
     layout.Splitter = MainSplitter->sizes();
@@ -259,7 +294,7 @@ void TMainForm::ApplyLayout(const TWindowLayout& layout) {
   const struct {
     const char* Action;
     bool On;
-  } panes[] = {{"ViewFiles", layout.Files}, {"ViewDetails", layout.Details}};
+  } panes[] = {{"ViewFiles", layout.Files}, {"ViewDetails", layout.Details}, {"ViewTreemap", layout.Treemap}};
   for (const auto& pane : panes) {
     if (QAction* action = Action(pane.Action); action != nullptr && pane.On) action->trigger();
   }

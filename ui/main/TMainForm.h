@@ -29,6 +29,7 @@ namespace varnelok {
 
 class TAboutBox;
 class TFilesPane;
+class TTreemapPane;
 
 // One row of the menu table: the menu it sits in, its name, caption, shortcut, Tag,
 // radio group (0 for none, CheckableItem for a check box of its own) and handler. A null
@@ -83,6 +84,8 @@ class TMainForm : public QMainWindow {
   void ScanOptionsClick(QAction& sender);
   void ViewFilesClick(QAction& sender);
   void ViewDetailsClick(QAction& sender);
+  void ViewTreemapClick(QAction& sender);
+  void ShowInTreemapClick(QAction& sender);
 
   // Events.
   void FormCreate();
@@ -109,6 +112,7 @@ class TMainForm : public QMainWindow {
   QSplitter* Splitter() const { return MainSplitter; }
   QSplitter* RightSplitter() const { return RightSide; }
   TFilesPane* FilesPane() const { return Files; }
+  TTreemapPane* TreemapPane() const { return Treemap; }
   TFolderTree& FolderTree() { return Folders; }
   // The folder the tree's cursor is on, or the root when it is on none; null when empty.
   TNode* CurrentFolder() const;
@@ -167,6 +171,7 @@ class TMainForm : public QMainWindow {
   QSplitter* MainSplitter = nullptr;
   QSplitter* RightSide = nullptr;
   TFilesPane* Files = nullptr;
+  TTreemapPane* Treemap = nullptr;
   std::string StartFolder;       // the working folder at start
   QRect FirstGeometry;           // the window's place before any stored layout
   bool LayoutStored = false;     // the settings file had a [Window] section
@@ -199,6 +204,7 @@ class TMainForm : public QMainWindow {
 
   void BuildMenus();
   void BuildPanes();
+  void BuildTreemapPane();
   void ApplyLayout(const TWindowLayout& layout);
   void ShowPane(QWidget* pane, bool on);
   void ShowDetails(bool on);
