@@ -251,7 +251,10 @@ void TMainForm::ShowPane(QWidget* pane, bool on) {
     constexpr int PaneWidth = 420;
     const int tree = width();   // the tree had the whole window
     int wanted = tree + PaneWidth + MainSplitter->handleWidth();
-    if (const QScreen* screen = this->screen()) wanted = std::min(wanted, screen->availableGeometry().width());
+    if (const QScreen* screen = this->screen()) {
+      const QRect room = screen->availableGeometry();
+      wanted = std::min(wanted, room.right() + 1 - std::max(x(), room.left()));
+    }
     if (width() < wanted) resize(wanted, height());
     MainSplitter->setSizes({tree, std::max(PaneWidth, width() - tree)});
   }
@@ -290,7 +293,6 @@ TWindowLayout TMainForm::Layout() const {
 }
 
 void TMainForm::ApplyLayout(const TWindowLayout& layout) {
-  if (layout.Geometry) setGeometry(*layout.Geometry);
   const struct {
     const char* Action;
     bool On;
@@ -298,6 +300,9 @@ void TMainForm::ApplyLayout(const TWindowLayout& layout) {
   for (const auto& pane : panes) {
     if (QAction* action = Action(pane.Action); action != nullptr && pane.On) action->trigger();
   }
+  // After the panes, which widen a window that is too narrow for them: the stored place
+  // and size are what the window had with them.
+  if (layout.Geometry) setGeometry(*layout.Geometry);
   // The splitters take their sizes once the window has its own, after it is shown.
   PendingSplitters = layout;
 }
