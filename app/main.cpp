@@ -11,6 +11,7 @@
 #include "OutputStream.h"
 #include "PrintMode.h"
 #include "SnapshotMode.h"
+#include "TreemapMode.h"
 #include "WindowModule.h"
 
 int main(int argc, char** argv) {
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
       TLinuxFileSystem fs;
       TOutputStream out(STDOUT_FILENO);
       return FinishOutput(out, RunExport(line, fs, out, std::cerr));
+    }
+    case TRunMode::Treemap: {
+      TLinuxFileSystem fs;
+      return RunTreemap(line, fs, std::cerr);
     }
     case TRunMode::Window: break;
   }

@@ -5,7 +5,7 @@ The commands run in turn, round after round, so that no tool profits from runnin
 the machine is in a better state; each round times every command once. Prints each
 command's median wall time, its peak memory, and varnelok's ratio to each other tool.
 
-    run.py VARNELOK TREE [--runs N] [--cpus LIST]
+    run.py VARNELOK TREE [--runs N] [--cpus LIST] [--baseline OTHER_VARNELOK]
 
 --cpus runs every command pinned to those CPUs (taskset), to see a smaller machine.
 """
@@ -42,11 +42,13 @@ def main():
     parser.add_argument("tree")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--cpus", default="")
+    parser.add_argument("--baseline", default="", help="another varnelok binary to time in the same rounds")
     args = parser.parse_args()
 
     commands = {
         "varnelok": [args.varnelok, "--print", "--depth=0", args.tree],
         "varnelok --threads=1": [args.varnelok, "--print", "--depth=0", "--threads=1", args.tree],
+        **({"baseline": [args.baseline, "--print", "--depth=0", args.tree]} if args.baseline else {}),
         "du -s": ["du", "-s", args.tree],
         "gdu -n -p": ["gdu", "-n", "-p", args.tree],
         "ncdu -o /dev/null": ["ncdu", "-o", "/dev/null", args.tree],
@@ -69,6 +71,8 @@ def main():
         print(f"{name:24} {statistics.median(times[name]):9.3f} {min(times[name]):7.3f} {peaks[name] / 1024:9.1f}")
     ours = statistics.median(times["varnelok"])
     single = statistics.median(times["varnelok --threads=1"])
+    if args.baseline:
+        print(f"varnelok / baseline {ours / statistics.median(times['baseline']):6.3f}")
     for name in ("du -s", "gdu -n -p", "ncdu -o /dev/null"):
         other = statistics.median(times[name])
         print(f"varnelok / {name:18} {ours / other:6.3f}   (--threads=1: {single / other:6.3f})")

@@ -21,4 +21,7 @@ echo
 cmake --build build --target varnelok_storebench
 build/bench/varnelok_storebench "$tree"
 echo
+cmake --build build --target varnelok_treemapbench
+build/bench/varnelok_treemapbench "$tree"
+echo
 python3 bench/snapshot.py build/varnelok "$tree"

@@ -13,18 +13,20 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
   return ec == std::errc() && ptr == end && value >= low && value <= high;
 }
 
-// The numeric options of --print: "--Name=N" with N from Low to High.
+// The numeric options of --print: "--Name=N" with N from Low to High; Treemap when
+// --treemap takes it too.
 struct TNumberOption {
   const char* Name;
   int64_t Low, High;
   void (*Apply)(TCommandLine&, int64_t);
+  bool Treemap;
 };
 
 constexpr TNumberOption PrintOptions[] = {
-    {"--show=", 1, 4, [](TCommandLine& l, int64_t v) { l.ShowType = static_cast<int32_t>(v); }},
-    {"--sort=", 1, 2, [](TCommandLine& l, int64_t v) { l.SortType = static_cast<int32_t>(v); }},
-    {"--depth=", 0, INT64_MAX, [](TCommandLine& l, int64_t v) { l.Depth = v; }},
-    {"--threads=", 1, 256, [](TCommandLine& l, int64_t v) { l.Threads = static_cast<int>(v); }},
+    {"--show=", 1, 4, [](TCommandLine& l, int64_t v) { l.ShowType = static_cast<int32_t>(v); }, true},
+    {"--sort=", 1, 2, [](TCommandLine& l, int64_t v) { l.SortType = static_cast<int32_t>(v); }, false},
+    {"--depth=", 0, INT64_MAX, [](TCommandLine& l, int64_t v) { l.Depth = v; }, false},
+    {"--threads=", 1, 256, [](TCommandLine& l, int64_t v) { l.Threads = static_cast<int>(v); }, true},
 };
 
 // The scan options: what they are called and what they set.
@@ -70,6 +72,24 @@ const char* SavedScanProblem(const TCommandLine& line) {
   return nullptr;
 }
 
+constexpr std::string_view TreemapHead = "--treemap=";
+constexpr std::string_view GeometryHead = "--geometry=";
+
+// "--geometry=WxH" into line; false with line.Problem set when it is bad.
+bool ApplyGeometry(const std::string& arg, TCommandLine& line) {
+  const std::string value = arg.substr(GeometryHead.size());
+  const size_t x = value.find('x');
+  int64_t width = 0, height = 0;
+  if (x == std::string::npos || !ParseNumber(value.substr(0, x), 1, MaxTreemapSide, width) ||
+      !ParseNumber(value.substr(x + 1), 1, MaxTreemapSide, height)) {
+    line.Problem = "bad geometry " + value + ": give WIDTHxHEIGHT, each from 1 to " + std::to_string(MaxTreemapSide);
+    return false;
+  }
+  line.TreemapWidth = static_cast<int>(width);
+  line.TreemapHeight = static_cast<int>(height);
+  return true;
+}
+
 // Applies one option to line; false with line.Problem set when it is unknown or bad.
 bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
   if (ApplyScanOption(arg, line)) return true;
@@ -77,7 +97,10 @@ bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
     line.Problem = "bad value in " + arg + " (each or once)";
     return false;
   }
+  const bool treemap = line.Mode == TRunMode::Treemap;
+  if (treemap && arg.compare(0, GeometryHead.size(), GeometryHead) == 0) return ApplyGeometry(arg, line);
   for (const TNumberOption& option : PrintOptions) {
+    if (treemap && !option.Treemap) continue;
     const std::string_view head = option.Name;
     if (arg.compare(0, head.size(), head) != 0) continue;
     int64_t value = 0;
@@ -113,8 +136,16 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return line.Mode = TRunMode::BadUsage, line;
     }
   }
-  if (i < args.size() && (args[i] == "--print" || largest)) {
-    line.Mode = largest ? TRunMode::Largest : TRunMode::Print;
+  const bool treemap = i < args.size() && args[i].compare(0, TreemapHead.size(), TreemapHead) == 0;
+  if (treemap) {
+    line.TreemapFile = args[i].substr(TreemapHead.size());
+    if (line.TreemapFile.empty()) {
+      line.Problem = "no file named in --treemap=";
+      return line.Mode = TRunMode::BadUsage, line;
+    }
+  }
+  if (i < args.size() && (args[i] == "--print" || largest || treemap)) {
+    line.Mode = largest ? TRunMode::Largest : treemap ? TRunMode::Treemap : TRunMode::Print;
     for (++i; i < args.size() && (args[i].rfind("--", 0) == 0 || args[i] == "-x"); ++i) {
       const std::string& arg = args[i];
       if (arg == "--") {
@@ -122,14 +153,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         break;
       }
       if (arg == "--help") return line.Mode = TRunMode::Help, line;
-      if (!largest && ApplyFileOption(arg, line)) {
+      if (!largest && !treemap && ApplyFileOption(arg, line)) {
         if (!line.Problem.empty()) return line.Mode = TRunMode::BadUsage, line;
         continue;
       }
       if (!ApplyPrintOption(arg, line)) return line.Mode = TRunMode::BadUsage, line;
     }
     JoinWords(args, i, line.Directory);
-    if (const char* problem = largest ? (line.Directory.empty() ? "no directory named" : nullptr) : SavedScanProblem(line)) {
+    const bool print = !largest && !treemap;
+    if (const char* problem = !print ? (line.Directory.empty() ? "no directory named" : nullptr) : SavedScanProblem(line)) {
       line.Problem = problem;
       line.Mode = TRunMode::BadUsage;
     }
@@ -182,12 +214,16 @@ std::string UsageText() {
          "       varnelok --print --import=FILE [--show=N] [--sort=N] [--depth=D]\n"
          "       varnelok --print --compare=FILE [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS]\n"
          "                [--] DIRECTORY...\n"
+         "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [SCAN OPTIONS] [--]\n"
+         "                DIRECTORY...\n"
          "\n"
          "Shows where the space in a directory tree goes. The words that name the directory\n"
          "are joined with single blanks.\n"
          "\n"
          "  --print      print the folder tree on standard output instead of opening a window\n"
          "  --largest=N  print the N largest files below the directory, with their paths\n"
+         "  --treemap=F  write the treemap of the directory to the PNG file F\n"
+         "  --geometry=G the treemap's size, G is WIDTHxHEIGHT in pixels (default 1600x1000)\n"
          "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters (default 1)\n"
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"

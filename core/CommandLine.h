@@ -6,7 +6,7 @@
 
 namespace varnelok {
 
-enum class TRunMode { Window, Print, Largest, Export, Help, Version, BadUsage };
+enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage };
 
 // What the command line asks for. The directory is every word after the options, joined
 // with single blanks; the window takes the same joined words.
@@ -27,7 +27,13 @@ struct TCommandLine {
   std::string CompareFile;   // --compare: a saved scan to show the growth since
   std::string ExportFile;    // --export: where the saved scan goes, "-" for standard output
   std::string Problem;   // why the usage is bad
+  std::string TreemapFile;   // --treemap: the picture to write
+  int TreemapWidth = 1600;   // --geometry
+  int TreemapHeight = 1000;
 };
+
+// The largest width and height --geometry takes.
+constexpr int MaxTreemapSide = 10000;
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& args);
 

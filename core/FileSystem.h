@@ -59,13 +59,15 @@ class TFileSystem {
   virtual int OpenRoot(const std::string& path, TDirInfo& info, int& err) = 0;
   // Opens the folder called name inside the folder of parent, following no link.
   virtual int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) = 0;
+  // Opens the folder at path (names joined with "/", no "." or "..") below the folder of
+  // ancestor, following no link on the way. The default opens one name after the other.
+  virtual int OpenBelow(int ancestor, std::string_view path, TDirInfo& info, int& err);
   // Lists the folder of handle into sink. Returns false with err set when the listing
   // broke off; the entries delivered before that stand.
   virtual bool List(int handle, TListSink& sink, int& err) = 0;
   virtual void Close(int handle) = 0;
-  // How many handles the scan may keep open for folders waiting to be walked; each
-  // worker thread holds up to three more of its own, and a scan uses at most a quarter
-  // of the budget in threads.
+  // How many handles a scan may have open at once, in all. Each worker thread holds up to
+  // two of its own; the rest keep folders open whose subfolders wait to be walked.
   virtual int HandleBudget() = 0;
 
   // The disk-space figures for path; false when they cannot be had.

@@ -139,8 +139,11 @@ class TWalk {
   TWalk(TScanEnv& env, const std::string& scanPath, int threads, TScanProgress& progress, const TScanFilter& filter)
       : Env(env), ScanPath(scanPath), Progress(progress), Filter(filter), Queues(static_cast<size_t>(threads)),
         Arenas(static_cast<size_t>(threads)), NodeCounts(static_cast<size_t>(threads), 0),
-        Caches(static_cast<size_t>(threads)), Links(static_cast<size_t>(threads)) {
-    Budget = std::max(1, Env.Fs.HandleBudget());
+        Caches(static_cast<size_t>(threads)), PathScratch(static_cast<size_t>(threads)),
+        WayScratch(static_cast<size_t>(threads)),
+        Links(static_cast<size_t>(threads)) {
+    // What the workers do not hold themselves keeps folders open for their subfolders.
+    Budget = std::max(1, Env.Fs.HandleBudget() - 2 * threads);
   }
 
   // The names of files with several names that the walk met, when the filter asks.
@@ -185,6 +188,8 @@ class TWalk {
   std::vector<TArena> Arenas;
   std::vector<size_t> NodeCounts;
   std::vector<TCachedFolder> Caches;
+  std::vector<std::string> PathScratch;
+  std::vector<std::vector<const TNode*>> WayScratch;
   std::vector<std::vector<THardLink>> Links;
   std::vector<TIdentity> RootAncestors;   // the folders above the scanned one
   int Budget = 1;
@@ -297,55 +302,81 @@ class TWalk {
     return static_cast<uint32_t>(info.Dev) == node.Dev && info.Ino == node.Ino;
   }
 
-  // A descriptor of the folder of a closed handle, which becomes the worker's cached one.
-  // The worker's cached folder, or a folder below it reached with "..", is used when that
-  // is nearer than the nearest open ancestor; a folder reached with ".." counts only when
-  // it is the same folder on disk as before. -1 when the folder cannot be reached.
+  // Opens node's folder inside the folder of handle. When handle is closed, its folder is
+  // reached first and becomes the worker's cached one: from the cache itself when the
+  // cache lies below it nearer than the nearest open ancestor (going up with "..", which
+  // counts only when it arrives at the same folder on disk), or else by its path below
+  // the nearest of the open ancestors and the cache, in one call. A worker never holds
+  // more than two descriptors: its cache and the folder it lists.
+  int OpenIn(size_t self, THandle* handle, const TNode& node, TDirInfo& info, int& err) {
+    if (handle->Fd >= 0) return Env.Fs.OpenChild(handle->Fd, node.NameView(), info, err);
+    const int parent = Reach(self, handle, err);
+    return parent < 0 ? -1 : Env.Fs.OpenChild(parent, node.NameView(), info, err);
+  }
+
+  // The folder of the closed handle, as the worker's cached one; -1 when it cannot be had.
   int Reach(size_t self, THandle* handle, int& err) {
     const TNode* target = handle->Node;
     TCachedFolder& cache = Caches[self];
     if (cache.Node == target) return cache.Fd;
-    int distance = 0;
+    // The way down from the nearest open ancestor, or from the cache where it is on the way.
+    std::vector<const TNode*>& way = WayScratch[self];
+    way.clear();
     THandle* open = handle;
-    for (; open->Fd < 0; open = open->Parent) ++distance;
-    if (cache.Node != nullptr) {
+    bool fromCache = false;
+    for (; open->Fd < 0; open = open->Parent) {
+      way.push_back(open->Node);
+      if (open->Parent != nullptr && open->Parent->Node == cache.Node && cache.Node != nullptr) {
+        fromCache = true;
+        break;
+      }
+    }
+    if (!fromCache && cache.Node != nullptr) {
       int up = 0;
       const TNode* at = cache.Node;
+      const int distance = static_cast<int>(way.size());
       for (; at != nullptr && at != target && up < distance; at = at->Parent) ++up;
       if (at == target && up < distance) {
         int fd = cache.Fd;
-        TDirInfo info;
+        cache = {};
+        TDirInfo reached;
         for (int i = 0; i < up && fd >= 0; ++i) {
-          const int next = Env.Fs.OpenChild(fd, "..", info, err);
-          if (fd != cache.Fd) Env.Fs.Close(fd);
+          const int next = Env.Fs.OpenChild(fd, "..", reached, err);
+          Env.Fs.Close(fd);
           fd = next;
         }
-        if (fd >= 0 && SameFolder(info, *target)) {
-          Uncache(self, fd, target);
+        if (fd >= 0 && SameFolder(reached, *target)) {
+          cache = {target, fd};
           return fd;
         }
-        if (fd >= 0 && fd != cache.Fd) Env.Fs.Close(fd);
+        if (fd >= 0) Env.Fs.Close(fd);
       }
     }
-    // From the nearest open ancestor down, by name.
-    std::vector<const TNode*> way;
-    for (THandle* h = handle; h != open; h = h->Parent) way.push_back(h->Node);
-    int fd = open->Fd;
-    for (auto it = way.rbegin(); it != way.rend() && fd >= 0; ++it) {
-      TDirInfo skipped;
-      const int next = Env.Fs.OpenChild(fd, (*it)->NameView(), skipped, err);
-      if (fd != open->Fd) Env.Fs.Close(fd);
-      fd = next;
+    if (fromCache) {
+      // Down from the cache, a few names as a rule: each step lets go of the one before.
+      int fd = cache.Fd;
+      cache = {};
+      TDirInfo reached;
+      for (auto it = way.rbegin(); it != way.rend() && fd >= 0; ++it) {
+        const int next = Env.Fs.OpenChild(fd, (*it)->NameView(), reached, err);
+        Env.Fs.Close(fd);
+        fd = next;
+      }
+      if (fd >= 0) cache = {target, fd};
+      return fd;
     }
-    if (fd < 0) return -1;
-    Uncache(self, fd, target);
+    std::string& path = PathScratch[self];
+    path.clear();
+    for (auto it = way.rbegin(); it != way.rend(); ++it) {
+      if (!path.empty()) path.push_back('/');
+      path.append((*it)->NameView());
+    }
+    // The file system may need a descriptor on the way: the cache makes room for it.
+    Uncache(self, -1);
+    TDirInfo reached;
+    const int fd = Env.Fs.OpenBelow(open->Fd, path, reached, err);
+    if (fd >= 0) cache = {target, fd};
     return fd;
-  }
-
-  // Opens node's folder inside the folder of handle.
-  int OpenIn(size_t self, THandle* handle, const TNode& node, TDirInfo& info, int& err) {
-    const int parent = handle->Fd >= 0 ? handle->Fd : Reach(self, handle, err);
-    return parent < 0 ? -1 : Env.Fs.OpenChild(parent, node.NameView(), info, err);
   }
 
   bool IsLoop(const TNode& node) const {
@@ -526,9 +557,9 @@ int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, cons
                    TScanProgress& progress) {
   int threads = options.Threads > 0 ? std::min(options.Threads, 256)
                                     : DefaultThreads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-  // Each worker holds a few handles of its own beside the shared budget; under a small
-  // open-file limit fewer workers keep the walk from running out of them.
-  threads = std::clamp(env.Fs.HandleBudget() / 4, 1, threads);
+  // Each worker holds up to two handles of its own, and at least one more keeps the root
+  // open; under a small open-file limit fewer workers keep the walk within it.
+  threads = std::clamp((env.Fs.HandleBudget() - 1) / 2, 1, threads);
   TWalk walk(env, scanPath, threads, progress, options.Filter);
   walk.Run(root, options);
   if (walk.OutOfMemory) root.Flags |= NodeIncomplete;

@@ -32,15 +32,21 @@ void ChangeAbove(TNode* node, int64_t size, int64_t entries, int32_t showType) {
   }
 }
 
-size_t NodesBelow(const TNode& top) {
-  size_t count = 0;
+// Calls visit for node and every folder below it.
+template <typename F>
+void EachBelow(const TNode& top, F visit) {
   std::vector<const TNode*> stack{&top};
   while (!stack.empty()) {
     const TNode* node = stack.back();
     stack.pop_back();
-    ++count;
+    visit(*node);
     stack.insert(stack.end(), node->Children, node->Children + node->ChildCount);
   }
+}
+
+size_t NodesBelow(const TNode& top) {
+  size_t count = 0;
+  EachBelow(top, [&](const TNode&) { ++count; });
   return count;
 }
 
@@ -57,13 +63,7 @@ void AfterChange(TScanEnv& env, int64_t objects, const TScanFilter& filter) {
 
 int64_t ListedBelow(const TNode& top) {
   int64_t count = 0;
-  std::vector<const TNode*> stack{&top};
-  while (!stack.empty()) {
-    const TNode* node = stack.back();
-    stack.pop_back();
-    count += node->Listed();
-    stack.insert(stack.end(), node->Children, node->Children + node->ChildCount);
-  }
+  EachBelow(top, [&](const TNode& node) { count += node.Listed(); });
   return count;
 }
 

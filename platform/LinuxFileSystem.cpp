@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <linux/openat2.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/statvfs.h>
@@ -144,14 +146,66 @@ bool TLinuxFileSystem::List(int handle, TListSink& sink, int& err) {
 
 void TLinuxFileSystem::Close(int handle) { close(handle); }
 
+int OpenDescriptors() {
+  DIR* fds = opendir("/proc/self/fd");
+  if (fds == nullptr) return 16;   // no /proc: a guess on the safe side
+  int count = -1;                  // the listing's own descriptor
+  while (const struct dirent* entry = readdir(fds)) {
+    if (entry->d_name[0] != '.') ++count;
+  }
+  closedir(fds);
+  return std::max(count, 0);
+}
+
 int TLinuxFileSystem::HandleBudget() {
   struct rlimit limit;
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 64;
   const int64_t soft = limit.rlim_cur == RLIM_INFINITY ? 65536 : static_cast<int64_t>(limit.rlim_cur);
-  // Half of what the program does not use itself; the other half is for the workers'
-  // own descriptors, a few each.
-  constexpr int64_t Reserved = 16;
-  return static_cast<int>(std::clamp<int64_t>((soft - Reserved) / 2, 1, 4096));
+  // What the process does not have open, less what the rest of it may need meanwhile.
+  return static_cast<int>(std::clamp<int64_t>(soft - OpenDescriptors() - Spare, 2, 8192));
+}
+
+int TLinuxFileSystem::OpenBelow(int ancestor, std::string_view path, TDirInfo& info, int& err) {
+  // Paths longer than the kernel takes go in pieces, each ending at a "/".
+  constexpr size_t Piece = PATH_MAX - 1;
+  int fd = ancestor;
+  std::string part;
+  for (size_t at = 0; at < path.size();) {
+    size_t end = path.size();
+    if (end - at > Piece) {
+      end = path.rfind('/', at + Piece);
+      if (end == std::string_view::npos || end <= at) {
+        if (fd != ancestor) Close(fd);
+        err = ENAMETOOLONG;
+        return -1;
+      }
+    }
+    part.assign(path.substr(at, end - at));
+    struct open_how how {};
+    how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    int next = static_cast<int>(syscall(SYS_openat2, fd, part.c_str(), &how, sizeof how));
+    if (next < 0 && (errno == ENOSYS || errno == EINVAL)) {
+      // A kernel before openat2: one name after the other.
+      next = TFileSystem::OpenBelow(fd, part, info, err);
+      if (fd != ancestor) Close(fd);
+      if (next < 0) return -1;
+      fd = next;
+      at = end + 1;
+      continue;
+    }
+    if (next < 0) err = errno;
+    if (fd != ancestor) Close(fd);
+    if (next < 0) return -1;
+    fd = next;
+    at = end + 1;
+  }
+  if (fd == ancestor) {
+    err = EINVAL;
+    return -1;
+  }
+  Identify(fd, -1, info);
+  return fd;
 }
 
 bool TLinuxFileSystem::QueryDiskSpace(const std::string& path, TDiskSpace& space) {

@@ -9,14 +9,24 @@ namespace varnelok {
 // nor path length limits a walk. No symbolic link is followed below the root.
 class TLinuxFileSystem : public TFileSystem {
  public:
+  // spare: descriptors left to the rest of the program while a scan runs.
+  explicit TLinuxFileSystem(int spare = 0) : Spare(spare) {}
   int OpenRoot(const std::string& path, TDirInfo& info, int& err) override;
   int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) override;
+  // With openat2, one call that refuses every symbolic link on the way.
+  int OpenBelow(int ancestor, std::string_view path, TDirInfo& info, int& err) override;
   bool List(int handle, TListSink& sink, int& err) override;
   void Close(int handle) override;
   int HandleBudget() override;
   bool QueryDiskSpace(const std::string& path, TDiskSpace& space) override;
   std::string ErrorText(int err) override;
+
+ private:
+  int Spare;
 };
+
+// How many descriptors the process has open now.
+int OpenDescriptors();
 
 // True for the magic number of a kernel file system whose sizes are not disk space
 // (proc, sysfs, cgroup, debugfs and the like).

@@ -27,6 +27,16 @@ TEST(CommandLineTest, Modes) {
       {{"--print", "--threads=x", "/x"}, TRunMode::BadUsage, ""},
       {{"--print", "/x", "y"}, TRunMode::Print, "/x y"},
       {{"--print", "--", "--depth=1"}, TRunMode::Print, "--depth=1"},
+      {{"--treemap=m.png", "/x", "y"}, TRunMode::Treemap, "/x y"},
+      {{"--treemap=m.png", "-x", "--exclude=*.o", "/x"}, TRunMode::Treemap, "/x"},
+      {{"--treemap=m.png", "--", "--geometry=1x1"}, TRunMode::Treemap, "--geometry=1x1"},
+      {{"--treemap=m.png"}, TRunMode::BadUsage, ""},
+      {{"--treemap=", "/x"}, TRunMode::BadUsage, ""},
+      {{"--treemap=m.png", "--depth=1", "/x"}, TRunMode::BadUsage, ""},
+      {{"--treemap=m.png", "--geometry=1x0", "/x"}, TRunMode::BadUsage, ""},
+      {{"--treemap=m.png", "--geometry=12", "/x"}, TRunMode::BadUsage, ""},
+      {{"--treemap=m.png", "--geometry=-5x5", "/x"}, TRunMode::BadUsage, ""},
+      {{"--print", "--geometry=5x5", "/x"}, TRunMode::BadUsage, ""},
       {{"--largest=5", "/x"}, TRunMode::Largest, "/x"},
       {{"--largest=0", "/x"}, TRunMode::BadUsage, ""},
       {{"--largest=5"}, TRunMode::BadUsage, ""},
@@ -99,6 +109,19 @@ TEST(CommandLineTest, SavedScans) {
     EXPECT_EQ(line.Mode == TRunMode::BadUsage, !line.Problem.empty());
   }
   EXPECT_EQ(ParseCommandLine({"--export=f", "--threads=3", "/x"}).Threads, 3);
+}
+
+TEST(CommandLineTest, TreemapOptions) {
+  const TCommandLine line = ParseCommandLine({"--treemap=a b.png", "--geometry=10000x1", "--show=4", "--threads=3", "/x"});
+  EXPECT_EQ(line.Mode, TRunMode::Treemap);
+  EXPECT_EQ(line.TreemapFile, "a b.png");
+  EXPECT_EQ(line.TreemapWidth, 10000);
+  EXPECT_EQ(line.TreemapHeight, 1);
+  EXPECT_EQ(line.ShowType, 4);
+  EXPECT_EQ(line.Threads, 3);
+  const TCommandLine plain = ParseCommandLine({"--treemap=m.png", "/x"});
+  EXPECT_EQ(plain.TreemapWidth, 1600);
+  EXPECT_EQ(plain.TreemapHeight, 1000);
 }
 
 }  // namespace

@@ -204,9 +204,8 @@ TEST(ScanTest, ResultDoesNotDependOnThreadsOrHandleBudget) {
       EXPECT_EQ(many.Result.ObjectCount, single.Result.ObjectCount);
       EXPECT_EQ(many.Printed(SortBySize), expected) << threads << " threads, budget " << budget;
       EXPECT_EQ(fs.Open.load(), 0);
-      // Beside the budget, each worker holds at most three: its folder, and a parent it
-      // reopens with the way to it. A small budget also means fewer workers.
-      EXPECT_LE(fs.MostOpen.load(), budget + 3 * std::min(threads, budget / 4));
+      // The budget counts every handle: the workers' own and the kept ones.
+      EXPECT_LE(fs.MostOpen.load(), budget);
     }
   }
 }

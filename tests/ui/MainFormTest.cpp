@@ -112,9 +112,11 @@ TEST(MainFormTest, MenuTable) {
       {"Show", "S&how", "Show4", "Use C&D-ROM Cluster Size", "", 4, true},
       {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, true},
       {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, true},
+      {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, true},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, false},
       {"PopupMenu", "", "open", "&open", "", 1, false},
       {"PopupMenu", "", "explore1", "&explore", "", 2, false},
+      {"PopupMenu", "", "ShowInTreemap", "Show in Tree&map", "", 0, false},
   };
   for (const auto& row : rows) {
     QAction* action = f.Form->Action(row.Name);

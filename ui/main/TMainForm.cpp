@@ -31,6 +31,7 @@
 #include "ui/About/TAboutBox.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TShareBarDelegate.h"
+#include "ui/panes/TTreemapPane.h"
 #include "platform/System.h"
 #include "ui/Resources.h"
 
@@ -181,6 +182,27 @@ void TMainForm::BuildPanes() {
   });
   connect(this, &TMainForm::TreeChanged, this, [this] { FillFilesPane(); });
   connect(this, &TMainForm::CurrentFolderChanged, this, [this] { FillFilesPane(); });
+  BuildTreemapPane();
+}
+
+void TMainForm::BuildTreemapPane() {
+  TTreemapHost host;
+  host.SelectFolder = [this](TNode* node) { SelectFolder(node); };
+  host.SelectFile = [this](TNode* folder, std::string_view name) {
+    if (!Files->isHidden()) Files->SelectFile(folder, name);
+  };
+  Treemap = new TTreemapPane(std::move(host), RightSide);
+  Treemap->hide();
+  RightSide->addWidget(Treemap);
+  TTreemapView* map = Treemap->Map();
+  connect(this, &TMainForm::TreeClearing, Treemap, &TTreemapPane::TreeClearing);
+  connect(this, &TMainForm::TreeChanged, Treemap, [this] { Treemap->TreeChanged(Folders); });
+  connect(this, &TMainForm::CurrentFolderChanged, Treemap, &TTreemapPane::FolderSelected);
+  // The map draws off this thread: it stops before the model reorders or resets the tree.
+  connect(FolderModel, &QAbstractItemModel::layoutAboutToBeChanged, map, &TTreemapView::Stop);
+  connect(FolderModel, &QAbstractItemModel::layoutChanged, map, &TTreemapView::Resume);
+  connect(FolderModel, &QAbstractItemModel::modelAboutToBeReset, map, &TTreemapView::Stop);
+  connect(FolderModel, &QAbstractItemModel::modelReset, map, &TTreemapView::Resume);
 }
 
 void TMainForm::FillFilesPane() {
@@ -242,7 +264,10 @@ void TMainForm::ShowPane(QWidget* pane, bool on) {
     constexpr int PaneWidth = 420;
     const int tree = width();   // the tree had the whole window
     int wanted = tree + PaneWidth + MainSplitter->handleWidth();
-    if (const QScreen* screen = this->screen()) wanted = std::min(wanted, screen->availableGeometry().width());
+    if (const QScreen* screen = this->screen()) {
+      const QRect room = screen->availableGeometry();
+      wanted = std::min(wanted, room.right() + 1 - std::max(x(), room.left()));
+    }
     if (width() < wanted) resize(wanted, height());
     MainSplitter->setSizes({tree, std::max(PaneWidth, width() - tree)});
   }
@@ -255,10 +280,23 @@ void TMainForm::ViewFilesClick(QAction& sender) {
 
 void TMainForm::ViewDetailsClick(QAction& sender) { ShowDetails(sender.isChecked()); }
 
+void TMainForm::ViewTreemapClick(QAction& sender) { ShowPane(Treemap, sender.isChecked()); }
+
+void TMainForm::ShowInTreemapClick(QAction&) {
+  TNode* node = TFolderModel::NodeOf(TreeView->currentIndex());
+  if (node == nullptr) return;
+  if (Treemap->isHidden()) {
+    if (QAction* view = Action("ViewTreemap")) view->trigger();
+  }
+  Treemap->Map()->ZoomTo(node);
+  Treemap->Map()->SetOutlined(node);
+}
+
 TWindowLayout TMainForm::Layout() const {
   TWindowLayout layout;
   layout.Files = !Files->isHidden();
   layout.Details = !TreeView->isHeaderHidden();
+  layout.Treemap = !Treemap->isHidden();
   layout.Geometry = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
   if (!RightSide->isHidden()) {
     layout.Splitter = MainSplitter->sizes();
@@ -268,14 +306,16 @@ TWindowLayout TMainForm::Layout() const {
 }
 
 void TMainForm::ApplyLayout(const TWindowLayout& layout) {
-  if (layout.Geometry) setGeometry(*layout.Geometry);
   const struct {
     const char* Action;
     bool On;
-  } panes[] = {{"ViewFiles", layout.Files}, {"ViewDetails", layout.Details}};
+  } panes[] = {{"ViewFiles", layout.Files}, {"ViewDetails", layout.Details}, {"ViewTreemap", layout.Treemap}};
   for (const auto& pane : panes) {
     if (QAction* action = Action(pane.Action); action != nullptr && pane.On) action->trigger();
   }
+  // After the panes, which widen a window that is too narrow for them: the stored place
+  // and size are what the window had with them.
+  if (layout.Geometry) setGeometry(*layout.Geometry);
   // The splitters take their sizes once the window has its own, after it is shown.
   PendingSplitters = layout;
 }

@@ -31,6 +31,7 @@ namespace varnelok {
 
 class TAboutBox;
 class TFilesPane;
+class TTreemapPane;
 
 // One row of the menu table: the menu it sits in, its name, caption, shortcut, Tag,
 // radio group (0 for none, CheckableItem for a check box of its own) and handler. A null
@@ -49,9 +50,12 @@ struct TMenuRow {
 const std::vector<TMenuRow>& MainMenuTable();
 const std::vector<TMenuRow>& PopupMenuTable();
 
+// Descriptors a scan in the window leaves to Qt, the desktop and the settings file.
+constexpr int WindowSpareDescriptors = 16;
+
 // What the main window needs from outside, so tests can hand in their own.
 struct TMainFormServices {
-  std::unique_ptr<TFileSystem> Fs = std::make_unique<TLinuxFileSystem>();
+  std::unique_ptr<TFileSystem> Fs = std::make_unique<TLinuxFileSystem>(WindowSpareDescriptors);
   std::unique_ptr<TFolderChooser> Chooser = std::make_unique<TDesktopFolderChooser>();
   std::unique_ptr<TShellLauncher> Launcher = std::make_unique<TDesktopLauncher>();
   std::unique_ptr<TSettingsStore> Settings;   // null: the user's settings file
@@ -83,6 +87,8 @@ class TMainForm : public QMainWindow {
   void ScanOptionsClick(QAction& sender);
   void ViewFilesClick(QAction& sender);
   void ViewDetailsClick(QAction& sender);
+  void ViewTreemapClick(QAction& sender);
+  void ShowInTreemapClick(QAction& sender);
   void SaveScanClick(QAction& sender);
   void OpenScanClick(QAction& sender);
   void CompareScanClick(QAction& sender);
@@ -126,6 +132,7 @@ class TMainForm : public QMainWindow {
   QSplitter* Splitter() const { return MainSplitter; }
   QSplitter* RightSplitter() const { return RightSide; }
   TFilesPane* FilesPane() const { return Files; }
+  TTreemapPane* TreemapPane() const { return Treemap; }
   TFolderTree& FolderTree() { return Folders; }
   // The folder the tree's cursor is on, or the root when it is on none; null when empty.
   TNode* CurrentFolder() const;
@@ -187,6 +194,7 @@ class TMainForm : public QMainWindow {
   QSplitter* MainSplitter = nullptr;
   QSplitter* RightSide = nullptr;
   TFilesPane* Files = nullptr;
+  TTreemapPane* Treemap = nullptr;
   std::string StartFolder;       // the working folder at start
   QRect FirstGeometry;           // the window's place before any stored layout
   bool LayoutStored = false;     // the settings file had a [Window] section
@@ -235,6 +243,7 @@ class TMainForm : public QMainWindow {
 
   void BuildMenus();
   void BuildPanes();
+  void BuildTreemapPane();
   void ApplyLayout(const TWindowLayout& layout);
   void ShowPane(QWidget* pane, bool on);
   void ShowDetails(bool on);

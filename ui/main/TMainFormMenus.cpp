@@ -27,6 +27,7 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"Show", "S&how", "Show4", "Use C&D-ROM Cluster Size", "", 4, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewFilesClick(a); }},
       {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewDetailsClick(a); }},
+      {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewTreemapClick(a); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
   };
   return table;
@@ -40,6 +41,7 @@ const std::vector<TMenuRow>& PopupMenuTable() {
       {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction& a) { f.RefreshClick(a); }},
       {"PopupMenu", "", "CopyPathItem", "Copy &Path", "", 0, 0, [](TMainForm& f, QAction& a) { f.CopyPathClick(a); }},
       {"PopupMenu", "", "TrashItem", "Move to &Trash...", "", 0, 0, [](TMainForm& f, QAction& a) { f.TrashClick(a); }},
+      {"PopupMenu", "", "ShowInTreemap", "Show in Tree&map", "", 0, 0, [](TMainForm& f, QAction& a) { f.ShowInTreemapClick(a); }},
   };
   return table;
 }

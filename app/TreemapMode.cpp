@@ -1,0 +1,63 @@
+#include "TreemapMode.h"
+
+#include <new>
+#include <ostream>
+#include <vector>
+
+#include "../core/Scan.h"
+#include "../core/TextReport.h"
+#include "../core/treemap/StoreSource.h"
+#include "../core/treemap/TreemapRender.h"
+#include "../platform/GlobExcluder.h"
+#include "../platform/PngFile.h"
+#include "../platform/System.h"
+#include "PrintMode.h"
+
+namespace varnelok {
+
+int RunTreemap(const TCommandLine& line, TFileSystem& fs, std::ostream& err) {
+  TPngFile png(line.TreemapFile);
+  if (!png.Error().empty()) {
+    err << "varnelok: " << PrintableText(png.Error()) << '\n';
+    return 2;
+  }
+  TFolderTree tree;
+  TTextOutput text;
+  TProgramState state;
+  state.ShowType = line.ShowType;
+  state.SortType = line.SortType;
+  TScanEnv env{tree, fs, text, state};
+  TScanOptions options;
+  const int cpus = AvailableCpus();
+  options.Threads = line.Threads > 0 ? line.Threads : DefaultThreads(cpus);
+  TGlobExcluder exclude;
+  if (std::optional<std::string> problem = ScanFilterOf(line, exclude, options.Filter)) {
+    err << "varnelok: " << PrintableText(*problem) << '\n';
+    return 2;
+  }
+  if (ScanDirectory(env, line.Directory, options).OutOfMemory) {
+    err << "varnelok: out of memory: the scan stopped before its end\n";
+    return 2;
+  }
+
+  std::vector<uint32_t> pixels;
+  try {
+    pixels.resize(static_cast<size_t>(line.TreemapWidth) * static_cast<size_t>(line.TreemapHeight));
+  } catch (const std::bad_alloc&) {
+    err << "varnelok: not enough memory for a picture of " << line.TreemapWidth << 'x' << line.TreemapHeight << '\n';
+    return 2;
+  }
+  TRenderOptions render;
+  render.Threads = line.Threads > 0 ? line.Threads : cpus;
+  const TStoreSource source(tree.Measure());
+  RenderTreemap(source, TStoreSource::RootItem(*tree.First()), {pixels.data(), line.TreemapWidth, line.TreemapHeight},
+                render);
+  const int64_t unreadable = ReportUnreadable(tree, fs, err);
+  if (!png.Write(pixels.data(), line.TreemapWidth, line.TreemapHeight)) {
+    err << "varnelok: " << PrintableText(png.Error()) << '\n';
+    return 2;
+  }
+  return unreadable > 0 ? 1 : 0;
+}
+
+}  // namespace varnelok

@@ -1,0 +1,60 @@
+#include "StoreSource.h"
+
+#include <algorithm>
+
+namespace varnelok {
+
+namespace {
+
+TFileCategory CategoryOf(const TFileEntry& entry) {
+  return entry.Kind == TFileKind::Regular ? CategoryOfName(entry.Name) : CategoryOther;
+}
+
+}  // namespace
+
+void TStoreSource::Items(uint64_t folder, int64_t minSize, std::vector<TTreemapItem>& out) const {
+  const TNode& node = *NodeOf(folder);
+  for (uint32_t c = 0; c < node.ChildCount; ++c) {
+    const TNode& child = *node.Children[c];
+    if (child.Size >= minSize) out.push_back({child.Size, IdOf(child), child.NameView(), true, CategoryOther});
+  }
+  TFileTableReader files = node.FileTable();
+  uint64_t index = 0;
+  for (TFileEntry entry; files.Next(entry); ++index) {
+    const int64_t size = MeasuredSize(entry, Measure);
+    if (size >= minSize) out.push_back({size, index, entry.Name, false, CategoryOf(entry)});
+  }
+}
+
+TTreemapItem TStoreSource::RootItem(const TNode& node) {
+  return {node.Size, IdOf(node), node.NameView(), true, CategoryOther};
+}
+
+std::optional<std::vector<uint64_t>> TStoreSource::PathBelow(const TNode& top, const TNode& node) {
+  std::vector<uint64_t> path;
+  const TNode* at = &node;
+  for (; at != nullptr && at != &top; at = at->Parent) path.push_back(IdOf(*at));
+  if (at == nullptr) return std::nullopt;
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+TCategoryTotals CategoryTotals(const TNode& top, int32_t measure, const std::function<bool()>& cancelled) {
+  TCategoryTotals totals;
+  std::vector<const TNode*> stack{&top};
+  while (!stack.empty() && !(cancelled && cancelled())) {
+    const TNode& node = *stack.back();
+    stack.pop_back();
+    stack.insert(stack.end(), node.Children, node.Children + node.ChildCount);
+    TFileTableReader files = node.FileTable();
+    for (TFileEntry entry; files.Next(entry);) {
+      if (entry.Marks & (FileUncounted | FileExcluded)) continue;
+      const TFileCategory category = CategoryOf(entry);
+      totals.Size[category] = AddSizes(totals.Size[category], MeasuredSize(entry, measure));
+      ++totals.Count[category];
+    }
+  }
+  return totals;
+}
+
+}  // namespace varnelok

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "Cushion.h"
+#include "TreemapLayout.h"
+
+namespace varnelok {
+
+// Colours of what is not a file: the area of a folder's entries too small to draw (and of
+// an empty folder), the frames of folders, and files of other categories than the one
+// highlighted.
+constexpr uint32_t RestColour = 0xA0A0A0;
+constexpr uint32_t FrameColour = 0x202020;
+constexpr uint32_t DimmedColour = 0x606060;
+// Folders smaller than this many pixels across get no frame, so small folders stay visible.
+constexpr int FrameMinimum = 12;
+
+struct TRenderOptions {
+  int Threads = 1;                   // threads to draw on, the calling one included
+  int Highlight = -1;                // a file category whose tiles stand out, or -1
+  // The render gives up soon after *Generation no longer equals Ticket, so that a newer
+  // request cancels an older one. Null: never cancelled.
+  const std::atomic<uint64_t>* Generation = nullptr;
+  uint64_t Ticket = 0;
+};
+
+// Draws the map of root over the whole image: every tile a cushion in the colour of its
+// file type, folders framed. Returns false when cancelled, leaving the image partly drawn.
+// The layout is the one of TreemapTiles for the rectangle (0, 0, Width, Height).
+bool RenderTreemap(const TTreemapSource& source, const TTreemapItem& root, const TImageBuffer& image,
+                   const TRenderOptions& options);
+
+}  // namespace varnelok

@@ -1,0 +1,166 @@
+#include "PngFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace varnelok {
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void PutBig32(std::vector<uint8_t>& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    const ssize_t done = ::write(fd, data, size);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) {
+      if (done == 0) errno = EIO;
+      return false;
+    }
+    data += done;
+    size -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+// Writes one chunk: length, type, data and the CRC of type and data.
+bool WriteChunk(int fd, const char type[4], const uint8_t* data, size_t size) {
+  std::vector<uint8_t> head;
+  PutBig32(head, static_cast<uint32_t>(size));
+  head.insert(head.end(), type, type + 4);
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+  if (size > 0) crc = crc32(crc, data, static_cast<uInt>(size));
+  std::vector<uint8_t> tail;
+  PutBig32(tail, static_cast<uint32_t>(crc));
+  return WriteAll(fd, head.data(), head.size()) && (size == 0 || WriteAll(fd, data, size)) &&
+         WriteAll(fd, tail.data(), tail.size());
+}
+
+}  // namespace
+
+TPngFile::TPngFile(std::string path) : Path(std::move(path)) {
+  struct stat st;
+  if (Path.empty()) {
+    Problem = "no file named";
+    return;
+  }
+  if (::stat(Path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) {
+      Fail("cannot write", EISDIR);
+      return;
+    }
+    Mode = st.st_mode & 07777;   // a file written again keeps its permissions
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    Mode = 0666 & ~mask;
+  }
+  const size_t slash = Path.rfind('/');
+  const std::string base = slash == std::string::npos ? Path : Path.substr(slash + 1);
+  Temporary = FolderOf(Path) + "/." + base + ".XXXXXX";
+  Fd = ::mkstemp(Temporary.data());
+  if (Fd < 0) {
+    Temporary.clear();
+    Fail("cannot write", errno);
+  }
+}
+
+TPngFile::~TPngFile() {
+  if (Fd >= 0) ::close(Fd);
+  if (!Temporary.empty()) ::unlink(Temporary.c_str());
+}
+
+bool TPngFile::Fail(const std::string& what, int error) {
+  Problem = what + " " + Path + ": " + std::strerror(error);
+  return false;
+}
+
+bool TPngFile::Write(const uint32_t* pixels, int width, int height) {
+  if (Fd < 0) return false;
+  if (width <= 0 || height <= 0) return Fail("cannot write", EINVAL);
+  static const uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  PutBig32(header, static_cast<uint32_t>(width));
+  PutBig32(header, static_cast<uint32_t>(height));
+  header.insert(header.end(), {8, 2, 0, 0, 0});   // 8 bits, RGB, deflate, filters, no interlace
+  if (!WriteAll(Fd, Signature, sizeof Signature) || !WriteChunk(Fd, "IHDR", header.data(), header.size())) {
+    return Fail("cannot write", errno);
+  }
+
+  z_stream z{};
+  // The fastest level: a cushioned picture shrinks little more at higher ones.
+  if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return Fail("cannot compress", ENOMEM);
+  const size_t rowBytes = 1 + 3 * static_cast<size_t>(width);
+  std::vector<uint8_t> row(rowBytes);
+  std::vector<uint8_t> packed(256 * 1024);
+  z.next_out = packed.data();
+  z.avail_out = static_cast<uInt>(packed.size());
+  bool ok = true;
+  for (int y = 0; y <= height && ok; ++y) {
+    const bool last = y == height;
+    if (!last) {
+      // Filter "Sub": each byte minus the same channel of the pixel to its left.
+      const uint32_t* line = pixels + static_cast<size_t>(y) * static_cast<size_t>(width);
+      row[0] = 1;
+      uint8_t left[3] = {0, 0, 0};
+      for (int x = 0; x < width; ++x) {
+        const uint8_t rgb[3] = {static_cast<uint8_t>(line[x] >> 16), static_cast<uint8_t>(line[x] >> 8),
+                                static_cast<uint8_t>(line[x])};
+        for (int c = 0; c < 3; ++c) {
+          row[1 + 3 * static_cast<size_t>(x) + c] = static_cast<uint8_t>(rgb[c] - left[c]);
+          left[c] = rgb[c];
+        }
+      }
+    }
+    z.next_in = last ? nullptr : row.data();
+    z.avail_in = last ? 0 : static_cast<uInt>(rowBytes);
+    for (;;) {
+      const int status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+      if (status == Z_STREAM_ERROR) {
+        ok = false;
+        errno = EIO;
+        break;
+      }
+      const bool full = z.avail_out == 0;
+      if (full || (last && status == Z_STREAM_END)) {
+        ok = WriteChunk(Fd, "IDAT", packed.data(), packed.size() - z.avail_out);
+        z.next_out = packed.data();
+        z.avail_out = static_cast<uInt>(packed.size());
+      }
+      if (!ok || (last ? status == Z_STREAM_END : z.avail_in == 0 && !full)) break;
+    }
+  }
+  const int error = errno;
+  deflateEnd(&z);
+  if (!ok) return Fail("cannot write", error);
+  if (!WriteChunk(Fd, "IEND", nullptr, 0)) return Fail("cannot write", errno);
+  if (::fchmod(Fd, Mode) != 0 || ::fsync(Fd) != 0) return Fail("cannot write", errno);
+  const int fd = Fd;
+  Fd = -1;
+  if (::close(fd) != 0) return Fail("cannot write", errno);
+  if (::rename(Temporary.c_str(), Path.c_str()) != 0) return Fail("cannot write", errno);
+  Temporary.clear();
+  // The new name lasts once the folder's entry is on disk too.
+  const int folder = ::open(FolderOf(Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
+}
+
+}  // namespace varnelok

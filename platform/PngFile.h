@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace varnelok {
+
+// A picture file written whole or not at all: the PNG goes into a temporary file beside
+// the path, is flushed to disk, and only then takes the path's name. Creating the object
+// creates the temporary file, so that a path that cannot be written is known before any
+// long work; the temporary file is removed again unless Write succeeded.
+class TPngFile {
+ public:
+  explicit TPngFile(std::string path);
+  ~TPngFile();
+  TPngFile(const TPngFile&) = delete;
+  TPngFile& operator=(const TPngFile&) = delete;
+
+  // Empty while all is well; otherwise what went wrong, naming the path.
+  const std::string& Error() const { return Problem; }
+
+  // Writes pixels (0xFFRRGGBB, width per row, rows top to bottom) as an 8-bit RGB PNG and
+  // puts it in place. False with Error() set when that fails; then the path is untouched.
+  bool Write(const uint32_t* pixels, int width, int height);
+
+ private:
+  bool Fail(const std::string& what, int error);
+
+  std::string Path;
+  std::string Temporary;
+  int Fd = -1;
+  unsigned Mode = 0644;
+  std::string Problem;
+};
+
+}  // namespace varnelok

@@ -1,0 +1,277 @@
+#include "TTreemapView.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <system_error>
+
+#include "core/treemap/StoreSource.h"
+#include "core/treemap/TreemapRender.h"
+#include "platform/System.h"
+
+namespace varnelok {
+
+namespace {
+
+// How long resizes and sorts must rest before the map is drawn again.
+constexpr int DrawPauseMs = 150;
+
+QString FromBytes(const std::string& bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+QString SizeText(int64_t size, int32_t measure) {
+  // Percent has no size layout of its own; its totals are in bytes.
+  return QString::fromStdString(SizeLabel(size, measure == ShowPercent ? ShowBytes : measure).Prefix).trimmed();
+}
+
+TTreemapView::TTreemapView(TTreemapHost host, QWidget* parent) : QWidget(parent), Host(std::move(host)) {
+  setObjectName("TreemapView");
+  setFocusPolicy(Qt::StrongFocus);
+  setMinimumSize(64, 48);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  DrawPause.setSingleShot(true);
+  DrawPause.setInterval(DrawPauseMs);
+  connect(&DrawPause, &QTimer::timeout, this, [this] { Draw(); });
+}
+
+TTreemapView::~TTreemapView() { Stop(); }
+
+void TTreemapView::ShowTree(const TFolderTree* tree) {
+  Tree = tree;
+  Totals.reset();
+  if (MapRoot == nullptr && Tree != nullptr) MapRoot = Tree->First();
+  Draw();
+}
+
+void TTreemapView::ZoomTo(TNode* folder) {
+  if (Tree == nullptr) return;
+  TNode* root = folder != nullptr ? folder : Tree->First();
+  if (root == MapRoot) return;
+  MapRoot = root;
+  Totals.reset();
+  emit RootChanged(MapRoot);
+  Draw();
+}
+
+void TTreemapView::ZoomOut() {
+  if (MapRoot != nullptr && MapRoot->Parent != nullptr) ZoomTo(MapRoot->Parent);
+}
+
+void TTreemapView::SetOutlined(TNode* folder) {
+  Outlined = folder;
+  UpdateOutline();
+  update();
+}
+
+void TTreemapView::SetHighlight(int category) {
+  if (category == HighlightCategory) return;
+  HighlightCategory = category;
+  Draw();
+}
+
+void TTreemapView::Stop() {
+  ++Generation;
+  if (Worker.joinable()) Worker.join();
+}
+
+void TTreemapView::Resume() {
+  // After a pause: a run of sorts (expanding everything) resumes once, when it rests.
+  if (Wanted) DrawPause.start();
+}
+
+void TTreemapView::Clear() {
+  Stop();
+  Wanted = false;
+  MapRoot = nullptr;
+  Outlined = nullptr;
+  ImageRoot = nullptr;
+  Totals.reset();
+  Image = QImage();
+  Outline = QRect();
+  update();
+  emit Drawn(TCategoryTotals());
+}
+
+void TTreemapView::Draw() {
+  Wanted = true;
+  if (Tree == nullptr || MapRoot == nullptr || !isVisible() || width() <= 0 || height() <= 0) return;
+  Stop();
+  DrawPause.stop();
+  const uint64_t ticket = ++Generation;
+  const int w = width(), h = height();
+  const int32_t measure = Tree->Measure();
+  const TNode* node = MapRoot;
+  TRenderOptions options;
+  options.Threads = AvailableCpus();
+  options.Highlight = HighlightCategory;
+  options.Generation = &Generation;
+  options.Ticket = ticket;
+  // The legend's totals change with the root and the tree, not with the size or highlight.
+  const bool countTypes = !Totals.has_value();
+  auto job = [this, ticket, w, h, measure, node, options, countTypes] {
+    QImage image(w, h, QImage::Format_RGB32);
+    const TStoreSource source(measure);
+    bool done = !image.isNull() &&
+                RenderTreemap(source, TStoreSource::RootItem(*node),
+                              {reinterpret_cast<uint32_t*>(image.bits()), w, h}, options);
+    std::optional<TCategoryTotals> totals;
+    if (done && countTypes) totals = CategoryTotals(*node, measure, [&] { return Generation.load() != ticket; });
+    if (done && Generation.load() == ticket) {
+      auto accept = [this, ticket, node, measure, image = std::move(image), totals] {
+        Accept(ticket, node, measure, image, totals);
+      };
+      QMetaObject::invokeMethod(this, std::move(accept), Qt::QueuedConnection);
+    }
+  };
+  try {
+    Worker = std::thread(job);
+  } catch (const std::system_error&) {
+    job();   // no thread to be had: draw here
+  }
+}
+
+void TTreemapView::Accept(uint64_t ticket, const TNode* root, int32_t measure, const QImage& image,
+                          const std::optional<TCategoryTotals>& totals) {
+  if (ticket != Generation.load()) return;
+  if (Worker.joinable()) Worker.join();
+  Wanted = false;
+  Image = image;
+  ImageRoot = root;
+  ImageMeasure = measure;
+  if (totals) Totals = totals;
+  UpdateOutline();
+  update();
+  emit Drawn(Totals.value_or(TCategoryTotals()));
+}
+
+void TTreemapView::UpdateOutline() {
+  Outline = QRect();
+  if (ImageRoot == nullptr || Outlined == nullptr || Outlined == ImageRoot || Image.isNull()) return;
+  const std::optional<std::vector<uint64_t>> path = TStoreSource::PathBelow(*ImageRoot, *Outlined);
+  if (!path) return;
+  const TRect whole{0, 0, static_cast<double>(Image.width()), static_cast<double>(Image.height())};
+  const std::optional<TRect> rect =
+      FolderRect(TStoreSource(ImageMeasure), TStoreSource::RootItem(*ImageRoot), whole, *path);
+  if (!rect) return;
+  const int x0 = PixelEdge(rect->X0), y0 = PixelEdge(rect->Y0), x1 = PixelEdge(rect->X1), y1 = PixelEdge(rect->Y1);
+  if (x1 > x0 && y1 > y0) Outline = QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+QPoint TTreemapView::PicturePoint(const QPoint& pos) const {
+  if (Image.isNull() || width() <= 0 || height() <= 0) return pos;
+  return {static_cast<int>(static_cast<int64_t>(pos.x()) * Image.width() / width()),
+          static_cast<int>(static_cast<int64_t>(pos.y()) * Image.height() / height())};
+}
+
+std::optional<TTreemapTile> TTreemapView::TileAt(const QPoint& pos) const {
+  if (ImageRoot == nullptr || Image.isNull()) return std::nullopt;
+  const QPoint at = PicturePoint(pos);
+  const TRect whole{0, 0, static_cast<double>(Image.width()), static_cast<double>(Image.height())};
+  return HitTest(TStoreSource(ImageMeasure), TStoreSource::RootItem(*ImageRoot), whole, at.x(), at.y());
+}
+
+QRect TTreemapView::OutlineRect() const {
+  if (Outline.isEmpty() || Image.isNull()) return {};
+  const double sx = static_cast<double>(width()) / Image.width(), sy = static_cast<double>(height()) / Image.height();
+  return QRect(QPoint(qRound(Outline.left() * sx), qRound(Outline.top() * sy)),
+               QPoint(qRound((Outline.right() + 1) * sx) - 1, qRound((Outline.bottom() + 1) * sy) - 1));
+}
+
+TNode* TTreemapView::FolderOf(const TTreemapTile& tile) const {
+  return TStoreSource::NodeOf(tile.Kind == TTileKind::File ? tile.Parent : tile.Item.Id);
+}
+
+QString TTreemapView::TileText(const TTreemapTile& tile) const {
+  const TNode* folder = FolderOf(tile);
+  std::string path = NodePath(*folder);
+  if (tile.Kind == TTileKind::File) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += tile.Item.Name;
+  }
+  QString text = FromBytes(path) + "\n" + SizeText(tile.Item.Size, ImageMeasure);
+  if (tile.Kind == TTileKind::Rest && folder->ChildCount + folder->FileCount > 0) {
+    text += "\n(entries too small to draw)";
+  }
+  return text;
+}
+
+void TTreemapView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (Image.isNull()) {
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    return;
+  }
+  painter.drawImage(rect(), Image);
+  const QRect outline = OutlineRect();
+  if (!outline.isEmpty()) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(outline.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(QColor(255, 240, 120), 1));
+    painter.drawRect(outline.adjusted(1, 1, -2, -2));
+    painter.drawRect(outline.adjusted(2, 2, -3, -3));
+  }
+}
+
+void TTreemapView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (MapRoot != nullptr) {
+    Wanted = true;
+    DrawPause.start();
+  }
+}
+
+void TTreemapView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (Wanted) DrawPause.start();
+}
+
+bool TTreemapView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    if (const std::optional<TTreemapTile> tile = TileAt(help->pos())) {
+      QToolTip::showText(help->globalPos(), TileText(*tile), this);
+    } else {
+      QToolTip::hideText();
+      event->ignore();
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void TTreemapView::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  if (event->button() != Qt::LeftButton) return;
+  const std::optional<TTreemapTile> tile = TileAt(event->position().toPoint());
+  if (!tile) return;
+  TNode* folder = FolderOf(*tile);
+  if (Host.SelectFolder) Host.SelectFolder(folder);
+  if (tile->Kind == TTileKind::File && Host.SelectFile) Host.SelectFile(folder, tile->Item.Name);
+}
+
+void TTreemapView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  if (const std::optional<TTreemapTile> tile = TileAt(event->position().toPoint())) ZoomTo(FolderOf(*tile));
+}
+
+void TTreemapView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (Outlined != nullptr && MapRoot != nullptr && Outlined != MapRoot &&
+          TStoreSource::PathBelow(*MapRoot, *Outlined)) {
+        ZoomTo(Outlined);
+      }
+      return;
+    case Qt::Key_Backspace: ZoomOut(); return;
+    default: QWidget::keyPressEvent(event);
+  }
+}
+
+}  // namespace varnelok

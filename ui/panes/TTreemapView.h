@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+#include "core/FolderTree.h"
+#include "core/treemap/FileTypes.h"
+#include "core/treemap/TreemapLayout.h"
+
+namespace varnelok {
+
+// A size as the map and its legend label it: the size prefix of the tree's measure, trimmed.
+QString SizeText(int64_t size, int32_t measure);
+
+// What the map needs from the window it sits in.
+struct TTreemapHost {
+  std::function<void(TNode*)> SelectFolder;                      // select it in the tree
+  std::function<void(TNode*, std::string_view)> SelectFile;      // and the file in the files pane
+};
+
+// The treemap of one folder of the tree: every folder and file below it as a cushioned
+// rectangle. It draws off the window thread into an image, a newer picture cancelling an
+// older one, and shows the last finished picture meanwhile. A click selects the tile's
+// folder (and file); a double click or Enter zooms into it, Backspace zooms out; the
+// tooltip names the tile and its size.
+//
+// The tree must not change while a picture is drawn: Stop() before changing it, Resume()
+// after a change that keeps every node (a sort), Clear() before one that does not.
+class TTreemapView : public QWidget {
+  Q_OBJECT
+ public:
+  TTreemapView(TTreemapHost host, QWidget* parent = nullptr);
+  ~TTreemapView() override;
+
+  // The tree to show, from its first node; null shows nothing. Draws it anew.
+  void ShowTree(const TFolderTree* tree);
+  // Shows the map of folder (a node of the tree), or of the tree's root when null.
+  void ZoomTo(TNode* folder);
+  void ZoomOut();
+  TNode* Root() const { return MapRoot; }
+  // Outlines folder's rectangle when it lies in the map; null outlines nothing.
+  void SetOutlined(TNode* folder);
+  // Lets the files of one category stand out, or none with -1.
+  void SetHighlight(int category);
+  int Highlight() const { return HighlightCategory; }
+
+  // Stops the picture being drawn and waits for it; Resume draws it again after a pause.
+  void Stop();
+  void Resume();
+  // Stops and lets go of every node: the tree is about to be emptied or rewritten.
+  void Clear();
+
+  // The last finished picture, and whether a newer one is due (being drawn, or waiting
+  // for a resize to rest or the pane to be shown).
+  const QImage& Picture() const { return Image; }
+  bool Pending() const { return Wanted; }
+  // The tile under a point of the widget.
+  std::optional<TTreemapTile> TileAt(const QPoint& pos) const;
+  // The outline's rectangle in widget coordinates, empty when there is none.
+  QRect OutlineRect() const;
+  // The tooltip text for a tile: its path and its size.
+  QString TileText(const TTreemapTile& tile) const;
+
+ signals:
+  // A new picture is shown; totals are the files of each category below the map's root.
+  void Drawn(const TCategoryTotals& totals);
+  // The map shows another folder.
+  void RootChanged(TNode* root);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TTreemapHost Host;
+  const TFolderTree* Tree = nullptr;
+  TNode* MapRoot = nullptr;
+  TNode* Outlined = nullptr;
+  const TNode* ImageRoot = nullptr;   // the root and measure the picture was drawn for
+  int32_t ImageMeasure = ShowBytes;
+  std::optional<TCategoryTotals> Totals;   // of the current root, once counted
+  int HighlightCategory = -1;
+  QImage Image;
+  QRect Outline;                 // in the picture's pixels
+  bool Wanted = false;           // a picture is due for the current root, size and highlight
+  std::atomic<uint64_t> Generation{0};
+  std::thread Worker;
+  QTimer DrawPause;
+
+  void Draw();
+  void Accept(uint64_t ticket, const TNode* root, int32_t measure, const QImage& image,
+              const std::optional<TCategoryTotals>& totals);
+  void UpdateOutline();
+  TNode* FolderOf(const TTreemapTile& tile) const;
+  QPoint PicturePoint(const QPoint& pos) const;
+};
+
+}  // namespace varnelok
