@@ -7,41 +7,26 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 #include <ctime>
 #include <exception>
 
-#include <unistd.h>
-
-#include <QLocale>
-#include <QPushButton>
-#include <stdexcept>
-
-#include <QToolTip>
-
 #include "TExpandAll.h"
-#include "TScanOptionsDialog.h"
-#include "core/TreeEdit.h"
 #include "core/snapshot/Growth.h"
-#include "platform/Trash.h"
-#include "ui/About/TAboutBox.h"
-#include "ui/panes/TFilesPane.h"
-#include "ui/panes/TShareBarDelegate.h"
-#include "ui/panes/TTreemapPane.h"
 #include "platform/System.h"
+#include "ui/About/TAboutBox.h"
+#include "ui/BytesText.h"
 #include "ui/Resources.h"
+#include "ui/panes/TFilesPane.h"
+#include "ui/panes/TTreemapPane.h"
 
 namespace varnelok {
 
 namespace {
-
-QString FromBytes(const std::string& bytes) {
-  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 bool IsUserInput(QEvent::Type type) {
   switch (type) {
@@ -146,180 +131,6 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   RunCommand([this] { FormCreate(); });
 }
 
-void TMainForm::BuildPanes() {
-  if (char* cwd = getcwd(nullptr, 0)) {
-    StartFolder = cwd;
-    free(cwd);
-  }
-  // The tree alone until a pane is turned on: the right-hand side stays hidden.
-  MainSplitter = new QSplitter(Qt::Horizontal, this);
-  MainSplitter->setObjectName("Splitter");
-  MainSplitter->setChildrenCollapsible(false);
-  MainSplitter->addWidget(TreeView);
-  RightSide = new QSplitter(Qt::Vertical, MainSplitter);
-  RightSide->setObjectName("RightSplitter");
-  RightSide->setChildrenCollapsible(false);
-  MainSplitter->addWidget(RightSide);
-  MainSplitter->setStretchFactor(0, 1);
-  MainSplitter->setStretchFactor(1, 1);
-  TFilesPaneHost host;
-  host.Launcher = Services.Launcher.get();
-  host.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
-  host.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
-  host.TrashFile = [this](const TFileRef& ref) { TrashFile(ref); };
-  Files = new TFilesPane(std::move(host), Collator, RightSide);
-  Files->hide();
-  RightSide->addWidget(Files);
-  RightSide->hide();
-  setCentralWidget(MainSplitter);
-
-  TreeView->setItemDelegateForColumn(TFolderModel::ColumnShare, new TShareBarDelegate(TreeView));
-  ShowDetails(false);
-  connect(this, &TMainForm::TreeClearing, Files, &TFilesPane::Clear);
-  connect(this, &TMainForm::TreeClearing, this, [this] {
-    if (!Scanning) return;   // a refresh or a trash keeps the node it acts on
-    SelectedNode = nullptr;
-  });
-  connect(this, &TMainForm::TreeChanged, this, [this] { FillFilesPane(); });
-  connect(this, &TMainForm::CurrentFolderChanged, this, [this] { FillFilesPane(); });
-  BuildTreemapPane();
-}
-
-void TMainForm::BuildTreemapPane() {
-  TTreemapHost host;
-  host.SelectFolder = [this](TNode* node) { SelectFolder(node); };
-  host.SelectFile = [this](TNode* folder, std::string_view name) {
-    if (!Files->isHidden()) Files->SelectFile(folder, name);
-  };
-  Treemap = new TTreemapPane(std::move(host), RightSide);
-  Treemap->hide();
-  RightSide->addWidget(Treemap);
-  TTreemapView* map = Treemap->Map();
-  connect(this, &TMainForm::TreeClearing, Treemap, &TTreemapPane::TreeClearing);
-  connect(this, &TMainForm::TreeChanged, Treemap, [this] { Treemap->TreeChanged(Folders); });
-  connect(this, &TMainForm::CurrentFolderChanged, Treemap, &TTreemapPane::FolderSelected);
-  // The map draws off this thread: it stops before the model reorders or resets the tree.
-  connect(FolderModel, &QAbstractItemModel::layoutAboutToBeChanged, map, &TTreemapView::Stop);
-  connect(FolderModel, &QAbstractItemModel::layoutChanged, map, &TTreemapView::Resume);
-  connect(FolderModel, &QAbstractItemModel::modelAboutToBeReset, map, &TTreemapView::Stop);
-  connect(FolderModel, &QAbstractItemModel::modelReset, map, &TTreemapView::Resume);
-}
-
-void TMainForm::FillFilesPane() {
-  if (Files->isHidden()) return;
-  if (Scanning || FolderModel->Scanning()) return;
-  if (ShowsGrowth()) {
-    const TNode* folder = CurrentFolder();
-    const TNode* then = folder != nullptr ? SavedFolder(*SavedScan, *folder) : nullptr;
-    Files->ShowChanges(folder, FileChanges(folder, then, Folders.Measure()), ProgramState.ShowType);
-    return;
-  }
-  Files->ShowFolder(CurrentFolder(), ProgramState.ShowType, Folders.Measure());
-}
-
-TNode* TMainForm::CurrentFolder() const {
-  if (TNode* node = TFolderModel::NodeOf(TreeView->currentIndex())) return node;
-  return FolderModel->Scanning() ? nullptr : Folders.First();
-}
-
-void TMainForm::SelectFolder(TNode* node) {
-  const QModelIndex index = FolderModel->IndexOf(node);
-  if (!index.isValid()) return;
-  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) TreeView->expand(up);
-  TreeView->setCurrentIndex(index);
-  TreeView->scrollTo(index);
-}
-
-std::string TMainForm::DesktopPath(const std::string& path) const {
-  if (path.empty() || path.front() == '/' || StartFolder.empty()) return path;
-  return AbsolutePath(path, StartFolder);
-}
-
-void TMainForm::ShowDetails(bool on) {
-  TreeView->setHeaderHidden(!on);
-  for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
-    TreeView->setColumnHidden(column, !on);
-  }
-  QHeaderView* header = TreeView->header();
-  if (on) {
-    // The labels keep a useful width; the tree scrolls sideways when it is narrower.
-    const int widths[] = {0, 90, 70, 110};
-    int details = 0;
-    for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
-      header->resizeSection(column, widths[column]);
-      details += widths[column];
-    }
-    header->resizeSection(TFolderModel::ColumnLabel, std::max(TreeView->viewport()->width() - details, 260));
-  }
-}
-
-void TMainForm::ShowPane(QWidget* pane, bool on) {
-  const bool wasShown = !RightSide->isHidden();
-  pane->setVisible(on);
-  bool any = false;
-  for (int i = 0; i < RightSide->count(); ++i) any = any || !RightSide->widget(i)->isHidden();
-  RightSide->setVisible(any);
-  if (on && !wasShown) {
-    // Wide enough for the tree as it was and the pane beside it, within the screen.
-    constexpr int PaneWidth = 420;
-    const int tree = width();   // the tree had the whole window
-    int wanted = tree + PaneWidth + MainSplitter->handleWidth();
-    if (const QScreen* screen = this->screen()) {
-      const QRect room = screen->availableGeometry();
-      wanted = std::min(wanted, room.right() + 1 - std::max(x(), room.left()));
-    }
-    if (width() < wanted) resize(wanted, height());
-    MainSplitter->setSizes({tree, std::max(PaneWidth, width() - tree)});
-  }
-}
-
-void TMainForm::ViewFilesClick(QAction& sender) {
-  ShowPane(Files, sender.isChecked());
-  FillFilesPane();
-}
-
-void TMainForm::ViewDetailsClick(QAction& sender) { ShowDetails(sender.isChecked()); }
-
-void TMainForm::ViewTreemapClick(QAction& sender) { ShowPane(Treemap, sender.isChecked()); }
-
-void TMainForm::ShowInTreemapClick(QAction&) {
-  TNode* node = TFolderModel::NodeOf(TreeView->currentIndex());
-  if (node == nullptr) return;
-  if (Treemap->isHidden()) {
-    if (QAction* view = Action("ViewTreemap")) view->trigger();
-  }
-  Treemap->Map()->ZoomTo(node);
-  Treemap->Map()->SetOutlined(node);
-}
-
-TWindowLayout TMainForm::Layout() const {
-  TWindowLayout layout;
-  layout.Files = !Files->isHidden();
-  layout.Details = !TreeView->isHeaderHidden();
-  layout.Treemap = !Treemap->isHidden();
-  layout.Geometry = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
-  if (!RightSide->isHidden()) {
-    layout.Splitter = MainSplitter->sizes();
-    layout.RightSplitter = RightSide->sizes();
-  }
-  return layout;
-}
-
-void TMainForm::ApplyLayout(const TWindowLayout& layout) {
-  const struct {
-    const char* Action;
-    bool On;
-  } panes[] = {{"ViewFiles", layout.Files}, {"ViewDetails", layout.Details}, {"ViewTreemap", layout.Treemap}};
-  for (const auto& pane : panes) {
-    if (QAction* action = Action(pane.Action); action != nullptr && pane.On) action->trigger();
-  }
-  // After the panes, which widen a window that is too narrow for them: the stored place
-  // and size are what the window had with them.
-  if (layout.Geometry) setGeometry(*layout.Geometry);
-  // The splitters take their sizes once the window has its own, after it is shown.
-  PendingSplitters = layout;
-}
-
 TMainForm::~TMainForm() {
   // The views outlive the tree's nodes (children go after members): let go of them first.
   emit TreeClearing();
@@ -360,22 +171,6 @@ void TMainForm::FormCreate() {
   ApplyLayout(ReadWindowLayout(*RegFile));
   ScanStored = RegFile->HasSection("Scan");
   SetScanOptions(ReadScanSettings(*RegFile));
-}
-
-void TMainForm::SetScanOptions(const TScanSettings& settings) {
-  ScanSettings = settings;
-  Excluder = std::make_unique<TGlobExcluder>();
-  // A pattern the settings file holds that is not a good glob is left out.
-  for (const std::string& pattern : settings.Excludes) Excluder->Add(pattern);
-}
-
-void TMainForm::ScanOptionsClick(QAction&) {
-  TScanOptionsDialog dialog(ScanSettings, this);
-  if (dialog.exec() != QDialog::Accepted || dialog.Settings() == ScanSettings) return;
-  SetScanOptions(dialog.Settings());
-  ScanStored = true;
-  // The figures shown were made with the old options.
-  Update1Click();
 }
 
 void TMainForm::FormClose() {
@@ -535,89 +330,6 @@ void TMainForm::ScanDirectory() {
   if (!CloseAfterScan) ReportUnreadableRoot();
   EndWalk();
   if (outOfMemory) ShowError(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
-}
-
-void TMainForm::RefreshClick(QAction&) {
-  TNode* node = SelectedNode;
-  if (Scanning || node == nullptr || Folders.Empty() || FolderModel->Scanning() || OpenedScan || ShowsGrowth()) return;
-  TFreshFolder fresh;
-  const int64_t base = ProgramState.ObjectCount - ListedBelow(*node);
-  RunWalk(base, [&](TScanEnv& env, TScanOptions& options) { fresh = ScanFolderAgain(env, *node, options); });
-  if (!fresh.Aborted) {
-    TWindowOutput output(*this, Panels);
-    TScanEnv env{Folders, *Services.Fs, output, ProgramState};
-    const std::string path = NodePath(*node);
-    if (fresh.Gone && node->Parent != nullptr) {
-      emit TreeClearing();
-      FolderModel->RemoveNode(*node, [&] { RemoveFolder(env, *node, ScanFilter()); });
-      SelectedNode = nullptr;
-    } else {
-      emit TreeClearing();
-      FolderModel->ReplaceSubtree(*node, [&] { PutInPlace(env, *node, fresh, ScanFilter()); }, ProgramState.SortType,
-                                  Collator);
-    }
-    FolderModel->LabelsChanged();
-    emit TreeChanged();
-    EndWalk();
-    if (fresh.Gone) {
-      ShowError(this, FromBytes("Cannot refresh '" + path + "': " + Services.Fs->ErrorText(fresh.Node->Error) +
-                                ", so it is taken out of the tree"));
-    }
-    return;
-  }
-  EndWalk();
-}
-
-void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(SelectedPathText, DesktopPath(SelectedPathText)); }
-
-// The question before anything goes to the trash: what it is, how much it holds.
-bool TMainForm::ConfirmTrash(const std::string& path, int64_t size, int64_t entries) {
-  const std::string prefix = ProgramState.ShowType == ShowPercent ? SizeLabel(size, ShowBytes).Prefix
-                                                                  : SizeLabel(size, ProgramState.ShowType).Prefix;
-  QString text = "Move this to the trash?\n\n" + FromBytes(path) + "\n\n" + QString::fromStdString(prefix).trimmed();
-  if (entries > 0) text += " in " + QLocale().toString(static_cast<qlonglong>(entries)) + (entries == 1 ? " entry" : " entries");
-  QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, this);
-  QPushButton* move = box.addButton("Move to &Trash", QMessageBox::AcceptRole);
-  box.setDefaultButton(QMessageBox::Cancel);
-  box.exec();
-  return box.clickedButton() == move;
-}
-
-void TMainForm::TrashClick(QAction&) {
-  TNode* node = SelectedNode;
-  if (Scanning || node == nullptr || !CanTrash(*node) || OpenedScan || ShowsGrowth()) return;
-  const std::string path = NodePath(*node);
-  if (!ConfirmTrash(path, node->Size, node->Entries)) return;
-  if (std::optional<std::string> problem = MoveToTrash(DesktopPath(path))) throw std::runtime_error(*problem);
-  TWindowOutput output(*this, Panels);
-  TScanEnv env{Folders, *Services.Fs, output, ProgramState};
-  emit TreeClearing();
-  FolderModel->RemoveNode(*node, [&] { RemoveFolder(env, *node, ScanFilter()); });
-  SelectedNode = nullptr;
-  FolderModel->LabelsChanged();
-  emit TreeChanged();
-}
-
-void TMainForm::TrashFile(const TFileRef& ref) {
-  if (Scanning) return;
-  if (OpenedScan) throw std::runtime_error("A saved scan shows its files as they were; use Update to see them as they are");
-  std::string path = NodePath(*ref.Folder);
-  if (path.empty() || path.back() != '/') path += '/';
-  path += ref.Entry.Name;
-  if (!ConfirmTrash(path, ref.Measured, 0)) return;
-  if (std::optional<std::string> problem = MoveToTrash(DesktopPath(path))) throw std::runtime_error(*problem);
-  TWindowOutput output(*this, Panels);
-  TScanEnv env{Folders, *Services.Fs, output, ProgramState};
-  TNode* folder = const_cast<TNode*>(ref.Folder);
-  const size_t offset = ref.Offset;
-  emit TreeClearing();
-  RemoveFile(env, *folder, offset, ScanFilter());
-  FolderModel->LabelsChanged();
-  emit TreeChanged();
-}
-
-bool TMainForm::CanTrash(const TNode& node) {
-  return node.Parent != nullptr && !(node.Flags & (NodeMountPoint | NodeNotWalked));
 }
 
 void TMainForm::DeliverHeldInput() {

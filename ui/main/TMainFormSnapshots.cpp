@@ -19,15 +19,12 @@
 #include "core/snapshot/SnapshotWriter.h"
 #include "platform/SnapshotFile.h"
 #include "platform/System.h"
+#include "ui/BytesText.h"
 #include "ui/panes/TFilesPane.h"
 
 namespace varnelok {
 
 namespace {
-
-QString FromBytes(const std::string& bytes) {
-  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 // The name offered for a new saved scan: the folder's own name.
 std::string SuggestedName(const TFolderTree& tree) {

@@ -5,14 +5,11 @@
 #include <numeric>
 
 #include "core/Scan.h"
+#include "ui/BytesText.h"
 
 namespace varnelok {
 
 namespace {
-
-QString FromBytes(std::string_view bytes) {
-  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 QString KindText(const TFileEntry& entry) {
   QString text;

@@ -9,6 +9,7 @@
 
 #include "core/treemap/StoreSource.h"
 #include "core/treemap/TreemapRender.h"
+#include "ui/BytesText.h"
 #include "platform/System.h"
 
 namespace varnelok {
@@ -17,10 +18,6 @@ namespace {
 
 // How long resizes and sorts must rest before the map is drawn again.
 constexpr int DrawPauseMs = 150;
-
-QString FromBytes(const std::string& bytes) {
-  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 }  // namespace
 
