@@ -8,7 +8,6 @@ twice the time without the limit, and the same output.
 """
 import os
 import resource
-import shutil
 import statistics
 import subprocess
 import sys
@@ -76,7 +75,8 @@ def main():
             print(f"{name:28} {statistics.median(plain):10.3f} {statistics.median(limited):10.3f} {ratio:6.2f}  {same}")
         print(f"worst ratio {worst:.2f} (target: at most 2)")
     finally:
-        shutil.rmtree(work, ignore_errors=True)
+        # rm copes with any depth; the chains are deeper than Python's recursion allows.
+        subprocess.run(["rm", "-rf", work], check=False)
 
 
 if __name__ == "__main__":
