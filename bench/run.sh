@@ -25,3 +25,5 @@ cmake --build build --target varnelok_treemapbench
 build/bench/varnelok_treemapbench "$tree"
 echo
 python3 bench/snapshot.py build/varnelok "$tree"
+echo
+python3 bench/limits.py build/varnelok "$tree"
