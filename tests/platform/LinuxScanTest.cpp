@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "RunMode.h"
 #include "TempTree.h"
 #include "app/PrintMode.h"
 #include "core/SizeLabel.h"
@@ -15,21 +16,9 @@ namespace {
 
 using testing::TTempTree;
 
-struct TPrinted {
-  int Status = -1;
-  std::string Out, Err;
-};
+using TPrinted = testing::TRun;
 
-TPrinted Print(const std::vector<std::string>& args) {
-  TLinuxFileSystem fs;
-  std::ostringstream out, err;
-  TPrinted result;
-  const TCommandLine line = ParseCommandLine(args);
-  result.Status = (line.Mode == TRunMode::Largest ? RunLargest : RunPrint)(line, fs, out, err);
-  result.Out = out.str();
-  result.Err = err.str();
-  return result;
-}
+TPrinted Print(const std::vector<std::string>& args) { return testing::Invoke(args); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

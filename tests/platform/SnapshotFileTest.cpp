@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "../core/MemoryFileSystem.h"
+#include "RunMode.h"
 #include "TempTree.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
@@ -17,22 +18,8 @@ namespace {
 
 using testing::TTempTree;
 
-struct TRun {
-  int Status = -1;
-  std::string Out, Err;
-};
-
-TRun Invoke(const std::vector<std::string>& args, TFileSystem* fs = nullptr) {
-  TLinuxFileSystem linux;
-  TFileSystem& used = fs != nullptr ? *fs : linux;
-  const TCommandLine line = ParseCommandLine(args);
-  std::ostringstream out, err;
-  TRun run;
-  run.Status = line.Mode == TRunMode::Export ? RunExport(line, used, out, err) : RunPrint(line, used, out, err);
-  run.Out = out.str();
-  run.Err = err.str();
-  return run;
-}
+using testing::Invoke;
+using testing::TRun;
 
 // The printed text without the free space, which moves while the tests run.
 std::string WithoutFreeSpace(const std::string& text) {

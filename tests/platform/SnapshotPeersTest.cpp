@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "RunMode.h"
 #include "TempTree.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
@@ -18,21 +19,8 @@ namespace {
 
 using testing::TTempTree;
 
-struct TRun {
-  int Status = -1;
-  std::string Out, Err;
-};
-
-TRun Invoke(const std::vector<std::string>& args) {
-  TLinuxFileSystem fs;
-  const TCommandLine line = ParseCommandLine(args);
-  std::ostringstream out, err;
-  TRun run;
-  run.Status = line.Mode == TRunMode::Export ? RunExport(line, fs, out, err) : RunPrint(line, fs, out, err);
-  run.Out = out.str();
-  run.Err = err.str();
-  return run;
-}
+using testing::Invoke;
+using testing::TRun;
 
 // The folder lines of a print: all but the caption and the two status texts.
 std::string FolderLines(const std::string& text) {

@@ -16,20 +16,7 @@ using testing::TFormFixture;
 using testing::TTempTree;
 using testing::WaitFor;
 
-// Answers every error box as it opens and keeps its text.
-struct TBoxCatcher {
-  QStringList Texts;
-  QTimer Timer;
-  TBoxCatcher() {
-    QObject::connect(&Timer, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        Texts << box->text();
-        box->accept();
-      }
-    });
-    Timer.start(10);
-  }
-};
+using testing::TBoxCatcher;
 
 void Written(const TTempTree& t, const std::string& relative, size_t size) {
   std::ofstream(t.At(relative), std::ios::binary) << std::string(size, 'x');

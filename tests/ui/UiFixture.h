@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTreeView>
 
 #include "tests/platform/TempTree.h"
@@ -37,6 +39,21 @@ class TFakeLauncher : public TShellLauncher {
  public:
   std::vector<std::pair<std::string, std::string>> Runs;
   void Run(const std::string& verb, const std::string& path) override { Runs.emplace_back(verb, path); }
+};
+
+// Answers every error box as it opens and keeps its text.
+struct TBoxCatcher {
+  QStringList Texts;
+  QTimer Timer;
+  TBoxCatcher() {
+    QObject::connect(&Timer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        Texts << box->text();
+        box->accept();
+      }
+    });
+    Timer.start(10);
+  }
 };
 
 // Processes events until done() or a few seconds have passed.

@@ -12,20 +12,7 @@ using testing::TFormFixture;
 using testing::TMemDir;
 using testing::TMemoryFileSystem;
 
-// Answers every error box as it opens and keeps its text.
-struct TBoxCatcher {
-  QStringList Texts;
-  QTimer Timer;
-  TBoxCatcher() {
-    QObject::connect(&Timer, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        Texts << box->text();
-        box->accept();
-      }
-    });
-    Timer.start(10);
-  }
-};
+using testing::TBoxCatcher;
 
 qint64 IconKey(TFormFixture& f, const QModelIndex& index) {
   const QIcon icon = f.Model().data(index, Qt::DecorationRole).value<QIcon>();
