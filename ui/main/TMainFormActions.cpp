@@ -55,8 +55,10 @@ void TMainForm::RefreshClick(QAction&) {
     emit TreeChanged();
     EndWalk();
     if (fresh.Gone) {
+      // The root stays, empty; any other folder that is gone leaves the tree.
+      const bool root = Folders.First() == node;
       ShowError(this, FromBytes("Cannot refresh '" + path + "': " + Services.Fs->ErrorText(fresh.Node->Error) +
-                                ", so it is taken out of the tree"));
+                                (root ? "" : ", so it is taken out of the tree")));
     }
     return;
   }
