@@ -68,6 +68,12 @@ bool ReadSaved(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, 
 }  // namespace
 
 int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
+  // A file that cannot be made is bad output, as for --treemap, known before the scan.
+  TAtomicFileSink sink;
+  if (line.ExportFile != "-" && !sink.Open(line.ExportFile)) {
+    err << "varnelok: cannot write '" << PrintableText(line.ExportFile) << "': " << sink.ErrorText() << '\n';
+    return 2;
+  }
   TScanned scan;
   TCommandLine bytes = line;
   bytes.ShowType = ShowBytes;
@@ -89,8 +95,7 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
     TStreamSink sink(out);
     WriteSnapshot(scan.Tree, info, sink, threads);
   } else {
-    TAtomicFileSink sink;
-    if (!(sink.Open(line.ExportFile) && WriteSnapshot(scan.Tree, info, sink, threads) && sink.Commit())) {
+    if (!(WriteSnapshot(scan.Tree, info, sink, threads) && sink.Commit())) {
       err << "varnelok: cannot write '" << PrintableText(line.ExportFile) << "': " << sink.ErrorText() << '\n';
       return 1;
     }

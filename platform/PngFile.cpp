@@ -1,7 +1,5 @@
 #include "PngFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -12,12 +10,6 @@
 namespace varnelok {
 
 namespace {
-
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 void PutBig32(std::vector<uint8_t>& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
@@ -53,35 +45,11 @@ bool WriteChunk(int fd, const char type[4], const uint8_t* data, size_t size) {
 }  // namespace
 
 TPngFile::TPngFile(std::string path) : Path(std::move(path)) {
-  struct stat st;
   if (Path.empty()) {
     Problem = "no file named";
     return;
   }
-  if (::stat(Path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) {
-      Fail("cannot write", EISDIR);
-      return;
-    }
-    Mode = st.st_mode & 07777;   // a file written again keeps its permissions
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    Mode = 0666 & ~mask;
-  }
-  const size_t slash = Path.rfind('/');
-  const std::string base = slash == std::string::npos ? Path : Path.substr(slash + 1);
-  Temporary = FolderOf(Path) + "/." + base + ".XXXXXX";
-  Fd = ::mkstemp(Temporary.data());
-  if (Fd < 0) {
-    Temporary.clear();
-    Fail("cannot write", errno);
-  }
-}
-
-TPngFile::~TPngFile() {
-  if (Fd >= 0) ::close(Fd);
-  if (!Temporary.empty()) ::unlink(Temporary.c_str());
+  if (!File.Open(Path)) Fail("cannot write", File.Errno());
 }
 
 bool TPngFile::Fail(const std::string& what, int error) {
@@ -90,6 +58,7 @@ bool TPngFile::Fail(const std::string& what, int error) {
 }
 
 bool TPngFile::Write(const uint32_t* pixels, int width, int height) {
+  const int Fd = File.Descriptor();
   if (Fd < 0) return false;
   if (width <= 0 || height <= 0) return Fail("cannot write", EINVAL);
   static const uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -148,18 +117,7 @@ bool TPngFile::Write(const uint32_t* pixels, int width, int height) {
   deflateEnd(&z);
   if (!ok) return Fail("cannot write", error);
   if (!WriteChunk(Fd, "IEND", nullptr, 0)) return Fail("cannot write", errno);
-  if (::fchmod(Fd, Mode) != 0 || ::fsync(Fd) != 0) return Fail("cannot write", errno);
-  const int fd = Fd;
-  Fd = -1;
-  if (::close(fd) != 0) return Fail("cannot write", errno);
-  if (::rename(Temporary.c_str(), Path.c_str()) != 0) return Fail("cannot write", errno);
-  Temporary.clear();
-  // The new name lasts once the folder's entry is on disk too.
-  const int folder = ::open(FolderOf(Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
+  if (!File.Commit()) return Fail("cannot write", File.Errno());
   return true;
 }
 

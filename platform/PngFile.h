@@ -3,16 +3,18 @@
 #include <cstdint>
 #include <string>
 
+#include "OutputFile.h"
+
 namespace varnelok {
 
-// A picture file written whole or not at all: the PNG goes into a temporary file beside
-// the path, is flushed to disk, and only then takes the path's name. Creating the object
-// creates the temporary file, so that a path that cannot be written is known before any
-// long work; the temporary file is removed again unless Write succeeded.
+// A picture file written whole or not at all, as TOutputFile writes (OutputFile.h): into a
+// temporary file beside the path that takes the path's name once complete, or straight
+// into a pipe or device. Creating the object opens it, so that a path that cannot be
+// written is known before any long work; the temporary file is removed unless Write
+// succeeded.
 class TPngFile {
  public:
   explicit TPngFile(std::string path);
-  ~TPngFile();
   TPngFile(const TPngFile&) = delete;
   TPngFile& operator=(const TPngFile&) = delete;
 
@@ -27,9 +29,7 @@ class TPngFile {
   bool Fail(const std::string& what, int error);
 
   std::string Path;
-  std::string Temporary;
-  int Fd = -1;
-  unsigned Mode = 0644;
+  TOutputFile File;
   std::string Problem;
 };
 

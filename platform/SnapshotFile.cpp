@@ -179,64 +179,22 @@ bool ReadSnapshotFile(const std::string& path, TFolderTree& tree, TSnapshotInfo&
   return true;
 }
 
-TAtomicFileSink::~TAtomicFileSink() {
-  if (Fd >= 0) close(Fd);
-  if (!Temporary.empty()) unlink(Temporary.c_str());
-}
-
 bool TAtomicFileSink::Open(const std::string& path) {
-  Path = path;
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string pattern = folder + "." + base + "-XXXXXX";
-  Fd = mkostemp(pattern.data(), O_CLOEXEC);
-  if (Fd < 0) {
-    Error = ErrnoText(errno);
-    return false;
-  }
-  Temporary = pattern;
-  // As a file made by open(2) would be: readable and writable as the umask allows.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(Fd, 0666 & ~mask);
-  return true;
+  if (File.Open(path)) return true;
+  Error = ErrnoText(File.Errno());
+  return false;
 }
 
 bool TAtomicFileSink::Write(const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t put = write(Fd, data, size);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      Error = ErrnoText(errno);
-      return false;
-    }
-    data += put;
-    size -= static_cast<size_t>(put);
-  }
-  return true;
+  if (File.Write(data, size)) return true;
+  Error = ErrnoText(File.Errno());
+  return false;
 }
 
 bool TAtomicFileSink::Commit() {
-  if (fsync(Fd) != 0 || close(Fd) != 0) {
-    Error = ErrnoText(errno);
-    Fd = -1;
-    return false;
-  }
-  Fd = -1;
-  if (rename(Temporary.c_str(), Path.c_str()) != 0) {
-    Error = ErrnoText(errno);
-    return false;
-  }
-  Temporary.clear();
-  // The rename itself reaches the disk with the folder.
-  const size_t slash = Path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : Path.substr(0, slash));
-  if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
-  return true;
+  if (File.Commit()) return true;
+  Error = ErrnoText(File.Errno());
+  return false;
 }
 
 bool TDescriptorSink::Write(const char* data, size_t size) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "OutputFile.h"
+
 #include "../core/FolderTree.h"
 #include "../core/snapshot/Snapshot.h"
 
@@ -23,26 +25,20 @@ std::string SnapshotDisplayName(const std::string& path);
 bool ReadSnapshotFile(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, std::string& message,
                       TReadProgress* progress = nullptr);
 
-// Writes a file in full or not at all: the bytes go to a temporary file in the same folder,
-// which Commit flushes to the disk and renames onto the path. Dropped uncommitted, the
-// temporary file is removed and the path keeps what it held before.
+// Writes a file in full or not at all, as TOutputFile does (OutputFile.h): a file through a
+// temporary one that Commit flushes and renames onto it; a pipe or device straight into it.
 class TAtomicFileSink : public TByteSink {
  public:
-  TAtomicFileSink() = default;
-  TAtomicFileSink(const TAtomicFileSink&) = delete;
-  TAtomicFileSink& operator=(const TAtomicFileSink&) = delete;
-  ~TAtomicFileSink() override;
-
-  // Creates the temporary file next to path; false with ErrorText set when it cannot.
+  // False with ErrorText set when path cannot be written.
   bool Open(const std::string& path);
   bool Write(const char* data, size_t size) override;
-  // Flushes, closes and renames; false with ErrorText set when any of that fails.
+  // Flushes and puts the file in place; false with ErrorText set when that fails.
   bool Commit();
   const std::string& ErrorText() const { return Error; }
 
  private:
-  int Fd = -1;
-  std::string Path, Temporary, Error;
+  TOutputFile File;
+  std::string Error;
 };
 
 // Writes to a descriptor that stays open, such as standard output.

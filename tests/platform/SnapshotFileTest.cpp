@@ -175,11 +175,12 @@ TEST(SnapshotFileTest, WritingIsAllOrNothing) {
   umask(mask);
   EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 
+  // A file that cannot be made is bad output (status 2), known before the scan.
   const TRun nowhere = Invoke({"--export=" + t.At("no/such/dir/scan.json"), t.Path});
-  EXPECT_EQ(nowhere.Status, 1);
+  EXPECT_EQ(nowhere.Status, 2);
   EXPECT_EQ(nowhere.Err, "varnelok: cannot write '" + t.At("no/such/dir/scan.json") + "': No such file or directory\n");
   const TRun onFolder = Invoke({"--export=" + t.Path, t.Path});
-  EXPECT_EQ(onFolder.Status, 1);
+  EXPECT_EQ(onFolder.Status, 2);
   EXPECT_NE(onFolder.Err.find("Is a directory"), std::string::npos) << onFolder.Err;
   EXPECT_EQ(names(), std::vector<std::string>{"scan.json"});
 }

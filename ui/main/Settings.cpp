@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/SettingsText.h"
+#include "platform/OutputFile.h"
 
 namespace varnelok {
 
@@ -47,23 +48,6 @@ bool MakeDirs(const std::string& dir) {
   }
   struct stat st;
   return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// The file that path names once every symbolic link on the way is followed: the path
-// itself when it is no link, the end of the chain otherwise, also when that end does not
-// exist yet. Empty for a chain that goes on too long (a loop).
-std::string FollowLinks(std::string path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::string target(static_cast<size_t>(st.st_size) + 1, '\0');
-    const ssize_t n = readlink(path.c_str(), target.data(), target.size());
-    if (n <= 0 || static_cast<size_t>(n) >= target.size()) return {};
-    target.resize(static_cast<size_t>(n));
-    const size_t slash = path.rfind('/');
-    path = target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
-  }
-  return {};
 }
 
 }  // namespace
@@ -169,22 +153,8 @@ bool TSettingsStore::Flush() {
   if (slash == std::string::npos || !MakeDirs(FilePath.substr(0, slash))) return false;
   // A link in place of the file stays: the file it leads to is replaced, from a new file
   // in that file's own folder, so the rename cannot cross file systems.
-  const std::string target = FollowLinks(FilePath);
-  if (target.empty()) return false;
-  std::string temp = target + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, 0600) == 0;
-  for (size_t at = 0; ok && at < Text.size();) {
-    const ssize_t n = write(fd, Text.data() + at, Text.size() - at);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) at += static_cast<size_t>(n);
-  }
-  ok = ok && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
+  TOutputFile file;
+  const bool ok = file.Open(FilePath, 0600, true) && file.Write(Text.data(), Text.size()) && file.Commit();
   Changed = !ok;
   return ok;
 }
