@@ -374,6 +374,14 @@ class TReader {
     return false;
   }
 
+  // Reads the number of an entry's field named key: any other kind of value is damage.
+  TNumber ReadEntryNumber(const char* key) {
+    SkipSpace();
+    const int c = Peek();
+    if (c != '-' && !IsDigit(c)) Fail(std::string("expected a number (") + key + ")");
+    return ReadNumber();
+  }
+
   // Skips one value of any kind and depth.
   void SkipValue() {
     Closers.clear();
@@ -536,13 +544,14 @@ class TReader {
           ReadString(Entry.Name);
           Entry.HasName = true;
           break;
-        case TKey::Asize: if (ReadNumberValue(number)) Entry.Asize = std::max<int64_t>(number.Signed, 0); break;
-        case TKey::Dsize: if (ReadNumberValue(number)) Entry.Dsize = std::max<int64_t>(number.Signed, 0); break;
-        case TKey::Mtime: if (ReadNumberValue(number)) Entry.Mtime = number.Signed; break;
-        case TKey::Dev: if (ReadNumberValue(number)) Entry.Dev = number.Unsigned, Entry.HasDev = true; break;
-        case TKey::Ino: if (ReadNumberValue(number)) Entry.Ino = number.Unsigned; break;
-        case TKey::Nlink: if (ReadNumberValue(number)) Entry.Nlink = number.Unsigned, Entry.HasNlink = true; break;
-        case TKey::Mode: if (ReadNumberValue(number)) Entry.Mode = number.Unsigned, Entry.HasMode = true; break;
+        // A size below zero counts as none.
+        case TKey::Asize: Entry.Asize = std::max<int64_t>(ReadEntryNumber("asize").Signed, 0); break;
+        case TKey::Dsize: Entry.Dsize = std::max<int64_t>(ReadEntryNumber("dsize").Signed, 0); break;
+        case TKey::Mtime: Entry.Mtime = ReadEntryNumber("mtime").Signed; break;
+        case TKey::Dev: Entry.Dev = ReadEntryNumber("dev").Unsigned, Entry.HasDev = true; break;
+        case TKey::Ino: Entry.Ino = ReadEntryNumber("ino").Unsigned; break;
+        case TKey::Nlink: Entry.Nlink = ReadEntryNumber("nlink").Unsigned, Entry.HasNlink = true; break;
+        case TKey::Mode: Entry.Mode = ReadEntryNumber("mode").Unsigned, Entry.HasMode = true; break;
         case TKey::Hlnkc: Entry.Hlnkc = ReadFlag(); break;
         case TKey::ReadError: Entry.ReadError = ReadFlag(); break;
         case TKey::NotReg: Entry.NotReg = ReadFlag(); break;
