@@ -86,6 +86,8 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
   info.Disk = scan.State.Disk;
   info.ObjectCount = CountObjects(scan.Tree);
   info.RootName = AbsoluteRoot(line.Directory);
+  info.HardLinksOnce = line.HardLinksOnce;
+  info.Filtered = scan.State.Filtered;
 
   // Formatting is all computing: one thread per CPU, and a few keep up with the disk.
   const int threads = std::min(AvailableCpus(), 8);

@@ -38,6 +38,8 @@ struct TSnapshotInfo {
   bool HasDisk = false;        // our own keys: the disk-space figures at scan time
   TDiskSpace Disk;
   int64_t ObjectCount = -1;    // our own key: the scan's object count; -1 when absent
+  bool HardLinksOnce = false;  // our own key: the scan counted files with several names once
+  bool Filtered = false;       // our own key: the scan left something out or counted it once
   std::string RootName;        // writing only: the root's name to write, when not its own
 };
 

@@ -520,6 +520,12 @@ class TReader {
         if (ReadNumberValue(number)) Info.Disk.FreeBytes = number.Signed, Info.HasDisk = true;
       } else if (key == "object_count") {
         if (ReadNumberValue(number)) Info.ObjectCount = number.Signed;
+      } else if (key == "hard_links") {
+        if (Peek() != '"') return SkipValue();
+        ReadString(Scratch);
+        Info.HardLinksOnce = Scratch == "once";
+      } else if (key == "filtered") {
+        Info.Filtered = ReadFlag();
       } else {
         SkipValue();
       }
@@ -751,11 +757,13 @@ void ShowSnapshot(TFolderTree& tree, TScanOutput& out, TProgramState& state, TFo
   state.ClusterSize = state.Disk.ClusterSize;
   tree.SetMeasure(state.ShowType);
   TNode& root = *tree.First();
-  // What the saving scan left out is not known here: the caption does not say so.
-  state.Filtered = false;
+  // As the saving scan counted, or counting links once when asked to now: the caption
+  // says when the figures are not the whole.
+  const bool once = hardLinksOnce || info.HardLinksOnce;
+  state.Filtered = info.Filtered || once;
   out.SetCaption(TreeCaption(std::string(root.NameView()), state));
   ComputeTotals(root, state.ShowType);
-  if (hardLinksOnce) CountHardLinksOnce(tree, state.ShowType);
+  if (once) CountHardLinksOnce(tree, state.ShowType);
   out.SetStatusText(0, info.HasDisk ? "Free Space: " + std::to_string(info.Disk.FreeBytes / 1024 / 1024) + " MB"
                                     : std::string("Free Space:"));
   state.ObjectCount = CountObjects(tree);

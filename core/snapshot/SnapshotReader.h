@@ -23,7 +23,8 @@ bool ReadSnapshot(TByteSource& source, TFolderTree& tree, TSnapshotInfo& info, T
 // Shows a tree that ReadSnapshot built in place of the one in tree (whose old contents end
 // up in loaded), as a scan would have left it: the caption from the root's name, the
 // totals and labels in state.ShowType (with a file of several names counted at one of
-// them when hardLinksOnce), the stored free space in status panel 0 ("Free Space:" alone
+// them when hardLinksOnce, or when the saving scan did so), " - filtered" in the caption
+// when its figures are not the whole, the stored free space in status panel 0 ("Free Space:" alone
 // when the file has none), the object count in panel 1, and the root expanded through
 // out. The stored disk figures, when there are any, become state's.
 void ShowSnapshot(TFolderTree& tree, TScanOutput& out, TProgramState& state, TFolderTree& loaded,

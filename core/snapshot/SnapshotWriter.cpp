@@ -345,6 +345,8 @@ bool WriteSnapshot(const TFolderTree& tree, const TSnapshotInfo& info, TByteSink
     head.Field(",\"free_bytes\":", info.Disk.FreeBytes);
   }
   if (info.ObjectCount >= 0) head.Field(",\"object_count\":", info.ObjectCount);
+  if (info.HardLinksOnce) head.Text(",\"hard_links\":\"once\"");
+  if (info.Filtered) head.Text(",\"filtered\":true");
   head.Text("},\n");
   if (!sink.Write(head.View().data(), head.View().size())) return false;
   if (const TNode* root = tree.First(); root != nullptr) {

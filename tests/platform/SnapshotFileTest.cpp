@@ -140,6 +140,29 @@ TEST(SnapshotFileTest, ReadErrorsNameTheFile) {
   EXPECT_NE(cut.Err.find("the compressed data ends early"), std::string::npos) << cut.Err;
 }
 
+TEST(SnapshotFileTest, FilteredScansOpenAsTheyWereMade) {
+  // A scan that counted files with several names once, or left entries out, opens with the
+  // same figures and the caption that says they are not the whole.
+  TTempTree t;
+  t.Dir("a");
+  t.Dir("b");
+  t.File("a/f", 100000);
+  ASSERT_EQ(link(t.At("a/f").c_str(), t.At("b/f").c_str()), 0);
+  for (const std::vector<std::string>& options :
+       std::vector<std::vector<std::string>>{{"--hard-links=once"}, {"--exclude=b"}, {}}) {
+    std::vector<std::string> exportArgs{"--export=" + t.At("../saved.json")}, printArgs{"--print"};
+    exportArgs.insert(exportArgs.end(), options.begin(), options.end());
+    printArgs.insert(printArgs.end(), options.begin(), options.end());
+    exportArgs.push_back(t.Path);
+    printArgs.push_back(t.Path);
+    ASSERT_EQ(Invoke(exportArgs).Status, 0);
+    const TRun scanned = Invoke(printArgs);
+    const TRun opened = Invoke({"--print", "--import=" + t.At("../saved.json")});
+    EXPECT_EQ(WithoutFreeSpace(opened.Out), WithoutFreeSpace(scanned.Out)) << (options.empty() ? "" : options[0]);
+  }
+  unlink(t.At("../saved.json").c_str());
+}
+
 TEST(SnapshotFileTest, WritingIsAllOrNothing) {
   TTempTree t;
   WriteAll(t.At("scan.json"), "old");

@@ -133,6 +133,8 @@ void TMainForm::SaveScan(const std::string& path) {
   info.ProgName = "varnelok";
   info.ProgVer = std::string(VersionText).substr(std::string_view(VersionText).rfind(' ') + 1);
   info.HasDisk = ProgramState.Disk.ClusterSize > 0 && (!OpenedScan || ShownInfo.HasDisk);
+  info.HardLinksOnce = ScanSettings.HardLinksOnce || (OpenedScan && ShownInfo.HardLinksOnce);
+  info.Filtered = ProgramState.Filtered;
   info.Disk = ProgramState.Disk;
   info.ObjectCount = ProgramState.ObjectCount;
   // Named by its absolute path, so that the file still says where it was taken.
