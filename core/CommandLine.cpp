@@ -111,6 +111,13 @@ bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
     option.Apply(line, value);
     return true;
   }
+  // A mode word after the mode: say so rather than call it unknown.
+  const bool mode = arg == "--print" || arg.rfind("--largest=", 0) == 0 || arg.rfind("--export=", 0) == 0 ||
+                    arg.rfind("--treemap=", 0) == 0;
+  if (mode) {
+    line.Problem = arg + " names a mode of its own and must come first, once";
+    return false;
+  }
   line.Problem = "unknown option " + arg;
   return false;
 }

@@ -60,6 +60,9 @@ TEST(CommandLineTest, ScanOptions) {
   EXPECT_FALSE(ParseCommandLine({"--print", "--hard-links=each", "/x"}).HardLinksOnce);
   EXPECT_EQ(ParseCommandLine({"--print", "--hard-links=twice", "/x"}).Mode, TRunMode::BadUsage);
   EXPECT_EQ(ParseCommandLine({"--print", "/x"}).Excludes.size(), 0u);
+  // A second mode is named as one.
+  EXPECT_EQ(ParseCommandLine({"--print", "--largest=0", "/x"}).Problem, "--largest=0 names a mode of its own and must come first, once");
+  EXPECT_EQ(ParseCommandLine({"--print", "--bogus", "/x"}).Problem, "unknown option --bogus");
 }
 
 TEST(CommandLineTest, PrintOptions) {

@@ -9,6 +9,7 @@
 
 #include "TMainForm.h"
 #include "TScanOptionsDialog.h"
+#include "core/TextReport.h"
 #include "core/TreeEdit.h"
 #include "platform/Trash.h"
 #include "ui/BytesText.h"
@@ -71,7 +72,8 @@ void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(SelectedPathText, 
 bool TMainForm::ConfirmTrash(const std::string& path, int64_t size, int64_t entries) {
   const std::string prefix = ProgramState.ShowType == ShowPercent ? SizeLabel(size, ShowBytes).Prefix
                                                                   : SizeLabel(size, ProgramState.ShowType).Prefix;
-  QString text = "Move this to the trash?\n\n" + FromBytes(path) + "\n\n" + QString::fromStdString(prefix).trimmed();
+  // Control characters of a name would break the lines of the question.
+  QString text = "Move this to the trash?\n\n" + FromBytes(PrintableText(path)) + "\n\n" + QString::fromStdString(prefix).trimmed();
   if (entries > 0) text += " in " + QLocale().toString(static_cast<qlonglong>(entries)) + (entries == 1 ? " entry" : " entries");
   QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, this);
   QPushButton* move = box.addButton("Move to &Trash", QMessageBox::AcceptRole);
