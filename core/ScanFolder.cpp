@@ -136,14 +136,16 @@ struct TWorkerQueue {
 
 class TWalk {
  public:
-  TWalk(TScanEnv& env, const std::string& scanPath, int threads, TScanProgress& progress, const TScanFilter& filter)
+  // budget: the handles the whole walk may have open at once (TFileSystem::HandleBudget).
+  TWalk(TScanEnv& env, const std::string& scanPath, int threads, int budget, TScanProgress& progress,
+        const TScanFilter& filter)
       : Env(env), ScanPath(scanPath), Progress(progress), Filter(filter), Queues(static_cast<size_t>(threads)),
         Arenas(static_cast<size_t>(threads)), NodeCounts(static_cast<size_t>(threads), 0),
         Caches(static_cast<size_t>(threads)), PathScratch(static_cast<size_t>(threads)),
         WayScratch(static_cast<size_t>(threads)),
         Links(static_cast<size_t>(threads)) {
     // What the workers do not hold themselves keeps folders open for their subfolders.
-    Budget = std::max(1, Env.Fs.HandleBudget() - 2 * threads);
+    Budget = std::max(1, budget - 2 * threads);
   }
 
   // The names of files with several names that the walk met, when the filter asks.
@@ -559,8 +561,9 @@ int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, cons
                                     : DefaultThreads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
   // Each worker holds up to two handles of its own, and at least one more keeps the root
   // open; under a small open-file limit fewer workers keep the walk within it.
-  threads = std::clamp((env.Fs.HandleBudget() - 1) / 2, 1, threads);
-  TWalk walk(env, scanPath, threads, progress, options.Filter);
+  const int budget = env.Fs.HandleBudget();
+  threads = std::clamp((budget - 1) / 2, 1, threads);
+  TWalk walk(env, scanPath, threads, budget, progress, options.Filter);
   walk.Run(root, options);
   if (walk.OutOfMemory) root.Flags |= NodeIncomplete;
   if (options.Filter.HardLinksOnce && !progress.Abort.load()) {
