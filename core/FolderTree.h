@@ -155,6 +155,13 @@ class TFolderTree {
 // Saturating sum of two non-negative sizes: never above INT64_MAX, never negative.
 inline int64_t AddSizes(int64_t a, int64_t b) { return b > INT64_MAX - a ? INT64_MAX : a + b; }
 
+// A total changed by change (of either sign), never below 0. A saturated total stays so:
+// its true figure is not known.
+inline int64_t ChangeSize(int64_t total, int64_t change) {
+  if (total == INT64_MAX) return total;
+  return change > 0 ? AddSizes(total, change) : std::max<int64_t>(total + change, 0);
+}
+
 // What one non-folder entry adds to its folder's total in a display mode: its size for
 // bytes and percent, its allocated bytes for bytes allocated, its size rounded up to 32 KiB
 // for the CD-ROM measure; nothing when it is excluded or counts at another name.

@@ -75,7 +75,7 @@ class TTouched {
   // Adds change to the total of folder and of every folder above it, saturating.
   void Change(TNode* folder, int64_t change) {
     for (TNode* node = folder; node != nullptr; node = node->Parent) {
-      if (node->Size != INT64_MAX) node->Size = change > 0 ? AddSizes(node->Size, change) : std::max<int64_t>(node->Size + change, 0);
+      node->Size = ChangeSize(node->Size, change);
       if (!(node->Flags & NodeTouched)) {
         node->Flags |= NodeTouched;
         Nodes.push_back(node);

@@ -17,15 +17,10 @@ void NewestFromParts(TNode& node) {
   node.Newest = newest;
 }
 
-int64_t Plus(int64_t total, int64_t change) {
-  if (total == INT64_MAX) return total;   // saturated: the true figure is not known
-  return change > 0 ? AddSizes(total, change) : std::max<int64_t>(total + change, 0);
-}
-
 // Changes the figures of every folder from node up by the given differences.
 void ChangeAbove(TNode* node, int64_t size, int64_t entries, int32_t showType) {
   for (; node != nullptr; node = node->Parent) {
-    node->Size = Plus(node->Size, size);
+    node->Size = ChangeSize(node->Size, size);
     node->Entries = std::max<int64_t>(node->Entries + entries, 0);
     NewestFromParts(*node);
     SetSizeData(*node, node->Size, showType);
