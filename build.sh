@@ -17,7 +17,10 @@ if [ "${1:-}" = package ]; then
 fi
 tools/install-packages.sh "${packages[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# Tests are built with warnings as errors; a plain build only shows them.
+werror=OFF
+if [ "${1:-}" = test ]; then werror=ON; fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNELOK_WERROR=$werror
 cmake --build build
 if [ "${1:-}" = package ]; then
   (cd build && cpack -G DEB)

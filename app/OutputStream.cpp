@@ -1,4 +1,4 @@
-#include "OutputStream.h"
+#include "app/OutputStream.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,14 +1,14 @@
-#include "PrintMode.h"
+#include "app/PrintMode.h"
 
 #include <ostream>
 
-#include "../core/LargestFiles.h"
-#include "../core/Scan.h"
-#include "../core/TextReport.h"
-#include "../platform/GlobExcluder.h"
-#include "../platform/IcuCollator.h"
-#include "../platform/System.h"
-#include "SnapshotMode.h"
+#include "core/LargestFiles.h"
+#include "core/Scan.h"
+#include "core/TextReport.h"
+#include "platform/GlobExcluder.h"
+#include "platform/IcuCollator.h"
+#include "platform/System.h"
+#include "app/SnapshotMode.h"
 
 namespace varnelok {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "../core/CommandLine.h"
-#include "../core/FileSystem.h"
+#include "core/CommandLine.h"
+#include "core/FileSystem.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "SnapshotMode.h"
+#include "app/SnapshotMode.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,15 +6,15 @@
 #include <ctime>
 #include <ostream>
 
-#include "../core/Scan.h"
-#include "../core/TextReport.h"
-#include "../core/snapshot/Growth.h"
-#include "../core/snapshot/SnapshotReader.h"
-#include "../core/snapshot/SnapshotWriter.h"
-#include "../platform/IcuCollator.h"
-#include "../platform/SnapshotFile.h"
-#include "../platform/System.h"
-#include "PrintMode.h"
+#include "core/Scan.h"
+#include "core/TextReport.h"
+#include "core/snapshot/Growth.h"
+#include "core/snapshot/SnapshotReader.h"
+#include "core/snapshot/SnapshotWriter.h"
+#include "platform/IcuCollator.h"
+#include "platform/SnapshotFile.h"
+#include "platform/System.h"
+#include "app/PrintMode.h"
 
 namespace varnelok {
 
@@ -94,8 +94,8 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
   const int64_t unreadable = ReportUnreadable(scan.Tree, fs, err);
   if (line.ExportFile == "-") {
     // Standard output reports its own write errors when the program ends.
-    TStreamSink sink(out);
-    WriteSnapshot(scan.Tree, info, sink, threads);
+    TStreamSink stream(out);
+    WriteSnapshot(scan.Tree, info, stream, threads);
   } else {
     if (!(WriteSnapshot(scan.Tree, info, sink, threads) && sink.Commit())) {
       err << "varnelok: cannot write '" << PrintableText(line.ExportFile) << "': " << sink.ErrorText() << '\n';

@@ -2,8 +2,8 @@
 
 #include <iosfwd>
 
-#include "../core/CommandLine.h"
-#include "../core/FileSystem.h"
+#include "core/CommandLine.h"
+#include "core/FileSystem.h"
 
 namespace varnelok {
 

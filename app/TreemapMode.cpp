@@ -1,17 +1,17 @@
-#include "TreemapMode.h"
+#include "app/TreemapMode.h"
 
 #include <new>
 #include <ostream>
 #include <vector>
 
-#include "../core/Scan.h"
-#include "../core/TextReport.h"
-#include "../core/treemap/StoreSource.h"
-#include "../core/treemap/TreemapRender.h"
-#include "../platform/GlobExcluder.h"
-#include "../platform/PngFile.h"
-#include "../platform/System.h"
-#include "PrintMode.h"
+#include "core/Scan.h"
+#include "core/TextReport.h"
+#include "core/treemap/StoreSource.h"
+#include "core/treemap/TreemapRender.h"
+#include "platform/GlobExcluder.h"
+#include "platform/PngFile.h"
+#include "platform/System.h"
+#include "app/PrintMode.h"
 
 namespace varnelok {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "../core/CommandLine.h"
-#include "../core/TextReport.h"
-#include "../platform/LinuxFileSystem.h"
-#include "OutputStream.h"
-#include "PrintMode.h"
-#include "SnapshotMode.h"
-#include "TreemapMode.h"
-#include "WindowModule.h"
+#include "core/CommandLine.h"
+#include "core/TextReport.h"
+#include "platform/LinuxFileSystem.h"
+#include "app/OutputStream.h"
+#include "app/PrintMode.h"
+#include "app/SnapshotMode.h"
+#include "app/TreemapMode.h"
+#include "app/WindowModule.h"
 
 int main(int argc, char** argv) {
   using namespace varnelok;

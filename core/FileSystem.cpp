@@ -1,4 +1,4 @@
-#include "FileSystem.h"
+#include "core/FileSystem.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "FolderTree.h"
+#include "core/FolderTree.h"
 
 #include <algorithm>
 #include <cstring>

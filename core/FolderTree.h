@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FileTable.h"
-#include "SizeLabel.h"
+#include "core/FileTable.h"
+#include "core/SizeLabel.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "LargestFiles.h"
+#include "core/LargestFiles.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FolderTree.h"
+#include "core/FolderTree.h"
 
 namespace varnelok {
 

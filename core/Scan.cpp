@@ -1,4 +1,4 @@
-#include "Scan.h"
+#include "core/Scan.h"
 
 #include <algorithm>
 #include <cfenv>

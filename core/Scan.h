@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FileSystem.h"
-#include "FolderTree.h"
+#include "core/FileSystem.h"
+#include "core/FolderTree.h"
 
 namespace varnelok {
 

@@ -9,11 +9,11 @@
 #include <new>
 #include <thread>
 
-#include "Threads.h"
+#include "core/Threads.h"
 #include <vector>
 
-#include "LargestFiles.h"
-#include "Scan.h"
+#include "core/LargestFiles.h"
+#include "core/Scan.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "SizeLabel.h"
+#include "core/SizeLabel.h"
 
 namespace varnelok {
 

@@ -1,9 +1,9 @@
-#include "SortOrder.h"
+#include "core/SortOrder.h"
 
 #include <algorithm>
 #include <thread>
 
-#include "Threads.h"
+#include "core/Threads.h"
 #include <vector>
 
 namespace varnelok {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "FolderTree.h"
+#include "core/FolderTree.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "TextReport.h"
+#include "core/TextReport.h"
 
 #include <utility>
 #include <vector>

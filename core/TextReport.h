@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "FileSystem.h"
-#include "Scan.h"
-#include "SortOrder.h"
+#include "core/FileSystem.h"
+#include "core/Scan.h"
+#include "core/SortOrder.h"
 
 namespace varnelok {
 

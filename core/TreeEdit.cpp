@@ -1,4 +1,4 @@
-#include "TreeEdit.h"
+#include "core/TreeEdit.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Scan.h"
+#include "core/Scan.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "GlobExcluder.h"
+#include "platform/GlobExcluder.h"
 
 #include <fnmatch.h>
 

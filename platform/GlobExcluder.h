@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/Scan.h"
+#include "core/Scan.h"
 
 namespace varnelok {
 

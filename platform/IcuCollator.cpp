@@ -1,4 +1,4 @@
-#include "IcuCollator.h"
+#include "platform/IcuCollator.h"
 
 #include <unicode/ucol.h>
 #include <unicode/ustring.h>

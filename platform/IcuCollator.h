@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "../core/SortOrder.h"
+#include "core/SortOrder.h"
 
 struct UCollator;
 

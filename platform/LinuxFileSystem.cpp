@@ -1,4 +1,4 @@
-#include "LinuxFileSystem.h"
+#include "platform/LinuxFileSystem.h"
 
 #include <dirent.h>
 #include <fcntl.h>

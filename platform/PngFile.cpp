@@ -1,4 +1,4 @@
-#include "PngFile.h"
+#include "platform/PngFile.h"
 
 #include <unistd.h>
 #include <zlib.h>

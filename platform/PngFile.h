@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "OutputFile.h"
+#include "platform/OutputFile.h"
 
 namespace varnelok {
 

@@ -1,6 +1,6 @@
-#include "SnapshotFile.h"
+#include "platform/SnapshotFile.h"
 
-#include "../core/snapshot/SnapshotReader.h"
+#include "core/snapshot/SnapshotReader.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "OutputFile.h"
+#include "platform/OutputFile.h"
 
-#include "../core/FolderTree.h"
-#include "../core/snapshot/Snapshot.h"
+#include "core/FolderTree.h"
+#include "core/snapshot/Snapshot.h"
 
 namespace varnelok {
 

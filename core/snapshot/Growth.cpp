@@ -1,4 +1,4 @@
-#include "Growth.h"
+#include "core/snapshot/Growth.h"
 
 #include <algorithm>
 #include <ctime>
@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "../Scan.h"
+#include "core/Scan.h"
 
 namespace varnelok {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../FileSystem.h"
+#include "core/FileSystem.h"
 
 namespace varnelok {
 

@@ -2,7 +2,7 @@
 // library: names are raw bytes that need not be UTF-8, errors must name a line and a byte,
 // and nesting must not reach the call stack. The text streams through a buffer of one
 // chunk, so a file of any size costs only the tree it describes.
-#include "SnapshotReader.h"
+#include "core/snapshot/SnapshotReader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../FolderTree.h"
-#include "../Scan.h"
-#include "Snapshot.h"
+#include "core/FolderTree.h"
+#include "core/Scan.h"
+#include "core/snapshot/Snapshot.h"
 
 namespace varnelok {
 

@@ -2,7 +2,7 @@
 // own entry and its files), runs of small subtrees, and a large folder's closing bracket.
 // Worker threads format pieces ahead of the one being written, a bounded number at a time,
 // and the calling thread writes them in order, so the sink sees one text.
-#include "SnapshotWriter.h"
+#include "core/snapshot/SnapshotWriter.h"
 
 #include <charconv>
 #include <condition_variable>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../FolderTree.h"
-#include "Snapshot.h"
+#include "core/FolderTree.h"
+#include "core/snapshot/Snapshot.h"
 
 namespace varnelok {
 

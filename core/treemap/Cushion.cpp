@@ -1,4 +1,4 @@
-#include "Cushion.h"
+#include "core/treemap/Cushion.h"
 
 #include <algorithm>
 #include <cmath>

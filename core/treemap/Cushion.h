@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "TreemapLayout.h"
+#include "core/treemap/TreemapLayout.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "FileTypes.h"
+#include "core/treemap/FileTypes.h"
 
 #include <algorithm>
 #include <vector>

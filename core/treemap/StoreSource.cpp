@@ -1,4 +1,4 @@
-#include "StoreSource.h"
+#include "core/treemap/StoreSource.h"
 
 #include <algorithm>
 

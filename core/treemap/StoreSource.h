@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "../FolderTree.h"
-#include "FileTypes.h"
-#include "TreemapLayout.h"
+#include "core/FolderTree.h"
+#include "core/treemap/FileTypes.h"
+#include "core/treemap/TreemapLayout.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "TreemapLayout.h"
+#include "core/treemap/TreemapLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "TreemapRender.h"
+#include "core/treemap/TreemapRender.h"
 
 #include <algorithm>
 #include <system_error>
 #include <thread>
 #include <vector>
 
-#include "FileTypes.h"
+#include "core/treemap/FileTypes.h"
 
 namespace varnelok {
 

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include "Cushion.h"
-#include "TreemapLayout.h"
+#include "core/treemap/Cushion.h"
+#include "core/treemap/TreemapLayout.h"
 
 namespace varnelok {
 

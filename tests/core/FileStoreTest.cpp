@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MemoryFileSystem.h"
+#include "tests/core/MemoryFileSystem.h"
 #include "core/LargestFiles.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "ByteCollator.h"
-#include "MemoryFileSystem.h"
-#include "SnapshotKit.h"
+#include "tests/core/ByteCollator.h"
+#include "tests/core/MemoryFileSystem.h"
+#include "tests/core/SnapshotKit.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/snapshot/Growth.h"

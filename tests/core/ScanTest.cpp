@@ -3,8 +3,8 @@
 #include <random>
 #include <sstream>
 
-#include "ByteCollator.h"
-#include "MemoryFileSystem.h"
+#include "tests/core/ByteCollator.h"
+#include "tests/core/MemoryFileSystem.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
 

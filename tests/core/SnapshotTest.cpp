@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <sstream>
 
-#include "ByteCollator.h"
-#include "MemoryFileSystem.h"
-#include "SnapshotKit.h"
+#include "tests/core/ByteCollator.h"
+#include "tests/core/MemoryFileSystem.h"
+#include "tests/core/SnapshotKit.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ByteCollator.h"
+#include "tests/core/ByteCollator.h"
 #include "core/Scan.h"
 #include "core/SortOrder.h"
 

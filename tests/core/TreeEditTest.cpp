@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "ByteCollator.h"
-#include "MemoryFileSystem.h"
+#include "tests/core/ByteCollator.h"
+#include "tests/core/MemoryFileSystem.h"
 #include "core/LargestFiles.h"
 #include "core/TreeEdit.h"
 #include "core/TextReport.h"

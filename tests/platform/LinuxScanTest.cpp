@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "RunMode.h"
-#include "TempTree.h"
+#include "tests/platform/RunMode.h"
+#include "tests/platform/TempTree.h"
 #include "app/PrintMode.h"
 #include "core/SizeLabel.h"
 #include "platform/LinuxFileSystem.h"

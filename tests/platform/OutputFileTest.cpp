@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempTree.h"
+#include "tests/platform/TempTree.h"
 #include "platform/OutputFile.h"
 
 namespace varnelok {

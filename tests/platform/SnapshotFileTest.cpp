@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "../core/MemoryFileSystem.h"
-#include "RunMode.h"
-#include "TempTree.h"
+#include "tests/core/MemoryFileSystem.h"
+#include "tests/platform/RunMode.h"
+#include "tests/platform/TempTree.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
 #include "platform/LinuxFileSystem.h"

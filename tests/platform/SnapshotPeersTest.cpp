@@ -8,8 +8,8 @@
 #include <regex>
 #include <sstream>
 
-#include "RunMode.h"
-#include "TempTree.h"
+#include "tests/platform/RunMode.h"
+#include "tests/platform/TempTree.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
 #include "platform/LinuxFileSystem.h"

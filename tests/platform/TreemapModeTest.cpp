@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempTree.h"
+#include "tests/platform/TempTree.h"
 #include "app/TreemapMode.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"

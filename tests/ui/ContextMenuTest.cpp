@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 
 namespace varnelok {
 namespace {

@@ -4,7 +4,7 @@
 #include <QDBusError>
 #include <QProcess>
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 
 namespace varnelok {
 namespace {

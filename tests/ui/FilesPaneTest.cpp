@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 #include "ui/panes/TFilesPane.h"
 
 namespace varnelok {

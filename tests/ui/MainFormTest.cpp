@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 #include "ui/About/TAboutBox.h"
 
 namespace varnelok {

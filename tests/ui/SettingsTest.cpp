@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 
 namespace varnelok {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 #include "platform/SnapshotFile.h"
 #include "ui/panes/TFilesPane.h"
 

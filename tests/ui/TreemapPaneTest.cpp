@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 #include "core/treemap/StoreSource.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"

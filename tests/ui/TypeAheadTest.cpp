@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 
 namespace varnelok {
 namespace {

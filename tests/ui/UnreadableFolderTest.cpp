@@ -2,7 +2,7 @@
 #include <QTimer>
 #include <cerrno>
 
-#include "UiFixture.h"
+#include "tests/ui/UiFixture.h"
 #include "tests/core/MemoryFileSystem.h"
 
 namespace varnelok {

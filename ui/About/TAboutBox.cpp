@@ -1,4 +1,4 @@
-#include "TAboutBox.h"
+#include "ui/About/TAboutBox.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "Desktop.h"
+#include "ui/main/Desktop.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

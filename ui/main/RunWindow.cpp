@@ -1,9 +1,9 @@
-#include "RunWindow.h"
+#include "ui/main/RunWindow.h"
 
 #include <QApplication>
 
 #include "core/CommandLine.h"
-#include "TMainForm.h"
+#include "ui/main/TMainForm.h"
 #include "ui/About/TAboutBox.h"
 #include "ui/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "ScanSettings.h"
+#include "ui/main/ScanSettings.h"
 
 namespace varnelok {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Settings.h"
+#include "ui/main/Settings.h"
 
 namespace varnelok {
 

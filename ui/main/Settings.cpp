@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "ui/main/Settings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
-#include "TExpandAll.h"
+#include "ui/main/TExpandAll.h"
 
 #include <QTreeView>
 #include <span>
 
-#include "TFolderModel.h"
+#include "ui/main/TFolderModel.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "TFolderModel.h"
+#include "ui/main/TFolderModel.h"
 
 #include <QDateTime>
 #include <QLocale>

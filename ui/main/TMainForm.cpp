@@ -1,4 +1,4 @@
-#include "TMainForm.h"
+#include "ui/main/TMainForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,7 +15,7 @@
 #include <ctime>
 #include <exception>
 
-#include "TExpandAll.h"
+#include "ui/main/TExpandAll.h"
 #include "core/snapshot/Growth.h"
 #include "platform/System.h"
 #include "ui/About/TAboutBox.h"

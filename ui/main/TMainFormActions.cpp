@@ -7,8 +7,8 @@
 #include <QTreeView>
 #include <stdexcept>
 
-#include "TMainForm.h"
-#include "TScanOptionsDialog.h"
+#include "ui/main/TMainForm.h"
+#include "ui/main/TScanOptionsDialog.h"
 #include "core/TextReport.h"
 #include "core/TreeEdit.h"
 #include "platform/Trash.h"

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <map>
 
-#include "TMainForm.h"
+#include "ui/main/TMainForm.h"
 
 namespace varnelok {
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "TMainForm.h"
+#include "ui/main/TMainForm.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TShareBarDelegate.h"
 #include "ui/panes/TTreemapPane.h"

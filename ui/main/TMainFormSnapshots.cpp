@@ -11,8 +11,8 @@
 #include <system_error>
 #include <thread>
 
-#include "TExpandAll.h"
-#include "TMainForm.h"
+#include "ui/main/TExpandAll.h"
+#include "ui/main/TMainForm.h"
 #include "core/CommandLine.h"
 #include "core/snapshot/Growth.h"
 #include "core/snapshot/SnapshotReader.h"

@@ -1,4 +1,4 @@
-#include "TScanOptionsDialog.h"
+#include "ui/main/TScanOptionsDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "TMainForm.h"
+#include "ui/main/TMainForm.h"
 #include "platform/GlobExcluder.h"
 
 namespace varnelok {

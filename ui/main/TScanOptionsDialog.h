@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ScanSettings.h"
+#include "ui/main/ScanSettings.h"
 
 class QCheckBox;
 class QPlainTextEdit;

@@ -1,4 +1,4 @@
-#include "WindowLayout.h"
+#include "ui/main/WindowLayout.h"
 
 #include <QString>
 #include <QStringList>

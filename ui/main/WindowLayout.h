@@ -4,7 +4,7 @@
 #include <QRect>
 #include <optional>
 
-#include "Settings.h"
+#include "ui/main/Settings.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "TFilesModel.h"
+#include "ui/panes/TFilesModel.h"
 
 #include <QDateTime>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "TFilesPane.h"
+#include "ui/panes/TFilesPane.h"
 
 #include <QApplication>
 #include <QCheckBox>

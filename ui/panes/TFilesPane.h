@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "TFilesModel.h"
+#include "ui/panes/TFilesModel.h"
 
 class QCheckBox;
 class QMenu;

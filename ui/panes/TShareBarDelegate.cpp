@@ -1,4 +1,4 @@
-#include "TShareBarDelegate.h"
+#include "ui/panes/TShareBarDelegate.h"
 
 #include <QApplication>
 #include <QPainter>

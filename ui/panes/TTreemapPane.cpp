@@ -1,4 +1,4 @@
-#include "TTreemapPane.h"
+#include "ui/panes/TTreemapPane.h"
 
 #include <QHeaderView>
 #include <QPainter>

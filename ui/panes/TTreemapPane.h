@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "TTreemapView.h"
+#include "ui/panes/TTreemapView.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

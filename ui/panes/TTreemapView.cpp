@@ -1,4 +1,4 @@
-#include "TTreemapView.h"
+#include "ui/panes/TTreemapView.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
