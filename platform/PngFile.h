@@ -9,9 +9,9 @@ namespace varnelok {
 
 // A picture file written whole or not at all, as TOutputFile writes (OutputFile.h): into a
 // temporary file beside the path that takes the path's name once complete, or straight
-// into a pipe or device. Creating the object opens it, so that a path that cannot be
-// written is known before any long work; the temporary file is removed unless Write
-// succeeded.
+// into a pipe or device. Creating the object checks the path, so that a path that cannot
+// be written is known before any long work; Write makes the file, and removes the
+// temporary one unless it succeeded.
 class TPngFile {
  public:
   explicit TPngFile(std::string path);
