@@ -42,19 +42,23 @@ TPngFile::TPngFile(std::string path) : Path(std::move(path)) {
     Problem = "no file named";
     return;
   }
+  if (Path == "-") return;
   if (const int error = TOutputFile::Check(Path)) Fail("cannot write", error);
 }
 
 bool TPngFile::Fail(const std::string& what, int error) {
-  Problem = what + " " + Path + ": " + std::strerror(error);
+  // Standard output's failures read as those of every mode that writes there.
+  Problem = Path == "-" && what == "cannot write" ? std::string("write error: ") + std::strerror(error)
+                                                   : what + " " + Path + ": " + std::strerror(error);
   return false;
 }
 
 bool TPngFile::Write(const uint32_t* pixels, int width, int height) {
   if (!Problem.empty()) return false;
   if (width <= 0 || height <= 0) return Fail("cannot write", EINVAL);
-  if (!File.Open(Path)) return Fail("cannot write", File.Errno());
-  const int Fd = File.Descriptor();
+  const bool standardOutput = Path == "-";
+  if (!standardOutput && !File.Open(Path)) return Fail("cannot write", File.Errno());
+  const int Fd = standardOutput ? STDOUT_FILENO : File.Descriptor();
   static const uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;
   PutBig32(header, static_cast<uint32_t>(width));
@@ -111,7 +115,7 @@ bool TPngFile::Write(const uint32_t* pixels, int width, int height) {
   deflateEnd(&z);
   if (!ok) return Fail("cannot write", error);
   if (!WriteChunk(Fd, "IEND", nullptr, 0)) return Fail("cannot write", errno);
-  if (!File.Commit()) return Fail("cannot write", File.Errno());
+  if (!standardOutput && !File.Commit()) return Fail("cannot write", File.Errno());
   return true;
 }
 
