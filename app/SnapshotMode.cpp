@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <ostream>
 
 #include "core/Scan.h"
@@ -11,6 +12,7 @@
 #include "core/snapshot/Growth.h"
 #include "core/snapshot/SnapshotReader.h"
 #include "core/snapshot/SnapshotWriter.h"
+#include "platform/GzipSink.h"
 #include "platform/IcuCollator.h"
 #include "platform/SnapshotFile.h"
 #include "platform/System.h"
@@ -105,9 +107,16 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
   } else if (!sink.Open(line.ExportFile)) {
     cannotWrite();
     return 2;
-  } else if (!(WriteSnapshot(scan.Tree, info, sink, threads) && sink.Commit())) {
-    cannotWrite();
-    return 1;
+  } else {
+    // A name ending in ".gz" asks for gzip, as ncdu and gdu read it.
+    std::optional<TGzipSink> gzip;
+    if (IsGzipName(line.ExportFile)) gzip.emplace(sink);
+    const bool written = gzip ? WriteSnapshot(scan.Tree, info, *gzip, threads) && gzip->Finish()
+                              : WriteSnapshot(scan.Tree, info, sink, threads);
+    if (!(written && sink.Commit())) {
+      cannotWrite();
+      return 1;
+    }
   }
   return unreadable > 0 ? 1 : 0;
 }
