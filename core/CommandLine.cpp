@@ -112,7 +112,7 @@ bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
     return true;
   }
   // A mode word after the mode: say so rather than call it unknown.
-  const bool mode = arg == "--print" || arg.rfind("--largest=", 0) == 0 || arg.rfind("--export=", 0) == 0 ||
+  const bool mode = arg == "--print" || arg == "--duplicates" || arg.rfind("--largest=", 0) == 0 || arg.rfind("--export=", 0) == 0 ||
                     arg.rfind("--treemap=", 0) == 0;
   if (mode) {
     line.Problem = arg + " names a mode of its own and must come first, once";
@@ -127,6 +127,32 @@ void JoinWords(const std::vector<std::string>& args, size_t from, std::string& o
     if (i > from) out += ' ';
     out += args[i];
   }
+}
+
+// The options of --duplicates from args[i] on: --min-size, --threads and the scan options.
+TCommandLine ParseDuplicates(const std::vector<std::string>& args, size_t i, TCommandLine& line) {
+  line.Mode = TRunMode::Duplicates;
+  for (; i < args.size() && (args[i].rfind("--", 0) == 0 || args[i] == "-x"); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      ++i;
+      break;
+    }
+    if (arg == "--help") return line.Mode = TRunMode::Help, line;
+    if (arg.rfind("--min-size=", 0) == 0) {
+      if (!ParseNumber(arg.substr(11), 0, INT64_MAX, line.MinSize)) line.Problem = "bad value in " + arg;
+      if (!line.Problem.empty()) return line.Mode = TRunMode::BadUsage, line;
+      continue;
+    }
+    const bool walkOption = arg.rfind("--threads=", 0) == 0 || arg.rfind("--hard-links=", 0) == 0 ||
+                            arg.rfind("--exclude", 0) == 0 || arg == "-x" || arg == "--one-file-system";
+    if (!walkOption) line.Problem = "unknown option " + arg;
+    if (!walkOption || !ApplyPrintOption(arg, line)) return line.Mode = TRunMode::BadUsage, line;
+  }
+  JoinWords(args, i, line.Directory);
+  if (line.Directory.empty()) line.Problem = "no directory named";
+  if (!line.Problem.empty()) line.Mode = TRunMode::BadUsage;
+  return line;
 }
 
 }  // namespace
@@ -195,6 +221,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!line.Problem.empty()) line.Mode = TRunMode::BadUsage;
     return line;
   }
+  if (i < args.size() && args[i] == "--duplicates") return ParseDuplicates(args, i + 1, line);
   if (i < args.size() && args[i].rfind("--import=", 0) == 0) {
     line.ImportFile = args[i].substr(9);
     if (line.ImportFile.empty()) line.Problem = "no file named in --import=";
@@ -223,6 +250,7 @@ std::string UsageText() {
          "                [--] DIRECTORY...\n"
          "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [SCAN OPTIONS] [--]\n"
          "                DIRECTORY...\n"
+         "       varnelok --duplicates [--min-size=BYTES] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
          "\n"
          "Shows where the space in a directory tree goes. The words that name the directory\n"
          "are joined with single blanks.\n"
@@ -235,6 +263,9 @@ std::string UsageText() {
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
          "  --threads=N  walk with N threads (default: two per CPU, at least 16)\n"
+         "  --duplicates print the groups of identical files below the directory, each path on a\n"
+         "               line and a blank line after each group, most space to get back first\n"
+         "  --min-size=B with --duplicates: compare files of at least B bytes only (default 1)\n"
          "\n"
          "Saved scans, in ncdu's JSON export format:\n"
          "  --export=FILE   scan and save every folder and file to FILE (- for standard output)\n"

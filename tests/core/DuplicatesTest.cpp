@@ -43,8 +43,9 @@ std::string Pattern(size_t bytes, unsigned seed) {
   return data;
 }
 
-std::string With(std::string data, size_t at, char c) {
-  data[at] = c;
+// data with the byte at at changed.
+std::string Flipped(std::string data, size_t at) {
+  data[at] = static_cast<char>(data[at] ^ 1);
   return data;
 }
 
@@ -58,10 +59,10 @@ struct TFixture {
     TMemDir* big = Dir("big");
     Fs.AddData(big, "a", Big);
     Fs.AddData(Fs.AddDir(Dir("copy"), "deep"), "a", Big);
-    Fs.AddData(big, "last", With(Big, Big.size() - 1, 'x'));
-    Fs.AddData(big, "middle", With(Big, 50000, 'x'));
-    Fs.AddData(Dir("other"), "middle", With(Big, 50000, 'x'));
-    Fs.AddData(big, "first", With(Big, 0, 'x'));
+    Fs.AddData(big, "last", Flipped(Big, Big.size() - 1));
+    Fs.AddData(big, "middle", Flipped(Big, 50000));
+    Fs.AddData(Dir("other"), "middle", Flipped(Big, 50000));
+    Fs.AddData(big, "first", Flipped(Big, 0));
     Fs.AddData(Dir("s"), "one", "hello\n");
     Fs.AddData(Dir("t"), "two", "hello\n");
     Fs.AddData(Dir("x"), "three", "hello\n");
@@ -212,7 +213,7 @@ TEST(DuplicatesTest, ByteCheckBeforeRemoval) {
   TMemDir* c = fixture.Dir("c");
   fixture.Fs.AddData(c, "kept", fixture.Big);
   fixture.Fs.AddData(c, "same", fixture.Big);
-  fixture.Fs.AddData(c, "late", With(fixture.Big, 99999, 'x'));
+  fixture.Fs.AddData(c, "late", Flipped(fixture.Big, 99999));
   for (const char* name : {"shrunk", "touched", "busy", "locked", "replaced"}) fixture.Fs.AddData(c, name, fixture.Big);
   fixture.Link(c, "link1", fixture.Big, 900);
   fixture.Link(c, "link2", fixture.Big, 900);
