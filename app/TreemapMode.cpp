@@ -8,7 +8,6 @@
 #include "core/TextReport.h"
 #include "core/treemap/StoreSource.h"
 #include "core/treemap/TreemapRender.h"
-#include "platform/GlobExcluder.h"
 #include "platform/PngFile.h"
 #include "platform/System.h"
 #include "app/PrintMode.h"
@@ -24,21 +23,7 @@ int RunTreemap(const TCommandLine& line, TFileSystem& fs, std::ostream& err) {
   TFolderTree tree;
   TTextOutput text;
   TProgramState state;
-  state.ShowType = line.ShowType;
-  state.SortType = line.SortType;
-  TScanEnv env{tree, fs, text, state};
-  TScanOptions options;
-  const int cpus = AvailableCpus();
-  options.Threads = line.Threads > 0 ? line.Threads : DefaultThreads(cpus);
-  TGlobExcluder exclude;
-  if (std::optional<std::string> problem = ScanFilterOf(line, exclude, options.Filter)) {
-    err << "varnelok: " << PrintableText(*problem) << '\n';
-    return 2;
-  }
-  if (ScanDirectory(env, line.Directory, options).OutOfMemory) {
-    err << "varnelok: out of memory: the scan stopped before its end\n";
-    return 2;
-  }
+  if (!ScanForText(line, fs, tree, text, state, err)) return 2;
 
   std::vector<uint32_t> pixels;
   try {
@@ -48,7 +33,7 @@ int RunTreemap(const TCommandLine& line, TFileSystem& fs, std::ostream& err) {
     return 2;
   }
   TRenderOptions render;
-  render.Threads = line.Threads > 0 ? line.Threads : cpus;
+  render.Threads = line.Threads > 0 ? line.Threads : AvailableCpus();
   const TStoreSource source(tree.Measure());
   RenderTreemap(source, TStoreSource::RootItem(*tree.First()), {pixels.data(), line.TreemapWidth, line.TreemapHeight},
                 render);
