@@ -1,5 +1,9 @@
 #include "app/TreemapMode.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <ostream>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "core/treemap/TreemapRender.h"
 #include "platform/PngFile.h"
 #include "platform/System.h"
+#include "app/OutputStream.h"
 #include "app/PrintMode.h"
 
 namespace varnelok {
@@ -23,7 +28,7 @@ int RunTreemap(const TCommandLine& line, TFileSystem& fs, std::ostream& err) {
   TFolderTree tree;
   TTextOutput text;
   TProgramState state;
-  if (!ScanForText(line, fs, tree, text, state, err)) return 2;
+  if (!ScanForText(line, fs, tree, text, state, err) || !RootWasRead(tree, fs, err)) return 2;
 
   std::vector<uint32_t> pixels;
   try {
@@ -38,9 +43,15 @@ int RunTreemap(const TCommandLine& line, TFileSystem& fs, std::ostream& err) {
   RenderTreemap(source, TStoreSource::RootItem(*tree.First()), {pixels.data(), line.TreemapWidth, line.TreemapHeight},
                 render);
   const int64_t unreadable = ReportUnreadable(tree, fs, err);
+  // Standard output closed at start takes nothing, as for every mode that writes there.
+  const bool standardOutput = line.TreemapFile == "-";
+  if (standardOutput && ClosedAtStart(STDOUT_FILENO)) {
+    err << "varnelok: write error: " << std::strerror(EBADF) << '\n';
+    return 1;
+  }
   if (!png.Write(pixels.data(), line.TreemapWidth, line.TreemapHeight)) {
     err << "varnelok: " << PrintableText(png.Error()) << '\n';
-    return 2;
+    return standardOutput ? 1 : 2;
   }
   return unreadable > 0 ? 1 : 0;
 }
