@@ -249,6 +249,7 @@ TEST_F(RemoteScanTest, FailuresEndWithTheirMessage) {
       {"gdu and a pattern", [&] { Offer("gdu", Which("gdu")); }, {"--print", "--exclude=*.o", address},
        "varnelok: gdu on 127.0.0.1 cannot leave out entries by a pattern (--exclude)\n"},
       {"a bad address", [] {}, {"--export=-", "ssh://-oProxyCommand=touch/x"}, "varnelok: a host cannot begin with \"-\""},
+      {"the duplicates", [] {}, {"--duplicates", address}, "varnelok: --duplicates reads the files themselves"},
   };
   for (const TCase& c : cases) {
     c.Prepare();
