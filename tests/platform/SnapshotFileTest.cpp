@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -85,6 +86,10 @@ TEST(SnapshotFileTest, ExportedScanPrintsAsTheScan) {
   EXPECT_EQ(exported.Out + exported.Err, "");
   const std::string text = ReadAll(saved);
   EXPECT_EQ(text.rfind("[1,2,{\"progname\":\"varnelok\",\"progver\":\"0.4\",\"timestamp\":", 0), 0u);
+  // The device number as stat and ncdu give it.
+  struct stat st;
+  ASSERT_EQ(stat(t.Path.c_str(), &st), 0);
+  EXPECT_NE(text.find(",\"dev\":" + std::to_string(st.st_dev) + ","), std::string::npos) << st.st_dev;
   WriteAll(saved + ".gz", Gzipped(text));
   WriteAll(saved + ".z", Zlibbed(text));
   // Two gzip members one after the other are one text.
