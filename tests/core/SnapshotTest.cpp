@@ -257,6 +257,21 @@ TEST(SnapshotTest, HardLinksOnceJoinsOnlyNamesOfOneInode) {
   EXPECT_EQ(shown.Tree.First()->Size, 6000007);
 }
 
+TEST(SnapshotTest, NameTiesKeepTheFilesOrder) {
+  // By name compares the first ten characters: folders that agree in them keep the order
+  // in which the saved scan lists them.
+  for (const bool later : {false, true}) {
+    const std::string first = later ? "Documents-2020" : "Documents-2019", second = later ? "Documents-2019" : "Documents-2020";
+    TShown shown;
+    Show(R"([1,2,{},[{"name":"/r"},[{"name":"b"}],[{"name":")" + first + R"("}],[{"name":"a"}],[{"name":")" + second +
+             R"("}]]])",
+         ShowBytes, shown);
+    EXPECT_EQ(Printed(shown.Tree, SortByName),
+              "        0 kb  /r\n          0 kb  " + first + "\n          0 kb  " + second +
+                  "\n          0 kb  a\n          0 kb  b\n");
+  }
+}
+
 TEST(SnapshotTest, HeadAndStatus) {
   TFolderTree tree;
   TSnapshotInfo info;
