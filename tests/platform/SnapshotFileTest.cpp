@@ -276,5 +276,45 @@ TEST(SnapshotFileTest, GrowthSinceTheSavedScan) {
                                         "16 Objects\n");
 }
 
+TEST(SnapshotFileTest, GrowthSaysWhenTheFiltersDiffer) {
+  TTempTree t, files;
+  t.Dir("a");
+  t.File("a/big", 300000);
+  t.Dir("b");
+  t.File("b/f", 1000);
+  ASSERT_EQ(Invoke({"--export=" + files.At("excluded.json"), "--exclude=a", t.Path}).Status, 0);
+  ASSERT_EQ(Invoke({"--export=" + files.At("once.json"), "--hard-links=once", t.Path}).Status, 0);
+  ASSERT_EQ(Invoke({"--export=" + files.At("all.json"), t.Path}).Status, 0);
+  const std::string says =
+      "varnelok: the saved scan was made with other scan options (what is excluded, other file systems, hard links "
+      "counted once): the growth shows their difference too\n";
+  struct {
+    std::string Saved;
+    std::vector<std::string> Options;
+    bool Differ;
+  } const cases[] = {
+      {"excluded.json", {}, true},
+      {"excluded.json", {"--exclude=a"}, false},
+      {"once.json", {}, true},
+      {"once.json", {"--hard-links=once"}, false},
+      {"all.json", {"-x"}, true},
+      {"all.json", {}, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"--print", "--compare=" + files.At(c.Saved)};
+    args.insert(args.end(), c.Options.begin(), c.Options.end());
+    args.push_back(t.Path);
+    const TRun run = Invoke(args);
+    SCOPED_TRACE(c.Saved + (c.Options.empty() ? "" : " " + c.Options[0]));
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, c.Differ ? says : "");
+    const std::string caption = run.Out.substr(0, run.Out.find('\n'));
+    const std::string suffix = " - filters differ";
+    EXPECT_EQ(caption.size() > suffix.size() && caption.compare(caption.size() - suffix.size(), suffix.size(), suffix) == 0,
+              c.Differ)
+        << caption;
+  }
+}
+
 }  // namespace
 }  // namespace varnelok
