@@ -8,6 +8,7 @@
 #include "core/CommandLine.h"
 #include "core/TextReport.h"
 #include "platform/LinuxFileSystem.h"
+#include "app/DuplicatesMode.h"
 #include "app/OutputStream.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
@@ -53,6 +54,12 @@ int main(int argc, char** argv) {
     case TRunMode::Treemap: {
       TLinuxFileSystem fs;
       return RunTreemap(line, fs, std::cerr);
+    }
+    case TRunMode::Duplicates: {
+      std::ios::sync_with_stdio(false);
+      TLinuxFileSystem fs;
+      TOutputStream out(STDOUT_FILENO);
+      return FinishOutput(out, RunDuplicates(line, fs, out, std::cerr));
     }
     case TRunMode::Window: break;
   }

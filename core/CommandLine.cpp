@@ -15,7 +15,8 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
 }
 
 constexpr uint32_t In(TRunMode mode) { return 1u << static_cast<unsigned>(mode); }
-constexpr uint32_t Scanning = In(TRunMode::Print) | In(TRunMode::Largest) | In(TRunMode::Export) | In(TRunMode::Treemap);
+constexpr uint32_t Scanning = In(TRunMode::Print) | In(TRunMode::Largest) | In(TRunMode::Export) | In(TRunMode::Treemap) |
+                              In(TRunMode::Duplicates);
 constexpr uint32_t Listing = In(TRunMode::Print) | In(TRunMode::Largest);
 constexpr uint32_t Everywhere = ~0u;
 
@@ -114,6 +115,7 @@ constexpr TOption Options[] = {
     {"--one-file-system", false, Scanning, SetFlag<&TCommandLine::OneFileSystem>},
     {"--exclude", true, Scanning, AddText<&TCommandLine::Excludes>},
     {"--exclude-from", true, Scanning, AddText<&TCommandLine::ExcludeFiles>},
+    {"--min-size", true, In(TRunMode::Duplicates), SetNumber<&TCommandLine::MinSize, 0, INT64_MAX>},
 };
 
 // Why the saved-scan options of --print do not fit together or with the directory, or
@@ -151,6 +153,7 @@ constexpr TMode Modes[] = {
     {"--largest", true, TRunMode::Largest, SetNumber<&TCommandLine::Largest, 1, INT64_MAX>, DirectoryProblem},
     {"--treemap", true, TRunMode::Treemap, SetFile<&TCommandLine::TreemapFile>, DirectoryProblem},
     {"--export", true, TRunMode::Export, SetFile<&TCommandLine::ExportFile, true>, ExportProblem},
+    {"--duplicates", false, TRunMode::Duplicates, SetMode<TRunMode::Duplicates>, DirectoryProblem},
 };
 
 TWord SplitWord(const std::string& word) {
@@ -272,6 +275,7 @@ std::string UsageText() {
          "                [--] DIRECTORY\n"
          "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [SCAN OPTIONS] [--]\n"
          "                DIRECTORY\n"
+         "       varnelok --duplicates [--min-size=BYTES] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
          "\n"
          "Shows where the space in a directory tree goes. DIRECTORY is every word after the\n"
          "options, joined with single blanks: one directory, never several, so a path with\n"
@@ -286,6 +290,9 @@ std::string UsageText() {
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
          "  --threads=N  walk with N threads (default: two per CPU, at least 16)\n"
+         "  --duplicates print the groups of identical files below the directory, each path on a\n"
+         "               line and a blank line after each group, most space to get back first\n"
+         "  --min-size=B with --duplicates: compare files of at least B bytes only (default 1)\n"
          "\n"
          "Saved scans, in ncdu's JSON export format:\n"
          "  --export=FILE   scan and save every folder and file to FILE (- for standard output;\n"

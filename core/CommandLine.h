@@ -6,7 +6,7 @@
 
 namespace varnelok {
 
-enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage };
+enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage, Duplicates };
 
 // What the command line asks for. The first word may name a mode (--print, --largest=N,
 // --export=FILE, --treemap=FILE); the options of that mode follow, each value after "=" or
@@ -33,6 +33,7 @@ struct TCommandLine {
   std::string TreemapFile;   // --treemap: the picture to write
   int TreemapWidth = 1600;   // --geometry
   int TreemapHeight = 1000;
+  int64_t MinSize = 1;       // --duplicates --min-size=BYTES: smaller files are not compared
 };
 
 // The largest width and height --geometry takes.
