@@ -8,6 +8,7 @@
 #include "platform/GlobExcluder.h"
 #include "platform/IcuCollator.h"
 #include "platform/System.h"
+#include "app/HistoryMode.h"
 #include "app/SnapshotMode.h"
 
 namespace varnelok {
@@ -64,6 +65,7 @@ int RunLargest(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std
 
 int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
   if (!line.ImportFile.empty()) return RunPrintImport(line, out, err);
+  if (IsHistoryCompare(line.CompareFile)) return RunPrintCompareHistory(line, fs, out, err);
   if (!line.CompareFile.empty()) return RunPrintCompare(line, fs, out, err);
   TFolderTree tree;
   TTextOutput text;

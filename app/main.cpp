@@ -8,6 +8,8 @@
 #include "core/CommandLine.h"
 #include "core/TextReport.h"
 #include "platform/LinuxFileSystem.h"
+#include "ui/main/Settings.h"
+#include "app/HistoryMode.h"
 #include "app/OutputStream.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
@@ -53,6 +55,14 @@ int main(int argc, char** argv) {
     case TRunMode::Treemap: {
       TLinuxFileSystem fs;
       return RunTreemap(line, fs, std::cerr);
+    }
+    case TRunMode::Record: {
+      TLinuxFileSystem fs;
+      return RunRecord(line, fs, TSettingsStore().ReadText("History", "Keep").value_or(""), std::cerr);
+    }
+    case TRunMode::History: {
+      TOutputStream out(STDOUT_FILENO);
+      return FinishOutput(out, RunHistory(line, out, std::cerr));
     }
     case TRunMode::Window: break;
   }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/History.h"
+
 namespace varnelok {
 
 namespace {
@@ -112,7 +114,7 @@ bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
     return true;
   }
   // A mode word after the mode: say so rather than call it unknown.
-  const bool mode = arg == "--print" || arg.rfind("--largest=", 0) == 0 || arg.rfind("--export=", 0) == 0 ||
+  const bool mode = arg == "--print" || arg == "--record" || arg == "--history" || arg.rfind("--largest=", 0) == 0 || arg.rfind("--export=", 0) == 0 ||
                     arg.rfind("--treemap=", 0) == 0;
   if (mode) {
     line.Problem = arg + " names a mode of its own and must come first, once";
@@ -127,6 +129,37 @@ void JoinWords(const std::vector<std::string>& args, size_t from, std::string& o
     if (i > from) out += ' ';
     out += args[i];
   }
+}
+
+// --record [--threads=N] [--keep=K] [SCAN OPTIONS] [--] DIRECTORY, or --history [--] DIRECTORY.
+TCommandLine ParseHistoryMode(const std::vector<std::string>& args) {
+  TCommandLine line;
+  const bool record = args[0] == "--record";
+  line.Mode = record ? TRunMode::Record : TRunMode::History;
+  size_t i = 1;
+  for (; i < args.size() && (args[i].rfind("--", 0) == 0 || args[i] == "-x"); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      ++i;
+      break;
+    }
+    if (record && arg.rfind("--keep=", 0) == 0) {
+      line.Keep = arg.substr(7);
+      if (ParseKeepPolicy(line.Keep)) continue;
+      line.Problem = "bad value in " + arg + " (all, or tiers such as 7d:all,1m:1d,3m:1w,2y:1m)";
+    } else if (record && (ApplyScanOption(arg, line) || (arg.rfind("--threads=", 0) == 0 && ApplyPrintOption(arg, line)))) {
+      continue;
+    }
+    if (line.Problem.empty()) line.Problem = (record ? "unknown option " : "--history takes no option: ") + arg;
+    line.Mode = TRunMode::BadUsage;
+    return line;
+  }
+  JoinWords(args, i, line.Directory);
+  if (line.Directory.empty()) {
+    line.Problem = "no directory named";
+    line.Mode = TRunMode::BadUsage;
+  }
+  return line;
 }
 
 }  // namespace
@@ -174,6 +207,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     return line;
   }
+  if (i < args.size() && (args[i] == "--record" || args[i] == "--history")) return ParseHistoryMode(args);
   if (i < args.size() && args[i].rfind("--export=", 0) == 0) {
     // Saves a scan: the walk's own options only, as no measure or order is written.
     line.Mode = TRunMode::Export;
@@ -223,6 +257,8 @@ std::string UsageText() {
          "                [--] DIRECTORY...\n"
          "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [SCAN OPTIONS] [--]\n"
          "                DIRECTORY...\n"
+         "       varnelok --record [--keep=K] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
+         "       varnelok --history [--] DIRECTORY...\n"
          "\n"
          "Shows where the space in a directory tree goes. The words that name the directory\n"
          "are joined with single blanks.\n"
@@ -240,6 +276,14 @@ std::string UsageText() {
          "  --export=FILE   scan and save every folder and file to FILE (- for standard output)\n"
          "  --import=FILE   show a saved scan: ours, ncdu's or gdu's, also gzip-compressed\n"
          "  --compare=FILE  scan, and show what grew since the saved scan\n"
+         "\n"
+         "History of a directory's scans, kept in $XDG_STATE_HOME/varnelok/history:\n"
+         "  --record        scan, and add the scan to the directory's history\n"
+         "  --keep=K        what --record keeps of older scans: all, or tiers AGE:EVERY\n"
+         "                  (default 7d:all,1m:1d,3m:1w,2y:1m, or [History] Keep= of the settings)\n"
+         "  --history       list the recorded scans: time, total in bytes, change\n"
+         "  --compare=history:WHEN  compare with the newest recorded scan at or before WHEN:\n"
+         "                  Nd, Nw, Nm, Ny (days, weeks, months, years ago) or YYYY-MM-DD\n"
          "\n"
          "Scan options, in every mode that scans:\n"
          "  --hard-links=once      count a file with several names once (default: each)\n"

@@ -6,7 +6,7 @@
 
 namespace varnelok {
 
-enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage };
+enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage, Record, History };
 
 // What the command line asks for. The directory is every word after the options, joined
 // with single blanks; the window takes the same joined words.
@@ -30,6 +30,7 @@ struct TCommandLine {
   std::string TreemapFile;   // --treemap: the picture to write
   int TreemapWidth = 1600;   // --geometry
   int TreemapHeight = 1000;
+  std::string Keep;   // --record --keep=: what thinning keeps, in place of the setting
 };
 
 // The largest width and height --geometry takes.
