@@ -10,7 +10,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev 
           libicu-dev libglib2.0-dev zlib1g-dev fonts-dejavu-core hicolor-icon-theme)
 if [ "${1:-}" = test ]; then
   packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev dbus-daemon ncdu gdu)
-  packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file)
+  packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file systemd)
 fi
 if [ "${1:-}" = package ]; then
   packages+=(dpkg-dev file)
