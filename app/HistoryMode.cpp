@@ -67,6 +67,8 @@ int RunRecord(const TCommandLine& line, TFileSystem& fs, const std::string& keep
   TTextOutput text;
   TProgramState state;
   if (!ScanForText(bytes, fs, tree, text, state, err)) return 2;
+  // An unreadable root would be recorded as an empty folder, and every folder as gone.
+  if (!RootWasRead(tree, fs, err)) return 2;
   const int64_t unreadable = ReportUnreadable(tree, fs, err);
 
   THistoryRecord record;

@@ -9,6 +9,7 @@
 #include "core/TextReport.h"
 #include "platform/LinuxFileSystem.h"
 #include "ui/main/Settings.h"
+#include "app/DuplicatesMode.h"
 #include "app/HistoryMode.h"
 #include "app/OutputStream.h"
 #include "app/PrintMode.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
       return FinishOutput(out, 0);
     }
     case TRunMode::BadUsage:
-      std::cerr << "varnelok: " << PrintableText(line.Problem) << "\n" << UsageText();
+      std::cerr << "varnelok: " << PrintableText(line.Problem) << "\n" << UsageHint << "\n";
       return 2;
     case TRunMode::Print:
     case TRunMode::Largest: {
@@ -55,6 +56,12 @@ int main(int argc, char** argv) {
     case TRunMode::Treemap: {
       TLinuxFileSystem fs;
       return RunTreemap(line, fs, std::cerr);
+    }
+    case TRunMode::Duplicates: {
+      std::ios::sync_with_stdio(false);
+      TLinuxFileSystem fs;
+      TOutputStream out(STDOUT_FILENO);
+      return FinishOutput(out, RunDuplicates(line, fs, out, std::cerr));
     }
     case TRunMode::Record: {
       TLinuxFileSystem fs;

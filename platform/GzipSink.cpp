@@ -25,7 +25,7 @@ bool Pack(const std::string& text, std::string& packed, int level) {
 
 }  // namespace
 
-TGzipSink::TGzipSink(TByteSink& out, int threads, int level) : Out(out), Level(level) {
+TGzipSink::TGzipSink(TByteSink& out, int level, int threads) : Out(out), Level(level) {
   Current.reserve(BlockBytes);
   for (int i = 1; i < threads; ++i) Packers.emplace_back([this] { PackerLoop(); });
 }
@@ -106,6 +106,10 @@ bool TGzipSink::Write(const char* data, size_t size) {
 bool TGzipSink::Finish() {
   if (!Current.empty() || Queue.empty()) Submit();
   return Drain(0);
+}
+
+bool IsGzipName(const std::string& path) {
+  return path.size() > 3 && path.compare(path.size() - 3, 3, ".gz") == 0;
 }
 
 }  // namespace varnelok

@@ -18,14 +18,16 @@ namespace varnelok {
 // Written from one thread; Finish must be called before the result is complete.
 class TGzipSink : public TByteSink {
  public:
-  // out: non-owning, must outlive this. threads: how many pack at once (1: the caller).
-  explicit TGzipSink(TByteSink& out, int threads = 1, int level = 1);
+  // out: non-owning, must outlive this. level: zlib's compression level, 1 (fastest) to 9.
+  // threads: how many pack at once (1: the caller, as it writes).
+  explicit TGzipSink(TByteSink& out, int level = 3, int threads = 1);
   ~TGzipSink() override;
   TGzipSink(const TGzipSink&) = delete;
   TGzipSink& operator=(const TGzipSink&) = delete;
 
   bool Write(const char* data, size_t size) override;
-  // Packs and writes what is left. False when out failed or the packer ran out of memory.
+  // Packs and writes what is left; without it the output is cut short, which gzip readers
+  // report. False when out refused bytes or zlib ran out of memory.
   bool Finish();
 
  private:
@@ -48,5 +50,8 @@ class TGzipSink : public TByteSink {
   bool Drain(size_t keep);
   void PackerLoop();
 };
+
+// Whether a file named path is written gzip-compressed: its name ends in ".gz".
+bool IsGzipName(const std::string& path);
 
 }  // namespace varnelok

@@ -29,6 +29,9 @@ namespace {
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
+// Fast packing: a scan's text shrinks about ten times at level 1 already.
+constexpr int HistoryGzipLevel = 1;
+
 // Writes what it is given to a TOutputFile.
 class TFileSink : public TByteSink {
  public:
@@ -257,7 +260,7 @@ bool THistoryStore::Record(const THistoryRecord& record, std::string& error, std
   bool written = file.Open(scanPath, 0600, true);
   if (written) {
     TFileSink fileSink(file);
-    TGzipSink gzip(fileSink, record.Threads);
+    TGzipSink gzip(fileSink, HistoryGzipLevel, record.Threads);
     written = WriteSnapshot(*record.Tree, record.Info, gzip, record.Threads) && gzip.Finish() && file.Commit();
   }
   if (!written) {

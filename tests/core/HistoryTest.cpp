@@ -319,6 +319,7 @@ TEST(HistoryCommandLineTest, RecordAndHistoryModes) {
       {{"--record", "/a", "b"}, TRunMode::Record, "/a b", ""},
       {{"--record", "--keep=all", "-x", "--hard-links=once", "--exclude=*.o", "--threads=3", "--", "--x"},
        TRunMode::Record, "--x", "all"},
+      {{"--record", "--keep", "2y:1w", "/a"}, TRunMode::Record, "/a", "2y:1w"},
       {{"--record", "--keep=7d:all,1y:1w", "/a"}, TRunMode::Record, "/a", "7d:all,1y:1w"},
       {{"--record", "--keep=forever", "/a"}, TRunMode::BadUsage, "", "forever"},
       {{"--record", "--show=2", "/a"}, TRunMode::BadUsage, "", ""},
@@ -326,7 +327,7 @@ TEST(HistoryCommandLineTest, RecordAndHistoryModes) {
       {{"--record"}, TRunMode::BadUsage, "", ""},
       {{"--history", "/a"}, TRunMode::History, "/a", ""},
       {{"--history", "--", "-x"}, TRunMode::History, "-x", ""},
-      {{"--history", "-x", "/a"}, TRunMode::BadUsage, "", ""},
+      {{"--history", "-x", "/a"}, TRunMode::History, "-x /a", ""},   // -x is no option of --history
       {{"--history", "--keep=all", "/a"}, TRunMode::BadUsage, "", ""},
       {{"--history"}, TRunMode::BadUsage, "", ""},
       {{"--print", "--record", "/a"}, TRunMode::BadUsage, "", ""},

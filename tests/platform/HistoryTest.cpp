@@ -313,6 +313,13 @@ TEST_F(HistoryStoreTest, UnwritableHistoryEndsTheRecordWithTheReason) {
   EXPECT_NE(run.Err.find("cannot write the history folder " + State.At("file") + "/varnelok/history/"), std::string::npos)
       << run.Err;
   EXPECT_NE(run.Err.find("Not a directory"), std::string::npos) << run.Err;
+  setenv("XDG_STATE_HOME", State.Path.c_str(), 1);
+  Tree.Dir("locked", 0);
+  if (geteuid() != 0) {
+    const TRun locked = Run({"--record", Tree.At("locked")});
+    EXPECT_EQ(locked.Status, 2);
+    EXPECT_EQ(THistoryStore(Root, HistoryDirectory(Tree.At("locked"))).Read().Exists, false) << "an unreadable root was recorded";
+  }
   const TRun missing = Run({"--record", Tree.At("nothing")});
   EXPECT_EQ(missing.Status, 2);
   EXPECT_NE(missing.Err.find("No such file or directory"), std::string::npos) << missing.Err;
@@ -337,7 +344,7 @@ TEST(GzipSinkTest, BlocksPackedOnThreadsUnpackInOrder) {
   for (const int threads : {1, 4}) {
     TStringSink packed;
     {
-      TGzipSink gzip(packed, threads);
+      TGzipSink gzip(packed, 3, threads);
       for (size_t at = 0; at < text.size(); at += 777) {
         ASSERT_TRUE(gzip.Write(text.data() + at, std::min<size_t>(777, text.size() - at)));
       }
@@ -359,7 +366,7 @@ TEST(GzipSinkTest, BlocksPackedOnThreadsUnpackInOrder) {
   for (const int threads : {1, 4}) {
     TStringSink full;
     full.Limit = 100000;
-    TGzipSink gzip(full, threads);
+    TGzipSink gzip(full, 3, threads);
     bool ok = true;
     for (size_t at = 0; at + 65536 <= text.size() && ok; at += 65536) ok = gzip.Write(text.data() + at, 65536);
     EXPECT_FALSE(ok && gzip.Finish()) << threads;

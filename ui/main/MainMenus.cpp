@@ -2,9 +2,15 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTreeView>
+#include <functional>
 #include <map>
 
+#include "ui/main/MainMenus.h"
+
+#include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
+#include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
 
@@ -12,10 +18,10 @@ const std::vector<TMenuRow>& MainMenuTable() {
   static const std::vector<TMenuRow> table = {
       {"FileMenu", "&File", "offnen1", "Select &Directory", "", 0, 0, [](TMainForm& f, QAction&) { f.FileOpen(); }},
       {"FileMenu", "&File", "Update1", "&Update", "F5", 0, 0, [](TMainForm& f, QAction&) { f.Update1Click(); }},
-      {"FileMenu", "&File", "SaveScanItem", "Sa&ve Scan...", "", 0, 0, [](TMainForm& f, QAction& a) { f.SaveScanClick(a); }},
-      {"FileMenu", "&File", "OpenScanItem", "&Open Scan...", "", 0, 0, [](TMainForm& f, QAction& a) { f.OpenScanClick(a); }},
+      {"FileMenu", "&File", "SaveScanItem", "Sa&ve Scan...", "", 0, 0, [](TMainForm& f, QAction&) { f.SavedScans().SaveClick(); }},
+      {"FileMenu", "&File", "OpenScanItem", "&Open Scan...", "", 0, 0, [](TMainForm& f, QAction&) { f.SavedScans().OpenClick(); }},
       {"FileMenu", "&File", "CompareScanItem", "&Compare with Saved Scan...", "", 0, 0,
-       [](TMainForm& f, QAction& a) { f.CompareScanClick(a); }},
+       [](TMainForm& f, QAction&) { f.SavedScans().CompareClick(); }},
       {"FileMenu", "&File", "ScanOptionsItem", "Scan O&ptions...", "", 0, 0, [](TMainForm& f, QAction& a) { f.ScanOptionsClick(a); }},
       {"FileMenu", "&File", "N1", nullptr, "", 0, 0, nullptr},
       {"FileMenu", "&File", "FileExitItem", "&Exit", "Alt+X", 0, 0, [](TMainForm& f, QAction&) { f.FileExit(); }},
@@ -25,9 +31,9 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"Show", "S&how", "Show2", "Bytes &Alllocated", "", 2, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"Show", "S&how", "Show3", "&Percent", "", 3, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"Show", "S&how", "Show4", "Use C&D-ROM Cluster Size", "", 4, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
-      {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewFilesClick(a); }},
-      {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewDetailsClick(a); }},
-      {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewTreemapClick(a); }},
+      {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewFiles(a.isChecked()); }},
+      {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewDetails(a.isChecked()); }},
+      {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewTreemap(a.isChecked()); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
   };
   return table;
@@ -41,17 +47,17 @@ const std::vector<TMenuRow>& PopupMenuTable() {
       {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction& a) { f.RefreshClick(a); }},
       {"PopupMenu", "", "CopyPathItem", "Copy &Path", "", 0, 0, [](TMainForm& f, QAction& a) { f.CopyPathClick(a); }},
       {"PopupMenu", "", "TrashItem", "Move to &Trash...", "", 0, 0, [](TMainForm& f, QAction& a) { f.TrashClick(a); }},
-      {"PopupMenu", "", "ShowInTreemap", "Show in Tree&map", "", 0, 0, [](TMainForm& f, QAction& a) { f.ShowInTreemapClick(a); }},
+      {"PopupMenu", "", "ShowInTreemap", "Show in Tree&map", "", 0, 0, [](TMainForm& f, QAction&) { f.Panes().ShowInTreemap(TFolderModel::NodeOf(f.Tree()->currentIndex())); }},
   };
   return table;
 }
 
 namespace {
 
-void AddItems(TMainForm& form, const std::vector<TMenuRow>& table, QMenu* (*menuFor)(TMainForm&, const TMenuRow&)) {
+void AddItems(TMainForm& form, const std::vector<TMenuRow>& table, const std::function<QMenu*(const TMenuRow&)>& menuFor) {
   std::map<int, QActionGroup*> groups;
   for (const TMenuRow& row : table) {
-    QMenu* menu = menuFor(form, row);
+    QMenu* menu = menuFor(row);
     if (row.Caption == nullptr) {
       menu->addSeparator()->setObjectName(row.Name);
       continue;
@@ -79,18 +85,19 @@ void AddItems(TMainForm& form, const std::vector<TMenuRow>& table, QMenu* (*menu
 
 }  // namespace
 
-void TMainForm::BuildMenus() {
-  AddItems(*this, MainMenuTable(), [](TMainForm& f, const TMenuRow& row) {
-    QMenu* menu = f.menuBar()->findChild<QMenu*>(row.Menu, Qt::FindDirectChildrenOnly);
+QMenu* BuildMenus(TMainForm& form) {
+  AddItems(form, MainMenuTable(), [&form](const TMenuRow& row) {
+    QMenu* menu = form.menuBar()->findChild<QMenu*>(row.Menu, Qt::FindDirectChildrenOnly);
     if (menu == nullptr) {
-      menu = f.menuBar()->addMenu(row.MenuCaption);
+      menu = form.menuBar()->addMenu(row.MenuCaption);
       menu->setObjectName(row.Menu);
     }
     return menu;
   });
-  Popup = new QMenu(this);
-  Popup->setObjectName("PopupMenu");
-  AddItems(*this, PopupMenuTable(), [](TMainForm& f, const TMenuRow&) { return f.PopupMenu(); });
+  QMenu* popup = new QMenu(&form);
+  popup->setObjectName("PopupMenu");
+  AddItems(form, PopupMenuTable(), [popup](const TMenuRow&) { return popup; });
+  return popup;
 }
 
 }  // namespace varnelok
