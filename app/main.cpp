@@ -8,7 +8,7 @@
 #include "core/CommandLine.h"
 #include "core/TextReport.h"
 #include "platform/LinuxFileSystem.h"
-#include "ui/main/Settings.h"
+#include "platform/Settings.h"
 #include "app/DuplicatesMode.h"
 #include "app/HistoryMode.h"
 #include "app/OutputStream.h"
