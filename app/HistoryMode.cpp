@@ -12,6 +12,7 @@
 #include "core/TextReport.h"
 #include "core/snapshot/SnapshotReader.h"
 #include "platform/HistoryStore.h"
+#include "platform/RemoteCommand.h"
 #include "platform/System.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
@@ -39,6 +40,11 @@ void Problems(const std::vector<std::string>& problems, std::ostream& err) {
 }  // namespace
 
 int RunRecord(const TCommandLine& line, TFileSystem& fs, const std::string& keepSetting, std::ostream& err) {
+  if (IsRemoteAddress(line.Directory)) {
+    err << "varnelok: --record keeps the history of a folder of this machine, not of " << PrintableText(line.Directory)
+        << '\n';
+    return 2;
+  }
   const std::string directory = HistoryDirectory(line.Directory);
   struct stat st;
   const int problem = stat(directory.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;

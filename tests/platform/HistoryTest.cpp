@@ -320,6 +320,7 @@ TEST_F(HistoryStoreTest, UnwritableHistoryEndsTheRecordWithTheReason) {
     EXPECT_EQ(locked.Status, 2);
     EXPECT_EQ(THistoryStore(Root, HistoryDirectory(Tree.At("locked"))).Read().Exists, false) << "an unreadable root was recorded";
   }
+  EXPECT_EQ(Run({"--record", "ssh://host/home"}).Status, 2);
   const TRun missing = Run({"--record", Tree.At("nothing")});
   EXPECT_EQ(missing.Status, 2);
   EXPECT_NE(missing.Err.find("No such file or directory"), std::string::npos) << missing.Err;
