@@ -171,20 +171,21 @@ class TReader {
  public:
   TReader(TFileSystem& fs, int root, const TNode& top, TDuplicateProgress* progress)
       : Fs(fs), Root(root), Top(top), Progress(progress) {}
+  TReader(const TReader&) = delete;
+  TReader& operator=(const TReader&) = delete;
+  ~TReader() {
+    if (Folder >= 0 && Folder != Root) Fs.Close(Folder);
+  }
 
   // Reads c and sets its hash and state: the whole of it, or its end blocks only.
   void Read(TCandidate& c, bool whole) {
     if (Progress != nullptr && Progress->Abort.load(std::memory_order_relaxed)) return;
-    if (c.Folder != LastFolder) {
-      LastFolder = c.Folder;
-      FolderPath = RelativeFolderPath(Top, *c.Folder);
-      if (!FolderPath.empty()) FolderPath += '/';
-    }
-    Path.assign(FolderPath).append(NameAt(*c.Folder, c.Offset));
-    int err = 0;
+    int err = FolderError;
+    if (c.Folder != LastFolder) OpenFolder(*c.Folder, err);
     TFileState before;
     const bool all = whole || c.Size <= SmallFile;
-    const int file = Fs.OpenFile(Root, Path, all ? TReadPattern::Whole : TReadPattern::Blocks, before, err);
+    const std::string_view name = NameAt(*c.Folder, c.Offset);
+    const int file = Folder < 0 ? -1 : Fs.OpenFile(Folder, name, all ? TReadPattern::Whole : TReadPattern::Blocks, before, err);
     if (file < 0) {
       c.State = Unreadable;
       c.Hash[0] = static_cast<uint64_t>(err);
@@ -220,7 +221,22 @@ class TReader {
   std::unique_ptr<char[]> Buffer = std::make_unique<char[]>(ReadBytes);
   XXH3_state_t State;
   const TNode* LastFolder = nullptr;
-  std::string FolderPath, Path;
+  int Folder = -1;   // the handle of LastFolder's folder, or -1 when it could not be opened
+  int FolderError = 0;
+
+  // Opens folder below the root, in place of the one open before; err set when it fails.
+  void OpenFolder(const TNode& folder, int& err) {
+    if (Folder >= 0 && Folder != Root) Fs.Close(Folder);
+    LastFolder = &folder;
+    FolderError = 0;
+    if (&folder == &Top) {
+      Folder = Root;
+      return;
+    }
+    TDirInfo info;
+    Folder = Fs.OpenBelow(Root, RelativeFolderPath(Top, folder), info, FolderError);
+    err = FolderError;
+  }
 
   // Hashes bytes at offset; false when the file ended early (err 0), a read failed (err
   // set) or the search was stopped.
@@ -280,30 +296,52 @@ std::string DuplicatePath(const TNode& top, const TDuplicateFile& file) {
   return PathBelow(top, *file.Folder, file.Name());
 }
 
+const std::string& TDuplicatePaths::Of(const TDuplicateFile& file) {
+  auto found = Folders.find(file.Folder);
+  if (found == Folders.end()) {
+    // The folders up to one whose path is known, then their paths downwards.
+    std::vector<const TNode*> chain;
+    const TNode* n = file.Folder;
+    for (; n != &Top && n != nullptr && !Folders.count(n); n = n->Parent) chain.push_back(n);
+    std::string path = n == &Top || n == nullptr ? std::string() : Folders[n];
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      path.append((*it)->NameView()).append("/");
+      Folders.emplace(*it, path);
+    }
+    found = Folders.emplace(file.Folder, std::move(path)).first;
+  }
+  return Path.assign(found->second).append(file.Name());
+}
+
 TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplicateOptions& options) {
   TDuplicateResult result;
   const TNode& root = TreeRoot(top);
   std::vector<std::tuple<uint64_t, uint64_t, size_t>> links;
   std::vector<TCandidate> candidates = CollectCandidates(top, std::max<int64_t>(options.MinSize, 1), links);
   DropFurtherNames(root, candidates, links);
-  links = {};
 
-  // Files alone with their size, once further names are gone, need no reading.
-  std::vector<uint32_t> order = SortedLive(candidates, {Pending});
+  // Files alone with their size, once further names are gone, need no reading. Without
+  // further names every candidate shares its size, and the store's order stands.
   std::vector<uint32_t> jobs;
   int64_t toRead = 0;
-  ForEachRun(order, [&](uint32_t a, uint32_t b) { return candidates[a].Size == candidates[b].Size; },
-             [&](size_t from, size_t to) {
-               for (size_t i = from; i < to; ++i) {
-                 TCandidate& c = candidates[order[i]];
-                 if (to - from < 2) {
-                   c.State = Dropped;
-                 } else {
-                   jobs.push_back(order[i]);
-                   toRead += c.Size <= SmallFile ? c.Size : 2 * EndBlock;
+  auto plan = [&](uint32_t index) {
+    jobs.push_back(index);
+    toRead += candidates[index].Size <= SmallFile ? candidates[index].Size : 2 * EndBlock;
+  };
+  std::vector<uint32_t> order;
+  if (links.empty()) {
+    for (uint32_t i = 0; i < candidates.size(); ++i) plan(i);
+  } else {
+    order = SortedLive(candidates, {Pending});
+    ForEachRun(order, [&](uint32_t a, uint32_t b) { return candidates[a].Size == candidates[b].Size; },
+               [&](size_t from, size_t to) {
+                 for (size_t i = from; i < to; ++i) {
+                   if (to - from < 2) candidates[order[i]].State = Dropped;
+                   else plan(order[i]);
                  }
-               }
-             });
+               });
+  }
+  links = {};
   // In the order of the store, so that the files of a folder are read together.
   std::sort(jobs.begin(), jobs.end());
   TDuplicateProgress* progress = options.Progress;
@@ -356,9 +394,10 @@ TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplic
   }
 
   // Paths in byte order within groups, then groups by what they give back.
-  auto byPath = [&top](std::vector<TDuplicateFile>& files) {
+  TDuplicatePaths paths(top);
+  auto byPath = [&paths](std::vector<TDuplicateFile>& files) {
     std::vector<std::pair<std::string, TDuplicateFile>> keyed;
-    for (const TDuplicateFile& f : files) keyed.emplace_back(DuplicatePath(top, f), f);
+    for (const TDuplicateFile& f : files) keyed.emplace_back(paths.Of(f), f);
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < files.size(); ++i) files[i] = keyed[i].second;
     return keyed.empty() ? std::string() : keyed.front().first;
@@ -374,7 +413,7 @@ TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplic
   for (const auto& f : firsts) sorted.push_back(std::move(result.Groups[f.second]));
   result.Groups = std::move(sorted);
   std::vector<std::tuple<std::string, TDuplicateFile, int>> keyed;
-  for (const TSkippedFile& s : result.Skipped) keyed.emplace_back(DuplicatePath(top, s.File), s.File, s.Error);
+  for (const TSkippedFile& s : result.Skipped) keyed.emplace_back(paths.Of(s.File), s.File, s.Error);
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
   for (size_t i = 0; i < keyed.size(); ++i) result.Skipped[i] = {std::get<1>(keyed[i]), std::get<2>(keyed[i])};
   return result;

@@ -68,6 +68,19 @@ TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplic
 // The path of file below top, which holds it: "sub/folder/name".
 std::string DuplicatePath(const TNode& top, const TDuplicateFile& file);
 
+// Paths of many files below top, each folder's path made once.
+class TDuplicatePaths {
+ public:
+  explicit TDuplicatePaths(const TNode& top) : Top(top) {}
+  // As DuplicatePath; valid until the next call.
+  const std::string& Of(const TDuplicateFile& file);
+
+ private:
+  const TNode& Top;
+  std::unordered_map<const TNode*, std::string> Folders;   // each with a "/" at its end, "" for Top
+  std::string Path;
+};
+
 // For top and every folder below it that holds one: the bytes below it in files that have
 // an identical file elsewhere under top, the first of each group not counted.
 std::unordered_map<const TNode*, int64_t> CopiesBelow(const TNode& top, const std::vector<TDuplicateGroup>& groups);
