@@ -433,6 +433,76 @@ std::unordered_map<const TNode*, int64_t> CopiesBelow(const TNode& top, const st
   return copies;
 }
 
+std::vector<TCopyToRemove> PlanRemoval(const std::vector<TDuplicateGroup>& groups,
+                                       const std::vector<std::vector<bool>>& checked,
+                                       std::vector<TDuplicateFile>& refused) {
+  std::vector<TCopyToRemove> plan;
+  for (size_t g = 0; g < groups.size() && g < checked.size(); ++g) {
+    const std::vector<TDuplicateFile>& files = groups[g].Files;
+    const std::vector<bool>& marks = checked[g];
+    size_t kept = 0;
+    while (kept < files.size() && kept < marks.size() && marks[kept]) ++kept;
+    const bool any = std::find(marks.begin(), marks.end(), true) != marks.end();
+    if (kept >= files.size()) {
+      refused.insert(refused.end(), files.begin(), files.end());
+      continue;
+    }
+    if (!any) continue;
+    for (size_t f = 0; f < files.size() && f < marks.size(); ++f) {
+      if (marks[f]) plan.push_back({files[kept], files[f], groups[g].Size});
+    }
+  }
+  return plan;
+}
+
+size_t NewestFile(const TDuplicateGroup& group) {
+  size_t best = 0;
+  for (size_t i = 1; i < group.Files.size(); ++i) {
+    if (group.Files[i].Mtime > group.Files[best].Mtime) best = i;
+  }
+  return best;
+}
+
+size_t OldestFile(const TDuplicateGroup& group) {
+  size_t best = 0;
+  for (size_t i = 1; i < group.Files.size(); ++i) {
+    if (group.Files[i].Mtime < group.Files[best].Mtime) best = i;
+  }
+  return best;
+}
+
+void RemoveFromGroups(std::vector<TDuplicateGroup>& groups, const std::vector<TDuplicateFile>& removed,
+                      const std::function<void()>& remove) {
+  auto same = [](const TDuplicateFile& a, const TDuplicateFile& b) { return a.Folder == b.Folder && a.Offset == b.Offset; };
+  // Names survive the change; offsets do not.
+  std::vector<std::vector<std::string>> names(groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) {
+    std::vector<TDuplicateFile>& files = groups[g].Files;
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [&](const TDuplicateFile& f) {
+                                 return std::any_of(removed.begin(), removed.end(), [&](const TDuplicateFile& r) { return same(f, r); });
+                               }),
+                files.end());
+    for (const TDuplicateFile& f : files) names[g].emplace_back(f.Name());
+  }
+  remove();
+  for (size_t g = 0; g < groups.size(); ++g) {
+    std::vector<TDuplicateFile>& files = groups[g].Files;
+    for (size_t i = 0; i < files.size(); ++i) {
+      TFileTableReader table = files[i].Folder->FileTable();
+      TFileEntry entry;
+      size_t offset = 0;
+      bool found = false;
+      while (!found && table.Next(entry, &offset)) found = entry.Name == names[g][i];
+      files[i].Offset = found ? static_cast<uint32_t>(offset) : UINT32_MAX;
+    }
+    files.erase(std::remove_if(files.begin(), files.end(), [](const TDuplicateFile& f) { return f.Offset == UINT32_MAX; }),
+                files.end());
+  }
+  groups.erase(std::remove_if(groups.begin(), groups.end(), [](const TDuplicateGroup& g) { return g.Files.size() < 2; }),
+               groups.end());
+}
+
 namespace {
 
 // One side of a byte comparison: the file open, and how it was when opened.
