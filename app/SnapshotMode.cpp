@@ -14,6 +14,7 @@
 #include "core/snapshot/SnapshotWriter.h"
 #include "platform/GzipSink.h"
 #include "platform/IcuCollator.h"
+#include "platform/RemoteCommand.h"
 #include "platform/SnapshotFile.h"
 #include "platform/System.h"
 #include "app/PrintMode.h"
@@ -93,7 +94,7 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
   info.HasDisk = scan.State.Disk.ClusterSize > 0;
   info.Disk = scan.State.Disk;
   info.ObjectCount = CountObjects(scan.Tree);
-  info.RootName = AbsoluteRoot(line.Directory);
+  info.RootName = IsRemoteAddress(line.Directory) ? std::string() : AbsoluteRoot(line.Directory);
   info.HardLinksOnce = line.HardLinksOnce;
   info.Filtered = scan.State.Filtered;
 
@@ -144,7 +145,13 @@ int RunPrintCompare(const TCommandLine& line, TFileSystem& fs, std::ostream& out
   TScanned scan;
   if (!ScanForText(line, fs, scan.Tree, scan.Text, scan.State, err) || !RootWasRead(scan.Tree, fs, err)) return 2;
   ShowGrowth(scan.Tree, saved);
-  Print(scan.Tree, scan.Text.Caption + GrowthSuffix(info.Timestamp), scan.Text, line, out);
+  const bool differ = FiltersDiffer(info, scan.State.Filtered, line.HardLinksOnce);
+  if (differ) {
+    err << "varnelok: the saved scan was made with other scan options (what is excluded, other file systems, "
+           "hard links counted once): the growth shows their difference too\n";
+  }
+  Print(scan.Tree, scan.Text.Caption + GrowthSuffix(info.Timestamp) + (differ ? FiltersDifferSuffix : ""), scan.Text,
+        line, out);
   return ReportUnreadable(scan.Tree, fs, err) > 0 ? 1 : 0;
 }
 

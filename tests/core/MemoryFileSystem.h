@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct TMemDir {
   int OpenError = 0;          // errno that opening this folder fails with
   int ListError = 0;          // errno that listing fails with, after ListBreakAfter entries
   size_t ListBreakAfter = 0;
+  bool ListThrows = false;    // listing throws std::bad_alloc after ListBreakAfter entries
   bool MountRoot = false;
   bool Pseudo = false;
   TMemDir* Up = nullptr;      // what ".." opens; none above the root
@@ -121,6 +123,7 @@ class TMemoryFileSystem : public TFileSystem {
   bool List(int handle, TListSink& sink, int& err) override {
     TMemDir* dir = At(handle);
     for (size_t i = 0; i < dir->Entries.size(); ++i) {
+      if (dir->ListThrows && i == dir->ListBreakAfter) throw std::bad_alloc();
       if (dir->ListError != 0 && i == dir->ListBreakAfter) {
         err = dir->ListError;
         return false;

@@ -180,6 +180,27 @@ TEST(SnapshotWindowTest, GrowthView) {
   EXPECT_FALSE(pane->ChangesShown());
 }
 
+TEST(SnapshotWindowTest, GrowthSaysWhenTheFiltersDiffer) {
+  TTempTree t, files;
+  Before(t);
+  std::ofstream(files.At("filtered.json")) << R"([1,2,{"timestamp":1,"filtered":true},[{"name":")" + t.Path + R"("}]])";
+  TFormFixture f;
+  f.Start(t.Path);
+  for (const bool filtered : {true, false}) {
+    f.ScanFiles->Answer = files.At(filtered ? "filtered.json" : "same.json");
+    if (!filtered) {
+      f.Trigger("SaveScanItem");
+      ASSERT_TRUE(Settled(f));
+    }
+    f.Trigger("CompareScanItem");
+    ASSERT_TRUE(Settled(f));
+    ASSERT_TRUE(f.Form->ShowsGrowth());
+    EXPECT_EQ(Caption(f).endsWith(" - filters differ"), filtered) << Caption(f).toStdString();
+    f.Trigger("Update1");
+    ASSERT_TRUE(Settled(f));
+  }
+}
+
 TEST(SnapshotWindowTest, ImportAtStart) {
   TTempTree t, files;
   Before(t);
