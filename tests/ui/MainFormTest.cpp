@@ -134,7 +134,10 @@ TEST(MainFormTest, MenuTable) {
   }
   QStringList titles;
   for (QAction* a : f.Form->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&View", "&Help"}));
+  // The first menus keep their places and Help stays last; new menus go between them.
+  ASSERT_GE(titles.size(), 5);
+  EXPECT_EQ(titles.mid(0, 4), (QStringList{"&File", "&Sort by", "S&how", "&View"}));
+  EXPECT_EQ(titles.back(), "&Help");
   // The first items keep their order; new ones go between Update and the separator.
   const QList<QAction*> file = f.Form->findChild<QMenu*>("FileMenu")->actions();
   EXPECT_EQ(file.indexOf(f.Form->Action("offnen1")), 0);

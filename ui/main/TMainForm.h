@@ -12,7 +12,6 @@
 
 class QLabel;
 class QMenu;
-class QHelpEvent;
 class QSplitter;
 class QTreeView;
 
@@ -21,6 +20,7 @@ namespace varnelok {
 struct TActionHost;
 class TAboutBox;
 class TDuplicateFinder;
+class TCleanups;
 class TFileActions;
 class TSavedScans;
 class TScanRunner;
@@ -95,6 +95,7 @@ class TMainForm : public QMainWindow {
   TScanRunner& Runner() const { return *ScanRunner; }
   TSavedScans& SavedScans() const { return *Scans; }
   TFileActions& FileActions() const { return *FileWork; }
+  TCleanups& Cleanups() const { return *Cleaning; }
   TDuplicateFinder& Duplicates() const { return *Finder; }
   TWindowPanes& Panes() const { return *PaneSet; }
   QAction* Action(const char* name) const;
@@ -144,11 +145,13 @@ class TMainForm : public QMainWindow {
   TScanRunner* ScanRunner = nullptr;
   TSavedScans* Scans = nullptr;
   TFileActions* FileWork = nullptr;
+  TCleanups* Cleaning = nullptr;
   TDuplicateFinder* Finder = nullptr;
   TWindowPanes* PaneSet = nullptr;
 
   void BuildActions();
   void BuildPanes();
+  void AddCleanupMenus();
   // What an action gets from the window.
   TActionHost ActionHost();
   // The error box when the scanned directory itself could not be read.
@@ -156,7 +159,6 @@ class TMainForm : public QMainWindow {
 
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
-  void ShowFolderTip(QHelpEvent* event);
 };
 
 }  // namespace varnelok
