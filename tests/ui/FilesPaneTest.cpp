@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/PathQuote.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/panes/TFilesPane.h"
 
@@ -94,7 +95,10 @@ TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {
   ASSERT_NE(copied, nullptr);
   ASSERT_EQ(copied->urls().size(), 1);
   EXPECT_EQ(copied->urls()[0].toEncoded(), FileUrl(f.Tree.At("a/bad\xff")).toEncoded());
-  EXPECT_EQ(copied->text(), QString::fromUtf8(f.Tree.At("a/bad\xff").c_str()));
+  // As text, quoted for the shell with the byte that is not UTF-8 escaped.
+  EXPECT_EQ(copied->text(), QString::fromUtf8(TerminalQuoted(f.Tree.At("a/bad\xff")).c_str()));
+  EXPECT_TRUE(copied->text().endsWith("/a/bad\\xff'")) << copied->text().toStdString();
+  EXPECT_TRUE(copied->text().startsWith("$'/")) << copied->text().toStdString();
   QStringList items;
   for (QAction* action : pane->ContextMenu()->actions()) items << action->text();
   EXPECT_EQ(items, (QStringList{"&Open", "Show in &Folder", "Copy &Path", "Move to &Trash..."}));

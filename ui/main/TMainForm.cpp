@@ -441,7 +441,7 @@ void TMainForm::RefreshClick(QAction&) {
   if (SelectedNode != nullptr) FileWork->Refresh(*SelectedNode);
 }
 
-void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(SelectedPathText, DesktopPath(SelectedPathText)); }
+void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(DesktopPath(SelectedPathText)); }
 
 void TMainForm::TrashClick(QAction&) {
   if (SelectedNode != nullptr) FileWork->TrashFolder(*SelectedNode);

@@ -10,15 +10,17 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "core/PathQuote.h"
 #include "ui/main/Desktop.h"
 
 namespace varnelok {
 
-void CopyPathToClipboard(const std::string& path, const std::string& desktopPath) {
+void CopyPathToClipboard(const std::string& desktopPath) {
   auto* mime = new QMimeData;
-  // The text is for reading; names that are not UTF-8 show replacement characters there,
-  // while the URL keeps every byte.
-  mime->setText(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+  // The text is quoted for a shell, so that pasted into a terminal it names the file, also
+  // when its name is not UTF-8; the URL (text/uri-list) keeps every byte percent-encoded.
+  const std::string quoted = TerminalQuoted(desktopPath);
+  mime->setText(QString::fromUtf8(quoted.data(), static_cast<qsizetype>(quoted.size())));
   mime->setUrls({FileUrl(desktopPath)});
   QApplication::clipboard()->setMimeData(mime);
 }
@@ -138,7 +140,7 @@ void TFilesPane::Trash(int row) {
 
 void TFilesPane::CopyPath(int row) {
   const std::string path = Files->FullPath(row);
-  CopyPathToClipboard(path, Host.DesktopPath(path));
+  CopyPathToClipboard(Host.DesktopPath(path));
 }
 
 }  // namespace varnelok

@@ -65,7 +65,8 @@ class TFilesPane : public QWidget {
   void Run(void (TFilesPane::*command)(int));
 };
 
-// Puts a path on the clipboard as text and as a file URL that keeps its exact bytes.
-void CopyPathToClipboard(const std::string& path, const std::string& desktopPath);
+// Puts an absolute path on the clipboard as text quoted for a shell (TerminalQuoted) and as
+// a file URL (text/uri-list) that keeps its exact bytes.
+void CopyPathToClipboard(const std::string& desktopPath);
 
 }  // namespace varnelok
