@@ -369,7 +369,7 @@ void TMainForm::Show1Click(QAction& sender) {
   Scans->LeaveGrowthView();
   ProgramState.ShowType = tag;
   if (tag == ShowPercent) {
-    setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState)));
+    setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState) + Scans->SavedCaptionSuffix()));
     if (Folders.Empty() || FolderModel->Scanning()) return;
     PercentLabels(*Folders.First());
     FolderModel->LabelsChanged();
