@@ -61,6 +61,23 @@ struct TFilesFixture : TFormFixture {
   void Select(const std::string& name) { Form->Tree()->setCurrentIndex(ChildNamed(Model(), Root(), name)); }
 };
 
+TEST(FilesPaneTest, KindIsTheTypeOfTheLegend) {
+  TFormFixture f;
+  TTempTree t;
+  t.File("clip.mp4", 9000);
+  t.File("main.cpp", 3000);
+  t.File("notes", 2000);
+  t.File("photo.JPG", 1000);
+  t.Link("main.cpp", "link");
+  f.Start(t.Path);
+  f.Trigger("ViewFiles");
+  TFilesModel& files = *f.Form->FilesPane()->Model();
+  EXPECT_EQ(Column(files, TFilesModel::ColumnName), (QStringList{"clip.mp4", "main.cpp", "notes", "photo.JPG", "link"}));
+  EXPECT_EQ(Column(files, TFilesModel::ColumnKind), (QStringList{"Video", "Source code", "Other", "Images", "Symbolic link"}));
+  f.Form->FilesPane()->View()->sortByColumn(TFilesModel::ColumnKind, Qt::AscendingOrder);
+  EXPECT_EQ(Column(files, TFilesModel::ColumnKind), (QStringList{"Images", "Other", "Source code", "Symbolic link", "Video"}));
+}
+
 TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {
   TFilesFixture f;
   f.Open();
