@@ -41,12 +41,12 @@ const std::vector<TMenuRow>& MainMenuTable() {
 
 const std::vector<TMenuRow>& PopupMenuTable() {
   static const std::vector<TMenuRow> table = {
-      {"PopupMenu", "", "open", "&open", "", 1, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
+      {"PopupMenu", "", "open", "&open", "Return", 1, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "explore1", "&explore", "", 2, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "N2", nullptr, "", 0, 0, nullptr},
       {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction& a) { f.RefreshClick(a); }},
-      {"PopupMenu", "", "CopyPathItem", "Copy &Path", "", 0, 0, [](TMainForm& f, QAction& a) { f.CopyPathClick(a); }},
-      {"PopupMenu", "", "TrashItem", "Move to &Trash...", "", 0, 0, [](TMainForm& f, QAction& a) { f.TrashClick(a); }},
+      {"PopupMenu", "", "CopyPathItem", "Copy &Path", "Ctrl+C", 0, 0, [](TMainForm& f, QAction& a) { f.CopyPathClick(a); }},
+      {"PopupMenu", "", "TrashItem", "Move to &Trash...", "Del", 0, 0, [](TMainForm& f, QAction& a) { f.TrashClick(a); }},
       {"PopupMenu", "", "ShowInTreemap", "Show in Tree&map", "", 0, 0, [](TMainForm& f, QAction&) { f.Panes().ShowInTreemap(TFolderModel::NodeOf(f.Tree()->currentIndex())); }},
   };
   return table;

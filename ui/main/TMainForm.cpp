@@ -17,6 +17,7 @@
 #include "ui/About/TAboutBox.h"
 #include "ui/BytesText.h"
 #include "ui/ErrorBox.h"
+#include "ui/PressedKeys.h"
 #include "ui/Resources.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TSavedScans.h"
@@ -391,6 +392,11 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
     AutoPopup = false;
     return;
   }
+  ArmFolder(index);
+  AutoPopup = true;
+}
+
+void TMainForm::ArmFolder(const QModelIndex& index) {
   // A click on a selected row keeps the selection, for commands on all of it.
   if (TreeView->selectionModel()->isSelected(index)) {
     TreeView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
@@ -405,7 +411,6 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
   const bool trashable = std::any_of(chosen.begin(), chosen.end(), [](TNode* n) { return TFileActions::CanTrash(*n); });
   if (QAction* trash = Action("TrashItem")) trash->setVisible(live && trashable);
   if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live);
-  AutoPopup = true;
 }
 
 void TMainForm::ShowFolderTip(QHelpEvent* event) {
@@ -477,6 +482,17 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) {
       ShowPopup(TreeView->mapToGlobal(QPoint(0, 0)));
+      return true;
+    }
+    // The keys of the context menu's items act on the folder with the cursor.
+    const QKeySequence pressed = PressedKeys(*key);
+    for (const char* name : {"open", "CopyPathItem", "TrashItem"}) {
+      QAction* item = Action(name);
+      if (item == nullptr || !item->shortcuts().contains(pressed)) continue;
+      const QModelIndex current = TreeView->currentIndex();
+      if (!current.isValid() || ExpandJob->Running()) return true;
+      ArmFolder(current);
+      if (item->isVisible()) item->trigger();
       return true;
     }
     if (key->key() == Qt::Key_Asterisk) {

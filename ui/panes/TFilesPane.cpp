@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/PathQuote.h"
+#include "ui/PressedKeys.h"
 #include "ui/main/Desktop.h"
 
 namespace varnelok {
@@ -58,16 +59,19 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
   const struct {
     const char* Name;
     const char* Caption;
+    QList<QKeySequence> Keys;   // work while the list has the focus
     void (TFilesPane::*Command)(int);
-  } items[] = {{"FileOpenItem", "&Open", &TFilesPane::OpenFile},
-               {"FileShowInFolder", "Show in &Folder", &TFilesPane::ShowInFolder},
-               {"FileCopyPath", "Copy &Path", &TFilesPane::CopyPath},
-               {"FileTrash", "Move to &Trash...", &TFilesPane::Trash}};
+  } items[] = {{"FileOpenItem", "&Open", {Qt::Key_Return, Qt::Key_Enter}, &TFilesPane::OpenFile},
+               {"FileShowInFolder", "Show in &Folder", {}, &TFilesPane::ShowInFolder},
+               {"FileCopyPath", "Copy &Path", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &TFilesPane::CopyPath},
+               {"FileTrash", "Move to &Trash...", {Qt::Key_Delete}, &TFilesPane::Trash}};
   for (const auto& item : items) {
     QAction* action = Menu->addAction(item.Caption);
     action->setObjectName(item.Name);
+    action->setShortcuts(item.Keys);   // shown in the menu; eventFilter makes them work
     connect(action, &QAction::triggered, this, [this, command = item.Command] { Run(command); });
   }
+  List->installEventFilter(this);
   connect(List, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     const QModelIndex at = List->indexAt(pos);
     if (!at.isValid()) return;
@@ -83,6 +87,18 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
     if (index.isValid()) Run(&TFilesPane::OpenFile);
   });
   connect(Largest, &QCheckBox::toggled, this, [this] { Refill(); });
+}
+
+bool TFilesPane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == List && event->type() == QEvent::KeyPress) {
+    const QKeySequence pressed = PressedKeys(*static_cast<QKeyEvent*>(event));
+    for (QAction* action : Menu->actions()) {
+      if (!action->shortcuts().contains(pressed)) continue;
+      if (action->isVisible()) action->trigger();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TFilesPane::ShowFolder(const TNode* folder, int32_t showType, int32_t measure) {

@@ -54,6 +54,10 @@ class TFilesPane : public QWidget {
   void CopyPath(int row);
   void Trash(int row);
 
+ protected:
+  // Enter, Ctrl+C and Del in the list run the context menu's items.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   TFilesPaneHost Host;
   TFilesModel* Files = nullptr;
