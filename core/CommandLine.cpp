@@ -295,6 +295,8 @@ std::string UsageText() {
          "options, joined with single blanks: one directory, never several, so a path with\n"
          "blanks needs no quotes (varnelok /media/My Disk). \"--\" ends the options. An option's\n"
          "value follows its \"=\" or comes as the next word (--threads=8 or --threads 8).\n"
+         "A DIRECTORY ssh://[USER@]HOST[:PORT]/PATH is scanned on HOST over ssh, by the first\n"
+         "of varnelok, ncdu and gdu found there.\n"
          "\n"
          "  --print      print the folder tree on standard output instead of opening a window\n"
          "  --largest=N  print the N largest files below the directory, with their paths\n"

@@ -69,7 +69,7 @@ bool ValidName(std::string_view name) {
 class TReader : public TJsonReader {
  public:
   TReader(TByteSource& source, TTreeBuilder& builder, TSnapshotInfo& info, TReadProgress* progress)
-      : TJsonReader(source), Build(builder), Info(info), Progress(progress) {}
+      : TJsonReader(source, progress), Build(builder), Info(info), Progress(progress) {}
 
   void Run() {
     ReadHead();

@@ -154,7 +154,12 @@ void TScanRunner::RunAside(const QString& status, TReadProgress& progress, const
     run();   // no thread to be had: the window waits
   }
   WaitPainting([&] { return done.load(); }, [&] {
-    if (const int64_t entries = progress.Entries.load(); entries > 0) ShowCount(entries);
+    if (const int64_t entries = progress.Entries.load(); entries > 0) {
+      ShowCount(entries);
+    } else if (const int64_t bytes = progress.Bytes.load(); bytes > 0) {
+      // Text that holds no entries yet, or none at all, still moves.
+      Host.Panels[1]->setText(QString::number(bytes / 1024 / 1024) + " MB read");
+    }
     if (hooks.Tick) hooks.Tick();
   });
   if (worker.joinable()) worker.join();
