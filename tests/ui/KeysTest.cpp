@@ -87,8 +87,7 @@ TEST(KeysTest, TreeAndFilesPaneKeys) {
     QMenu* Menu;
     const char* Item;
     QKeySequence Key;
-  } const shown[] = {{f.Form->PopupMenu(), "open", QKeySequence(Qt::Key_Return)},
-                     {f.Form->PopupMenu(), "CopyPathItem", QKeySequence(Qt::CTRL | Qt::Key_C)},
+  } const shown[] = {{f.Form->PopupMenu(), "CopyPathItem", QKeySequence(Qt::CTRL | Qt::Key_C)},
                      {f.Form->PopupMenu(), "TrashItem", QKeySequence(Qt::Key_Delete)},
                      {pane->ContextMenu(), "FileOpenItem", QKeySequence(Qt::Key_Return)},
                      {pane->ContextMenu(), "FileCopyPath", QKeySequence(Qt::CTRL | Qt::Key_C)},

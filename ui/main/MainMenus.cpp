@@ -44,7 +44,7 @@ const std::vector<TMenuRow>& MainMenuTable() {
 
 const std::vector<TMenuRow>& PopupMenuTable() {
   static const std::vector<TMenuRow> table = {
-      {"PopupMenu", "", "open", "&open", "Return", 1, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
+      {"PopupMenu", "", "open", "&open", "", 1, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "explore1", "&explore", "", 2, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "N2", nullptr, "", 0, 0, nullptr},
       {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction& a) { f.RefreshClick(a); }},

@@ -492,11 +492,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       ShowPopup(TreeView->mapToGlobal(QPoint(0, 0)));
       return true;
     }
-    // The keys of the context menu's items act on the folder with the cursor.
+    // The keys of the context menu's items act on the folder with the cursor. The seed's
+    // "open" item shows no key, as it never had one; Enter runs it all the same.
     const QKeySequence pressed = PressedKeys(*key);
     for (const char* name : {"open", "CopyPathItem", "TrashItem"}) {
       QAction* item = Action(name);
-      if (item == nullptr || !item->shortcuts().contains(pressed)) continue;
+      const bool open = pressed == QKeySequence(Qt::Key_Return) && item != nullptr && item->objectName() == "open";
+      if (item == nullptr || !(open || item->shortcuts().contains(pressed))) continue;
       const QModelIndex current = TreeView->currentIndex();
       if (!current.isValid() || ExpandJob->Running()) return true;
       ArmFolder(current);
