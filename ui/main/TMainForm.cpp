@@ -18,6 +18,7 @@
 #include "ui/BytesText.h"
 #include "ui/ErrorBox.h"
 #include "ui/Resources.h"
+#include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
@@ -144,7 +145,9 @@ void TMainForm::BuildActions() {
   connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) {
     if (SelectedNode == node) SelectedNode = nullptr;
   });
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork}) {
+  Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
+  connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
@@ -173,6 +176,11 @@ void TMainForm::BuildPanes() {
   host.Compared = [this] { return Scans->Compared(); };
   host.Busy = [this] { return IsScanning(); };
   host.Action = [this](const char* name) { return Action(name); };
+  host.Duplicates.RunCommand = host.Files.RunCommand;
+  host.Duplicates.TrashCopies = [this](const std::vector<TCopyToRemove>& copies,
+                                       const std::shared_ptr<const TDuplicateResult>& shown,
+                                       const TNode* top) { Finder->TrashCopies(copies, shown, top); };
+  host.Duplicates.ErrorText = [this](int err) { return Services.Fs->ErrorText(err); };
   PaneSet = new TWindowPanes(std::move(host), this);
   connect(this, &TMainForm::TreeClearing, PaneSet, &TWindowPanes::TreeClearing);
   connect(this, &TMainForm::TreeClearing, this, [this] {
