@@ -147,6 +147,7 @@ void TMainForm::BuildActions() {
   });
   Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
   connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
+  connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
   for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
