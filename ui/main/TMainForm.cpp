@@ -139,6 +139,10 @@ void TMainForm::BuildActions() {
   connect(ScanRunner, &TScanRunner::CloseWanted, this, &QWidget::close);
 
   Scans = new TSavedScans(ActionHost(), *Services.ScanFiles, [this] { return DirectoryPath; }, this);
+  Scans->SetRescan([this] {
+    ScanDirectory();
+    return !ScanRunner->Closing() && !Folders.Empty() && !FolderModel->Scanning();
+  });
   connect(Scans, &TSavedScans::Opened, this, [this](const std::string& directory) {
     DirectoryPath = directory;
     SelectedNode = nullptr;
