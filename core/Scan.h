@@ -9,6 +9,7 @@
 
 #include "core/FileSystem.h"
 #include "core/FolderTree.h"
+#include "core/Threads.h"
 
 namespace varnelok {
 
@@ -67,7 +68,7 @@ struct TScanFilter {
 };
 
 struct TScanOptions {
-  int Threads = 0;                  // 0: DefaultThreads of all the machine's CPUs
+  int Threads = 0;                  // 0: DefaultThreads of the CPUs of the affinity mask
   TScanFilter Filter;
   TScanProgress* Progress = nullptr;
   // Called on the scanning thread while the workers walk; it must return once done()
@@ -80,10 +81,6 @@ struct TScanResult {
   bool Aborted = false;
   bool OutOfMemory = false;   // the walk stopped for want of memory: the tree is not whole
 };
-
-// Worker threads for a machine with the given number of CPUs: more threads than CPUs,
-// since on a cold disk threads spend their time waiting for reads.
-int DefaultThreads(int cpus);
 
 // Everything a scan touches.
 struct TScanEnv {

@@ -549,16 +549,10 @@ class TWalk {
 
 }  // namespace
 
-// Two per CPU, at least 16. On a cold disk threads wait for reads and more of them keep
-// the disk busy (a cold scan of one kernel tree on 2 CPUs: 0.45 s with 4 threads, 0.35 s
-// with 16); on a warm cache each thread past two per CPU costs a little (the benchmark
-// tree on 16 CPUs: 0.145 s with 32, 0.156 s with 48).
-int DefaultThreads(int cpus) { return std::clamp(cpus * 2, 16, 128); }
-
 int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, const TScanOptions& options,
                    TScanProgress& progress) {
   int threads = options.Threads > 0 ? std::min(options.Threads, 256)
-                                    : DefaultThreads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+                                    : DefaultThreads(AffinityCpus());
   // Each worker holds up to two handles of its own, and at least one more keeps the root
   // open; under a small open-file limit fewer workers keep the walk within it.
   const int budget = env.Fs.HandleBudget();
