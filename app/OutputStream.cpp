@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/WriteAll.h"
+
 namespace varnelok {
 
 namespace {
@@ -76,15 +78,7 @@ class TOutputStream::TBuffer : public std::streambuf {
     setp(Space.data(), Space.data() + Space.size());
     if (Failed != 0) return false;
     if (at != end && Broken != 0) Failed = Broken;
-    while (Failed == 0 && at < end) {
-      const ssize_t n = ::write(Fd, at, static_cast<size_t>(end - at));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        Failed = n < 0 ? errno : EIO;
-        break;
-      }
-      at += n;
-    }
+    if (Failed == 0) Failed = WriteAll(Fd, at, static_cast<size_t>(end - at));
     return Failed == 0;
   }
 };
@@ -107,12 +101,7 @@ int FinishOutput(TOutputStream& out, int status) {
   if (out.Finish()) return status;
   const std::string message = std::string("varnelok: write error: ") + std::strerror(out.Error()) + "\n";
   // Straight to the descriptor: standard error may be the very stream that failed.
-  for (size_t at = 0; at < message.size();) {
-    const ssize_t n = write(STDERR_FILENO, message.data() + at, message.size() - at);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    at += static_cast<size_t>(n);
-  }
+  WriteAll(STDERR_FILENO, message.data(), message.size());
   return 1;
 }
 

@@ -44,6 +44,14 @@ bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, T
   return true;
 }
 
+bool RootWasRead(const TFolderTree& tree, TFileSystem& fs, std::ostream& err) {
+  const TNode& root = *tree.First();
+  // A root whose listing broke off after some entries still stands for what it holds.
+  if (root.Error == 0 || root.ChildCount > 0 || root.FileCount > 0) return true;
+  err << "varnelok: cannot read '" << PrintableText(NodePath(root)) << "': " << fs.ErrorText(root.Error) << '\n';
+  return false;
+}
+
 int RunLargest(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
   TFolderTree tree;
   TTextOutput text;

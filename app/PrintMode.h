@@ -25,6 +25,11 @@ std::optional<std::string> ScanFilterOf(const TCommandLine& line, TGlobExcluder&
 bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, TTextOutput& text, TProgramState& state,
                  std::ostream& err);
 
+// Whether the scan in tree could list its root, a folder. When it could not, names it and
+// the reason on err, as ReportUnreadable does: modes whose output stands for the root (a
+// saved scan, a picture, a comparison) end there with status 2 and write nothing.
+bool RootWasRead(const TFolderTree& tree, TFileSystem& fs, std::ostream& err);
+
 // Scans the command line's directory and prints what the window would show: the caption,
 // one line per folder, and the two status texts. Returns the exit status: 1 when some
 // folder could not be read, 0 otherwise.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <ostream>
 
 #include "core/Scan.h"
@@ -11,6 +12,7 @@
 #include "core/snapshot/Growth.h"
 #include "core/snapshot/SnapshotReader.h"
 #include "core/snapshot/SnapshotWriter.h"
+#include "platform/GzipSink.h"
 #include "platform/IcuCollator.h"
 #include "platform/SnapshotFile.h"
 #include "platform/System.h"
@@ -68,16 +70,22 @@ bool ReadSaved(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, 
 }  // namespace
 
 int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
-  // A file that cannot be made is bad output, as for --treemap, known before the scan.
+  // A file that cannot be made is bad output, as for --treemap, known before the scan; it
+  // is made after the scan, so that the scan never meets it and a scan that fails or is
+  // stopped leaves nothing behind.
   TAtomicFileSink sink;
-  if (line.ExportFile != "-" && !sink.Open(line.ExportFile)) {
+  const auto cannotWrite = [&] {
     err << "varnelok: cannot write '" << PrintableText(line.ExportFile) << "': " << sink.ErrorText() << '\n';
+  };
+  if (line.ExportFile != "-" && !sink.Check(line.ExportFile)) {
+    cannotWrite();
     return 2;
   }
   TScanned scan;
   TCommandLine bytes = line;
   bytes.ShowType = ShowBytes;
   if (!ScanForText(bytes, fs, scan.Tree, scan.Text, scan.State, err)) return 2;
+  if (!RootWasRead(scan.Tree, fs, err)) return 2;
   TSnapshotInfo info;
   info.ProgName = "varnelok";
   info.ProgVer = std::string(VersionText).substr(std::string_view(VersionText).rfind(' ') + 1);
@@ -96,9 +104,17 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
     // Standard output reports its own write errors when the program ends.
     TStreamSink stream(out);
     WriteSnapshot(scan.Tree, info, stream, threads);
+  } else if (!sink.Open(line.ExportFile)) {
+    cannotWrite();
+    return 2;
   } else {
-    if (!(WriteSnapshot(scan.Tree, info, sink, threads) && sink.Commit())) {
-      err << "varnelok: cannot write '" << PrintableText(line.ExportFile) << "': " << sink.ErrorText() << '\n';
+    // A name ending in ".gz" asks for gzip, as ncdu and gdu read it.
+    std::optional<TGzipSink> gzip;
+    if (IsGzipName(line.ExportFile)) gzip.emplace(sink);
+    const bool written = gzip ? WriteSnapshot(scan.Tree, info, *gzip, threads) && gzip->Finish()
+                              : WriteSnapshot(scan.Tree, info, sink, threads);
+    if (!(written && sink.Commit())) {
+      cannotWrite();
       return 1;
     }
   }
@@ -126,7 +142,7 @@ int RunPrintCompare(const TCommandLine& line, TFileSystem& fs, std::ostream& out
     CountHardLinksOnce(saved, ShowBytes);
   }
   TScanned scan;
-  if (!ScanForText(line, fs, scan.Tree, scan.Text, scan.State, err)) return 2;
+  if (!ScanForText(line, fs, scan.Tree, scan.Text, scan.State, err) || !RootWasRead(scan.Tree, fs, err)) return 2;
   ShowGrowth(scan.Tree, saved);
   Print(scan.Tree, scan.Text.Caption + GrowthSuffix(info.Timestamp), scan.Text, line, out);
   return ReportUnreadable(scan.Tree, fs, err) > 0 ? 1 : 0;

@@ -1,5 +1,9 @@
 #include "app/TreemapMode.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <ostream>
 #include <vector>
@@ -8,9 +12,9 @@
 #include "core/TextReport.h"
 #include "core/treemap/StoreSource.h"
 #include "core/treemap/TreemapRender.h"
-#include "platform/GlobExcluder.h"
 #include "platform/PngFile.h"
 #include "platform/System.h"
+#include "app/OutputStream.h"
 #include "app/PrintMode.h"
 
 namespace varnelok {
@@ -24,21 +28,7 @@ int RunTreemap(const TCommandLine& line, TFileSystem& fs, std::ostream& err) {
   TFolderTree tree;
   TTextOutput text;
   TProgramState state;
-  state.ShowType = line.ShowType;
-  state.SortType = line.SortType;
-  TScanEnv env{tree, fs, text, state};
-  TScanOptions options;
-  const int cpus = AvailableCpus();
-  options.Threads = line.Threads > 0 ? line.Threads : DefaultThreads(cpus);
-  TGlobExcluder exclude;
-  if (std::optional<std::string> problem = ScanFilterOf(line, exclude, options.Filter)) {
-    err << "varnelok: " << PrintableText(*problem) << '\n';
-    return 2;
-  }
-  if (ScanDirectory(env, line.Directory, options).OutOfMemory) {
-    err << "varnelok: out of memory: the scan stopped before its end\n";
-    return 2;
-  }
+  if (!ScanForText(line, fs, tree, text, state, err) || !RootWasRead(tree, fs, err)) return 2;
 
   std::vector<uint32_t> pixels;
   try {
@@ -48,14 +38,20 @@ int RunTreemap(const TCommandLine& line, TFileSystem& fs, std::ostream& err) {
     return 2;
   }
   TRenderOptions render;
-  render.Threads = line.Threads > 0 ? line.Threads : cpus;
+  render.Threads = line.Threads > 0 ? line.Threads : AvailableCpus();
   const TStoreSource source(tree.Measure());
   RenderTreemap(source, TStoreSource::RootItem(*tree.First()), {pixels.data(), line.TreemapWidth, line.TreemapHeight},
                 render);
   const int64_t unreadable = ReportUnreadable(tree, fs, err);
+  // Standard output closed at start takes nothing, as for every mode that writes there.
+  const bool standardOutput = line.TreemapFile == "-";
+  if (standardOutput && ClosedAtStart(STDOUT_FILENO)) {
+    err << "varnelok: write error: " << std::strerror(EBADF) << '\n';
+    return 1;
+  }
   if (!png.Write(pixels.data(), line.TreemapWidth, line.TreemapHeight)) {
     err << "varnelok: " << PrintableText(png.Error()) << '\n';
-    return 2;
+    return standardOutput ? 1 : 2;
   }
   return unreadable > 0 ? 1 : 0;
 }

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
       return FinishOutput(out, 0);
     }
     case TRunMode::BadUsage:
-      std::cerr << "varnelok: " << PrintableText(line.Problem) << "\n" << UsageText();
+      std::cerr << "varnelok: " << PrintableText(line.Problem) << "\n" << UsageHint << "\n";
       return 2;
     case TRunMode::Print:
     case TRunMode::Largest: {

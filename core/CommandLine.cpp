@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <type_traits>
 
 namespace varnelok {
 
@@ -13,71 +14,61 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
   return ec == std::errc() && ptr == end && value >= low && value <= high;
 }
 
-// The numeric options of --print: "--Name=N" with N from Low to High; Treemap when
-// --treemap takes it too.
-struct TNumberOption {
-  const char* Name;
-  int64_t Low, High;
-  void (*Apply)(TCommandLine&, int64_t);
-  bool Treemap;
+constexpr uint32_t In(TRunMode mode) { return 1u << static_cast<unsigned>(mode); }
+constexpr uint32_t Scanning = In(TRunMode::Print) | In(TRunMode::Largest) | In(TRunMode::Export) | In(TRunMode::Treemap);
+constexpr uint32_t Listing = In(TRunMode::Print) | In(TRunMode::Largest);
+constexpr uint32_t Everywhere = ~0u;
+
+// A word as the user wrote it, split into the option's name and its value, after "=" or
+// in the next word.
+struct TWord {
+  std::string Name;
+  std::string Value;
+  bool HasValue = false;
 };
 
-constexpr TNumberOption PrintOptions[] = {
-    {"--show=", 1, 4, [](TCommandLine& l, int64_t v) { l.ShowType = static_cast<int32_t>(v); }, true},
-    {"--sort=", 1, 2, [](TCommandLine& l, int64_t v) { l.SortType = static_cast<int32_t>(v); }, false},
-    {"--depth=", 0, INT64_MAX, [](TCommandLine& l, int64_t v) { l.Depth = v; }, false},
-    {"--threads=", 1, 256, [](TCommandLine& l, int64_t v) { l.Threads = static_cast<int>(v); }, true},
-};
+// Takes the value of an option (empty for one that takes none) into line. False when the
+// value is bad: line.Problem says why, or is left empty for the plain "bad value in ...".
+using TApply = bool (*)(TCommandLine& line, const TWord& word);
 
-// The scan options: what they are called and what they set.
-bool ApplyScanOption(const std::string& arg, TCommandLine& line) {
-  if (arg == "-x" || arg == "--one-file-system") return line.OneFileSystem = true, true;
-  if (arg == "--hard-links=once" || arg == "--hard-links=each") return line.HardLinksOnce = arg.back() == 'e', true;
-  if (arg.rfind("--exclude=", 0) == 0) return line.Excludes.push_back(arg.substr(10)), true;
-  if (arg.rfind("--exclude-from=", 0) == 0) return line.ExcludeFiles.push_back(arg.substr(15)), true;
+// A number from Low to High into the field.
+template <auto Field, int64_t Low, int64_t High>
+bool SetNumber(TCommandLine& line, const TWord& word) {
+  int64_t number = 0;
+  if (!ParseNumber(word.Value, Low, High, number)) return false;
+  line.*Field = static_cast<std::remove_reference_t<decltype(line.*Field)>>(number);
+  return true;
+}
+
+// A file name into the field; an empty one is refused, unless Later: then the mode's own
+// check, after the directory words, refuses it.
+template <std::string TCommandLine::*Field, bool Later = false>
+bool SetFile(TCommandLine& line, const TWord& word) {
+  line.*Field = word.Value;
+  if (Later || !word.Value.empty()) return true;
+  line.Problem = "no file named in " + word.Name + "=";
   return false;
 }
 
-// The options of --print that name a saved scan: "--Name=FILE".
-struct TFileOption {
-  const char* Name;
-  std::string TCommandLine::*Field;
-};
-
-constexpr TFileOption PrintFileOptions[] = {{"--import=", &TCommandLine::ImportFile},
-                                            {"--compare=", &TCommandLine::CompareFile}};
-
-// Applies "--Name=FILE" when arg is one of them; false when it is none. Sets line.Problem
-// when FILE is empty.
-bool ApplyFileOption(const std::string& arg, TCommandLine& line) {
-  for (const TFileOption& option : PrintFileOptions) {
-    const std::string_view head = option.Name;
-    if (arg.compare(0, head.size(), head) != 0) continue;
-    line.*option.Field = arg.substr(head.size());
-    if ((line.*option.Field).empty()) line.Problem = "no file named in " + arg;
-    return true;
-  }
-  return false;
+template <std::vector<std::string> TCommandLine::*Field>
+bool AddText(TCommandLine& line, const TWord& word) {
+  (line.*Field).push_back(word.Value);
+  return true;
 }
 
-// Why the saved-scan options of --print do not fit together or with the directory, or
-// nothing.
-const char* SavedScanProblem(const TCommandLine& line) {
-  if (!line.ImportFile.empty() && !line.CompareFile.empty()) return "--import and --compare exclude each other";
-  if (!line.ImportFile.empty() && !line.Directory.empty()) return "--import shows a saved scan and takes no directory";
-  if (!line.ImportFile.empty() && (line.OneFileSystem || !line.Excludes.empty() || !line.ExcludeFiles.empty())) {
-    return "--import shows a saved scan: -x and --exclude choose what a scan walks";
-  }
-  if (line.ImportFile.empty() && line.Directory.empty()) return "no directory named";
-  return nullptr;
+template <bool TCommandLine::*Field>
+bool SetFlag(TCommandLine& line, const TWord&) {
+  return line.*Field = true;
 }
 
-constexpr std::string_view TreemapHead = "--treemap=";
-constexpr std::string_view GeometryHead = "--geometry=";
+template <TRunMode Mode>
+bool SetMode(TCommandLine& line, const TWord&) {
+  line.Mode = Mode;
+  return true;
+}
 
-// "--geometry=WxH" into line; false with line.Problem set when it is bad.
-bool ApplyGeometry(const std::string& arg, TCommandLine& line) {
-  const std::string value = arg.substr(GeometryHead.size());
+bool SetGeometry(TCommandLine& line, const TWord& word) {
+  const std::string& value = word.Value;
   const size_t x = value.find('x');
   int64_t width = 0, height = 0;
   if (x == std::string::npos || !ParseNumber(value.substr(0, x), 1, MaxTreemapSide, width) ||
@@ -90,36 +81,133 @@ bool ApplyGeometry(const std::string& arg, TCommandLine& line) {
   return true;
 }
 
-// Applies one option to line; false with line.Problem set when it is unknown or bad.
-bool ApplyPrintOption(const std::string& arg, TCommandLine& line) {
-  if (ApplyScanOption(arg, line)) return true;
-  if (arg.rfind("--hard-links=", 0) == 0) {
-    line.Problem = "bad value in " + arg + " (each or once)";
+bool SetHardLinks(TCommandLine& line, const TWord& word) {
+  if (word.Value != "each" && word.Value != "once") {
+    line.Problem = "bad value in --hard-links=" + word.Value + " (each or once)";
     return false;
   }
-  const bool treemap = line.Mode == TRunMode::Treemap;
-  if (treemap && arg.compare(0, GeometryHead.size(), GeometryHead) == 0) return ApplyGeometry(arg, line);
-  for (const TNumberOption& option : PrintOptions) {
-    if (treemap && !option.Treemap) continue;
-    const std::string_view head = option.Name;
-    if (arg.compare(0, head.size(), head) != 0) continue;
-    int64_t value = 0;
-    if (!ParseNumber(arg.substr(head.size()), option.Low, option.High, value)) {
-      line.Problem = "bad value in " + arg;
+  line.HardLinksOnce = word.Value == "once";
+  return true;
+}
+
+// An option of the command line, after the mode word.
+struct TOption {
+  const char* Name;   // "--threads", or "-x"
+  bool TakesValue;    // as --NAME=VALUE or as --NAME VALUE
+  uint32_t Modes;     // the modes that take it (In(...))
+  TApply Apply;
+};
+
+// One line an option.
+constexpr TOption Options[] = {
+    {"--help", false, Everywhere, SetMode<TRunMode::Help>},
+    {"--version", false, Everywhere, SetMode<TRunMode::Version>},
+    {"--show", true, Listing | In(TRunMode::Treemap), SetNumber<&TCommandLine::ShowType, 1, 4>},
+    {"--sort", true, Listing, SetNumber<&TCommandLine::SortType, 1, 2>},
+    {"--depth", true, Listing, SetNumber<&TCommandLine::Depth, 0, INT64_MAX>},
+    {"--threads", true, Scanning, SetNumber<&TCommandLine::Threads, 1, 256>},
+    {"--geometry", true, In(TRunMode::Treemap), SetGeometry},
+    {"--import", true, In(TRunMode::Print) | In(TRunMode::Window), SetFile<&TCommandLine::ImportFile>},
+    {"--compare", true, In(TRunMode::Print), SetFile<&TCommandLine::CompareFile>},
+    {"--hard-links", true, Scanning, SetHardLinks},
+    {"-x", false, Scanning, SetFlag<&TCommandLine::OneFileSystem>},
+    {"--one-file-system", false, Scanning, SetFlag<&TCommandLine::OneFileSystem>},
+    {"--exclude", true, Scanning, AddText<&TCommandLine::Excludes>},
+    {"--exclude-from", true, Scanning, AddText<&TCommandLine::ExcludeFiles>},
+};
+
+// Why the saved-scan options of --print do not fit together or with the directory, or
+// nothing.
+const char* PrintProblem(const TCommandLine& line) {
+  if (!line.ImportFile.empty() && !line.CompareFile.empty()) return "--import and --compare exclude each other";
+  if (!line.ImportFile.empty() && !line.Directory.empty()) return "--import shows a saved scan and takes no directory";
+  if (!line.ImportFile.empty() && (line.OneFileSystem || !line.Excludes.empty() || !line.ExcludeFiles.empty())) {
+    return "--import shows a saved scan: -x and --exclude choose what a scan walks";
+  }
+  if (line.ImportFile.empty() && line.Directory.empty()) return "no directory named";
+  return nullptr;
+}
+
+const char* DirectoryProblem(const TCommandLine& line) {
+  return line.Directory.empty() ? "no directory named" : nullptr;
+}
+
+const char* ExportProblem(const TCommandLine& line) {
+  return line.ExportFile.empty() ? "no file named in --export=" : DirectoryProblem(line);
+}
+
+// A mode of the program, chosen by the first word.
+struct TMode {
+  const char* Word;   // nullptr for the window, which needs no word
+  bool TakesValue;
+  TRunMode Mode;
+  TApply Apply;                                  // takes the mode word's value
+  const char* (*Problem)(const TCommandLine&);   // what the whole line lacks, or nullptr; may be null
+};
+
+constexpr TMode Window = {nullptr, false, TRunMode::Window, nullptr, nullptr};
+constexpr TMode Modes[] = {
+    {"--print", false, TRunMode::Print, SetMode<TRunMode::Print>, PrintProblem},
+    {"--largest", true, TRunMode::Largest, SetNumber<&TCommandLine::Largest, 1, INT64_MAX>, DirectoryProblem},
+    {"--treemap", true, TRunMode::Treemap, SetFile<&TCommandLine::TreemapFile>, DirectoryProblem},
+    {"--export", true, TRunMode::Export, SetFile<&TCommandLine::ExportFile, true>, ExportProblem},
+};
+
+TWord SplitWord(const std::string& word) {
+  const size_t equals = word.rfind("--", 0) == 0 ? word.find('=') : std::string::npos;
+  if (equals == std::string::npos) return {word, {}, false};
+  return {word.substr(0, equals), word.substr(equals + 1), true};
+}
+
+const TOption* FindOption(const std::string& name) {
+  for (const TOption& option : Options) {
+    if (name == option.Name) return &option;
+  }
+  return nullptr;
+}
+
+const TMode* FindMode(const std::string& name) {
+  for (const TMode& mode : Modes) {
+    if (name == mode.Word) return &mode;
+  }
+  return nullptr;
+}
+
+// Whether word is an option of mode rather than the first directory word: every word that
+// starts with "--", and the short options that mode takes.
+bool IsOptionWord(const std::string& word, TRunMode mode) {
+  if (word.rfind("--", 0) == 0) return true;
+  const TOption* option = FindOption(word);
+  return option != nullptr && (option->Modes & In(mode)) != 0;
+}
+
+// Takes the value of the word at args[i] (after its "=" or in the next word, which i then
+// moves to) and applies it; false with line.Problem set when the word is bad.
+bool ApplyWord(const std::vector<std::string>& args, size_t& i, bool takesValue, TApply apply, TCommandLine& line) {
+  TWord word = SplitWord(args[i]);
+  if (!takesValue && word.HasValue) {
+    line.Problem = word.Name + " takes no value";
+    return false;
+  }
+  if (takesValue && !word.HasValue) {
+    if (i + 1 >= args.size()) {
+      line.Problem = word.Name + " needs a value";
       return false;
     }
-    option.Apply(line, value);
-    return true;
+    word.Value = args[++i];
   }
-  // A mode word after the mode: say so rather than call it unknown.
-  const bool mode = arg == "--print" || arg.rfind("--largest=", 0) == 0 || arg.rfind("--export=", 0) == 0 ||
-                    arg.rfind("--treemap=", 0) == 0;
-  if (mode) {
-    line.Problem = arg + " names a mode of its own and must come first, once";
-    return false;
-  }
-  line.Problem = "unknown option " + arg;
+  if (apply(line, word)) return true;
+  if (line.Problem.empty()) line.Problem = "bad value in " + word.Name + "=" + word.Value;
   return false;
+}
+
+// Why the option word at args[i] is not one of mode's.
+std::string UnknownOption(const std::string& word, const TMode& mode) {
+  if (FindMode(SplitWord(word).Name) != nullptr) return word + " names a mode of its own and must come first, once";
+  if (mode.Word != nullptr && FindOption(SplitWord(word).Name) != nullptr) {
+    return "unknown option " + word + " for " + mode.Word;
+  }
+  return "unknown option " + word;
 }
 
 void JoinWords(const std::vector<std::string>& args, size_t from, std::string& out) {
@@ -129,103 +217,66 @@ void JoinWords(const std::vector<std::string>& args, size_t from, std::string& o
   }
 }
 
+TCommandLine BadUsage(TCommandLine line) {
+  line.Mode = TRunMode::BadUsage;
+  return line;
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   TCommandLine line;
   size_t i = 0;
-  if (i < args.size() && args[i] == "--help") return line.Mode = TRunMode::Help, line;
-  if (i < args.size() && args[i] == "--version") return line.Mode = TRunMode::Version, line;
-  const bool largest = i < args.size() && args[i].rfind("--largest=", 0) == 0;
-  if (largest) {
-    if (!ParseNumber(args[i].substr(10), 1, INT64_MAX, line.Largest)) {
-      line.Problem = "bad value in " + args[i];
-      return line.Mode = TRunMode::BadUsage, line;
+  const TMode* mode = &Window;
+  if (!args.empty()) {
+    if (const TMode* named = FindMode(SplitWord(args[0]).Name)) {
+      mode = named;
+      line.Mode = mode->Mode;
+      if (!ApplyWord(args, i, mode->TakesValue, mode->Apply, line)) return BadUsage(line);
+      ++i;
     }
   }
-  const bool treemap = i < args.size() && args[i].compare(0, TreemapHead.size(), TreemapHead) == 0;
-  if (treemap) {
-    line.TreemapFile = args[i].substr(TreemapHead.size());
-    if (line.TreemapFile.empty()) {
-      line.Problem = "no file named in --treemap=";
-      return line.Mode = TRunMode::BadUsage, line;
+  for (; i < args.size() && IsOptionWord(args[i], mode->Mode); ++i) {
+    if (args[i] == "--") {
+      ++i;
+      break;
     }
-  }
-  if (i < args.size() && (args[i] == "--print" || largest || treemap)) {
-    line.Mode = largest ? TRunMode::Largest : treemap ? TRunMode::Treemap : TRunMode::Print;
-    for (++i; i < args.size() && (args[i].rfind("--", 0) == 0 || args[i] == "-x"); ++i) {
-      const std::string& arg = args[i];
-      if (arg == "--") {
-        ++i;
-        break;
-      }
-      if (arg == "--help") return line.Mode = TRunMode::Help, line;
-      if (!largest && !treemap && ApplyFileOption(arg, line)) {
-        if (!line.Problem.empty()) return line.Mode = TRunMode::BadUsage, line;
-        continue;
-      }
-      if (!ApplyPrintOption(arg, line)) return line.Mode = TRunMode::BadUsage, line;
+    const TOption* option = FindOption(SplitWord(args[i]).Name);
+    if (option == nullptr || (option->Modes & In(mode->Mode)) == 0) {
+      line.Problem = UnknownOption(args[i], *mode);
+      return BadUsage(line);
     }
-    JoinWords(args, i, line.Directory);
-    const bool print = !largest && !treemap;
-    if (const char* problem = !print ? (line.Directory.empty() ? "no directory named" : nullptr) : SavedScanProblem(line)) {
-      line.Problem = problem;
-      line.Mode = TRunMode::BadUsage;
-    }
-    return line;
+    if (!ApplyWord(args, i, option->TakesValue, option->Apply, line)) return BadUsage(line);
+    if (line.Mode == TRunMode::Help || line.Mode == TRunMode::Version) return line;
   }
-  if (i < args.size() && args[i].rfind("--export=", 0) == 0) {
-    // Saves a scan: the walk's own options only, as no measure or order is written.
-    line.Mode = TRunMode::Export;
-    line.ExportFile = args[i].substr(9);
-    for (++i; i < args.size() && (args[i].rfind("--", 0) == 0 || args[i] == "-x"); ++i) {
-      const std::string& arg = args[i];
-      if (arg == "--") {
-        ++i;
-        break;
-      }
-      const bool walkOption = arg.rfind("--threads=", 0) == 0 || arg.rfind("--hard-links=", 0) == 0 ||
-                              arg.rfind("--exclude", 0) == 0 || arg == "-x" || arg == "--one-file-system";
-      if (!walkOption) line.Problem = "unknown option " + arg;
-      if (!walkOption || !ApplyPrintOption(arg, line)) return line.Mode = TRunMode::BadUsage, line;
-    }
-    JoinWords(args, i, line.Directory);
-    if (line.ExportFile.empty()) line.Problem = "no file named in --export=";
-    else if (line.Directory.empty()) line.Problem = "no directory named";
-    if (!line.Problem.empty()) line.Mode = TRunMode::BadUsage;
-    return line;
-  }
-  if (i < args.size() && args[i].rfind("--import=", 0) == 0) {
-    line.ImportFile = args[i].substr(9);
-    if (line.ImportFile.empty()) line.Problem = "no file named in --import=";
-    else if (i + 1 < args.size()) line.Problem = "--import shows a saved scan and takes no directory";
-    if (!line.Problem.empty()) line.Mode = TRunMode::BadUsage;
-    return line;
-  }
-  if (i < args.size() && args[i] == "--") {
-    ++i;
-  } else if (i < args.size() && args[i].rfind("--", 0) == 0) {
-    line.Problem = "unknown option " + args[i];
-    return line.Mode = TRunMode::BadUsage, line;
+  if (mode == &Window && !line.ImportFile.empty() && i < args.size()) {
+    line.Problem = "--import shows a saved scan and takes no directory";
+    return BadUsage(line);
   }
   JoinWords(args, i, line.Directory);
+  if (const char* problem = mode->Problem ? mode->Problem(line) : nullptr) {
+    line.Problem = problem;
+    return BadUsage(line);
+  }
   return line;
 }
 
 std::string UsageText() {
-  return "usage: varnelok [DIRECTORY...]\n"
-         "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
-         "       varnelok --largest=N [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
-         "       varnelok --export=FILE [--threads=N] [SCAN OPTIONS] [--] DIRECTORY...\n"
+  return "usage: varnelok [DIRECTORY]\n"
          "       varnelok --import=FILE\n"
+         "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+         "       varnelok --largest=N [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+         "       varnelok --export=FILE [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
          "       varnelok --print --import=FILE [--show=N] [--sort=N] [--depth=D]\n"
          "       varnelok --print --compare=FILE [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS]\n"
-         "                [--] DIRECTORY...\n"
+         "                [--] DIRECTORY\n"
          "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [SCAN OPTIONS] [--]\n"
-         "                DIRECTORY...\n"
+         "                DIRECTORY\n"
          "\n"
-         "Shows where the space in a directory tree goes. The words that name the directory\n"
-         "are joined with single blanks.\n"
+         "Shows where the space in a directory tree goes. DIRECTORY is every word after the\n"
+         "options, joined with single blanks: one directory, never several, so a path with\n"
+         "blanks needs no quotes (varnelok /media/My Disk). \"--\" ends the options. An option's\n"
+         "value follows its \"=\" or comes as the next word (--threads=8 or --threads 8).\n"
          "\n"
          "  --print      print the folder tree on standard output instead of opening a window\n"
          "  --largest=N  print the N largest files below the directory, with their paths\n"
@@ -237,7 +288,8 @@ std::string UsageText() {
          "  --threads=N  walk with N threads (default: two per CPU, at least 16)\n"
          "\n"
          "Saved scans, in ncdu's JSON export format:\n"
-         "  --export=FILE   scan and save every folder and file to FILE (- for standard output)\n"
+         "  --export=FILE   scan and save every folder and file to FILE (- for standard output;\n"
+         "                  gzip-compressed when FILE ends in .gz)\n"
          "  --import=FILE   show a saved scan: ours, ncdu's or gdu's, also gzip-compressed\n"
          "  --compare=FILE  scan, and show what grew since the saved scan\n"
          "\n"

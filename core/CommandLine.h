@@ -8,8 +8,11 @@ namespace varnelok {
 
 enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage };
 
-// What the command line asks for. The directory is every word after the options, joined
-// with single blanks; the window takes the same joined words.
+// What the command line asks for. The first word may name a mode (--print, --largest=N,
+// --export=FILE, --treemap=FILE); the options of that mode follow, each value after "=" or
+// in the next word, up to "--" or the first word that is no option. The directory is every
+// word after the options, joined with single blanks: one directory, however many words.
+// The window takes the same joined words.
 struct TCommandLine {
   TRunMode Mode = TRunMode::Window;
   int32_t ShowType = 1;
@@ -37,7 +40,11 @@ constexpr int MaxTreemapSide = 10000;
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// The full usage, for --help.
 std::string UsageText();
-constexpr const char* VersionText = "Varnelok 0.4";
+// What a usage error says after its problem.
+constexpr const char* UsageHint = "Try 'varnelok --help' for more information.";
+// What --version prints: the program's name and version.
+constexpr const char* VersionText = "varnelok 0.4";
 
 }  // namespace varnelok

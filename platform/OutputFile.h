@@ -8,20 +8,29 @@ namespace varnelok {
 
 // A file the program writes (a saved scan, a picture, the settings), in full or not at all.
 // Open decides how, from what the path names:
-// - a regular file, or nothing yet: a temporary file in the folder of the file, which Commit
-//   flushes to disk and renames over it. A file written again keeps its permissions. A
-//   symbolic link in the path's place stays: the file it leads to is written, in its own
-//   folder, so the rename never crosses file systems.
+// - nothing yet, or a regular file of the user's with no other name: a temporary file in
+//   the folder of the file, which Commit flushes to disk and renames over it. A file
+//   written again keeps its permissions. A symbolic link in the path's place stays: the
+//   file it leads to is written, in its own folder, so the rename never crosses file
+//   systems.
+// - a regular file with other hard links, or one that belongs to someone else: written in
+//   place at Commit, as a shell redirect writes it, so that every name shows the new text
+//   and the file keeps its owner; until Commit the text waits in a temporary file.
 // - anything else (a pipe, a terminal, a device such as /dev/stdout): written straight
 //   into, since a rename over it would put a plain file in its place.
-// - a folder: refused.
+// - a folder, or a file the user may not open for writing: refused.
 // Dropped without Commit, the temporary file is removed and the path keeps what it held.
+// SIGINT, SIGTERM and SIGHUP remove it too, where they would end the program anyway.
 class TOutputFile {
  public:
   TOutputFile() = default;
   TOutputFile(const TOutputFile&) = delete;
   TOutputFile& operator=(const TOutputFile&) = delete;
   ~TOutputFile();
+
+  // Whether Open(path) would succeed, without making or changing anything: 0, or the errno
+  // it would fail with. For a check before long work, so that the file is made after it.
+  static int Check(const std::string& path);
 
   // mode: the permissions of a new file (the umask applies), or of every file written when
   // force is set. False with Errno() set when the path cannot be written.
@@ -34,8 +43,12 @@ class TOutputFile {
   int Errno() const { return Error; }
 
  private:
+  void Forget();
+  bool CopyInPlace();
+
   int Fd = -1;
-  bool Direct = false;
+  bool Direct = false, InPlace = false;
+  int Slot = -1;   // where the signal handlers find Temporary, -1 when they do not
   std::string Target, Temporary;
   int Error = 0;
 };

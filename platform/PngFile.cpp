@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/WriteAll.h"
+
 namespace varnelok {
 
 namespace {
@@ -15,18 +17,10 @@ void PutBig32(std::vector<uint8_t>& out, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-  while (size > 0) {
-    const ssize_t done = ::write(fd, data, size);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) {
-      if (done == 0) errno = EIO;
-      return false;
-    }
-    data += done;
-    size -= static_cast<size_t>(done);
-  }
-  return true;
+bool Put(int fd, const uint8_t* data, size_t size) {
+  const int error = WriteAll(fd, data, size);
+  if (error != 0) errno = error;
+  return error == 0;
 }
 
 // Writes one chunk: length, type, data and the CRC of type and data.
@@ -38,8 +32,7 @@ bool WriteChunk(int fd, const char type[4], const uint8_t* data, size_t size) {
   if (size > 0) crc = crc32(crc, data, static_cast<uInt>(size));
   std::vector<uint8_t> tail;
   PutBig32(tail, static_cast<uint32_t>(crc));
-  return WriteAll(fd, head.data(), head.size()) && (size == 0 || WriteAll(fd, data, size)) &&
-         WriteAll(fd, tail.data(), tail.size());
+  return Put(fd, head.data(), head.size()) && (size == 0 || Put(fd, data, size)) && Put(fd, tail.data(), tail.size());
 }
 
 }  // namespace
@@ -49,24 +42,29 @@ TPngFile::TPngFile(std::string path) : Path(std::move(path)) {
     Problem = "no file named";
     return;
   }
-  if (!File.Open(Path)) Fail("cannot write", File.Errno());
+  if (Path == "-") return;
+  if (const int error = TOutputFile::Check(Path)) Fail("cannot write", error);
 }
 
 bool TPngFile::Fail(const std::string& what, int error) {
-  Problem = what + " " + Path + ": " + std::strerror(error);
+  // Standard output's failures read as those of every mode that writes there.
+  Problem = Path == "-" && what == "cannot write" ? std::string("write error: ") + std::strerror(error)
+                                                   : what + " " + Path + ": " + std::strerror(error);
   return false;
 }
 
 bool TPngFile::Write(const uint32_t* pixels, int width, int height) {
-  const int Fd = File.Descriptor();
-  if (Fd < 0) return false;
+  if (!Problem.empty()) return false;
   if (width <= 0 || height <= 0) return Fail("cannot write", EINVAL);
+  const bool standardOutput = Path == "-";
+  if (!standardOutput && !File.Open(Path)) return Fail("cannot write", File.Errno());
+  const int Fd = standardOutput ? STDOUT_FILENO : File.Descriptor();
   static const uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;
   PutBig32(header, static_cast<uint32_t>(width));
   PutBig32(header, static_cast<uint32_t>(height));
   header.insert(header.end(), {8, 2, 0, 0, 0});   // 8 bits, RGB, deflate, filters, no interlace
-  if (!WriteAll(Fd, Signature, sizeof Signature) || !WriteChunk(Fd, "IHDR", header.data(), header.size())) {
+  if (!Put(Fd, Signature, sizeof Signature) || !WriteChunk(Fd, "IHDR", header.data(), header.size())) {
     return Fail("cannot write", errno);
   }
 
@@ -117,7 +115,7 @@ bool TPngFile::Write(const uint32_t* pixels, int width, int height) {
   deflateEnd(&z);
   if (!ok) return Fail("cannot write", error);
   if (!WriteChunk(Fd, "IEND", nullptr, 0)) return Fail("cannot write", errno);
-  if (!File.Commit()) return Fail("cannot write", File.Errno());
+  if (!standardOutput && !File.Commit()) return Fail("cannot write", File.Errno());
   return true;
 }
 

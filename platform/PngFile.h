@@ -9,16 +9,17 @@ namespace varnelok {
 
 // A picture file written whole or not at all, as TOutputFile writes (OutputFile.h): into a
 // temporary file beside the path that takes the path's name once complete, or straight
-// into a pipe or device. Creating the object opens it, so that a path that cannot be
-// written is known before any long work; the temporary file is removed unless Write
-// succeeded.
+// into a pipe or device; "-" is standard output. Creating the object checks the path, so that a path that cannot
+// be written is known before any long work; Write makes the file, and removes the
+// temporary one unless it succeeded.
 class TPngFile {
  public:
   explicit TPngFile(std::string path);
   TPngFile(const TPngFile&) = delete;
   TPngFile& operator=(const TPngFile&) = delete;
 
-  // Empty while all is well; otherwise what went wrong, naming the path.
+  // Empty while all is well; otherwise what went wrong, naming the path ("write error: ..."
+  // for standard output).
   const std::string& Error() const { return Problem; }
 
   // Writes pixels (0xFFRRGGBB, width per row, rows top to bottom) as an 8-bit RGB PNG and

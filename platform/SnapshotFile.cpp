@@ -1,9 +1,9 @@
 #include "platform/SnapshotFile.h"
 
 #include "core/snapshot/SnapshotReader.h"
+#include "platform/WriteAll.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -179,6 +179,12 @@ bool ReadSnapshotFile(const std::string& path, TFolderTree& tree, TSnapshotInfo&
   return true;
 }
 
+bool TAtomicFileSink::Check(const std::string& path) {
+  const int error = TOutputFile::Check(path);
+  if (error != 0) Error = ErrnoText(error);
+  return error == 0;
+}
+
 bool TAtomicFileSink::Open(const std::string& path) {
   if (File.Open(path)) return true;
   Error = ErrnoText(File.Errno());
@@ -198,23 +204,9 @@ bool TAtomicFileSink::Commit() {
 }
 
 bool TDescriptorSink::Write(const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t put = write(Fd, data, size);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      if (errno == EAGAIN) {
-        // A descriptor left non-blocking by whoever gave it to us: wait until it takes more.
-        pollfd wait{Fd, POLLOUT, 0};
-        poll(&wait, 1, -1);
-        continue;
-      }
-      Error = ErrnoText(errno);
-      return false;
-    }
-    data += put;
-    size -= static_cast<size_t>(put);
-  }
-  return true;
+  const int error = WriteAll(Fd, data, size);
+  if (error != 0) Error = ErrnoText(error);
+  return error == 0;
 }
 
 }  // namespace varnelok

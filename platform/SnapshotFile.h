@@ -29,6 +29,8 @@ bool ReadSnapshotFile(const std::string& path, TFolderTree& tree, TSnapshotInfo&
 // temporary one that Commit flushes and renames onto it; a pipe or device straight into it.
 class TAtomicFileSink : public TByteSink {
  public:
+  // False with ErrorText set when Open(path) would fail; makes nothing (TOutputFile::Check).
+  bool Check(const std::string& path);
   // False with ErrorText set when path cannot be written.
   bool Open(const std::string& path);
   bool Write(const char* data, size_t size) override;
@@ -41,7 +43,8 @@ class TAtomicFileSink : public TByteSink {
   std::string Error;
 };
 
-// Writes to a descriptor that stays open, such as standard output.
+// Writes to a descriptor that stays open, such as standard output, also one that its opener
+// left non-blocking.
 class TDescriptorSink : public TByteSink {
  public:
   explicit TDescriptorSink(int fd) : Fd(fd) {}

@@ -129,3 +129,89 @@ TEST(CommandLineTest, TreemapOptions) {
 
 }  // namespace
 }  // namespace varnelok
+
+namespace varnelok {
+namespace {
+
+// Every field of a parsed line, to compare two parses whole.
+std::string Describe(const TCommandLine& l) {
+  std::string text = std::to_string(static_cast<int>(l.Mode)) + "|" + std::to_string(l.ShowType) + "|" +
+                     std::to_string(l.SortType) + "|" + std::to_string(l.Depth) + "|" + std::to_string(l.Threads) +
+                     "|" + std::to_string(l.Largest) + "|" + std::to_string(l.HardLinksOnce) + "|" +
+                     std::to_string(l.OneFileSystem) + "|" + l.Directory + "|" + l.ImportFile + "|" + l.CompareFile +
+                     "|" + l.ExportFile + "|" + l.TreemapFile + "|" + std::to_string(l.TreemapWidth) + "x" +
+                     std::to_string(l.TreemapHeight) + "|" + l.Problem;
+  for (const std::string& e : l.Excludes) text += "|e:" + e;
+  for (const std::string& e : l.ExcludeFiles) text += "|f:" + e;
+  return text;
+}
+
+TEST(CommandLineTest, ValueInTheNextWord) {
+  // Each line written with "=" and with the value as the next word means the same.
+  struct {
+    std::vector<std::string> Joined, Split;
+  } const cases[] = {
+      {{"--print", "--exclude=*.o", "/x"}, {"--print", "--exclude", "*.o", "/x"}},
+      {{"--print", "--threads=8", "--show=2", "/x"}, {"--print", "--threads", "8", "--show", "2", "/x"}},
+      {{"--largest=20", "/x"}, {"--largest", "20", "/x"}},
+      {{"--treemap=m.png", "--geometry=800x600", "/x"}, {"--treemap", "m.png", "--geometry", "800x600", "/x"}},
+      {{"--export=f", "--exclude-from=list", "/x"}, {"--export", "f", "--exclude-from", "list", "/x"}},
+      {{"--export=-", "/x"}, {"--export", "-", "/x"}},
+      {{"--print", "--hard-links=once", "--sort=2", "--depth=1", "/x"},
+       {"--print", "--hard-links", "once", "--sort", "2", "--depth", "1", "/x"}},
+      {{"--print", "--compare=s.json", "/x"}, {"--print", "--compare", "s.json", "/x"}},
+      {{"--import=s.json"}, {"--import", "s.json"}},
+      // A value that looks like an option or the end of options is still the value.
+      {{"--print", "--exclude=--", "/x"}, {"--print", "--exclude", "--", "/x"}},
+      {{"--print", "--exclude=-x", "/x"}, {"--print", "--exclude", "-x", "/x"}},
+      // Bad values are named the same way.
+      {{"--print", "--show=9", "/x"}, {"--print", "--show", "9", "/x"}},
+      {{"--treemap=m.png", "--geometry=9", "/x"}, {"--treemap", "m.png", "--geometry", "9", "/x"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Describe(ParseCommandLine(c.Split)), Describe(ParseCommandLine(c.Joined))) << c.Joined[1];
+  }
+  const TCommandLine line = ParseCommandLine({"--print", "--exclude", "*.o", "--exclude", "tmp", "-x", "/a", "b"});
+  EXPECT_EQ(line.Excludes, (std::vector<std::string>{"*.o", "tmp"}));
+  EXPECT_TRUE(line.OneFileSystem);
+  EXPECT_EQ(line.Directory, "/a b");
+}
+
+TEST(CommandLineTest, Problems) {
+  struct {
+    std::vector<std::string> Args;
+    std::string Problem;
+  } const cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--threads=2", "/x"}, "unknown option --threads=2"},
+      {{"--print", "--threads"}, "--threads needs a value"},
+      {{"--largest"}, "--largest needs a value"},
+      {{"--print", "--exclude"}, "--exclude needs a value"},
+      {{"--print", "-x", "--one-file-system=yes", "/x"}, "--one-file-system takes no value"},
+      {{"--print=1", "/x"}, "--print takes no value"},
+      {{"--print", "--show", "five", "/x"}, "bad value in --show=five"},
+      {{"--largest", "0", "/x"}, "bad value in --largest=0"},
+      {{"--treemap=m.png", "--sort=2", "/x"}, "unknown option --sort=2 for --treemap"},
+      {{"--export=f", "--depth", "1", "/x"}, "unknown option --depth for --export"},
+      {{"--print", "--export", "f", "/x"}, "--export names a mode of its own and must come first, once"},
+      {{"--treemap", "", "/x"}, "no file named in --treemap="},
+      {{"--export", "", "/x"}, "no file named in --export="},
+      {{"--print", "--import", ""}, "no file named in --import="},
+      {{"--print", "--hard-links", "twice", "/x"}, "bad value in --hard-links=twice (each or once)"},
+      {{"--import", "s.json", "/x"}, "--import shows a saved scan and takes no directory"},
+      {{"--print", "--exclude", "*.o"}, "no directory named"},
+  };
+  for (const auto& c : cases) {
+    const TCommandLine line = ParseCommandLine(c.Args);
+    EXPECT_EQ(line.Mode, TRunMode::BadUsage) << c.Problem;
+    EXPECT_EQ(line.Problem, c.Problem);
+  }
+  // --help and --version win over what follows them, in any mode.
+  EXPECT_EQ(ParseCommandLine({"--print", "--show", "2", "--help", "--bogus"}).Mode, TRunMode::Help);
+  EXPECT_EQ(ParseCommandLine({"--treemap", "m.png", "--version"}).Mode, TRunMode::Version);
+  // After the options every word names the directory, options or not.
+  EXPECT_EQ(ParseCommandLine({"--print", "/x", "--help"}).Directory, "/x --help");
+}
+
+}  // namespace
+}  // namespace varnelok

@@ -38,7 +38,7 @@ for package in libc6 libicu libqt6core6 libqt6widgets6 libqt6svg6; do
 done
 [ "$(dpkg-deb -f "$deb" Package)" = varnelok ] || fail "the package is not named varnelok"
 exe=$work/root/usr/bin/varnelok
-[ "$("$exe" --version)" = "Varnelok $(dpkg-deb -f "$deb" Version)" ] || fail "package version and program version differ"
+[ "$("$exe" --version)" = "varnelok $(dpkg-deb -f "$deb" Version)" ] || fail "package version and program version differ"
 gzip -t "$work/root/usr/share/man/man1/varnelok.1.gz" || fail "the manual page is not gzip"
 if command -v appstreamcli > /dev/null; then
   report=$(appstreamcli validate-tree --no-net "$work/root" 2>&1) || fail "appstreamcli validate-tree: $report"

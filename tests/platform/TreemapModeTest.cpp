@@ -157,8 +157,11 @@ TEST(TreemapModeTest, Errors) {
       {{"--treemap=" + t.At("m.png"), "--geometry=wide", t.At("tree")}, 2, "varnelok: bad geometry wide"},
       {{"--treemap=" + t.At("m.png"), "--sort=2", t.At("tree")}, 2, "varnelok: unknown option --sort=2"},
       {{"--treemap=", t.At("tree")}, 2, "varnelok: no file named"},
-      {{"--treemap=" + t.At("m.png"), "--geometry=8x8", t.At("nope")}, 1,
+      // A root that cannot be read has no picture: nothing is written.
+      {{"--treemap=" + t.At("m.png"), "--geometry=8x8", t.At("nope")}, 2,
        "varnelok: cannot read '" + t.At("nope") + "': No such file or directory\n"},
+      {{"--treemap=" + t.At("m.png"), "--geometry=8x8", t.At("tree/photo.jpg")}, 2,
+       "varnelok: cannot read '" + t.At("tree/photo.jpg") + "': Not a directory\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Args[0] + " " + c.Args[1]);
@@ -166,9 +169,8 @@ TEST(TreemapModeTest, Errors) {
     EXPECT_EQ(run.Status, c.Status);
     EXPECT_EQ(run.Err.substr(0, c.Says.size()), c.Says);
   }
-  // Only the unreadable folder's run wrote a picture; the others left nothing behind.
-  EXPECT_EQ(ReadPng(t.At("m.png")).Width, 8);
-  EXPECT_EQ(std::system(("test $(ls -A '" + t.Path + "' | wc -l) -eq 4").c_str()), 0);   // tree folder m.png stderr
+  // No run wrote a picture or left anything behind.
+  EXPECT_EQ(std::system(("test $(ls -A '" + t.Path + "' | wc -l) -eq 3").c_str()), 0);   // tree folder stderr
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -12,68 +11,22 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
-#include <ctime>
 #include <exception>
 
-#include "ui/main/TExpandAll.h"
-#include "core/snapshot/Growth.h"
-#include "platform/System.h"
 #include "ui/About/TAboutBox.h"
 #include "ui/BytesText.h"
 #include "ui/Resources.h"
+#include "ui/actions/TFileActions.h"
+#include "ui/actions/TSavedScans.h"
+#include "ui/actions/TScanRunner.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/TExpandAll.h"
+#include "ui/main/TScanOptionsDialog.h"
+#include "ui/main/TWindowOutput.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"
 
 namespace varnelok {
-
-namespace {
-
-bool IsUserInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// What the scan writes, shown in the window.
-class TWindowOutput : public TScanOutput {
- public:
-  TWindowOutput(TMainForm& form, QLabel* const* panels) : Form(form), Panels(panels) {}
-  void SetCaption(const std::string& caption) override { Form.setWindowTitle(FromBytes(caption)); }
-  void SetStatusText(int panel, const std::string& text) override {
-    if (panel == 0 || panel == 1) Panels[panel]->setText(FromBytes(text));
-  }
-  void TreeClearing() override {
-    emit Form.TreeClearing();
-    Form.Model()->ScanStarting();
-  }
-  void TreeCleared() override { Form.Tree()->viewport()->repaint(); }
-  void ExpandRoot(TNode&) override {
-    Form.Model()->ScanEnded();
-    Form.Tree()->expand(Form.Model()->index(0, 0));
-  }
-
- private:
-  TMainForm& Form;
-  QLabel* const* Panels;
-};
-
-}  // namespace
-
-std::unique_ptr<TScanOutput> TMainForm::WindowOutput() { return std::make_unique<TWindowOutput>(*this, Panels); }
 
 TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidget* parent)
     : QMainWindow(parent), CommandLineDirectory(std::move(commandLine)), Services(std::move(services)) {
@@ -87,7 +40,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   FolderModel = new TFolderModel(Folders, this);
   FolderModel->SetErrorText([this](int err) {
     // A saved scan marks what could not be read, but keeps no reason.
-    return OpenedScan ? std::string("the saved scan does not say why") : Services.Fs->ErrorText(err);
+    return ShowsSavedScan() ? std::string("the saved scan does not say why") : Services.Fs->ErrorText(err);
   });
   TreeView = new QTreeView(this);
   TreeView->setObjectName("Tree");
@@ -127,7 +80,8 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   bar->addWidget(Panels[1], 1);
   setStatusBar(bar);
 
-  BuildMenus();
+  BuildActions();
+  Popup = BuildMenus(*this);
   RunCommand([this] { FormCreate(); });
 }
 
@@ -136,6 +90,66 @@ TMainForm::~TMainForm() {
   emit TreeClearing();
   FolderModel->ScanStarting();
 }
+
+TActionHost TMainForm::ActionHost() {
+  TActionHost host;
+  host.Window = this;
+  host.Tree = &Folders;
+  host.Model = FolderModel;
+  host.View = TreeView;
+  host.State = &ProgramState;
+  host.Fs = Services.Fs.get();
+  host.Collator = &Collator;
+  host.Runner = ScanRunner;
+  host.Output = [this]() -> std::unique_ptr<TScanOutput> {
+    return std::make_unique<TWindowOutput>(*this, Panels, *FolderModel, *TreeView, [this] { emit TreeClearing(); });
+  };
+  host.ShowError = [this](const QString& text) { ShowError(this, text); };
+  host.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
+  return host;
+}
+
+void TMainForm::BuildActions() {
+  TScanRunnerHost runner;
+  runner.Tree = &Folders;
+  runner.Fs = Services.Fs.get();
+  runner.State = &ProgramState;
+  runner.Panels[0] = Panels[0];
+  runner.Panels[1] = Panels[1];
+  runner.Output = ActionHost().Output;
+  runner.Threads = Services.Threads;
+  ScanRunner = new TScanRunner(std::move(runner), this);
+  connect(ScanRunner, &TScanRunner::Starting, this, [this] {
+    ExpandJob->Cancel();   // its steps would reorder folders the walk may read
+    AutoPopup = false;
+  });
+  connect(ScanRunner, &TScanRunner::WalkEnded, this, [this] {
+    if (FolderModel->Scanning()) FolderModel->ScanEnded();
+    emit TreeChanged();
+  });
+  connect(ScanRunner, &TScanRunner::CloseWanted, this, &QWidget::close);
+
+  Scans = new TSavedScans(ActionHost(), *Services.ScanFiles, [this] { return DirectoryPath; }, this);
+  connect(Scans, &TSavedScans::Opened, this, [this](const std::string& directory) {
+    DirectoryPath = directory;
+    SelectedNode = nullptr;
+  });
+  FileWork = new TFileActions(ActionHost(), *Scans, this);
+  connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) {
+    if (SelectedNode == node) SelectedNode = nullptr;
+  });
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork}) {
+    connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
+    connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
+    connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
+  }
+}
+
+bool TMainForm::IsScanning() const { return ScanRunner->Running(); }
+
+bool TMainForm::ShowsSavedScan() const { return Scans->ShowsSavedScan(); }
+
+bool TMainForm::ShowsGrowth() const { return Scans->ShowsGrowth(); }
 
 void TMainForm::RunCommand(const std::function<void()>& command) {
   try {
@@ -170,7 +184,7 @@ void TMainForm::FormCreate() {
   LayoutStored = RegFile->HasSection("Window");
   ApplyLayout(ReadWindowLayout(*RegFile));
   ScanStored = RegFile->HasSection("Scan");
-  SetScanOptions(ReadScanSettings(*RegFile));
+  ScanRunner->SetSettings(ReadScanSettings(*RegFile));
 }
 
 void TMainForm::FormClose() {
@@ -185,7 +199,7 @@ void TMainForm::FormClose() {
   first.Geometry = FirstGeometry;
   const TWindowLayout now = Layout();
   if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
-  if (ScanStored) WriteScanSettings(*RegFile, ScanSettings);
+  if (ScanStored) WriteScanSettings(*RegFile, ScanRunner->Settings());
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
 
@@ -206,7 +220,7 @@ void TMainForm::FormPaint() {
   if (!StartScan.empty()) {
     const std::string path = std::move(StartScan);
     StartScan.clear();
-    OpenScan(path);
+    Scans->Open(path);
     return;
   }
   if (!DirectoryPath.empty() || CommandLineDirectory.empty()) return;
@@ -215,11 +229,8 @@ void TMainForm::FormPaint() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (Scanning) {
-    // Stop the walk; the window closes as soon as the scan has returned.
-    CloseAfterScan = true;
-    if (Progress != nullptr) Progress->Abort = true;
-    if (AsideAbort != nullptr) *AsideAbort = true;
+  if (ScanRunner->HoldClose()) {
+    // The walk stops; the window closes as soon as the scan has returned.
     event->ignore();
     return;
   }
@@ -254,90 +265,19 @@ void TMainForm::ReportUnreadableRoot() {
   ShowError(this, FromBytes(text));
 }
 
-void TMainForm::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk) {
-  ExpandJob->Cancel();   // its steps would reorder folders the walk may read
-  TScanProgress progress;
-  Progress = &progress;
-  Scanning = true;
-  AutoPopup = false;
-  qApp->installEventFilter(this);
-  TWindowOutput output(*this, Panels);
-  TScanEnv env{Folders, *Services.Fs, output, ProgramState};
-  TScanOptions options;
-  options.Threads = Services.Threads > 0 ? Services.Threads : DefaultThreads(AvailableCpus());
-  options.Progress = &progress;
-  options.Filter = ScanFilter();
-  options.Wait = [this, &progress, shownBase](const std::function<bool()>& done) {
-    // Keep the window painting and show the running count while the workers walk.
-    QEventLoop loop;
-    QTimer timer;
-    int64_t shown = -1;
-    connect(&timer, &QTimer::timeout, &loop, [&] {
-      const int64_t count = shownBase + progress.ObjectCount.load();
-      if (count != shown) {
-        shown = count;
-        Panels[1]->setText(QString::number(count) + " Objects");
-      }
-      if (done()) loop.quit();
-    });
-    timer.start(25);
-    if (!done()) loop.exec();
-  };
-  struct TEnd {
-    TMainForm& Form;
-    ~TEnd() {
-      qApp->removeEventFilter(&Form);
-      Form.Scanning = false;
-      Form.Progress = nullptr;
-      if (Form.FolderModel->Scanning()) Form.FolderModel->ScanEnded();
-      emit Form.TreeChanged();
-    }
-  } end{*this};
-  walk(env, options);
-}
-
-void TMainForm::EndWalk() {
-  if (CloseAfterScan) {
-    HeldInput.clear();
-    QTimer::singleShot(0, this, &QWidget::close);
-    return;
-  }
-  DeliverHeldInput();
-}
-
-TScanFilter TMainForm::ScanFilter() const {
-  TScanFilter filter;
-  filter.HardLinksOnce = ScanSettings.HardLinksOnce;
-  filter.OneFileSystem = ScanSettings.OneFileSystem;
-  filter.Exclude = Excluder && !Excluder->Empty() ? Excluder.get() : nullptr;
-  return filter;
-}
-
 void TMainForm::ScanDirectory() {
-  if (Scanning) return;
+  if (IsScanning()) return;
   // A scan shows the directory as it is now: no saved scan, no growth view.
-  OpenedScan = false;
-  SavedScan.reset();
-  ShownInfo = TSnapshotInfo();
-  ShownInfo.Timestamp = std::time(nullptr);
-  ShownInfo.HasTimestamp = true;
+  Scans->ScanStarting();
   bool outOfMemory = false;
-  RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
+  ScanRunner->RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
     outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
   });
   // Once input flows again, so that the box can be answered; what the user did during
   // the scan follows it.
-  if (!CloseAfterScan) ReportUnreadableRoot();
-  EndWalk();
+  if (!ScanRunner->Closing()) ReportUnreadableRoot();
+  ScanRunner->End();
   if (outOfMemory) ShowError(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
-}
-
-void TMainForm::DeliverHeldInput() {
-  // Posted, so each reaches its receiver after this command has returned, in order.
-  for (auto& [receiver, event] : HeldInput) {
-    if (receiver) QCoreApplication::postEvent(receiver, event.release());
-  }
-  HeldInput.clear();
 }
 
 void TMainForm::TreeExpanding(const QModelIndex& index) {
@@ -371,7 +311,7 @@ void TMainForm::Show1Click(QAction& sender) {
   const int tag = sender.data().toInt();
   sender.setChecked(true);
   if (tag == ProgramState.ShowType) return;
-  LeaveGrowthView();
+  Scans->LeaveGrowthView();
   ProgramState.ShowType = tag;
   if (tag == ShowPercent) {
     setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState)));
@@ -381,7 +321,7 @@ void TMainForm::Show1Click(QAction& sender) {
     emit TreeChanged();
     return;
   }
-  if (OpenedScan) return Remeasure(tag);   // the directory need not be here: its files are
+  if (ShowsSavedScan()) return Scans->Remeasure(tag);   // the directory need not be here: its files are
   Update1Click();
 }
 
@@ -397,8 +337,8 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
   SelectedNode = TFolderModel::NodeOf(index);
   SelectedPathText = NodePath(*SelectedNode);
   // A saved scan and the growth view show folders as they were: nothing to refresh or trash.
-  const bool live = !OpenedScan && !ShowsGrowth();
-  if (QAction* trash = Action("TrashItem")) trash->setVisible(live && CanTrash(*SelectedNode));
+  const bool live = FileWork->Live();
+  if (QAction* trash = Action("TrashItem")) trash->setVisible(live && TFileActions::CanTrash(*SelectedNode));
   if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live);
   AutoPopup = true;
 }
@@ -433,13 +373,26 @@ void TMainForm::openClick(QAction& sender) {
   Services.Launcher->Run(ShellVerbs[tag], DesktopPath(SelectedPathText));
 }
 
+void TMainForm::ScanOptionsClick(QAction&) {
+  TScanOptionsDialog dialog(ScanRunner->Settings(), this);
+  if (dialog.exec() != QDialog::Accepted || dialog.Settings() == ScanRunner->Settings()) return;
+  ScanRunner->SetSettings(dialog.Settings());
+  ScanStored = true;
+  // The figures shown were made with the old options.
+  Update1Click();
+}
+
+void TMainForm::RefreshClick(QAction&) {
+  if (SelectedNode != nullptr) FileWork->Refresh(*SelectedNode);
+}
+
+void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(SelectedPathText, DesktopPath(SelectedPathText)); }
+
+void TMainForm::TrashClick(QAction&) {
+  if (SelectedNode != nullptr) FileWork->TrashFolder(*SelectedNode);
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  // During a scan, input waits until the scan has ended; the close request does not, so
-  // that closing the window stops the walk.
-  if (Scanning && IsUserInput(event->type())) {
-    HeldInput.emplace_back(watched, std::unique_ptr<QEvent>(event->clone()));
-    return true;
-  }
   if (watched == TreeView->viewport() && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     TreeMouseUp(mouse->button(), mouse->position().toPoint());

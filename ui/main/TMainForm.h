@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,8 +15,6 @@
 #include "ui/main/ScanSettings.h"
 #include "ui/main/WindowLayout.h"
 #include "core/LargestFiles.h"
-#include "core/snapshot/Snapshot.h"
-#include "platform/GlobExcluder.h"
 
 class QActionGroup;
 class QLabel;
@@ -29,26 +25,13 @@ class QTreeView;
 
 namespace varnelok {
 
+struct TActionHost;
 class TAboutBox;
+class TFileActions;
+class TSavedScans;
+class TScanRunner;
 class TFilesPane;
 class TTreemapPane;
-
-// One row of the menu table: the menu it sits in, its name, caption, shortcut, Tag,
-// radio group (0 for none, CheckableItem for a check box of its own) and handler. A null
-// caption is a separator.
-constexpr int CheckableItem = -1;
-struct TMenuRow {
-  const char* Menu;
-  const char* MenuCaption;
-  const char* Name;
-  const char* Caption;
-  const char* Shortcut;
-  int Tag;
-  int Group;
-  void (*Handler)(class TMainForm&, QAction&);
-};
-const std::vector<TMenuRow>& MainMenuTable();
-const std::vector<TMenuRow>& PopupMenuTable();
 
 // Descriptors a scan in the window leaves to Qt, the desktop and the settings file.
 constexpr int WindowSpareDescriptors = 16;
@@ -89,22 +72,11 @@ class TMainForm : public QMainWindow {
   void ViewDetailsClick(QAction& sender);
   void ViewTreemapClick(QAction& sender);
   void ShowInTreemapClick(QAction& sender);
-  void SaveScanClick(QAction& sender);
-  void OpenScanClick(QAction& sender);
-  void CompareScanClick(QAction& sender);
 
-  // Saved scans. Each reads or writes on another thread while the window paints, and ends
-  // in the error box when it fails, leaving the tree shown as it was.
-  // Shows the saved scan at path in place of the tree shown.
-  void OpenScan(const std::string& path);
-  // Writes the tree shown to path, in full or not at all.
-  void SaveScan(const std::string& path);
-  // Shows what grew in the tree shown since the saved scan at path.
-  void CompareWithScan(const std::string& path);
   // A saved scan to show at start, in place of a directory to scan.
   void SetStartScan(std::string path) { StartScan = std::move(path); }
   // The tree shown came from a saved scan: Update walks its directory as it is now.
-  bool ShowsSavedScan() const { return OpenedScan; }
+  bool ShowsSavedScan() const;
   bool ShowsGrowth() const;
 
   // Events.
@@ -125,7 +97,7 @@ class TMainForm : public QMainWindow {
   const std::string& SelectedPath() const { return SelectedPathText; }
   const TProgramState& State() const { return ProgramState; }
   bool PopupArmed() const { return AutoPopup; }
-  bool IsScanning() const { return Scanning; }
+  bool IsScanning() const;
   QTreeView* Tree() const { return TreeView; }
   TFolderModel* Model() const { return FolderModel; }
   QMenu* PopupMenu() const { return Popup; }
@@ -145,19 +117,12 @@ class TMainForm : public QMainWindow {
   TWindowLayout Layout() const;
   // The folder the context menu acts on: the one last right-clicked.
   TNode* SelectedFolder() const { return SelectedNode; }
-  // What the scans leave out or count once, from the scan options.
-  TScanFilter ScanFilter() const;
-  const TScanSettings& ScanOptions() const { return ScanSettings; }
-  void SetScanOptions(const TScanSettings& settings);
-  // Whether node may go to the trash: not the root, not a mount point.
-  static bool CanTrash(const TNode& node);
-  // Asks, then moves a file of the store to the trash and takes it out of the tree.
-  void TrashFile(const TFileRef& ref);
+  // The parts that run the window's work and act on the tree.
+  TScanRunner& Runner() const { return *ScanRunner; }
+  TSavedScans& SavedScans() const { return *Scans; }
+  TFileActions& FileActions() const { return *FileWork; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
-
-  // What a scan writes besides the tree, shown in this window.
-  std::unique_ptr<TScanOutput> WindowOutput();
 
   // Runs a command; an error that escapes it ends the command and shows the error box,
   // and the program goes on.
@@ -199,49 +164,25 @@ class TMainForm : public QMainWindow {
   QRect FirstGeometry;           // the window's place before any stored layout
   bool LayoutStored = false;     // the settings file had a [Window] section
   TNode* SelectedNode = nullptr; // the folder last right-clicked
-  TScanSettings ScanSettings;
   bool ScanStored = false;       // the settings file had a [Scan] section, or the options changed
-  std::unique_ptr<TGlobExcluder> Excluder;
   TWindowLayout PendingSplitters;
   QMenu* Popup = nullptr;
   TAboutBox* AboutBox = nullptr;
   class TExpandAll* ExpandJob = nullptr;
   bool AutoPopup = false;
-  bool Scanning = false;
-  bool CloseAfterScan = false;
   bool Closed = false;
   bool Painted = false;
-  TScanProgress* Progress = nullptr;
   std::string StartScan;                 // a saved scan to show at start
-  bool OpenedScan = false;               // the tree shown came from a saved scan
-  std::unique_ptr<TFolderTree> SavedScan;   // in the growth view: the saved scan compared with
-  int64_t SavedTime = 0;                 // ...and when it was taken
-  TSnapshotInfo ShownInfo;               // when the tree shown was taken, for saving it
-  std::atomic<bool>* AsideAbort = nullptr;  // stops the work RunAside runs
-  // Input that arrived during a scan, delivered when it has ended.
-  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> HeldInput;
+  TScanRunner* ScanRunner = nullptr;
+  TSavedScans* Scans = nullptr;
+  TFileActions* FileWork = nullptr;
 
-  void DeliverHeldInput();
+  void BuildActions();
+  // What an action gets from the window.
+  TActionHost ActionHost();
   // The error box when the scanned directory itself could not be read.
   void ReportUnreadableRoot();
-  // Runs walk with the window painting and the running count shown from shownBase on,
-  // holding input until it returns.
-  void RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk);
-  // After a walk: closes the window when that was asked for, else delivers held input.
-  void EndWalk();
-  // Runs work on another thread while the window paints with status panel 0 showing
-  // status and panel 1 the entries done so far, input held as during a scan; the panels
-  // get their texts back at the end.
-  void RunAside(const QString& status, TReadProgress& progress, const std::function<void()>& work);
-  // Ends the growth view, labelling every folder with its total again.
-  void LeaveGrowthView();
-  // A saved scan shown in another measure: the totals made anew from its files.
-  void Remeasure(int32_t showType);
-  // Starts the tree view over on the tree, as after a scan: rows made anew, root expanded.
-  void ResetView(const std::function<void()>& change);
-  bool ConfirmTrash(const std::string& path, int64_t size, int64_t entries);
 
-  void BuildMenus();
   void BuildPanes();
   void BuildTreemapPane();
   void ApplyLayout(const TWindowLayout& layout);

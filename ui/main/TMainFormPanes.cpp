@@ -10,6 +10,9 @@
 #include <algorithm>
 
 #include "ui/main/TMainForm.h"
+#include "core/snapshot/Growth.h"
+#include "ui/actions/TFileActions.h"
+#include "ui/actions/TSavedScans.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TShareBarDelegate.h"
 #include "ui/panes/TTreemapPane.h"
@@ -36,7 +39,7 @@ void TMainForm::BuildPanes() {
   host.Launcher = Services.Launcher.get();
   host.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
   host.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
-  host.TrashFile = [this](const TFileRef& ref) { TrashFile(ref); };
+  host.TrashFile = [this](const TFileRef& ref) { FileWork->TrashFile(ref); };
   Files = new TFilesPane(std::move(host), Collator, RightSide);
   Files->hide();
   RightSide->addWidget(Files);
@@ -47,7 +50,7 @@ void TMainForm::BuildPanes() {
   ShowDetails(false);
   connect(this, &TMainForm::TreeClearing, Files, &TFilesPane::Clear);
   connect(this, &TMainForm::TreeClearing, this, [this] {
-    if (!Scanning) return;   // a refresh or a trash keeps the node it acts on
+    if (!IsScanning()) return;   // a refresh or a trash keeps the node it acts on
     SelectedNode = nullptr;
   });
   connect(this, &TMainForm::TreeChanged, this, [this] { FillFilesPane(); });
@@ -77,10 +80,10 @@ void TMainForm::BuildTreemapPane() {
 
 void TMainForm::FillFilesPane() {
   if (Files->isHidden()) return;
-  if (Scanning || FolderModel->Scanning()) return;
-  if (ShowsGrowth()) {
+  if (IsScanning() || FolderModel->Scanning()) return;
+  if (const TFolderTree* saved = Scans->Compared()) {
     const TNode* folder = CurrentFolder();
-    const TNode* then = folder != nullptr ? SavedFolder(*SavedScan, *folder) : nullptr;
+    const TNode* then = folder != nullptr ? SavedFolder(*saved, *folder) : nullptr;
     Files->ShowChanges(folder, FileChanges(folder, then, Folders.Measure()), ProgramState.ShowType);
     return;
   }

@@ -2,8 +2,12 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
 #include <map>
 
+#include "ui/main/MainMenus.h"
+
+#include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
 
 namespace varnelok {
@@ -12,10 +16,10 @@ const std::vector<TMenuRow>& MainMenuTable() {
   static const std::vector<TMenuRow> table = {
       {"FileMenu", "&File", "offnen1", "Select &Directory", "", 0, 0, [](TMainForm& f, QAction&) { f.FileOpen(); }},
       {"FileMenu", "&File", "Update1", "&Update", "F5", 0, 0, [](TMainForm& f, QAction&) { f.Update1Click(); }},
-      {"FileMenu", "&File", "SaveScanItem", "Sa&ve Scan...", "", 0, 0, [](TMainForm& f, QAction& a) { f.SaveScanClick(a); }},
-      {"FileMenu", "&File", "OpenScanItem", "&Open Scan...", "", 0, 0, [](TMainForm& f, QAction& a) { f.OpenScanClick(a); }},
+      {"FileMenu", "&File", "SaveScanItem", "Sa&ve Scan...", "", 0, 0, [](TMainForm& f, QAction&) { f.SavedScans().SaveClick(); }},
+      {"FileMenu", "&File", "OpenScanItem", "&Open Scan...", "", 0, 0, [](TMainForm& f, QAction&) { f.SavedScans().OpenClick(); }},
       {"FileMenu", "&File", "CompareScanItem", "&Compare with Saved Scan...", "", 0, 0,
-       [](TMainForm& f, QAction& a) { f.CompareScanClick(a); }},
+       [](TMainForm& f, QAction&) { f.SavedScans().CompareClick(); }},
       {"FileMenu", "&File", "ScanOptionsItem", "Scan O&ptions...", "", 0, 0, [](TMainForm& f, QAction& a) { f.ScanOptionsClick(a); }},
       {"FileMenu", "&File", "N1", nullptr, "", 0, 0, nullptr},
       {"FileMenu", "&File", "FileExitItem", "&Exit", "Alt+X", 0, 0, [](TMainForm& f, QAction&) { f.FileExit(); }},
@@ -48,10 +52,10 @@ const std::vector<TMenuRow>& PopupMenuTable() {
 
 namespace {
 
-void AddItems(TMainForm& form, const std::vector<TMenuRow>& table, QMenu* (*menuFor)(TMainForm&, const TMenuRow&)) {
+void AddItems(TMainForm& form, const std::vector<TMenuRow>& table, const std::function<QMenu*(const TMenuRow&)>& menuFor) {
   std::map<int, QActionGroup*> groups;
   for (const TMenuRow& row : table) {
-    QMenu* menu = menuFor(form, row);
+    QMenu* menu = menuFor(row);
     if (row.Caption == nullptr) {
       menu->addSeparator()->setObjectName(row.Name);
       continue;
@@ -79,18 +83,19 @@ void AddItems(TMainForm& form, const std::vector<TMenuRow>& table, QMenu* (*menu
 
 }  // namespace
 
-void TMainForm::BuildMenus() {
-  AddItems(*this, MainMenuTable(), [](TMainForm& f, const TMenuRow& row) {
-    QMenu* menu = f.menuBar()->findChild<QMenu*>(row.Menu, Qt::FindDirectChildrenOnly);
+QMenu* BuildMenus(TMainForm& form) {
+  AddItems(form, MainMenuTable(), [&form](const TMenuRow& row) {
+    QMenu* menu = form.menuBar()->findChild<QMenu*>(row.Menu, Qt::FindDirectChildrenOnly);
     if (menu == nullptr) {
-      menu = f.menuBar()->addMenu(row.MenuCaption);
+      menu = form.menuBar()->addMenu(row.MenuCaption);
       menu->setObjectName(row.Menu);
     }
     return menu;
   });
-  Popup = new QMenu(this);
-  Popup->setObjectName("PopupMenu");
-  AddItems(*this, PopupMenuTable(), [](TMainForm& f, const TMenuRow&) { return f.PopupMenu(); });
+  QMenu* popup = new QMenu(&form);
+  popup->setObjectName("PopupMenu");
+  AddItems(form, PopupMenuTable(), [popup](const TMenuRow&) { return popup; });
+  return popup;
 }
 
 }  // namespace varnelok

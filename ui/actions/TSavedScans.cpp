@@ -1,0 +1,167 @@
+#include "ui/actions/TSavedScans.h"
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+
+#include "core/CommandLine.h"
+#include "core/snapshot/Growth.h"
+#include "core/snapshot/SnapshotReader.h"
+#include "core/snapshot/SnapshotWriter.h"
+#include "platform/SnapshotFile.h"
+#include "platform/System.h"
+#include "ui/BytesText.h"
+#include "ui/actions/TScanRunner.h"
+#include "ui/main/Desktop.h"
+#include "ui/main/TFolderModel.h"
+
+namespace varnelok {
+
+namespace {
+
+// The name offered for a new saved scan: the folder's own name.
+std::string SuggestedName(const TFolderTree& tree) {
+  std::string name(tree.First()->NameView());
+  while (name.size() > 1 && name.back() == '/') name.pop_back();
+  const size_t slash = name.rfind('/');
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  return (name.empty() ? std::string("root") : name) + ".json";
+}
+
+}  // namespace
+
+TSavedScans::TSavedScans(TActionHost host, TScanFileChooser& files, std::function<std::string()> directory,
+                         QObject* parent)
+    : TWindowAction(std::move(host), parent), Files(files), Directory(std::move(directory)) {}
+
+TSavedScans::~TSavedScans() = default;
+
+bool TSavedScans::ShowsGrowth() const { return SavedScan != nullptr && InGrowth(*Host.Tree); }
+
+const TFolderTree* TSavedScans::Compared() const { return ShowsGrowth() ? SavedScan.get() : nullptr; }
+
+bool TSavedScans::HasTree() const { return !Host.Tree->Empty() && !Host.Model->Scanning(); }
+
+void TSavedScans::ShowCaption(const std::string& suffix) {
+  emit CaptionChanged(FromBytes(TreeCaption(Directory(), *Host.State) + suffix));
+}
+
+void TSavedScans::ScanStarting() {
+  OpenedScan = false;
+  SavedScan.reset();
+  ShownInfo = TSnapshotInfo();
+  ShownInfo.Timestamp = std::time(nullptr);
+  ShownInfo.HasTimestamp = true;
+}
+
+void TSavedScans::OpenClick() {
+  if (Host.Runner->Running()) return;
+  if (const std::optional<std::string> chosen = Files.ChooseScanFile(Host.Window, false, {})) Open(*chosen);
+}
+
+void TSavedScans::Open(const std::string& path) {
+  if (Host.Runner->Running()) return;
+  TFolderTree loaded;
+  TSnapshotInfo info;
+  std::string message;
+  bool read = false;
+  TReadProgress progress;
+  Host.Runner->RunAside("Reading Saved Scan ... ", progress,
+                        [&] { read = ReadSnapshotFile(path, loaded, info, message, &progress); });
+  const bool closing = Host.Runner->Closing();
+  if (read && !closing) {
+    SavedScan.reset();
+    const std::unique_ptr<TScanOutput> output = Host.Output();
+    ShowSnapshot(*Host.Tree, *output, *Host.State, loaded, info, Host.Runner->Settings().HardLinksOnce);
+    OpenedScan = true;
+    ShownInfo = info;
+    emit Opened(std::string(Host.Tree->First()->NameView()));
+    emit TreeChanged();
+  }
+  if (!read && !closing) Host.ShowError(FromBytes(message));
+  Host.Runner->End();
+}
+
+void TSavedScans::SaveClick() {
+  if (Host.Runner->Running()) return;
+  if (!HasTree()) throw std::runtime_error("There is no scan to save");
+  if (const std::optional<std::string> chosen = Files.ChooseScanFile(Host.Window, true, SuggestedName(*Host.Tree))) {
+    Save(*chosen);
+  }
+}
+
+void TSavedScans::Save(const std::string& path) {
+  if (Host.Runner->Running() || !HasTree()) return;
+  const TProgramState& state = *Host.State;
+  TSnapshotInfo info = ShownInfo;
+  info.ProgName = "varnelok";
+  info.ProgVer = std::string(VersionText).substr(std::string_view(VersionText).rfind(' ') + 1);
+  info.HasDisk = state.Disk.ClusterSize > 0 && (!OpenedScan || ShownInfo.HasDisk);
+  info.HardLinksOnce = Host.Runner->Settings().HardLinksOnce || (OpenedScan && ShownInfo.HardLinksOnce);
+  info.Filtered = state.Filtered;
+  info.Disk = state.Disk;
+  info.ObjectCount = state.ObjectCount;
+  // Named by its absolute path, so that the file still says where it was taken.
+  info.RootName = Host.DesktopPath(std::string(Host.Tree->First()->NameView()));
+  TAtomicFileSink sink;
+  bool written = false;
+  TReadProgress progress;
+  const int threads = std::min(AvailableCpus(), 8);
+  // The tree is only read meanwhile, and input waits, so nothing changes it.
+  Host.Runner->RunAside("Saving Scan ... ", progress, [&] {
+    written = sink.Open(path) && WriteSnapshot(*Host.Tree, info, sink, threads) && sink.Commit();
+  });
+  if (!written) Host.ShowError(FromBytes("Cannot write '" + path + "': " + sink.ErrorText()));
+  Host.Runner->End();
+}
+
+void TSavedScans::CompareClick() {
+  if (Host.Runner->Running()) return;
+  if (!HasTree()) throw std::runtime_error("Scan a directory or open a scan first");
+  if (const std::optional<std::string> chosen = Files.ChooseScanFile(Host.Window, false, {})) Compare(*chosen);
+}
+
+void TSavedScans::Compare(const std::string& path) {
+  if (Host.Runner->Running() || !HasTree()) return;
+  auto saved = std::make_unique<TFolderTree>();
+  TSnapshotInfo info;
+  std::string message;
+  bool read = false;
+  TReadProgress progress;
+  const int32_t measure = Host.Tree->Measure();
+  const bool linksOnce = Host.Runner->Settings().HardLinksOnce;
+  Host.Runner->RunAside("Reading Saved Scan ... ", progress, [&] {
+    read = ReadSnapshotFile(path, *saved, info, message, &progress);
+    if (!read) return;
+    // Counted as the tree shown counts.
+    ComputeTotals(*saved->First(), measure);
+    if (linksOnce) CountHardLinksOnce(*saved, measure);
+  });
+  const bool closing = Host.Runner->Closing();
+  if (read && !closing) {
+    ResetView([&] { ShowGrowth(*Host.Tree, *saved); });
+    SavedScan = std::move(saved);
+    SavedTime = info.Timestamp;
+    ShowCaption(GrowthSuffix(SavedTime));
+  }
+  if (!read && !closing) Host.ShowError(FromBytes(message));
+  Host.Runner->End();
+}
+
+void TSavedScans::LeaveGrowthView() {
+  if (!ShowsGrowth()) return;
+  ResetView([&] { LeaveGrowth(*Host.Tree); });
+  SavedScan.reset();
+  ShowCaption();
+}
+
+void TSavedScans::Remeasure(int32_t showType) {
+  if (!HasTree()) return;
+  ResetView([&] {
+    Host.Tree->SetMeasure(showType);
+    ComputeTotals(*Host.Tree->First(), showType);
+  });
+  ShowCaption();
+}
+
+}  // namespace varnelok

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/snapshot/Snapshot.h"
+#include "ui/actions/TWindowAction.h"
+
+namespace varnelok {
+
+class TScanFileChooser;
+
+// Saved scans in the window: saving the tree shown, showing a saved scan in its place, and
+// the growth view, which shows what grew since a saved scan. Each reads or writes on
+// another thread through the scan runner while the window paints, and ends in the error
+// box when it fails, leaving the tree shown as it was.
+class TSavedScans : public TWindowAction {
+  Q_OBJECT
+ public:
+  // files: asks the user which file (non-owning). directory: the directory shown.
+  TSavedScans(TActionHost host, TScanFileChooser& files, std::function<std::string()> directory, QObject* parent);
+  ~TSavedScans() override;
+
+  // The menu commands: ask for a file, then do as below.
+  void OpenClick();
+  void SaveClick();
+  void CompareClick();
+
+  // Shows the saved scan at path in place of the tree shown.
+  void Open(const std::string& path);
+  // Writes the tree shown to path, in full or not at all.
+  void Save(const std::string& path);
+  // Shows what grew in the tree shown since the saved scan at path.
+  void Compare(const std::string& path);
+  // Ends the growth view, labelling every folder with its total again.
+  void LeaveGrowthView();
+  // A saved scan shown in another measure: the totals made anew from its files.
+  void Remeasure(int32_t showType);
+  // A scan of the disk begins: the tree shown will be the directory as it is now.
+  void ScanStarting();
+
+  // The tree shown came from a saved scan.
+  bool ShowsSavedScan() const { return OpenedScan; }
+  bool ShowsGrowth() const;
+  // In the growth view, the saved scan compared with; null otherwise.
+  const TFolderTree* Compared() const;
+
+ signals:
+  // A saved scan is shown; directory is its root's name.
+  void Opened(const std::string& directory);
+
+ private:
+  TScanFileChooser& Files;
+  std::function<std::string()> Directory;
+  bool OpenedScan = false;
+  std::unique_ptr<TFolderTree> SavedScan;   // in the growth view: the saved scan compared with
+  int64_t SavedTime = 0;                   // ...and when it was taken
+  TSnapshotInfo ShownInfo;                 // when the tree shown was taken, for saving it
+
+  bool HasTree() const;
+  void ShowCaption(const std::string& suffix = {});
+};
+
+}  // namespace varnelok

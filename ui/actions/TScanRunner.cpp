@@ -1,0 +1,181 @@
+#include "ui/actions/TScanRunner.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+#include <exception>
+#include <system_error>
+#include <thread>
+
+#include "platform/System.h"
+
+namespace varnelok {
+
+namespace {
+
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Runs a step every 25 ms with the window painting until done() holds.
+void WaitPainting(const std::function<bool()>& done, const std::function<void()>& step) {
+  QEventLoop loop;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+    step();
+    if (done()) loop.quit();
+  });
+  timer.start(25);
+  if (!done()) loop.exec();
+}
+
+}  // namespace
+
+TScanRunner::TScanRunner(TScanRunnerHost host, QObject* parent) : QObject(parent), Host(std::move(host)) {
+  SetSettings(TScanSettings());
+}
+
+TScanRunner::~TScanRunner() = default;
+
+void TScanRunner::SetSettings(const TScanSettings& settings) {
+  ScanSettings = settings;
+  Excluder = std::make_unique<TGlobExcluder>();
+  // A pattern the settings file holds that is not a good glob is left out.
+  for (const std::string& pattern : settings.Excludes) Excluder->Add(pattern);
+}
+
+TScanFilter TScanRunner::Filter() const {
+  TScanFilter filter;
+  filter.HardLinksOnce = ScanSettings.HardLinksOnce;
+  filter.OneFileSystem = ScanSettings.OneFileSystem;
+  filter.Exclude = Excluder && !Excluder->Empty() ? Excluder.get() : nullptr;
+  return filter;
+}
+
+void TScanRunner::Begin(std::atomic<bool>& abort) {
+  emit Starting();
+  Busy = true;
+  AbortFlag = &abort;
+  qApp->installEventFilter(this);
+}
+
+void TScanRunner::Finish() {
+  qApp->removeEventFilter(this);
+  AbortFlag = nullptr;
+  Busy = false;
+}
+
+void TScanRunner::ShowCount(int64_t count) { Host.Panels[1]->setText(QString::number(count) + " Objects"); }
+
+void TScanRunner::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk) {
+  TScanProgress progress;
+  Begin(progress.Abort);
+  const std::unique_ptr<TScanOutput> output = Host.Output();
+  TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
+  TScanOptions options;
+  options.Threads = Host.Threads > 0 ? Host.Threads : DefaultThreads(AvailableCpus());
+  options.Progress = &progress;
+  options.Filter = Filter();
+  options.Wait = [this, &progress, shownBase](const std::function<bool()>& done) {
+    int64_t shown = -1;
+    WaitPainting(done, [&] {
+      const int64_t count = shownBase + progress.ObjectCount.load();
+      if (count != shown) ShowCount(shown = count);
+    });
+  };
+  struct TEnd {
+    TScanRunner& Runner;
+    ~TEnd() {
+      Runner.Finish();
+      emit Runner.WalkEnded();
+    }
+  } end{*this};
+  walk(env, options);
+}
+
+void TScanRunner::RunAside(const QString& status, TReadProgress& progress, const std::function<void()>& work) {
+  Begin(progress.Abort);
+  const QString before[2] = {Host.Panels[0]->text(), Host.Panels[1]->text()};
+  Host.Panels[0]->setText(status);
+  std::atomic<bool> done{false};
+  std::exception_ptr failure;
+  auto run = [&] {
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    done = true;
+  };
+  std::thread worker;
+  try {
+    worker = std::thread(run);
+  } catch (const std::system_error&) {
+    run();   // no thread to be had: the window waits
+  }
+  WaitPainting([&] { return done.load(); }, [&] {
+    if (const int64_t entries = progress.Entries.load(); entries > 0) ShowCount(entries);
+  });
+  if (worker.joinable()) worker.join();
+  Host.Panels[0]->setText(before[0]);
+  Host.Panels[1]->setText(before[1]);
+  Finish();
+  if (failure) {
+    End();
+    std::rethrow_exception(failure);
+  }
+}
+
+void TScanRunner::End() {
+  if (CloseAfterScan) {
+    HeldInput.clear();
+    QTimer::singleShot(0, this, [this] { emit CloseWanted(); });
+    return;
+  }
+  // Posted, so each reaches its receiver after this command has returned, in order.
+  for (auto& [receiver, event] : HeldInput) {
+    if (receiver) QCoreApplication::postEvent(receiver, event.release());
+  }
+  HeldInput.clear();
+}
+
+void TScanRunner::Stop() {
+  if (AbortFlag != nullptr) *AbortFlag = true;
+}
+
+bool TScanRunner::HoldClose() {
+  if (!Busy) return false;
+  CloseAfterScan = true;
+  Stop();
+  return true;
+}
+
+bool TScanRunner::eventFilter(QObject* watched, QEvent* event) {
+  // Input waits until the work has ended; the close request does not, so that closing
+  // the window stops the walk.
+  if (Busy && IsUserInput(event->type())) {
+    HeldInput.emplace_back(watched, std::unique_ptr<QEvent>(event->clone()));
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace varnelok

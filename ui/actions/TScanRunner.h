@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/Scan.h"
+#include "core/snapshot/Snapshot.h"
+#include "platform/GlobExcluder.h"
+#include "ui/main/ScanSettings.h"
+
+class QEvent;
+class QLabel;
+
+namespace varnelok {
+
+// What the runner works on. Non-owning: the window owns all of it and outlives the runner.
+struct TScanRunnerHost {
+  TFolderTree* Tree = nullptr;
+  TFileSystem* Fs = nullptr;
+  TProgramState* State = nullptr;
+  QLabel* Panels[2] = {nullptr, nullptr};   // the status bar: what runs, and the count
+  // A new output for what a walk writes besides the tree: the caption, the status panels.
+  std::function<std::unique_ptr<TScanOutput>()> Output;
+  int Threads = 0;   // 0: DefaultThreads of the machine's CPUs
+};
+
+// Runs the window's long work, one at a time: walks of the disk, and work aside such as
+// reading or writing a saved scan. The window keeps painting, shows the running count in
+// status panel 1, and the user's input waits until the work has returned; then End
+// delivers it in order. Also holds the scan options the walks use.
+class TScanRunner : public QObject {
+  Q_OBJECT
+ public:
+  TScanRunner(TScanRunnerHost host, QObject* parent);
+  ~TScanRunner() override;
+
+  bool Running() const { return Busy; }
+
+  // Runs walk on this thread with the count shown from shownBase on.
+  void RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk);
+  // Runs work on another thread, with status panel 0 showing status and panel 1 the
+  // entries of progress done so far; the panels get their texts back at the end. An error
+  // work throws is raised here again, after End.
+  void RunAside(const QString& status, TReadProgress& progress, const std::function<void()>& work);
+  // After the work and what it showed: delivers the input held meanwhile, or, when the
+  // window asked to close, drops it and signals CloseWanted.
+  void End();
+  // Stops the work running soon; it returns with what it has.
+  void Stop();
+  // The window is asked to close. With work running, stops it and returns true: the
+  // window stays until the work has ended and CloseWanted comes.
+  bool HoldClose();
+  // The window asked to close during the work that runs or just ran.
+  bool Closing() const { return CloseAfterScan; }
+
+  const TScanSettings& Settings() const { return ScanSettings; }
+  void SetSettings(const TScanSettings& settings);
+  // What the walks leave out or count once, from the settings.
+  TScanFilter Filter() const;
+
+ signals:
+  // Work begins: views stop what would change the tree meanwhile.
+  void Starting();
+  // A walk returned, also by an error: the tree may be new.
+  void WalkEnded();
+  // The window asked to close while work ran; the work has ended.
+  void CloseWanted();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TScanRunnerHost Host;
+  TScanSettings ScanSettings;
+  std::unique_ptr<TGlobExcluder> Excluder;
+  bool Busy = false;
+  bool CloseAfterScan = false;
+  std::atomic<bool>* AbortFlag = nullptr;   // stops the work running
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> HeldInput;
+
+  void Begin(std::atomic<bool>& abort);
+  void Finish();
+  void ShowCount(int64_t count);
+};
+
+}  // namespace varnelok

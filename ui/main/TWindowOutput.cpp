@@ -1,0 +1,33 @@
+#include "ui/main/TWindowOutput.h"
+
+#include <QLabel>
+#include <QTreeView>
+
+#include "ui/BytesText.h"
+#include "ui/main/TFolderModel.h"
+
+namespace varnelok {
+
+TWindowOutput::TWindowOutput(QWidget& window, QLabel* const* panels, TFolderModel& model, QTreeView& view,
+                             std::function<void()> clearing)
+    : Window(window), Panels(panels), Model(model), View(view), Clearing(std::move(clearing)) {}
+
+void TWindowOutput::SetCaption(const std::string& caption) { Window.setWindowTitle(FromBytes(caption)); }
+
+void TWindowOutput::SetStatusText(int panel, const std::string& text) {
+  if (panel == 0 || panel == 1) Panels[panel]->setText(FromBytes(text));
+}
+
+void TWindowOutput::TreeClearing() {
+  Clearing();
+  Model.ScanStarting();
+}
+
+void TWindowOutput::TreeCleared() { View.viewport()->repaint(); }
+
+void TWindowOutput::ExpandRoot(TNode&) {
+  Model.ScanEnded();
+  View.expand(Model.index(0, 0));
+}
+
+}  // namespace varnelok
