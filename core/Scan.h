@@ -68,7 +68,14 @@ struct TScanFilter {
 };
 
 struct TScanOptions {
-  int Threads = 0;                  // 0: DefaultThreads of the CPUs of the affinity mask
+  // Worker threads; 0: DefaultThreads(Cpus) to start with, and more while they wait on the
+  // file system (see ScanFolder).
+  int Threads = 0;
+  int Cpus = 0;                     // the CPUs the process may use; 0: its affinity mask's
+  // A folder whose listing, or the measurement of one of its entries, has not come back
+  // after this long is given up: it keeps what was read and says "not answering"
+  // (ETIMEDOUT). 0: calls are waited for as long as they take.
+  int64_t TimeoutMs = 30000;
   TScanFilter Filter;
   TScanProgress* Progress = nullptr;
   // Called on the scanning thread while the workers walk; it must return once done()

@@ -27,7 +27,8 @@ struct TScanRunnerHost {
   QLabel* Panels[2] = {nullptr, nullptr};   // the status bar: what runs, and the count
   // A new output for what a walk writes besides the tree: the caption, the status panels.
   std::function<std::unique_ptr<TScanOutput>()> Output;
-  int Threads = 0;   // 0: DefaultThreads of the machine's CPUs
+  int Threads = 0;   // 0: as many as the CPUs the process may use and the file system ask
+  int64_t TimeoutMs = 30000;   // see TScanOptions::TimeoutMs
 };
 
 // Runs the window's long work, one at a time: walks of the disk, and work aside such as
