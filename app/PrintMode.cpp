@@ -33,6 +33,7 @@ bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, T
   TScanOptions options;
   options.Threads = line.Threads;
   options.Cpus = AvailableCpus();
+  options.ThreadTimes = ThreadRunTimes;
   options.TimeoutMs = line.Timeout * 1000;
   TGlobExcluder exclude;
   if (std::optional<std::string> problem = ScanFilterOf(line, exclude, options.Filter)) {

@@ -76,6 +76,10 @@ struct TScanOptions {
   // after this long is given up: it keeps what was read and says "not answering"
   // (ETIMEDOUT). 0: calls are waited for as long as they take.
   int64_t TimeoutMs = 30000;
+  // The nanoseconds a thread (by its id) has run and waited to run, so that the walk tells
+  // workers waiting on the file system from workers waiting for a CPU on a busy machine.
+  // Null: the process's CPU time is all the walk goes by.
+  std::function<bool(int tid, int64_t& run, int64_t& wait)> ThreadTimes;
   TScanFilter Filter;
   TScanProgress* Progress = nullptr;
   // Called on the scanning thread while the workers walk; it must return once done()

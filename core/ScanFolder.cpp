@@ -10,6 +10,8 @@
 #include <new>
 #include <thread>
 
+#include <unistd.h>
+
 #include "core/Threads.h"
 #include <vector>
 
@@ -159,6 +161,8 @@ struct TWorkerSlot {
   const TListSink* Sink = nullptr;
   uint64_t SeenStep = 0;         // the watcher's last look
   std::chrono::steady_clock::time_point SeenAt;
+  std::atomic<int> Tid{0};       // the thread's id, once it runs
+  int64_t Active = -1;           // ns it had run or waited to run at the last sample
 };
 
 struct TWorkerQueue {
@@ -187,6 +191,7 @@ class TWalk {
 
   void Run(TNode& root, const TScanOptions& options) {
     Root = &root;
+    ThreadTimes = options.ThreadTimes;
     Outstanding = 1;
     Queued = 1;
     Queues[0].Tasks.push_back({&root, nullptr});
@@ -236,6 +241,7 @@ class TWalk {
   std::condition_variable WatchWake;
   bool Done = false;                    // the workers are gone: the watcher ends
   int64_t GivenUpCount = 0;
+  std::function<bool(int, int64_t&, int64_t&)> ThreadTimes;
   std::vector<TWorkerQueue> Queues;
   std::vector<TArena> Arenas;
   std::vector<size_t> NodeCounts;
@@ -264,6 +270,7 @@ class TWalk {
     Started = slot + 1;
     const bool started = StartDetached([this, slot, crew = Crew, watch = Slots[static_cast<size_t>(slot)].Watch] {
       TWatchedFileSystem::SetSlot(watch.get());
+      Slots[static_cast<size_t>(slot)].Tid = static_cast<int>(gettid());
       Work(static_cast<size_t>(slot));
       TWatchedFileSystem::SetSlot(nullptr);
       std::lock_guard<std::mutex> guard(crew->Lock);
@@ -286,6 +293,7 @@ class TWalk {
     constexpr int TicksPerSample = 2;
     auto lastCpu = ProcessCpuTime();
     auto lastWall = steady_clock::now();
+    TGrowthPolicy growth(Shape.Cpus, Shape.Limit);
     for (int tick = 1;; ++tick) {
       {
         std::unique_lock<std::mutex> guard(WatchLock);
@@ -293,7 +301,7 @@ class TWalk {
       }
       const auto now = steady_clock::now();
       LookForHungCalls(now);
-      if (tick % TicksPerSample != 0 || Started.load() >= Shape.Limit) continue;
+      if (tick % TicksPerSample != 0 || Started.load() >= Shape.Limit || growth.Stopped()) continue;
       TWalkSample sample;
       {
         std::lock_guard<std::mutex> guard(Crew->Lock);
@@ -303,11 +311,41 @@ class TWalk {
       sample.Queued = Queued.load();
       const auto cpu = ProcessCpuTime();
       sample.Cpu = cpu - lastCpu;
+      if (ThreadTimes) SampleThreads(sample);
       sample.Wall = now - lastWall;
       lastCpu = cpu;
       lastWall = now;
-      const int add = std::min(WorkersToAdd(sample, Shape.Cpus, Shape.Limit), Shape.Limit - Started.load());
+      const int add = std::min(growth.Next(sample, CallsMade()), Shape.Limit - Started.load());
       for (int i = 0; i < add && StartWorker(); ++i) {}
+    }
+  }
+
+  // Calls of the file system made so far (two steps each), of the workers not given up.
+  int64_t CallsMade() const {
+    uint64_t steps = 0;
+    const int started = Started.load();
+    for (int i = 0; i < started; ++i) {
+      if (!Slots[static_cast<size_t>(i)].Abandoned) steps += Slots[static_cast<size_t>(i)].Watch->Step();
+    }
+    return static_cast<int64_t>(steps / 2);
+  }
+
+  // The time each worker ran or waited to run since the last sample, of the workers seen
+  // at both.
+  void SampleThreads(TWalkSample& sample) {
+    sample.PerThread = true;
+    sample.Workers = 0;
+    sample.Cpu = {};
+    const int started = Started.load();
+    for (int i = 0; i < started; ++i) {
+      TWorkerSlot& slot = Slots[static_cast<size_t>(i)];
+      int64_t run = 0, wait = 0;
+      if (slot.Abandoned || slot.Tid.load() == 0 || !ThreadTimes(slot.Tid.load(), run, wait)) continue;
+      if (slot.Active >= 0) {
+        ++sample.Workers;
+        sample.Cpu += std::chrono::nanoseconds(run + wait - slot.Active);
+      }
+      slot.Active = run + wait;
     }
   }
 

@@ -114,9 +114,28 @@ int WorkersToAdd(const TWalkSample& sample, int cpus, int limit) {
   if (sample.Workers <= 0 || sample.Workers >= limit || sample.Sleeping > 0) return 0;
   if (sample.Queued <= 0 || sample.Wall.count() <= 0) return 0;
   // Busy workers that leave more than half of the CPUs they could use idle are waiting.
-  const int64_t could = std::min(sample.Workers, cpus) * sample.Wall.count();
+  const int64_t could = (sample.PerThread ? sample.Workers : std::min(sample.Workers, cpus)) * sample.Wall.count();
   if (sample.Cpu.count() * 2 >= could) return 0;
   return std::min({sample.Workers, limit - sample.Workers, static_cast<int>(std::min<int64_t>(sample.Queued, limit))});
+}
+
+int TGrowthPolicy::Next(const TWalkSample& sample, int64_t calls) {
+  const double seconds = std::chrono::duration<double>(sample.Wall).count();
+  const double rate = seconds > 0 ? static_cast<double>(calls - LastCalls) / seconds : 0;
+  LastCalls = calls;
+  if (Done) return 0;
+  if (RateBefore >= 0) {
+    if (rate < 1.25 * RateBefore) {
+      Done = true;
+      return 0;
+    }
+    RateBefore = -1;
+  }
+  const int wanted = WorkersToAdd(sample, Cpus, Limit);
+  const int add = std::min(wanted, LastWanted);
+  LastWanted = add > 0 ? 0 : wanted;
+  if (add > 0) RateBefore = rate;
+  return add;
 }
 
 std::chrono::nanoseconds ProcessCpuTime() {

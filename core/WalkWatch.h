@@ -71,14 +71,40 @@ struct TWalkSample {
   int Workers = 0;             // started and not given up
   int Sleeping = 0;            // waiting for work
   int64_t Queued = 0;          // folders waiting for a worker
-  std::chrono::nanoseconds Cpu{0};    // CPU time the process used since the last sample
+  // Since the last sample: with PerThread, the time the workers ran or waited to run, each
+  // counted; else the CPU time the whole process used.
+  std::chrono::nanoseconds Cpu{0};
+  bool PerThread = false;
   std::chrono::nanoseconds Wall{0};   // time since the last sample
 };
 
 // How many workers to add: as many again (up to limit) when every worker is busy, folders
-// wait, and the CPUs are mostly idle, i.e. the workers wait on the file system (a cold
-// disk, a network, a slow FUSE daemon) rather than run. cpus: the CPUs the process may use.
+// wait, and the workers spend most of their time blocked, i.e. waiting on the file system
+// (a cold disk, a network, a slow FUSE daemon) rather than running or waiting for a CPU.
+// Without PerThread figures, a process that leaves most of its CPUs idle counts as blocked.
+// cpus: the CPUs the process may use.
 int WorkersToAdd(const TWalkSample& sample, int cpus, int limit);
+
+// Decides, sample after sample, when a walk adds workers: when two samples in a row say
+// WorkersToAdd (on a busy machine one alone may catch the workers between turns on a
+// CPU), and only while each growth pays: when the calls of the file system made per second
+// have not gone up by a quarter in the sample after one, the workers wait on something
+// more threads do not help with (a lock, a disk that is already busy), and the walk grows
+// no more.
+class TGrowthPolicy {
+ public:
+  TGrowthPolicy(int cpus, int limit) : Cpus(cpus), Limit(limit) {}
+  // sample: as WorkersToAdd takes it; calls: made so far. Returns the workers to add.
+  int Next(const TWalkSample& sample, int64_t calls);
+  bool Stopped() const { return Done; }
+
+ private:
+  int Cpus, Limit;
+  int LastWanted = 0;
+  int64_t LastCalls = 0;
+  double RateBefore = -1;   // calls per second in the sample that decided the last growth
+  bool Done = false;
+};
 
 // The CPU time the whole process has used.
 std::chrono::nanoseconds ProcessCpuTime();

@@ -1,5 +1,6 @@
 #include "platform/System.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -46,6 +47,19 @@ void AddQuotas(const std::string& mount, const TCgroupPath& group, std::vector<i
 }
 
 }  // namespace
+
+bool ThreadRunTimes(int tid, int64_t& run, int64_t& wait) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/self/task/%d/schedstat", tid);
+  FILE* file = std::fopen(path, "r");
+  if (file == nullptr) return false;
+  long long ran = 0, waited = 0;
+  const bool read = std::fscanf(file, "%lld %lld", &ran, &waited) == 2;
+  std::fclose(file);
+  run = ran;
+  wait = waited;
+  return read;
+}
 
 int AvailableCpus() {
   std::vector<int> quotas;

@@ -48,6 +48,36 @@ TEST(WalkWatchTest, WorkersAddedOnlyWhileTheyWaitOnTheFileSystem) {
   }
 }
 
+// Growth needs two samples in a row that want it, and stops for good once one does not
+// bring a quarter more calls a second.
+TEST(WalkWatchTest, GrowthGoesOnWhileItPays) {
+  TWalkSample blocked;
+  blocked.Workers = 4;
+  blocked.Queued = 100;
+  blocked.Cpu = 1ms;
+  blocked.Wall = 20ms;
+  TWalkSample busy = blocked;
+  busy.Cpu = 80ms;
+  struct TStep {
+    const TWalkSample* Sample;
+    int64_t Calls;   // made in the sample
+    int Add;
+  };
+  const std::vector<TStep> pays = {{&blocked, 100, 0}, {&blocked, 100, 4}, {&blocked, 200, 0}, {&blocked, 200, 4},
+                                   {&blocked, 400, 0}, {&busy, 400, 0},    {&blocked, 400, 0}, {&blocked, 400, 4}};
+  const std::vector<TStep> stalls = {{&blocked, 100, 0}, {&blocked, 100, 4}, {&blocked, 110, 0},
+                                     {&blocked, 110, 0}, {&blocked, 110, 0}};
+  for (const auto* steps : {&pays, &stalls}) {
+    TGrowthPolicy growth(8, 256);
+    int64_t calls = 0;
+    for (size_t i = 0; i < steps->size(); ++i) {
+      calls += (*steps)[i].Calls;
+      EXPECT_EQ(growth.Next(*(*steps)[i].Sample, calls), (*steps)[i].Add) << "sample " << i;
+    }
+    EXPECT_EQ(growth.Stopped(), steps == &stalls);
+  }
+}
+
 // Calls that block until the test opens the gate, shared with the threads left behind.
 struct TGate {
   std::mutex Lock;

@@ -93,6 +93,7 @@ void TScanRunner::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&,
   TScanOptions options;
   options.Threads = Host.Threads;
   options.Cpus = AvailableCpus();
+  options.ThreadTimes = ThreadRunTimes;
   options.TimeoutMs = Host.TimeoutMs;
   options.Progress = &progress;
   options.Filter = Filter();
