@@ -3,14 +3,17 @@
 #   ./build.sh          install and build; the program is build/varnelok
 #   ./build.sh test     the same, then every test, and a short run of the fuzzer
 #   ./build.sh package  install and build, then make the Debian package build/varnelok_*.deb
+# CMAKE_BUILD_PARALLEL_LEVEL=N limits the build, and the tests, to N jobs at once.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
-          libicu-dev libglib2.0-dev zlib1g-dev fonts-dejavu-core hicolor-icon-theme)
+          libicu-dev libglib2.0-dev zlib1g-dev fonts-dejavu-core hicolor-icon-theme
+          libxxhash-dev)
 if [ "${1:-}" = test ]; then
   packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev dbus-daemon ncdu gdu libfuse3-dev fuse3)
-  packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file)
+  packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file lintian systemd)
+  packages+=(openssh-client openssh-server)
 fi
 if [ "${1:-}" = package ]; then
   packages+=(dpkg-dev file)
@@ -48,5 +51,5 @@ if [ "${1:-}" = test ]; then
     exit 1
   fi
   echo "fuzzing the saved-scan reader: $(grep -o 'Done [0-9]* runs' build-fuzz/snapshot-fuzz.log), no failure"
-  (cd build && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+  (cd build && ctest --output-on-failure --timeout 300 -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}")
 fi

@@ -7,7 +7,10 @@
 #include "core/TextReport.h"
 #include "platform/GlobExcluder.h"
 #include "platform/IcuCollator.h"
+#include "platform/RemoteCommand.h"
 #include "platform/System.h"
+#include "app/HistoryMode.h"
+#include "app/RemoteMode.h"
 #include "app/SnapshotMode.h"
 
 namespace varnelok {
@@ -27,6 +30,7 @@ std::optional<std::string> ScanFilterOf(const TCommandLine& line, TGlobExcluder&
 
 bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, TTextOutput& text, TProgramState& state,
                  std::ostream& err) {
+  if (IsRemoteAddress(line.Directory)) return ScanRemoteForText(line, tree, text, state, err);
   state.ShowType = line.ShowType;
   state.SortType = line.SortType;
   TScanEnv env{tree, fs, text, state};
@@ -75,6 +79,7 @@ int RunLargest(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std
 
 int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
   if (!line.ImportFile.empty()) return RunPrintImport(line, out, err);
+  if (IsHistoryCompare(line.CompareFile)) return RunPrintCompareHistory(line, fs, out, err);
   if (!line.CompareFile.empty()) return RunPrintCompare(line, fs, out, err);
   TFolderTree tree;
   TTextOutput text;

@@ -25,7 +25,7 @@ std::string ExecutableFolder() {
 int RunWindowModule(int argc, char** argv) {
   const std::string folder = ExecutableFolder();
   const std::vector<std::string> places = {folder + "/varnelok-window.so",
-                                           folder + "/../" VARNELOK_LIBDIR "/varnelok/varnelok-window.so"};
+                                           folder + "/../" VARNELOK_LIBDIR "/varnelok/modules/varnelok-window.so"};
   std::string problems;
   for (const std::string& place : places) {
     void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);

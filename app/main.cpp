@@ -8,6 +8,9 @@
 #include "core/CommandLine.h"
 #include "core/TextReport.h"
 #include "platform/LinuxFileSystem.h"
+#include "platform/Settings.h"
+#include "app/DuplicatesMode.h"
+#include "app/HistoryMode.h"
 #include "app/OutputStream.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
@@ -53,6 +56,20 @@ int main(int argc, char** argv) {
     case TRunMode::Treemap: {
       TLinuxFileSystem fs;
       return RunTreemap(line, fs, std::cerr);
+    }
+    case TRunMode::Duplicates: {
+      std::ios::sync_with_stdio(false);
+      TLinuxFileSystem fs;
+      TOutputStream out(STDOUT_FILENO);
+      return FinishOutput(out, RunDuplicates(line, fs, out, std::cerr));
+    }
+    case TRunMode::Record: {
+      TLinuxFileSystem fs;
+      return RunRecord(line, fs, TSettingsStore().ReadText("History", "Keep").value_or(""), std::cerr);
+    }
+    case TRunMode::History: {
+      TOutputStream out(STDOUT_FILENO);
+      return FinishOutput(out, RunHistory(line, out, std::cerr));
     }
     case TRunMode::Window: break;
   }

@@ -14,6 +14,7 @@
 #include <random>
 
 #include "core/Scan.h"
+#include "core/TreeVisit.h"
 #include "platform/IcuCollator.h"
 #include "ui/main/TExpandAll.h"
 #include "ui/main/TFolderModel.h"
@@ -98,14 +99,11 @@ void RunUntil(QTreeView& view, F done) {
 // Folders shown below node once every folder with subfolders is open down to the limits.
 int64_t ShownBelow(QTreeView& view, TFolderModel& model, TNode& node) {
   int64_t shown = 0;
-  std::vector<TNode*> stack{&node};
-  while (!stack.empty()) {
-    TNode* n = stack.back();
-    stack.pop_back();
-    if (n->ChildCount == 0 || !view.isExpanded(model.IndexOf(n))) continue;
-    shown += n->ChildCount;
-    for (uint32_t i = 0; i < n->ChildCount; ++i) stack.push_back(n->Children[i]);
-  }
+  VisitTree(node, [&](TNode& n) {
+    if (n.ChildCount == 0 || !view.isExpanded(model.IndexOf(&n))) return TVisit::Skip;
+    shown += n.ChildCount;
+    return TVisit::Descend;
+  });
   return shown;
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/History.h"
+
 namespace varnelok {
 
 namespace {
@@ -15,7 +17,8 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
 }
 
 constexpr uint32_t In(TRunMode mode) { return 1u << static_cast<unsigned>(mode); }
-constexpr uint32_t Scanning = In(TRunMode::Print) | In(TRunMode::Largest) | In(TRunMode::Export) | In(TRunMode::Treemap);
+constexpr uint32_t Scanning = In(TRunMode::Print) | In(TRunMode::Largest) | In(TRunMode::Export) | In(TRunMode::Treemap) |
+                              In(TRunMode::Duplicates) | In(TRunMode::Record);
 constexpr uint32_t Listing = In(TRunMode::Print) | In(TRunMode::Largest);
 constexpr uint32_t Everywhere = ~0u;
 
@@ -90,6 +93,13 @@ bool SetHardLinks(TCommandLine& line, const TWord& word) {
   return true;
 }
 
+bool SetKeep(TCommandLine& line, const TWord& word) {
+  line.Keep = word.Value;
+  if (ParseKeepPolicy(word.Value)) return true;
+  line.Problem = "bad value in --keep=" + word.Value + " (all, or tiers such as 7d:all,1m:1d,3m:1w,2y:1m)";
+  return false;
+}
+
 // An option of the command line, after the mode word.
 struct TOption {
   const char* Name;   // "--threads", or "-x"
@@ -115,6 +125,8 @@ constexpr TOption Options[] = {
     {"--one-file-system", false, Scanning, SetFlag<&TCommandLine::OneFileSystem>},
     {"--exclude", true, Scanning, AddText<&TCommandLine::Excludes>},
     {"--exclude-from", true, Scanning, AddText<&TCommandLine::ExcludeFiles>},
+    {"--min-size", true, In(TRunMode::Duplicates), SetNumber<&TCommandLine::MinSize, 0, INT64_MAX>},
+    {"--keep", true, In(TRunMode::Record), SetKeep},
 };
 
 // Why the saved-scan options of --print do not fit together or with the directory, or
@@ -152,6 +164,9 @@ constexpr TMode Modes[] = {
     {"--largest", true, TRunMode::Largest, SetNumber<&TCommandLine::Largest, 1, INT64_MAX>, DirectoryProblem},
     {"--treemap", true, TRunMode::Treemap, SetFile<&TCommandLine::TreemapFile>, DirectoryProblem},
     {"--export", true, TRunMode::Export, SetFile<&TCommandLine::ExportFile, true>, ExportProblem},
+    {"--duplicates", false, TRunMode::Duplicates, SetMode<TRunMode::Duplicates>, DirectoryProblem},
+    {"--record", false, TRunMode::Record, SetMode<TRunMode::Record>, DirectoryProblem},
+    {"--history", false, TRunMode::History, SetMode<TRunMode::History>, DirectoryProblem},
 };
 
 TWord SplitWord(const std::string& word) {
@@ -273,11 +288,16 @@ std::string UsageText() {
          "                [--] DIRECTORY\n"
          "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [SCAN OPTIONS] [--]\n"
          "                DIRECTORY\n"
+         "       varnelok --duplicates [--min-size=BYTES] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+         "       varnelok --record [--keep=K] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+         "       varnelok --history [--] DIRECTORY\n"
          "\n"
          "Shows where the space in a directory tree goes. DIRECTORY is every word after the\n"
          "options, joined with single blanks: one directory, never several, so a path with\n"
          "blanks needs no quotes (varnelok /media/My Disk). \"--\" ends the options. An option's\n"
          "value follows its \"=\" or comes as the next word (--threads=8 or --threads 8).\n"
+         "A DIRECTORY ssh://[USER@]HOST[:PORT]/PATH is scanned on HOST over ssh, by the first\n"
+         "of varnelok, ncdu and gdu found there.\n"
          "\n"
          "  --print      print the folder tree on standard output instead of opening a window\n"
          "  --largest=N  print the N largest files below the directory, with their paths\n"
@@ -290,12 +310,23 @@ std::string UsageText() {
          "               keeps them waiting)\n"
          "  --timeout=S  give up a folder whose file system has not answered for S seconds\n"
          "               (default 30; 0 waits for ever)\n"
+         "  --duplicates print the groups of identical files below the directory, each path on a\n"
+         "               line and a blank line after each group, most space to get back first\n"
+         "  --min-size=B with --duplicates: compare files of at least B bytes only (default 1)\n"
          "\n"
          "Saved scans, in ncdu's JSON export format:\n"
          "  --export=FILE   scan and save every folder and file to FILE (- for standard output;\n"
          "                  gzip-compressed when FILE ends in .gz)\n"
          "  --import=FILE   show a saved scan: ours, ncdu's or gdu's, also gzip-compressed\n"
          "  --compare=FILE  scan, and show what grew since the saved scan\n"
+         "\n"
+         "History of a directory's scans, kept in $XDG_STATE_HOME/varnelok/history:\n"
+         "  --record        scan, and add the scan to the directory's history\n"
+         "  --keep=K        what --record keeps of older scans: all, or tiers AGE:EVERY\n"
+         "                  (default 7d:all,1m:1d,3m:1w,2y:1m, or [History] Keep= of the settings)\n"
+         "  --history       list the recorded scans: time, total in bytes, change\n"
+         "  --compare=history:WHEN  compare with the newest recorded scan at or before WHEN:\n"
+         "                  Nd, Nw, Nm, Ny (days, weeks, months, years ago) or YYYY-MM-DD\n"
          "\n"
          "Scan options, in every mode that scans:\n"
          "  --hard-links=once      count a file with several names once (default: each)\n"

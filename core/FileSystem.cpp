@@ -1,6 +1,7 @@
 #include "core/FileSystem.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace varnelok {
 
@@ -15,6 +16,21 @@ int TFileSystem::OpenBelow(int ancestor, std::string_view path, TDirInfo& info, 
     at = end + 1;
   }
   return fd;
+}
+
+int TFileSystem::OpenFile(int, std::string_view, TReadPattern, TFileState&, int& err) {
+  err = ENOSYS;
+  return -1;
+}
+
+int64_t TFileSystem::ReadFile(int, int64_t, void*, size_t, int& err) {
+  err = ENOSYS;
+  return -1;
+}
+
+bool TFileSystem::StateOf(int, TFileState&, int& err) {
+  err = ENOSYS;
+  return false;
 }
 
 }  // namespace varnelok

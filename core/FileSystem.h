@@ -49,6 +49,18 @@ struct TDiskSpace {
   int64_t FreeBytes = 0;     // bytes available to the user
 };
 
+// What an open file is at the moment of asking.
+struct TFileState {
+  bool Regular = false;
+  int64_t Size = 0;
+  int64_t MtimeNs = 0;      // modification time, nanoseconds since the epoch
+  uint64_t Dev = 0;
+  uint64_t Ino = 0;
+};
+
+// How a file opened for reading is about to be read.
+enum class TReadPattern : uint8_t { Whole, Blocks };
+
 // The file system as the scan sees it. Handles are small non-negative integers. Every
 // method may be called from several threads at once.
 class TFileSystem {
@@ -74,6 +86,17 @@ class TFileSystem {
   virtual bool QueryDiskSpace(const std::string& path, TDiskSpace& space) = 0;
   // A short text for an errno value, as the user reads it.
   virtual std::string ErrorText(int err) = 0;
+
+  // Reading files. Opens the file at path (names joined with "/") below the folder of
+  // ancestor for reading, following no link on the way or at its end, and tells what it
+  // is. Whole: it is read from start to end (read-ahead); Blocks: a few blocks only.
+  // Returns a handle that Close closes, or -1 with err set. The default reads nothing.
+  virtual int OpenFile(int ancestor, std::string_view path, TReadPattern pattern, TFileState& state, int& err);
+  // Reads up to bytes at offset of file into buffer. Returns the bytes read, 0 at the end,
+  // or -1 with err set.
+  virtual int64_t ReadFile(int file, int64_t offset, void* buffer, size_t bytes, int& err);
+  // What file is now; false with err set when that cannot be had.
+  virtual bool StateOf(int file, TFileState& state, int& err);
 };
 
 }  // namespace varnelok

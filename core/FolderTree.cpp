@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "core/TreeVisit.h"
+
 namespace varnelok {
 
 namespace {
@@ -141,21 +143,14 @@ int64_t MeasuredSize(const TFileEntry& entry, int32_t showType) {
 }
 
 void ComputeTotals(TNode& top, int32_t showType) {
-  // Children before parents, without recursion: trees may be far deeper than the stack.
-  std::vector<TNode*> order{&top};
-  for (size_t i = 0; i < order.size(); ++i) {
-    const TNode* node = order[i];
-    order.insert(order.end(), node->Children, node->Children + node->ChildCount);
-  }
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    TNode& node = **it;
+  // Children before parents.
+  VisitTreeAfter(top, [showType](TNode& node) {
     int64_t total = 0;
     int64_t newest = node.Mtime;
-    TFileTableReader files = node.FileTable();
-    for (TFileEntry entry; files.Next(entry);) {
+    EachFile(node, [&](const TFileEntry& entry, size_t) {
       total = AddSizes(total, MeasuredSize(entry, showType));
       newest = std::max(newest, entry.Mtime);
-    }
+    });
     int64_t entries = static_cast<int64_t>(node.FileCount) + node.ChildCount;
     for (uint32_t c = 0; c < node.ChildCount; ++c) {
       const TNode& child = *node.Children[c];
@@ -166,7 +161,7 @@ void ComputeTotals(TNode& top, int32_t showType) {
     node.Entries = entries;
     node.Newest = newest;
     SetSizeData(node, total, showType);
-  }
+  });
 }
 
 void SetSizeData(TNode& node, int64_t size, int32_t showType) {

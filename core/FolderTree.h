@@ -123,6 +123,8 @@ class TFolderTree {
   static void SetChildren(TNode* parent, TNode** children, uint32_t count);
   // Takes ownership of a scan's arena.
   void Adopt(TArena&& arena, size_t nodes);
+  // Nodes made in the main arena and added to the tree.
+  void Count(size_t nodes) { Nodes += nodes; }
   // Nodes taken out of the tree: they no longer count, though their memory stays.
   void Forget(size_t nodes) { Nodes -= std::min(nodes, Nodes); }
   // Exchanges the whole contents, nodes and measure, with other. A tree built aside (an

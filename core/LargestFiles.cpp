@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/TreeVisit.h"
+
 namespace varnelok {
 
 std::vector<TFileRef> FilesOf(const TNode& folder, int32_t showType) {
   std::vector<TFileRef> files;
   files.reserve(folder.FileCount);
-  TFileTableReader table = folder.FileTable();
-  TFileRef ref;
-  ref.Folder = &folder;
-  while (table.Next(ref.Entry, &ref.Offset)) {
-    ref.Measured = MeasuredSize(ref.Entry, showType);
-    files.push_back(ref);
-  }
+  EachFile(folder, [&](const TFileEntry& entry, size_t offset) {
+    files.push_back({&folder, offset, entry, MeasuredSize(entry, showType)});
+  });
   return files;
 }
 
@@ -78,26 +76,21 @@ std::vector<TFileRef> LargestBelow(const TNode& top, size_t count, int32_t showT
   TLargestOrder order(top);
   auto worse = [&order](const TFileRef& a, const TFileRef& b) { return order(a, b); };
   // A heap of the best count so far, the worst of them on top.
-  std::vector<const TNode*> stack{&top};
   TFileRef ref;
-  while (!stack.empty()) {
-    const TNode* folder = stack.back();
-    stack.pop_back();
-    for (uint32_t i = folder->ChildCount; i-- > 0;) stack.push_back(folder->Children[i]);
-    TFileTableReader table = folder->FileTable();
-    ref.Folder = folder;
-    while (table.Next(ref.Entry, &ref.Offset)) {
-      ref.Measured = MeasuredSize(ref.Entry, showType);
-      if (best.size() < count) {
-        best.push_back(ref);
-        std::push_heap(best.begin(), best.end(), worse);
-      } else if (ref.Measured >= best.front().Measured && order(ref, best.front())) {
-        std::pop_heap(best.begin(), best.end(), worse);
-        best.back() = ref;
-        std::push_heap(best.begin(), best.end(), worse);
-      }
+  VisitFiles(top, [&](const TNode& folder, const TFileEntry& entry, size_t offset) {
+    ref.Folder = &folder;
+    ref.Entry = entry;
+    ref.Offset = offset;
+    ref.Measured = MeasuredSize(entry, showType);
+    if (best.size() < count) {
+      best.push_back(ref);
+      std::push_heap(best.begin(), best.end(), worse);
+    } else if (ref.Measured >= best.front().Measured && order(ref, best.front())) {
+      std::pop_heap(best.begin(), best.end(), worse);
+      best.back() = ref;
+      std::push_heap(best.begin(), best.end(), worse);
     }
-  }
+  });
   std::sort_heap(best.begin(), best.end(), worse);
   return best;
 }

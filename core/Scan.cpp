@@ -7,6 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/TreeBuilder.h"
+#include "core/TreeVisit.h"
+
 namespace varnelok {
 
 namespace {
@@ -44,7 +47,7 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
   env.Tree.Clear();
   env.Out.TreeCleared();
   env.Tree.SetMeasure(state.ShowType);
-  TNode* root = env.Tree.AddRoot(RootName(scanPath));
+  TNode* root = TStoreBuilder(env.Tree).AddRoot(RootName(scanPath));
   ScanFolder(env, scanPath, *root, options, progress);
 
   TScanResult result;
@@ -131,25 +134,17 @@ void CountLinksOnce(std::vector<THardLink>& links, int32_t measure, int32_t show
 void CountHardLinksOnce(TFolderTree& tree, int32_t showType) {
   if (tree.Empty()) return;
   std::vector<THardLink> links;
-  std::vector<TNode*> stack{tree.First()};
   TTouched touched(showType);
-  while (!stack.empty()) {
-    TNode* folder = stack.back();
-    stack.pop_back();
-    stack.insert(stack.end(), folder->Children, folder->Children + folder->ChildCount);
-    TFileTableReader table = folder->FileTable();
-    TFileEntry entry;
-    for (size_t offset = 0; table.Next(entry, &offset);) {
-      if (entry.Links < 2 || (entry.Marks & FileExcluded)) continue;
-      if (entry.Marks & FileUncounted) {
-        // Counted again first; CountLinksOnce then decides anew.
-        SetFileMarks(folder->Files, offset, static_cast<uint8_t>(entry.Marks & ~FileUncounted));
-        entry.Marks &= static_cast<uint8_t>(~FileUncounted);
-        touched.Change(folder, MeasuredSize(entry, tree.Measure()));
-      }
-      links.push_back({folder, offset, entry.Dev, entry.Ino});
+  VisitFiles(*tree.First(), [&](TNode& folder, TFileEntry entry, size_t offset) {
+    if (entry.Links < 2 || (entry.Marks & FileExcluded)) return;
+    if (entry.Marks & FileUncounted) {
+      // Counted again first; CountLinksOnce then decides anew.
+      SetFileMarks(folder.Files, offset, static_cast<uint8_t>(entry.Marks & ~FileUncounted));
+      entry.Marks &= static_cast<uint8_t>(~FileUncounted);
+      touched.Change(&folder, MeasuredSize(entry, tree.Measure()));
     }
-  }
+    links.push_back({&folder, offset, entry.Dev, entry.Ino});
+  });
   CountLinksOnce(links, tree.Measure(), showType);
 }
 
@@ -167,17 +162,12 @@ int64_t PercentOf(int64_t part, int64_t whole) {
 }
 
 void PercentLabels(TNode& top) {
-  // An explicit stack: trees may be far deeper than the call stack allows.
-  std::vector<TNode*> stack{&top};
-  while (!stack.empty()) {
-    TNode* node = stack.back();
-    stack.pop_back();
-    const int64_t percent = node->Parent == nullptr ? 100 : PercentOf(node->Size, node->Parent->Size);
-    node->Percent = static_cast<uint8_t>(std::clamp<int64_t>(percent, 0, 255));
-    node->Prefix = TPrefixKind::Percent;
-    node->NamePos = PercentLabel(node->Percent).NamePos;
-    for (uint32_t i = node->ChildCount; i-- > 0;) stack.push_back(node->Children[i]);
-  }
+  VisitTree(top, [](TNode& node) {
+    const int64_t percent = node.Parent == nullptr ? 100 : PercentOf(node.Size, node.Parent->Size);
+    node.Percent = static_cast<uint8_t>(std::clamp<int64_t>(percent, 0, 255));
+    node.Prefix = TPrefixKind::Percent;
+    node.NamePos = PercentLabel(node.Percent).NamePos;
+  });
 }
 
 }  // namespace varnelok

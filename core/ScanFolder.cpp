@@ -2,135 +2,39 @@
 // list it, sum its files, make nodes for its subfolders and queue them. Totals travel up
 // the tree as each folder's last child finishes, so no thread ever waits on another's
 // subtree and the result does not depend on which thread took which folder.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <thread>
-
-#include <unistd.h>
-
-#include "core/Threads.h"
 #include <vector>
 
+#include "core/FolderSink.h"
 #include "core/LargestFiles.h"
 #include "core/Scan.h"
+#include "core/Threads.h"
+#include "core/TreeBuilder.h"
+#include "core/WalkHandles.h"
 #include "core/WalkWatch.h"
 
 namespace varnelok {
 
 namespace {
 
-// An open folder whose subfolders have not all been opened yet. When too many handles are
-// open, the folder's own handle is closed (Fd -1) and its subfolders reopen it through
-// the nearest open ancestor, which the Parent chain keeps alive.
-struct THandle {
-  int Fd = -1;
-  std::atomic<uint32_t> Refs{0};
-  THandle* Parent = nullptr;   // owned reference, held only while Fd is -1
-  TNode* Node = nullptr;
-};
-
 struct TTask {
   TNode* Node;
   THandle* Parent;   // owned reference; null for the root
 };
 
-// Collects one listing: the packed table of its non-folder entries with their sum, and the
-// names of its subfolders.
-class TFolderSink : public TListSink {
- public:
-  int32_t ShowType = ShowBytes;
-  const TExcluder* Exclude = nullptr;
-  std::string Path;                    // of the folder listed, relative to the root, with "/"
-  bool KeepLinks = false;
-  std::vector<THardLink> Links;        // entries with several names, Folder not yet set
-  std::vector<uint8_t> ExcludedFolders;   // per subfolder, whether it is left out
-  int64_t Total = 0;
-  int64_t Entries = 0;
-  int64_t Newest = 0;
-  int MeasureError = 0;
-  uint8_t Dots = 0;
-  TFileTableWriter Files;
-  std::vector<char> Names;
-  std::vector<uint32_t> Ends;
-
- private:
-  bool LastExcluded = false;
-
- public:
-
-  void Reset() {
-    Total = Entries = Newest = 0;
-    MeasureError = 0;
-    Dots = 0;
-    Files.Clear();
-    Names.clear();
-    Ends.clear();
-    Links.clear();
-    ExcludedFolders.clear();
-  }
-  bool IsExcluded(std::string_view name) {
-    if (Exclude == nullptr) return false;
-    if (!Exclude->NeedsPath()) return Exclude->Excluded(name, {});
-    const size_t base = Path.size();
-    Path += name;
-    const bool excluded = Exclude->Excluded(name, Path);
-    Path.resize(base);
-    return excluded;
-  }
-  bool Wanted(std::string_view name) override {
-    LastExcluded = IsExcluded(name);
-    return !LastExcluded;
-  }
-  std::string_view Name(size_t i) const {
-    const uint32_t begin = i == 0 ? 0 : Ends[i - 1];
-    return {Names.data() + begin, Ends[i] - begin};
-  }
-  void Entry(std::string_view name, const TEntryStat& stat) override {
-    ++Entries;
-    if (stat.Kind == TEntryKind::Folder) {
-      if (name == "." || name == "..") {
-        ++Dots;
-        return;
-      }
-      Names.insert(Names.end(), name.begin(), name.end());
-      Ends.push_back(static_cast<uint32_t>(Names.size()));
-      if (Exclude != nullptr) ExcludedFolders.push_back(IsExcluded(name) ? 1 : 0);
-      return;
-    }
-    TFileEntry entry;
-    entry.Name = name;
-    entry.Kind = stat.Kind == TEntryKind::File ? TFileKind::Regular
-                                               : (stat.Kind == TEntryKind::Symlink ? TFileKind::Symlink : TFileKind::Other);
-    entry.Size = stat.Size;
-    entry.Allocated = stat.Allocated;
-    entry.Mtime = stat.Mtime;
-    entry.Links = stat.Links;
-    entry.Dev = stat.Dev;
-    entry.Ino = stat.Ino;
-    if (Exclude != nullptr && LastExcluded) {
-      entry.Marks |= FileExcluded;
-    } else if (stat.Error != 0) {
-      entry.Marks |= FileUnmeasured;
-      if (MeasureError == 0) MeasureError = stat.Error;
-    }
-    LastExcluded = false;
-    const size_t offset = Files.Append(entry);
-    if (KeepLinks && entry.Links > 1 && !(entry.Marks & FileExcluded)) Links.push_back({nullptr, offset, entry.Dev, entry.Ino});
-    Total = AddSizes(Total, MeasuredSize(entry, ShowType));
-    Newest = std::max(Newest, entry.Mtime);
-  }
-};
-
-// One descriptor a worker keeps for itself: the folder it last had to reopen, or last
-// closed for want of budget. Its subfolders, and the folders next to it, then need no
-// walk from a distant ancestor.
-struct TCachedFolder {
-  const TNode* Node = nullptr;
-  int Fd = -1;
+struct TWorkerQueue {
+  std::mutex Lock;
+  std::deque<TTask> Tasks;
 };
 
 // How many workers a walk has, and how long it waits for a call of the file system.
@@ -165,21 +69,16 @@ struct TWorkerSlot {
   int64_t Active = -1;           // ns it had run or waited to run at the last sample
 };
 
-struct TWorkerQueue {
-  std::mutex Lock;
-  std::deque<TTask> Tasks;
-};
-
 class TWalk {
  public:
   // budget: the handles the whole walk may have open at once (TFileSystem::HandleBudget).
   TWalk(TScanEnv& env, const std::string& scanPath, const TCrewShape& shape, int budget, TScanProgress& progress,
         const TScanFilter& filter)
       : Env(env), ScanPath(scanPath), Progress(progress), Filter(filter), Shape(shape), Slots(shape.Slots()),
-        Queues(shape.Slots()), Arenas(shape.Slots()), NodeCounts(shape.Slots(), 0), Caches(shape.Slots()),
-        PathScratch(shape.Slots()), WayScratch(shape.Slots()), Links(shape.Slots()) {
-    // What the workers do not hold themselves keeps folders open for their subfolders.
-    Budget = std::max(1, budget - 2 * static_cast<int>(shape.Slots()));
+        Queues(shape.Slots()), Handles(env.Fs, shape.Slots(), budget), ChildScratch(shape.Slots()),
+        Links(shape.Slots()) {
+    Builders.reserve(shape.Slots());
+    for (size_t i = 0; i < shape.Slots(); ++i) Builders.emplace_back(env.Tree, TStoreBuilder::TAside{});
   }
 
   // The names of files with several names that the walk met, when the filter asks.
@@ -215,11 +114,10 @@ class TWalk {
       WatchWake.notify_all();
       watcher.JoinAll();
     }
-    for (size_t i = 0; i < Arenas.size(); ++i) Env.Tree.Adopt(std::move(Arenas[i]), NodeCounts[i]);
+    for (TStoreBuilder& builder : Builders) builder.HandOver();
   }
 
-  // How many folders were given up because the file system did not answer.
-  int64_t GivenUp() const { return GivenUpCount; }
+  std::atomic<bool> OutOfMemory{false};
 
  private:
   struct TIdentity {
@@ -240,18 +138,13 @@ class TWalk {
   std::mutex WatchLock;
   std::condition_variable WatchWake;
   bool Done = false;                    // the workers are gone: the watcher ends
-  int64_t GivenUpCount = 0;
   std::function<bool(int, int64_t&, int64_t&)> ThreadTimes;
   std::vector<TWorkerQueue> Queues;
-  std::vector<TArena> Arenas;
-  std::vector<size_t> NodeCounts;
-  std::vector<TCachedFolder> Caches;
-  std::vector<std::string> PathScratch;
-  std::vector<std::vector<const TNode*>> WayScratch;
+  TWalkHandles Handles;
+  std::vector<TStoreBuilder> Builders;          // one per worker, building aside
+  std::vector<std::vector<TNode*>> ChildScratch;
   std::vector<std::vector<THardLink>> Links;
   std::vector<TIdentity> RootAncestors;   // the folders above the scanned one
-  int Budget = 1;
-  std::atomic<int> OpenHandles{0};
   std::atomic<int64_t> Outstanding{0};   // tasks queued or being processed
   std::atomic<int64_t> Queued{0};        // tasks waiting in some queue
   std::atomic<int> Sleepers{0};
@@ -373,17 +266,12 @@ class TWalk {
   void GiveUpWorker(size_t self) {
     TWorkerSlot& slot = Slots[self];
     slot.Abandoned = true;
-    ++GivenUpCount;
     TNode* node = slot.Task.Node;
     SetError(node, ETIMEDOUT);
     if (slot.Watch->Listing && slot.Sink != nullptr) {
       const auto& sink = static_cast<const TFolderSink&>(*slot.Sink);
       Progress.ObjectCount.fetch_add(sink.Entries, std::memory_order_relaxed);
-      TArena& arena = Arenas[self];
-      node->Files = arena.CopyBytes(sink.Files.Bytes());
-      node->FileBytes = static_cast<uint32_t>(sink.Files.Bytes().size());
-      node->FileCount = sink.Files.Size();
-      node->Dots = sink.Dots;
+      Builders[self].SetFiles(*node, sink.Files, sink.Dots);
       node->Size = sink.Total;
       node->Entries = static_cast<int64_t>(node->FileCount);
       node->Newest = std::max(node->Newest, sink.Newest);
@@ -416,6 +304,8 @@ class TWalk {
           Process(self, task, sink);
         } catch (const std::bad_alloc&) {
           // Out of memory: the walk stops everywhere, and the scan says it is incomplete.
+          // The folder keeps the reason; what it held open has been let go.
+          if (task.Node->Error == 0) SetError(task.Node, ENOMEM);
           OutOfMemory = true;
           Progress.Abort = true;
         }
@@ -431,13 +321,9 @@ class TWalk {
       --Sleepers;
       if (Outstanding.load() == 0) break;
     }
-    Uncache(self, -1);
+    Handles.Uncache(self, -1);
   }
 
- public:
-  std::atomic<bool> OutOfMemory{false};
-
- private:
   bool Pop(size_t self, TTask& task) {
     TWorkerQueue& queue = Queues[self];
     std::lock_guard<std::mutex> guard(queue.Lock);
@@ -463,16 +349,24 @@ class TWalk {
     return false;
   }
 
+  // Queues node's subfolders, each holding one of handle's references. Those that cannot
+  // be queued for want of memory give their references back at once.
   void Push(size_t self, TNode* node, THandle* handle) {
     const uint32_t count = node->ChildCount;
     Outstanding += count;
-    size_t pending;
-    {
+    uint32_t queued = 0;
+    size_t pending = 0;
+    try {
       TWorkerQueue& queue = Queues[self];
       std::lock_guard<std::mutex> guard(queue.Lock);
       // Last child deepest in the stack, so this worker goes on with the first one.
-      for (uint32_t i = count; i-- > 0;) queue.Tasks.push_back({node->Children[i], handle});
+      for (uint32_t i = count; i-- > 0; ++queued) queue.Tasks.push_back({node->Children[i], handle});
       pending = queue.Tasks.size();
+    } catch (...) {
+      Queued += queued;
+      Outstanding -= count - queued;
+      for (uint32_t i = queued; i < count; ++i) Handles.Release(handle);
+      throw;
     }
     Queued += count;
     // Share only what this worker will not get to next: a chain of single folders then
@@ -481,107 +375,6 @@ class TWalk {
       std::lock_guard<std::mutex> guard(SleepLock);
       for (size_t i = 0; i < std::min<size_t>(static_cast<size_t>(sleepers), pending - 1); ++i) Wake.notify_one();
     }
-  }
-
-  void Release(THandle* handle) {
-    while (handle != nullptr && handle->Refs.fetch_sub(1) == 1) {
-      THandle* parent = handle->Parent;
-      if (handle->Fd >= 0) {
-        Env.Fs.Close(handle->Fd);
-        --OpenHandles;
-      }
-      delete handle;
-      handle = parent;
-    }
-  }
-
-  // Makes fd, a descriptor of node's folder owned by the caller, the worker's cached one;
-  // fd -1 just empties the cache.
-  void Uncache(size_t self, int fd, const TNode* node = nullptr) {
-    TCachedFolder& cache = Caches[self];
-    if (cache.Fd >= 0 && cache.Fd != fd) Env.Fs.Close(cache.Fd);
-    cache = {fd >= 0 ? node : nullptr, fd};
-  }
-
-  static bool SameFolder(const TDirInfo& info, const TNode& node) {
-    return static_cast<uint32_t>(info.Dev) == node.Dev && info.Ino == node.Ino;
-  }
-
-  // Opens node's folder inside the folder of handle. When handle is closed, its folder is
-  // reached first and becomes the worker's cached one: from the cache itself when the
-  // cache lies below it nearer than the nearest open ancestor (going up with "..", which
-  // counts only when it arrives at the same folder on disk), or else by its path below
-  // the nearest of the open ancestors and the cache, in one call. A worker never holds
-  // more than two descriptors: its cache and the folder it lists.
-  int OpenIn(size_t self, THandle* handle, const TNode& node, TDirInfo& info, int& err) {
-    if (handle->Fd >= 0) return Env.Fs.OpenChild(handle->Fd, node.NameView(), info, err);
-    const int parent = Reach(self, handle, err);
-    return parent < 0 ? -1 : Env.Fs.OpenChild(parent, node.NameView(), info, err);
-  }
-
-  // The folder of the closed handle, as the worker's cached one; -1 when it cannot be had.
-  int Reach(size_t self, THandle* handle, int& err) {
-    const TNode* target = handle->Node;
-    TCachedFolder& cache = Caches[self];
-    if (cache.Node == target) return cache.Fd;
-    // The way down from the nearest open ancestor, or from the cache where it is on the way.
-    std::vector<const TNode*>& way = WayScratch[self];
-    way.clear();
-    THandle* open = handle;
-    bool fromCache = false;
-    for (; open->Fd < 0; open = open->Parent) {
-      way.push_back(open->Node);
-      if (open->Parent != nullptr && open->Parent->Node == cache.Node && cache.Node != nullptr) {
-        fromCache = true;
-        break;
-      }
-    }
-    if (!fromCache && cache.Node != nullptr) {
-      int up = 0;
-      const TNode* at = cache.Node;
-      const int distance = static_cast<int>(way.size());
-      for (; at != nullptr && at != target && up < distance; at = at->Parent) ++up;
-      if (at == target && up < distance) {
-        int fd = cache.Fd;
-        cache = {};
-        TDirInfo reached;
-        for (int i = 0; i < up && fd >= 0; ++i) {
-          const int next = Env.Fs.OpenChild(fd, "..", reached, err);
-          Env.Fs.Close(fd);
-          fd = next;
-        }
-        if (fd >= 0 && SameFolder(reached, *target)) {
-          cache = {target, fd};
-          return fd;
-        }
-        if (fd >= 0) Env.Fs.Close(fd);
-      }
-    }
-    if (fromCache) {
-      // Down from the cache, a few names as a rule: each step lets go of the one before.
-      int fd = cache.Fd;
-      cache = {};
-      TDirInfo reached;
-      for (auto it = way.rbegin(); it != way.rend() && fd >= 0; ++it) {
-        const int next = Env.Fs.OpenChild(fd, (*it)->NameView(), reached, err);
-        Env.Fs.Close(fd);
-        fd = next;
-      }
-      if (fd >= 0) cache = {target, fd};
-      return fd;
-    }
-    std::string& path = PathScratch[self];
-    path.clear();
-    for (auto it = way.rbegin(); it != way.rend(); ++it) {
-      if (!path.empty()) path.push_back('/');
-      path.append((*it)->NameView());
-    }
-    // The file system may need a descriptor on the way: the cache makes room for it.
-    Uncache(self, -1);
-    TDirInfo reached;
-    const int fd = Env.Fs.OpenBelow(open->Fd, path, reached, err);
-    if (fd >= 0) cache = {target, fd};
-    return fd;
   }
 
   bool IsLoop(const TNode& node) const {
@@ -601,77 +394,57 @@ class TWalk {
     int err = 0;
     uint64_t lastIno = 0;
     uint32_t lastDev = 0;
-    for (int at = Env.Fs.OpenChild(fd, "..", info, err); at >= 0 && RootAncestors.size() < 4096;) {
+    for (TFolderFd at(Env.Fs, Env.Fs.OpenChild(fd, "..", info, err)); at && RootAncestors.size() < 4096;) {
       const TIdentity up{static_cast<uint32_t>(info.Dev), info.Ino};
-      if (!RootAncestors.empty() && up.Dev == lastDev && up.Ino == lastIno) {
-        Env.Fs.Close(at);
-        break;   // ".." of the top is the top itself
-      }
+      if (!RootAncestors.empty() && up.Dev == lastDev && up.Ino == lastIno) break;   // ".." of the top is the top itself
       RootAncestors.push_back(up);
       lastDev = up.Dev;
       lastIno = up.Ino;
-      const int next = Env.Fs.OpenChild(at, "..", info, err);
-      Env.Fs.Close(at);
-      at = next;
+      at = TFolderFd(Env.Fs, Env.Fs.OpenChild(at.Get(), "..", info, err));
     }
   }
 
   static void SetError(TNode* node, int err) { node->Error = static_cast<uint8_t>(std::clamp(err, 1, 255)); }
 
+  // Walks one folder. What it holds (its own descriptor, its reference to its parent's
+  // handle) is let go on every way out, a thrown bad_alloc included.
   void Process(size_t self, const TTask& task, TFolderSink& sink) {
+    THandleRef parent(Handles, task.Parent);
     TNode* node = task.Node;
-    if (Progress.Abort.load(std::memory_order_relaxed)) {
-      Release(task.Parent);
-      return;
-    }
-    if (node->Flags & NodeExcluded) {
-      Release(task.Parent);
-      Finish(node);
-      return;
-    }
+    if (Progress.Abort.load(std::memory_order_relaxed)) return;
+    if (node->Flags & NodeExcluded) return Finish(node);
     TDirInfo info;
     int err = 0;
-    const int fd = task.Parent == nullptr ? Env.Fs.OpenRoot(ScanPath, info, err)
-                                          : OpenIn(self, task.Parent, *node, info, err);
-    if (fd < 0) {
+    TFolderFd fd(Env.Fs, task.Parent == nullptr ? Env.Fs.OpenRoot(ScanPath, info, err)
+                                                : Handles.OpenIn(self, task.Parent, *node, info, err));
+    if (!fd) {
       SetError(node, err);
-      Release(task.Parent);
-      Finish(node);
-      return;
+      return Finish(node);
     }
     if (task.Parent == nullptr) {
-      FindRootAncestors(fd);
+      FindRootAncestors(fd.Get());
       RootDev = static_cast<uint32_t>(info.Dev);
     }
-    node->Dev = static_cast<uint32_t>(info.Dev);
-    if (info.MountRoot) node->Flags |= NodeMountPoint;
-    node->Ino = info.Ino;
-    node->Mtime = node->Newest = info.Mtime;
-    node->OwnSize = info.Size;
-    node->OwnAllocated = info.Allocated;
+    TStoreBuilder& builder = Builders[self];
+    builder.Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated,
+                             static_cast<uint8_t>(info.MountRoot ? NodeMountPoint : 0), 0});
     // A kernel file system's mount point, or a bind mount of one of its own ancestors,
     // shows as an empty folder.
     if (task.Parent != nullptr && info.MountRoot && (info.Pseudo || IsLoop(*node))) {
       node->Flags |= info.Pseudo ? NodeKernelFs : NodeLoop;
-      Env.Fs.Close(fd);
-      Release(task.Parent);
-      Finish(node);
-      return;
+      return Finish(node);
     }
     // Another file system, left out on request, as du -x does.
     if (task.Parent != nullptr && Filter.OneFileSystem && node->Dev != RootDev) {
       node->Flags |= NodeOtherFs;
-      Env.Fs.Close(fd);
-      Release(task.Parent);
-      Finish(node);
-      return;
+      return Finish(node);
     }
     sink.Reset();
     if (Filter.Exclude != nullptr && Filter.Exclude->NeedsPath()) {
       sink.Path = RelativeFolderPath(*Root, *node);
       if (!sink.Path.empty()) sink.Path += '/';
     }
-    if (!Env.Fs.List(fd, sink, err)) SetError(node, err);
+    if (!Env.Fs.List(fd.Get(), sink, err)) SetError(node, err);
     if (sink.MeasureError != 0) {
       node->Flags |= NodeUnmeasured;
       if (node->Error == 0) SetError(node, sink.MeasureError);
@@ -686,49 +459,24 @@ class TWalk {
     node->Entries = static_cast<int64_t>(node->FileCount) + node->ChildCount;
     node->Newest = std::max(node->Newest, sink.Newest);
     node->Pending = node->ChildCount;
-    if (node->ChildCount == 0) {
-      Env.Fs.Close(fd);
-      Release(task.Parent);
-      Finish(node);
-      return;
-    }
-    auto* handle = new THandle;
-    handle->Refs = node->ChildCount;
-    handle->Node = node;
-    if (task.Parent == nullptr || OpenHandles.fetch_add(1) < Budget) {
-      if (task.Parent == nullptr) ++OpenHandles;
-      handle->Fd = fd;
-      Release(task.Parent);
-    } else {
-      // Over budget: the handle closes, and its subfolders reach the folder again through
-      // the worker's cache, which now holds it, or the nearest open ancestor, which the
-      // Parent chain keeps alive.
-      --OpenHandles;
-      Uncache(self, fd, node);
-      handle->Parent = task.Parent;
-    }
-    Push(self, node, handle);
+    if (node->ChildCount == 0) return Finish(node);
+    Push(self, node, Handles.Keep(self, node, std::move(fd), std::move(parent)));
   }
 
+  // Hands the listing to the builder in one piece: the file table, and a node for each
+  // subfolder.
   void MakeChildren(size_t self, TNode* node, const TFolderSink& sink) {
-    TArena& arena = Arenas[self];
-    node->Files = arena.CopyBytes(sink.Files.Bytes());
-    node->FileBytes = static_cast<uint32_t>(sink.Files.Bytes().size());
-    node->FileCount = sink.Files.Size();
-    node->Dots = sink.Dots;
-    const size_t count = sink.Ends.size();
+    TStoreBuilder& builder = Builders[self];
+    builder.SetFiles(*node, sink.Files, sink.Dots);
+    const size_t count = sink.FolderCount();
     if (count == 0) return;
-    TNode** children = arena.NewChildArray(count);
+    std::vector<TNode*>& children = ChildScratch[self];
+    children.resize(count);
     for (size_t i = 0; i < count; ++i) {
-      TNode* child = arena.NewNode();
-      const std::string_view name = sink.Name(i);
-      child->Name = arena.CopyName(name);
-      child->NameLen = static_cast<uint32_t>(name.size());
-      if (!sink.ExcludedFolders.empty() && sink.ExcludedFolders[i]) child->Flags |= NodeExcluded;
-      children[i] = child;
+      children[i] = builder.NewFolder(sink.Name(i));
+      if (!sink.ExcludedFolders.empty() && sink.ExcludedFolders[i]) children[i]->Flags |= NodeExcluded;
     }
-    NodeCounts[self] += count;
-    TFolderTree::SetChildren(node, children, static_cast<uint32_t>(count));
+    builder.SetChildren(*node, children.data(), count);
   }
 
   // The folder's walk is complete: label it and hand its figures to its parent, finishing

@@ -1,7 +1,6 @@
 #include "core/TextReport.h"
 
-#include <utility>
-#include <vector>
+#include "core/TreeVisit.h"
 
 namespace varnelok {
 
@@ -65,35 +64,27 @@ std::string PrintableText(std::string_view text) {
 
 void PrintTree(TFolderTree& tree, int64_t maxDepth, int32_t sortType, const TCollator& collator, std::ostream& out) {
   if (tree.Empty()) return;
-  std::vector<std::pair<TNode*, int64_t>> stack{{tree.First(), 0}};
   std::string line;
-  while (!stack.empty()) {
-    auto [node, depth] = stack.back();
-    stack.pop_back();
-    line.assign(static_cast<size_t>(2 * depth), ' ');
-    line += PrintableText(TFolderTree::Label(*node));
+  VisitTree(*tree.First(), [&](TNode& node, size_t depth) {
+    line.assign(2 * depth, ' ');
+    line += PrintableText(TFolderTree::Label(node));
     line += '\n';
     out << line;
-    if (!out) return;   // the output is gone: nothing more can reach it
-    if (depth >= maxDepth) continue;
-    SortChildren(*node, sortType, collator);
-    for (uint32_t i = node->ChildCount; i-- > 0;) stack.emplace_back(node->Children[i], depth + 1);
-  }
+    if (!out) return TVisit::Stop;   // the output is gone: nothing more can reach it
+    if (static_cast<int64_t>(depth) >= maxDepth) return TVisit::Skip;
+    SortChildren(node, sortType, collator);
+    return TVisit::Descend;
+  });
 }
 
 int64_t ReportUnreadable(const TFolderTree& tree, TFileSystem& fs, std::ostream& err) {
   if (tree.Empty()) return 0;
   int64_t count = 0;
-  std::vector<const TNode*> stack{tree.First()};
-  while (!stack.empty()) {
-    const TNode* node = stack.back();
-    stack.pop_back();
-    if (node->Error != 0) {
-      err << "varnelok: cannot read '" << PrintableText(NodePath(*node)) << "': " << fs.ErrorText(node->Error) << '\n';
-      ++count;
-    }
-    for (uint32_t i = node->ChildCount; i-- > 0;) stack.push_back(node->Children[i]);
-  }
+  VisitTree(*tree.First(), [&](const TNode& node) {
+    if (node.Error == 0) return;
+    err << "varnelok: cannot read '" << PrintableText(NodePath(node)) << "': " << fs.ErrorText(node.Error) << '\n';
+    ++count;
+  });
   return count;
 }
 

@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <vector>
 
+#include "core/TreeBuilder.h"
+#include "core/TreeVisit.h"
+
 namespace varnelok {
 
 namespace {
@@ -11,8 +14,7 @@ namespace {
 // Sets the newest time of node from its own time, its files and its children's.
 void NewestFromParts(TNode& node) {
   int64_t newest = node.Mtime;
-  TFileTableReader files = node.FileTable();
-  for (TFileEntry entry; files.Next(entry);) newest = std::max(newest, entry.Mtime);
+  EachFile(node, [&](const TFileEntry& entry, size_t) { newest = std::max(newest, entry.Mtime); });
   for (uint32_t i = 0; i < node.ChildCount; ++i) newest = std::max(newest, node.Children[i]->Newest);
   node.Newest = newest;
 }
@@ -27,21 +29,9 @@ void ChangeAbove(TNode* node, int64_t size, int64_t entries, int32_t showType) {
   }
 }
 
-// Calls visit for node and every folder below it.
-template <typename F>
-void EachBelow(const TNode& top, F visit) {
-  std::vector<const TNode*> stack{&top};
-  while (!stack.empty()) {
-    const TNode* node = stack.back();
-    stack.pop_back();
-    visit(*node);
-    stack.insert(stack.end(), node->Children, node->Children + node->ChildCount);
-  }
-}
-
 size_t NodesBelow(const TNode& top) {
   size_t count = 0;
-  EachBelow(top, [&](const TNode&) { ++count; });
+  VisitTree(top, [&](const TNode&) { ++count; });
   return count;
 }
 
@@ -58,15 +48,13 @@ void AfterChange(TScanEnv& env, int64_t objects, const TScanFilter& filter) {
 
 int64_t ListedBelow(const TNode& top) {
   int64_t count = 0;
-  EachBelow(top, [&](const TNode& node) { count += node.Listed(); });
+  VisitTree(top, [&](const TNode& node) { count += node.Listed(); });
   return count;
 }
 
 TFreshFolder ScanFolderAgain(TScanEnv& env, const TNode& folder, const TScanOptions& options) {
   TFreshFolder fresh;
-  TNode* node = env.Tree.MainArena().NewNode();
-  node->Name = folder.Name;
-  node->NameLen = folder.NameLen;
+  TNode* node = TStoreBuilder(env.Tree).NewFolder(folder.NameView());
   std::string path = NodePath(folder);
   if (path.empty() || path.back() != '/') path += '/';
   // The walk measures in the tree's measure, which percent labels do not change; hard
@@ -103,8 +91,8 @@ void PutInPlace(TScanEnv& env, TNode& folder, const TFreshFolder& fresh, const T
   folder.Growth = growth;
   TFolderTree::SetChildren(&folder, folder.Children, folder.ChildCount);
   SetSizeData(folder, folder.Size, env.State.ShowType);
-  // The fresh root node itself stays in the arena, unused.
-  env.Tree.Forget(oldNodes - 1);
+  // The fresh root node itself stays in the arena, unused: folder counts in its place.
+  env.Tree.Forget(oldNodes);
   ChangeAbove(parent, size, entries, env.State.ShowType);
   AfterChange(env, objects, filter);
 }
@@ -124,25 +112,30 @@ void RemoveFolder(TScanEnv& env, TNode& folder, const TScanFilter& filter) {
 }
 
 bool RemoveFile(TScanEnv& env, TNode& folder, size_t offset, const TScanFilter& filter) {
+  return RemoveFiles(env, folder, {offset}, filter) == 1;
+}
+
+size_t RemoveFiles(TScanEnv& env, TNode& folder, std::vector<size_t> offsets, const TScanFilter& filter) {
+  std::sort(offsets.begin(), offsets.end());
   TFileTableReader table = folder.FileTable();
   TFileTableWriter rest;
-  TFileEntry entry, removed;
-  bool found = false;
+  TFileEntry entry;
+  int64_t size = 0;
+  size_t removed = 0;
   for (size_t at = 0; table.Next(entry, &at);) {
-    if (at == offset) {
-      removed = entry;
-      found = true;
+    if (std::binary_search(offsets.begin(), offsets.end(), at)) {
+      size += MeasuredSize(entry, env.Tree.Measure());
+      ++removed;
     } else {
       rest.Append(entry);
     }
   }
-  if (!found) return false;
-  folder.Files = env.Tree.MainArena().CopyBytes(rest.Bytes());
-  folder.FileBytes = static_cast<uint32_t>(rest.Bytes().size());
-  folder.FileCount = rest.Size();
-  ChangeAbove(&folder, -MeasuredSize(removed, env.Tree.Measure()), -1, env.State.ShowType);
-  AfterChange(env, -1, filter);
-  return true;
+  if (removed == 0) return 0;
+  const int64_t count = static_cast<int64_t>(removed);
+  TStoreBuilder(env.Tree).SetFiles(folder, rest, folder.Dots);
+  ChangeAbove(&folder, -size, -count, env.State.ShowType);
+  AfterChange(env, -count, filter);
+  return removed;
 }
 
 }  // namespace varnelok

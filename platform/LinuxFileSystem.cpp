@@ -26,7 +26,8 @@ constexpr size_t ListBufferBytes = 32 * 1024;
 bool Identify(int fd, int parent, TDirInfo& info) {
   struct statx sx;
   if (statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME, &sx) != 0) return false;
-  info.Dev = (static_cast<uint64_t>(sx.stx_dev_major) << 20) | sx.stx_dev_minor;
+  // The device number as stat gives it, and ncdu writes it.
+  info.Dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
   info.Ino = sx.stx_ino;
   info.Size = static_cast<int64_t>(sx.stx_size);
   info.Allocated = static_cast<int64_t>(sx.stx_blocks) * 512;
@@ -36,7 +37,7 @@ bool Identify(int fd, int parent, TDirInfo& info) {
   } else if (parent >= 0) {
     // Kernels before 5.8 do not tell mount roots; a change of device marks most of them.
     struct stat up;
-    info.MountRoot = fstat(parent, &up) == 0 && (static_cast<uint64_t>(major(up.st_dev)) << 20 | minor(up.st_dev)) != info.Dev;
+    info.MountRoot = fstat(parent, &up) == 0 && up.st_dev != info.Dev;
   }
   if (info.MountRoot) {
     struct statfs fs;
@@ -77,7 +78,7 @@ void Measure(int handle, const char* name, TEntryStat& stat) {
   stat.Mtime = st.st_mtim.tv_sec;
   stat.Links = static_cast<uint32_t>(std::min<nlink_t>(st.st_nlink, UINT32_MAX));
   if (stat.Links > 1) {
-    stat.Dev = (static_cast<uint64_t>(major(st.st_dev)) << 20) | minor(st.st_dev);
+    stat.Dev = st.st_dev;
     stat.Ino = st.st_ino;
   }
 }
@@ -221,6 +222,94 @@ std::string TLinuxFileSystem::ErrorText(int err) {
   if (err == ETIMEDOUT) return "not answering";
   char buffer[256];
   return strerror_r(err, buffer, sizeof buffer);
+}
+
+namespace {
+
+// Opens name in the folder of parent, following no link at the end, not even on a kernel
+// before openat2.
+int OpenFileAt(int parent, const std::string& name, int flags) {
+  return openat(parent, name.c_str(), flags | O_NOFOLLOW);
+}
+
+// Opens path below ancestor with flags, following no link anywhere; -1 with errno set.
+int OpenFilePath(TFileSystem& fs, int ancestor, std::string_view path, int flags) {
+  const size_t slash = path.rfind('/');
+  if (path.size() < PATH_MAX) {
+    const std::string whole(path);
+    struct open_how how {};
+    how.flags = static_cast<uint64_t>(flags | O_NOFOLLOW);
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const int fd = static_cast<int>(syscall(SYS_openat2, ancestor, whole.c_str(), &how, sizeof how));
+    if (fd >= 0 || (errno != ENOSYS && errno != EINVAL)) return fd;
+    if (slash == std::string_view::npos) return OpenFileAt(ancestor, whole, flags);
+  } else if (slash == std::string_view::npos) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  // A path the kernel does not take in one piece, or a kernel without openat2: the folder
+  // one name after the other, then the file in it.
+  TDirInfo info;
+  int err = 0;
+  const int folder = fs.OpenBelow(ancestor, path.substr(0, slash), info, err);
+  if (folder < 0) {
+    errno = err;
+    return -1;
+  }
+  const int fd = OpenFileAt(folder, std::string(path.substr(slash + 1)), flags);
+  const int saved = errno;
+  close(folder);
+  errno = saved;
+  return fd;
+}
+
+bool StateOfDescriptor(int fd, TFileState& state) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return false;
+  state.Regular = S_ISREG(st.st_mode);
+  state.Size = static_cast<int64_t>(st.st_size);
+  state.MtimeNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  state.Dev = (static_cast<uint64_t>(major(st.st_dev)) << 20) | minor(st.st_dev);
+  state.Ino = st.st_ino;
+  return true;
+}
+
+}  // namespace
+
+int TLinuxFileSystem::OpenFile(int ancestor, std::string_view path, TReadPattern pattern, TFileState& state, int& err) {
+  // Non-blocking, so that a file replaced by a fifo since the scan does not hang the open.
+  constexpr int Flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  int fd = OpenFilePath(*this, ancestor, path, Flags | O_NOATIME);
+  if (fd < 0 && errno == EPERM) fd = OpenFilePath(*this, ancestor, path, Flags);   // not our file
+  if (fd < 0) {
+    err = errno;
+    return -1;
+  }
+  if (!StateOfDescriptor(fd, state)) {
+    err = errno;
+    close(fd);
+    return -1;
+  }
+  if (state.Regular) {
+    posix_fadvise(fd, 0, 0, pattern == TReadPattern::Whole ? POSIX_FADV_SEQUENTIAL : POSIX_FADV_RANDOM);
+  }
+  return fd;
+}
+
+int64_t TLinuxFileSystem::ReadFile(int file, int64_t offset, void* buffer, size_t bytes, int& err) {
+  for (;;) {
+    const ssize_t got = pread(file, buffer, bytes, offset);
+    if (got >= 0) return got;
+    if (errno == EINTR) continue;
+    err = errno;
+    return -1;
+  }
+}
+
+bool TLinuxFileSystem::StateOf(int file, TFileState& state, int& err) {
+  if (StateOfDescriptor(file, state)) return true;
+  err = errno;
+  return false;
 }
 
 }  // namespace varnelok

@@ -20,6 +20,10 @@ class TLinuxFileSystem : public TFileSystem {
   int HandleBudget() override;
   bool QueryDiskSpace(const std::string& path, TDiskSpace& space) override;
   std::string ErrorText(int err) override;
+  // Files are opened without changing their access time where the kernel lets us.
+  int OpenFile(int ancestor, std::string_view path, TReadPattern pattern, TFileState& state, int& err) override;
+  int64_t ReadFile(int file, int64_t offset, void* buffer, size_t bytes, int& err) override;
+  bool StateOf(int file, TFileState& state, int& err) override;
 
  private:
   int Spare;

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "core/Scan.h"
+#include "core/TreeBuilder.h"
+#include "core/TreeVisit.h"
 
 namespace varnelok {
 
@@ -27,41 +29,29 @@ void SetChange(TNode& node, int64_t change, uint8_t growth) {
 
 // Marks node and everything below it new: all of its total is growth.
 void MarkNew(TNode& top) {
-  std::vector<TNode*> stack{&top};
-  while (!stack.empty()) {
-    TNode* node = stack.back();
-    stack.pop_back();
-    SetChange(*node, node->Size, GrowthNew);
-    stack.insert(stack.end(), node->Children, node->Children + node->ChildCount);
-  }
+  VisitTree(top, [](TNode& node) { SetChange(node, node.Size, GrowthNew); });
 }
 
-// Copies a gone folder of the saved tree, and every folder below it, into arena.
-TNode* CopyGone(const TNode& top, TArena& arena, size_t& made) {
+// Copies a gone folder of the saved tree, and every folder below it, through builder.
+TNode* CopyGone(const TNode& top, TTreeBuilder& builder) {
   auto copy = [&](const TNode& from) {
-    TNode* node = arena.NewNode();
-    node->Name = arena.CopyName(from.NameView());
-    node->NameLen = from.NameLen;
-    node->Mtime = node->Newest = from.Mtime;
-    node->Dev = from.Dev;
-    node->Ino = from.Ino;
+    TNode* node = builder.NewFolder(from.NameView());
+    builder.Describe(*node, {from.Dev, from.Ino, from.Mtime, 0, 0, 0, 0});
     SetChange(*node, -from.Size, GrowthGone);
-    ++made;
     return node;
   };
   TNode* result = copy(top);
-  std::vector<std::pair<const TNode*, TNode*>> stack{{&top, result}};
-  while (!stack.empty()) {
-    auto [from, to] = stack.back();
-    stack.pop_back();
-    if (from->ChildCount == 0) continue;
-    TNode** children = arena.NewChildArray(from->ChildCount);
-    for (uint32_t i = 0; i < from->ChildCount; ++i) {
-      children[i] = copy(*from->Children[i]);
-      stack.emplace_back(from->Children[i], children[i]);
-    }
-    TFolderTree::SetChildren(to, children, from->ChildCount);
-  }
+  std::vector<TNode*> copies;   // of the folder visited at each depth
+  std::vector<TNode*> children;
+  VisitTree(top, [&](const TNode& from, size_t depth) {
+    TNode* to = depth == 0 ? result : copies[depth - 1]->Children[from.Row];
+    copies.resize(depth);
+    copies.push_back(to);
+    if (from.ChildCount == 0) return;
+    children.clear();
+    for (uint32_t i = 0; i < from.ChildCount; ++i) children.push_back(copy(*from.Children[i]));
+    builder.SetChildren(*to, children.data(), children.size());
+  });
   return result;
 }
 
@@ -115,27 +105,29 @@ void ShowGrowth(TFolderTree& tree, TFolderTree& saved) {
   if (tree.Empty() || saved.Empty()) return;
   LeaveGrowth(tree);
   ComputeTotals(*saved.First(), SizeMeasure(tree.Measure()));
-  TArena arena;
-  size_t made = 0;
+  TStoreBuilder builder(tree);
   TChildMatcher matcher;
-  std::vector<std::pair<TNode*, const TNode*>> stack{{tree.First(), saved.First()}};
-  std::vector<TNode*> gone;
-  while (!stack.empty()) {
-    auto [now, then] = stack.back();
-    stack.pop_back();
-    SetChange(*now, now->Size - then->Size, GrowthSame);
-    gone.clear();
+  // Per depth, for each child of the folder visited there, its saved counterpart: null
+  // for a new folder and a gone one, which the visit leaves out.
+  std::vector<std::vector<const TNode*>> counterparts;
+  std::vector<TNode*> children;
+  VisitTree(*tree.First(), [&](TNode& now, size_t depth) {
+    const TNode* then = depth == 0 ? saved.First() : counterparts[depth - 1][now.Row];
+    if (then == nullptr) return TVisit::Skip;
+    SetChange(now, now.Size - then->Size, GrowthSame);
+    if (counterparts.size() <= depth) counterparts.resize(depth + 1);
+    std::vector<const TNode*>& mine = counterparts[depth];
+    mine.assign(now.ChildCount, nullptr);
+    children.assign(now.Children, now.Children + now.ChildCount);
     matcher.Match(
-        *now, *then, [&](TNode& child, const TNode& was) { stack.emplace_back(&child, &was); },
-        [&](TNode& child) { MarkNew(child); }, [&](const TNode& was) { gone.push_back(CopyGone(was, arena, made)); });
-    if (gone.empty()) continue;
-    const uint32_t count = now->ChildCount + static_cast<uint32_t>(gone.size());
-    TNode** children = arena.NewChildArray(count);
-    std::copy(now->Children, now->Children + now->ChildCount, children);
-    std::copy(gone.begin(), gone.end(), children + now->ChildCount);
-    TFolderTree::SetChildren(now, children, count);
-  }
-  tree.Adopt(std::move(arena), made);
+        now, *then, [&](TNode& child, const TNode& was) { mine[child.Row] = &was; },
+        [&](TNode& child) { MarkNew(child); }, [&](const TNode& was) { children.push_back(CopyGone(was, builder)); });
+    if (children.size() > now.ChildCount) {
+      mine.resize(children.size(), nullptr);
+      builder.SetChildren(now, children.data(), children.size());
+    }
+    return TVisit::Descend;
+  });
 }
 
 bool InGrowth(const TFolderTree& tree) { return !tree.Empty() && tree.First()->Prefix == TPrefixKind::Change; }
@@ -144,34 +136,24 @@ void LeaveGrowth(TFolderTree& tree) {
   if (!InGrowth(tree)) return;
   const int32_t showType = tree.Measure();
   size_t dropped = 0;
-  std::vector<TNode*> stack{tree.First()};
-  while (!stack.empty()) {
-    TNode* node = stack.back();
-    stack.pop_back();
+  VisitTree(*tree.First(), [&](TNode& node) {
     uint32_t kept = 0;
-    for (uint32_t i = 0; i < node->ChildCount; ++i) {
-      TNode* child = node->Children[i];
+    for (uint32_t i = 0; i < node.ChildCount; ++i) {
+      TNode* child = node.Children[i];
       if (child->Growth == GrowthGone) {
         // Gone folders were copied with all their subfolders, which go with them.
-        std::vector<const TNode*> below{child};
-        while (!below.empty()) {
-          const TNode* n = below.back();
-          below.pop_back();
-          ++dropped;
-          below.insert(below.end(), n->Children, n->Children + n->ChildCount);
-        }
+        VisitTree(*child, [&](const TNode&) { ++dropped; });
         continue;
       }
       child->Row = kept;
-      node->Children[kept++] = child;
-      stack.push_back(child);
+      node.Children[kept++] = child;
     }
-    node->ChildCount = kept;
-    if (kept == 0) node->Children = nullptr;
-    node->Change = 0;
-    node->Growth = GrowthSame;
-    SetSizeData(*node, node->Size, showType);
-  }
+    node.ChildCount = kept;
+    if (kept == 0) node.Children = nullptr;
+    node.Change = 0;
+    node.Growth = GrowthSame;
+    SetSizeData(node, node.Size, showType);
+  });
   tree.Forget(dropped);
   if (showType == ShowPercent) PercentLabels(*tree.First());
 }
@@ -182,6 +164,10 @@ std::string GrowthSuffix(int64_t savedTime) {
   char text[32] = "?";
   if (localtime_r(&time, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
   return std::string(" - Growth since ") + text;
+}
+
+bool FiltersDiffer(const TSnapshotInfo& info, bool filtered, bool hardLinksOnce) {
+  return info.Filtered != filtered || info.HardLinksOnce != hardLinksOnce;
 }
 
 const TNode* SavedFolder(const TFolderTree& saved, const TNode& node) {
@@ -206,24 +192,24 @@ std::vector<TFileChange> FileChanges(const TNode* folder, const TNode* savedFold
   };
   std::unordered_map<std::string_view, TWas> was;
   if (savedFolder != nullptr) {
-    TFileTableReader files = savedFolder->FileTable();
-    for (TFileEntry file; files.Next(file);) was.try_emplace(file.Name, TWas{MeasuredSize(file, measure), file.Mtime, false});
+    EachFile(*savedFolder, [&](const TFileEntry& file, size_t) {
+      was.try_emplace(file.Name, TWas{MeasuredSize(file, measure), file.Mtime, false});
+    });
   }
   std::vector<TFileChange> changes;
   if (folder != nullptr && folder->Growth != GrowthGone) {
-    TFileTableReader files = folder->FileTable();
-    for (TFileEntry file; files.Next(file);) {
+    EachFile(*folder, [&](const TFileEntry& file, size_t) {
       const int64_t size = MeasuredSize(file, measure);
       auto it = was.find(file.Name);
       if (it == was.end() || it->second.Seen) {
         changes.push_back({std::string(file.Name), size, size, file.Mtime, GrowthNew});
-        continue;
+        return;
       }
       it->second.Seen = true;
       if (it->second.Size != size || it->second.Mtime != file.Mtime) {
         changes.push_back({std::string(file.Name), size - it->second.Size, size, file.Mtime, GrowthSame});
       }
-    }
+    });
   }
   for (const auto& [name, then] : was) {
     if (!then.Seen) changes.push_back({std::string(name), -then.Size, 0, then.Mtime, GrowthGone});

@@ -1,33 +1,23 @@
-// A reader of ncdu's export dialect of JSON, written for it rather than taken from a JSON
-// library: names are raw bytes that need not be UTF-8, errors must name a line and a byte,
-// and nesting must not reach the call stack. The text streams through a buffer of one
-// chunk, so a file of any size costs only the tree it describes.
+// The saved scan's tree, read from its JSON: the head's keys, then folders and files in
+// the file's order, each handed to the tree builder as it completes. The text streams
+// through the JSON reader's buffer, so a file of any size costs only the tree it describes.
 #include "core/snapshot/SnapshotReader.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <optional>
 #include <vector>
+
+#include "core/TreeBuilder.h"
+#include "core/TreeVisit.h"
+#include "core/snapshot/JsonReader.h"
 
 namespace varnelok {
 
 namespace {
 
-constexpr size_t ChunkBytes = 256 * 1024;
-// Far above any name a file system allows, even fully escaped; it only stops a damaged
-// file from making one string of the rest of itself.
-constexpr size_t MaxStringBytes = 1 << 16;
 constexpr int64_t ProgressEvery = 4096;
 constexpr int StoredReadError = EIO;   // the file says a read failed, not why
-
-// Thrown inside the reader only; ReadSnapshot turns it into a TReadError.
-struct TFailure {
-  std::string Text;
-};
 
 // What one info object says about a file or folder.
 struct TInfo {
@@ -35,14 +25,9 @@ struct TInfo {
   bool HasName = false;
   int64_t Asize = 0, Dsize = 0, Mtime = 0;
   uint64_t Dev = 0, Ino = 0, Nlink = 0, Mode = 0;
-  bool HasDev = false, HasNlink = false, HasMode = false;
+  bool HasDev = false, HasIno = false, HasNlink = false, HasMode = false;
   bool Hlnkc = false, ReadError = false, NotReg = false;
   uint8_t Excluded = 0;   // Node* flag of the "excluded" value, 0 when not excluded
-};
-
-struct TNumber {
-  int64_t Signed = 0;     // clamped to the range of int64_t
-  uint64_t Unsigned = 0;  // 0 for negative numbers
 };
 
 // An open folder: its node, where its children start on the shared stack, and for gdu's
@@ -81,41 +66,10 @@ bool ValidName(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
-void AppendUtf8(std::string& out, uint32_t code) {
-  // Surrogates without their pair are kept as three bytes, so no escape is lost.
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | code >> 6);
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | code >> 12);
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | code >> 18);
-    out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-constexpr std::array<bool, 256> StringStops = [] {
-  std::array<bool, 256> stops{};
-  for (int c = 0; c < 0x20; ++c) stops[c] = true;
-  stops['"'] = stops['\\'] = true;
-  return stops;
-}();
-
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-
-class TReader {
+class TReader : public TJsonReader {
  public:
-  TReader(TByteSource& source, TFolderTree& tree, TSnapshotInfo& info, TReadProgress* progress)
-      : Source(source), Tree(tree), Info(info), Progress(progress), Buffer(std::make_unique_for_overwrite<char[]>(ChunkBytes)) {
-    Pos = End = Buffer.get();
-  }
+  TReader(TByteSource& source, TTreeBuilder& builder, TSnapshotInfo& info, TReadProgress* progress)
+      : TJsonReader(source, progress), Build(builder), Info(info), Progress(progress) {}
 
   void Run() {
     ReadHead();
@@ -134,350 +88,26 @@ class TReader {
     ++Pos;
     SkipSpace();
     if (Peek() >= 0) Fail("unexpected text after the end of the scan");
-    Tree.Adopt(std::move(Arena), NodesMade);
     if (Progress != nullptr) Progress->Entries.store(EntriesRead);
   }
 
-  // Where the reader stands, for an error message.
-  void Locate(TReadError& error) const {
-    if (Placed.has_value()) {
-      error = *Placed;
-      return;
-    }
-    int64_t line = Lines + 1;
-    int64_t lineStart = LineStart;
-    for (const char* p = Buffer.get(); p < Pos; ++p) {
-      if (*p == '\n') {
-        ++line;
-        lineStart = Consumed + (p - Buffer.get()) + 1;
-      }
-    }
-    error.Line = line;
-    error.Byte = Consumed + (Pos - Buffer.get()) - lineStart + 1;
-  }
-
  private:
-  TByteSource& Source;
-  TFolderTree& Tree;
+  TTreeBuilder& Build;
   TSnapshotInfo& Info;
   TReadProgress* Progress;
-  TArena Arena;
-  size_t NodesMade = 0;
   bool FromGdu = false;
-
-  std::unique_ptr<char[]> Buffer;   // ChunkBytes
-  const char* Pos;
-  const char* End;
-  int64_t Consumed = 0;    // bytes before the buffer's start
-  int64_t Lines = 0;       // line breaks before the buffer's start
-  int64_t LineStart = 0;   // offset of the first byte after the last of them
-  bool AtEnd = false;
 
   std::vector<TOpenFolder> Open;
   std::vector<TNode*> Children;            // the children of every open folder, in order
   std::vector<TFileTableWriter> Tables;    // one per depth, reused
-  std::vector<char> Closers;               // for SkipValue
   TInfo Entry;
-  std::string Key, Scratch, NumberText;
   int64_t EntriesRead = 0;
-
-  std::optional<TReadError> Placed;   // set when an error belongs to an earlier place
-
-  [[noreturn]] static void Fail(std::string text) { throw TFailure{std::move(text)}; }
-
-  // Reads the next chunk into the buffer; false at the end of the text.
-  bool Fill() {
-    if (AtEnd) return false;
-    const char* begin = Buffer.get();
-    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', End - p))) != nullptr; ++p) {
-      ++Lines;
-      LineStart = Consumed + (p - begin) + 1;
-    }
-    Consumed += End - begin;
-    Pos = End = begin;
-    const ptrdiff_t got = Source.Read(Buffer.get(), ChunkBytes);
-    if (got < 0) Fail(Source.ErrorText());
-    if (got == 0) {
-      AtEnd = true;
-      return false;
-    }
-    End = begin + got;
-    return true;
-  }
-
-  int Peek() {
-    if (Pos < End || Fill()) return static_cast<unsigned char>(*Pos);
-    return -1;
-  }
-  int Next() {
-    const int c = Peek();
-    if (c >= 0) ++Pos;
-    return c;
-  }
-  void SkipSpace() {
-    for (;;) {
-      while (Pos < End && IsSpace(*Pos)) ++Pos;
-      if (Pos < End || !Fill()) return;
-    }
-  }
-  void Expect(char c, const char* text) {
-    SkipSpace();
-    if (Peek() != static_cast<unsigned char>(c)) Fail(text);
-    ++Pos;
-  }
-
-  // Reads a string at '"' into out; with keep false its bytes are dropped as they go.
-  void ReadString(std::string& out, bool keep = true) {
-    out.clear();
-    ++Pos;
-    for (;;) {
-      if (Pos == End && !Fill()) Fail("unexpected end of the file in a string");
-      const char* run = Pos;
-      while (Pos < End && !StringStops[static_cast<unsigned char>(*Pos)]) ++Pos;
-      if (keep && out.size() + static_cast<size_t>(Pos - run) > MaxStringBytes) {
-        Pos = run + (MaxStringBytes - out.size());
-        Fail("string too long");
-      }
-      if (keep) out.append(run, Pos);
-      if (Pos == End) continue;
-      if (*Pos == '"') {
-        ++Pos;
-        return;
-      }
-      if (*Pos != '\\') Fail("control character in a string");
-      ++Pos;
-      ReadEscape(out);
-      if (!keep) out.clear();
-    }
-  }
-
-  void AppendEscape(std::string& out, int c) {
-    switch (c) {
-      case '"': case '\\': case '/': out += static_cast<char>(c); return;
-      case 'b': out += '\b'; return;
-      case 'f': out += '\f'; return;
-      case 'n': out += '\n'; return;
-      case 'r': out += '\r'; return;
-      case 't': out += '\t'; return;
-      case -1: Fail("unexpected end of the file in a string");
-      default: --Pos; Fail("invalid escape in a string");
-    }
-  }
-
-  uint32_t ReadHex4() {
-    uint32_t code = 0;
-    for (int i = 0; i < 4; ++i) {
-      const int c = Peek();
-      int digit;
-      if (IsDigit(c)) digit = c - '0';
-      else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-      else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-      else Fail("invalid \\u escape in a string");
-      ++Pos;
-      code = code << 4 | static_cast<uint32_t>(digit);
-    }
-    return code;
-  }
-
-  // After a backslash: one escape, or a surrogate pair written as two.
-  void ReadEscape(std::string& out) {
-    const int c = Next();
-    if (c != 'u') return AppendEscape(out, c);
-    uint32_t code = ReadHex4();
-    while (code >= 0xD800 && code <= 0xDBFF && Peek() == '\\') {
-      ++Pos;
-      const int e = Next();
-      if (e != 'u') {
-        AppendUtf8(out, code);
-        return AppendEscape(out, e);
-      }
-      const uint32_t low = ReadHex4();
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-        break;
-      }
-      AppendUtf8(out, code);
-      code = low;
-    }
-    AppendUtf8(out, code);
-  }
-
-  TNumber ReadNumber() {
-    TNumber number;
-    std::string& text = NumberText;
-    text.clear();
-    bool negative = false, overflow = false;
-    uint64_t magnitude = 0;
-    if (Peek() == '-') {
-      negative = true;
-      text += '-';
-      ++Pos;
-    }
-    if (!IsDigit(Peek())) Fail("expected a number");
-    for (int c; IsDigit(c = Peek()); ++Pos) {
-      const uint64_t digit = static_cast<uint64_t>(c - '0');
-      if (magnitude > (UINT64_MAX - digit) / 10) overflow = true;
-      else magnitude = magnitude * 10 + digit;
-      if (text.size() < 64) text += static_cast<char>(c);
-    }
-    const bool fraction = Peek() == '.';
-    if (fraction) AppendDigits(text);
-    const bool exponent = Peek() == 'e' || Peek() == 'E';
-    if (exponent) AppendDigits(text);
-    if (fraction || exponent) {
-      // No writer of this format makes them, but they are numbers all the same.
-      const double value = std::strtod(text.c_str(), nullptr);
-      number.Signed = value >= 9.2e18 ? INT64_MAX : (value <= -9.2e18 ? INT64_MIN : static_cast<int64_t>(value));
-      number.Unsigned = value <= 0 ? 0 : (value >= 1.8e19 ? UINT64_MAX : static_cast<uint64_t>(value));
-      return number;
-    }
-    if (overflow) magnitude = UINT64_MAX;
-    number.Unsigned = negative ? 0 : magnitude;
-    if (negative) number.Signed = magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MIN : -static_cast<int64_t>(magnitude);
-    else number.Signed = magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(magnitude);
-    return number;
-  }
-
-  // Takes the '.' or 'e' at Pos, an exponent's sign, and the digits after them.
-  void AppendDigits(std::string& text) {
-    text += static_cast<char>(Next());
-    if ((text.back() == 'e' || text.back() == 'E') && (Peek() == '+' || Peek() == '-')) text += static_cast<char>(Next());
-    if (!IsDigit(Peek())) Fail("expected a digit");
-    for (int c; IsDigit(c = Peek()); ++Pos) {
-      if (text.size() < 64) text += static_cast<char>(c);
-    }
-  }
-
-  void ReadLiteral(const char* word) {
-    for (const char* w = word; *w != '\0'; ++w) {
-      if (Peek() != static_cast<unsigned char>(*w)) Fail("expected a value");
-      ++Pos;
-    }
-  }
-
-  // Reads true or false; any other value is skipped and counts as false.
-  bool ReadFlag() {
-    SkipSpace();
-    const int c = Peek();
-    if (c == 't') return ReadLiteral("true"), true;
-    if (c == 'f') return ReadLiteral("false"), false;
-    SkipValue();
-    return false;
-  }
-
-  // Reads a number; any other value is skipped. False when there was none.
-  bool ReadNumberValue(TNumber& number) {
-    SkipSpace();
-    const int c = Peek();
-    if (c == '-' || IsDigit(c)) return number = ReadNumber(), true;
-    SkipValue();
-    return false;
-  }
-
-  // Reads the number of an entry's field named key: any other kind of value is damage.
-  TNumber ReadEntryNumber(const char* key) {
-    SkipSpace();
-    const int c = Peek();
-    if (c != '-' && !IsDigit(c)) Fail(std::string("expected a number (") + key + ")");
-    return ReadNumber();
-  }
-
-  // Skips one value of any kind and depth.
-  void SkipValue() {
-    Closers.clear();
-    for (;;) {
-      SkipSpace();
-      const int c = Peek();
-      if (c == '{' || c == '[') {
-        ++Pos;
-        SkipSpace();
-        const char closer = c == '{' ? '}' : ']';
-        if (Peek() == static_cast<unsigned char>(closer)) {
-          ++Pos;
-        } else {
-          Closers.push_back(closer);
-          if (closer == '}') SkipKey();
-          continue;
-        }
-      } else if (c == '"') {
-        ReadString(Scratch, false);
-      } else if (c == '-' || IsDigit(c)) {
-        ReadNumber();
-      } else if (c == 't') {
-        ReadLiteral("true");
-      } else if (c == 'f') {
-        ReadLiteral("false");
-      } else if (c == 'n') {
-        ReadLiteral("null");
-      } else {
-        Fail(c < 0 ? "unexpected end of the file" : "expected a value");
-      }
-      // After a value: close what is complete, or go on after a comma.
-      for (;;) {
-        if (Closers.empty()) return;
-        SkipSpace();
-        const int d = Peek();
-        if (d == static_cast<unsigned char>(Closers.back())) {
-          ++Pos;
-          Closers.pop_back();
-          continue;
-        }
-        if (d != ',') Fail(Closers.back() == '}' ? "expected ',' or '}'" : "expected ',' or ']'");
-        ++Pos;
-        if (Closers.back() == '}') SkipKey();
-        break;
-      }
-    }
-  }
-
-  void SkipKey() {
-    SkipSpace();
-    if (Peek() != '"') Fail("expected a string");
-    ReadString(Scratch, false);
-    Expect(':', "expected ':'");
-  }
-
-  // Calls field(key) for every member of the object at '{', with the reader at the value.
-  template <typename F>
-  void ReadObject(F&& field) {
-    ++Pos;
-    SkipSpace();
-    if (Peek() == '}') {
-      ++Pos;
-      return;
-    }
-    for (;;) {
-      SkipSpace();
-      if (Peek() != '"') Fail("expected a string");
-      ReadString(Key);
-      Expect(':', "expected ':'");
-      field(Key);
-      SkipSpace();
-      const int c = Next();
-      if (c == '}') return;
-      if (c != ',') {
-        if (c >= 0) --Pos;
-        Fail(c < 0 ? "unexpected end of the file" : "expected ',' or '}'");
-      }
-    }
-  }
 
   int64_t ReadVersion() {
     SkipSpace();
     const int c = Peek();
     if (c != '-' && !IsDigit(c)) Fail("expected a number (the format's version)");
     return ReadNumber().Signed;
-  }
-
-  // Reads until the buffer holds the first few bytes of the text, or all of a shorter one,
-  // to look for magic numbers.
-  void FillHead() {
-    while (!AtEnd && End - Buffer.get() < 16) {
-      const ptrdiff_t got = Source.Read(Buffer.get() + (End - Buffer.get()), ChunkBytes - (End - Buffer.get()));
-      if (got < 0) Fail(Source.ErrorText());
-      AtEnd = got == 0;
-      End += got;
-    }
   }
 
   void ReadHead() {
@@ -555,7 +185,7 @@ class TReader {
         case TKey::Dsize: Entry.Dsize = std::max<int64_t>(ReadEntryNumber("dsize").Signed, 0); break;
         case TKey::Mtime: Entry.Mtime = ReadEntryNumber("mtime").Signed; break;
         case TKey::Dev: Entry.Dev = ReadEntryNumber("dev").Unsigned, Entry.HasDev = true; break;
-        case TKey::Ino: Entry.Ino = ReadEntryNumber("ino").Unsigned; break;
+        case TKey::Ino: Entry.Ino = ReadEntryNumber("ino").Unsigned, Entry.HasIno = true; break;
         case TKey::Nlink: Entry.Nlink = ReadEntryNumber("nlink").Unsigned, Entry.HasNlink = true; break;
         case TKey::Mode: Entry.Mode = ReadEntryNumber("mode").Unsigned, Entry.HasMode = true; break;
         case TKey::Hlnkc: Entry.Hlnkc = ReadFlag(); break;
@@ -591,25 +221,19 @@ class TReader {
   TNode* NewFolder() {
     TNode* node;
     if (Open.empty()) {
-      node = Tree.AddRoot(Entry.Name);
+      node = Build.AddRoot(Entry.Name);
     } else {
-      node = Arena.NewNode();
-      node->Name = Arena.CopyName(Entry.Name);
-      node->NameLen = static_cast<uint32_t>(Entry.Name.size());
-      ++NodesMade;
+      node = Build.NewFolder(Entry.Name);
       Children.push_back(node);
     }
-    node->Mtime = Entry.Mtime;
-    node->OwnSize = Entry.Asize;
-    node->OwnAllocated = Entry.Dsize;
-    node->Dev = static_cast<uint32_t>(Entry.HasDev || Open.empty() ? Entry.Dev : Open.back().Dev);
-    node->Ino = Entry.Ino;
-    node->Flags = Entry.Excluded;
+    const uint64_t dev = Entry.HasDev || Open.empty() ? Entry.Dev : Open.back().Dev;
     // A device of its own marks the root of another file system, as the walk marks it; 0
     // is no device but one that is not known (a folder that could not be opened, an
     // exclusion).
-    if (!Open.empty() && Entry.HasDev && Entry.Dev != 0 && Entry.Dev != Open.back().Dev) node->Flags |= NodeMountPoint;
-    if (Entry.ReadError) node->Error = StoredReadError;
+    const bool mountPoint = !Open.empty() && Entry.HasDev && Entry.Dev != 0 && Entry.Dev != Open.back().Dev;
+    Build.Describe(*node, {dev, Entry.Ino, Entry.Mtime, Entry.Asize, Entry.Dsize,
+                           static_cast<uint8_t>(Entry.Excluded | (mountPoint ? NodeMountPoint : 0)),
+                           static_cast<uint8_t>(Entry.ReadError ? StoredReadError : 0)});
     return node;
   }
 
@@ -626,20 +250,15 @@ class TReader {
     TNode* node = folder.Node;
     const TFileTableWriter& table = Tables[Open.size() - 1];
     if (table.Bytes().size() > UINT32_MAX) Fail("a folder too large to hold");
-    node->Files = Arena.CopyBytes(table.Bytes());
-    node->FileBytes = static_cast<uint32_t>(table.Bytes().size());
-    node->FileCount = table.Size();
     const size_t count = Children.size() - folder.ChildStart;
     if (count > UINT32_MAX) Fail("a folder too large to hold");
+    // A folder that was listed returned "." and ".." too.
+    const bool listed = (node->Flags & NodeNotWalked) == 0 && (node->Error == 0 || count > 0 || table.Size() > 0);
+    Build.SetFiles(*node, table, listed ? 2 : 0);
     if (count > 0) {
-      TNode** children = Arena.NewChildArray(count);
-      std::copy(Children.begin() + static_cast<ptrdiff_t>(folder.ChildStart), Children.end(), children);
-      TFolderTree::SetChildren(node, children, static_cast<uint32_t>(count));
+      Build.SetChildren(*node, Children.data() + folder.ChildStart, count);
       Children.resize(folder.ChildStart);
     }
-    // A folder that was listed returned "." and ".." too.
-    const bool listed = (node->Flags & NodeNotWalked) == 0 && (node->Error == 0 || count > 0 || node->FileCount > 0);
-    node->Dots = listed ? 2 : 0;
     const int64_t stored = node->OwnSize, storedAllocated = node->OwnAllocated;
     if (FromGdu) {
       node->OwnSize = std::max<int64_t>(0, stored - folder.HeldSize);
@@ -667,8 +286,11 @@ class TReader {
       folder.Node->Flags |= NodeUnmeasured;
       if (folder.Node->Error == 0) folder.Node->Error = StoredReadError;
     }
-    // ncdu before 1.16 marks further names with hlnkc alone, without their count.
-    const uint64_t links = Entry.HasNlink ? std::max<uint64_t>(Entry.Nlink, Entry.Hlnkc ? 2 : 1) : (Entry.Hlnkc ? 2 : 1);
+    // ncdu before 1.16 marks further names with hlnkc alone, without their count. A file
+    // without an inode has no identity to share: it is never one of the names of another.
+    const uint64_t links = !Entry.HasIno ? 1
+                           : Entry.HasNlink ? std::max<uint64_t>(Entry.Nlink, Entry.Hlnkc ? 2 : 1)
+                                            : (Entry.Hlnkc ? 2 : 1);
     file.Links = static_cast<uint32_t>(std::min<uint64_t>(links, UINT32_MAX));
     if (file.Links > 1) {
       file.Dev = Entry.HasDev ? Entry.Dev : folder.Dev;
@@ -720,7 +342,13 @@ class TReader {
 
 bool ReadSnapshot(TByteSource& source, TFolderTree& tree, TSnapshotInfo& info, TReadError& error,
                   TReadProgress* progress) {
-  TReader reader(source, tree, info, progress);
+  TStoreBuilder builder(tree);
+  return ReadSnapshot(source, builder, info, error, progress);
+}
+
+bool ReadSnapshot(TByteSource& source, TTreeBuilder& builder, TSnapshotInfo& info, TReadError& error,
+                  TReadProgress* progress) {
+  TReader reader(source, builder, info, progress);
   try {
     reader.Run();
     return true;
@@ -737,14 +365,11 @@ bool ReadSnapshot(TByteSource& source, TFolderTree& tree, TSnapshotInfo& info, T
 int64_t CountObjects(const TFolderTree& tree) {
   if (tree.Empty()) return 0;
   int64_t count = 1;
-  std::vector<const TNode*> stack{tree.First()};
-  while (!stack.empty()) {
-    const TNode* node = stack.back();
-    stack.pop_back();
-    if (node->Growth == GrowthGone) continue;
-    count = AddSizes(count, node->Listed());
-    stack.insert(stack.end(), node->Children, node->Children + node->ChildCount);
-  }
+  VisitTree(*tree.First(), [&](const TNode& node) {
+    if (node.Growth == GrowthGone) return TVisit::Skip;
+    count = AddSizes(count, node.Listed());
+    return TVisit::Descend;
+  });
   return count;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/FolderTree.h"
 #include "core/Scan.h"
+#include "core/TreeBuilder.h"
 #include "core/snapshot/Snapshot.h"
 
 namespace varnelok {
@@ -18,6 +19,10 @@ namespace varnelok {
 // when the source fails, or when progress->Abort was set; tree then holds a part of the
 // scan and is only fit to be cleared.
 bool ReadSnapshot(TByteSource& source, TFolderTree& tree, TSnapshotInfo& info, TReadError& error,
+                  TReadProgress* progress = nullptr);
+
+// The same, building through builder, whose tree must be empty.
+bool ReadSnapshot(TByteSource& source, TTreeBuilder& builder, TSnapshotInfo& info, TReadError& error,
                   TReadProgress* progress = nullptr);
 
 // Shows a tree that ReadSnapshot built in place of the one in tree (whose old contents end

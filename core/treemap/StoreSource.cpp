@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/TreeVisit.h"
+
 namespace varnelok {
 
 namespace {
@@ -41,19 +43,16 @@ std::optional<std::vector<uint64_t>> TStoreSource::PathBelow(const TNode& top, c
 
 TCategoryTotals CategoryTotals(const TNode& top, int32_t measure, const std::function<bool()>& cancelled) {
   TCategoryTotals totals;
-  std::vector<const TNode*> stack{&top};
-  while (!stack.empty() && !(cancelled && cancelled())) {
-    const TNode& node = *stack.back();
-    stack.pop_back();
-    stack.insert(stack.end(), node.Children, node.Children + node.ChildCount);
-    TFileTableReader files = node.FileTable();
-    for (TFileEntry entry; files.Next(entry);) {
-      if (entry.Marks & (FileUncounted | FileExcluded)) continue;
+  VisitTree(top, [&](const TNode& node) {
+    if (cancelled && cancelled()) return TVisit::Stop;
+    EachFile(node, [&](const TFileEntry& entry, size_t) {
+      if (entry.Marks & (FileUncounted | FileExcluded)) return;
       const TFileCategory category = CategoryOf(entry);
       totals.Size[category] = AddSizes(totals.Size[category], MeasuredSize(entry, measure));
       ++totals.Count[category];
-    }
-  }
+    });
+    return TVisit::Descend;
+  });
   return totals;
 }
 

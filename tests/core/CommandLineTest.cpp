@@ -127,6 +127,39 @@ TEST(CommandLineTest, TreemapOptions) {
   EXPECT_EQ(plain.TreemapHeight, 1000);
 }
 
+TEST(CommandLineTest, DuplicatesOptions) {
+  struct {
+    std::vector<std::string> Args;
+    TRunMode Mode;
+    int64_t MinSize;
+    int Threads;
+    std::string Directory;
+  } const cases[] = {
+      {{"--duplicates", "/x", "y"}, TRunMode::Duplicates, 1, 0, "/x y"},
+      {{"--duplicates", "--min-size=4096", "--threads=3", "-x", "--", "--odd"}, TRunMode::Duplicates, 4096, 3, "--odd"},
+      {{"--duplicates", "--min-size=0", "/x"}, TRunMode::Duplicates, 0, 0, "/x"},
+      {{"--duplicates", "--min-size=-1", "/x"}, TRunMode::BadUsage, 1, 0, ""},
+      {{"--duplicates", "--min-size=1k", "/x"}, TRunMode::BadUsage, 1, 0, ""},
+      {{"--duplicates", "--show=2", "/x"}, TRunMode::BadUsage, 1, 0, ""},
+      {{"--duplicates", "--print", "/x"}, TRunMode::BadUsage, 1, 0, ""},
+      {{"--print", "--duplicates", "/x"}, TRunMode::BadUsage, 1, 0, ""},
+      {{"--print", "--min-size=5", "/x"}, TRunMode::BadUsage, 1, 0, ""},
+      {{"--duplicates"}, TRunMode::BadUsage, 1, 0, ""},
+  };
+  for (const auto& c : cases) {
+    const TCommandLine line = ParseCommandLine(c.Args);
+    SCOPED_TRACE(c.Args.size() > 1 ? c.Args[1] : c.Args[0]);
+    EXPECT_EQ(line.Mode, c.Mode);
+    if (line.Mode == TRunMode::BadUsage) {
+      EXPECT_FALSE(line.Problem.empty());
+      continue;
+    }
+    EXPECT_EQ(line.MinSize, c.MinSize);
+    EXPECT_EQ(line.Threads, c.Threads);
+    EXPECT_EQ(line.Directory, c.Directory);
+  }
+}
+
 }  // namespace
 }  // namespace varnelok
 

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,12 +28,19 @@ struct TMemDir {
     uint32_t Links = 1;
     uint64_t Ino = 0;         // for files with several names
     int StatError = 0;        // errno that measuring the entry fails with
+    // Reading the file: what it holds when opened, which may not match Size, and faults.
+    std::string Data{};
+    int OpenFileError = 0;    // errno that opening it for reading fails with
+    int ReadError = 0;        // errno that every read fails with
+    bool WrittenWhileRead = false;   // each read moves its modification time on
+    int64_t Writes = 0;
   };
   std::vector<TEntry> Entries;
   uint64_t Ino = 0;
   int OpenError = 0;          // errno that opening this folder fails with
   int ListError = 0;          // errno that listing fails with, after ListBreakAfter entries
   size_t ListBreakAfter = 0;
+  bool ListThrows = false;    // listing throws std::bad_alloc after ListBreakAfter entries
   bool MountRoot = false;
   bool Pseudo = false;
   TMemDir* Up = nullptr;      // what ".." opens; none above the root
@@ -114,6 +123,7 @@ class TMemoryFileSystem : public TFileSystem {
   bool List(int handle, TListSink& sink, int& err) override {
     TMemDir* dir = At(handle);
     for (size_t i = 0; i < dir->Entries.size(); ++i) {
+      if (dir->ListThrows && i == dir->ListBreakAfter) throw std::bad_alloc();
       if (dir->ListError != 0 && i == dir->ListBreakAfter) {
         err = dir->ListError;
         return false;
@@ -139,7 +149,61 @@ class TMemoryFileSystem : public TFileSystem {
   void Close(int handle) override {
     std::lock_guard<std::mutex> guard(Lock);
     Handles.erase(handle);
+    Files.erase(handle);
     --Open;
+  }
+  // A regular file that holds data.
+  TMemDir::TEntry& AddData(TMemDir* parent, const std::string& name, const std::string& data) {
+    TMemDir::TEntry& e = AddFile(parent, name, static_cast<int64_t>(data.size()));
+    e.Data = data;
+    return e;
+  }
+  int OpenFile(int ancestor, std::string_view path, TReadPattern, TFileState& state, int& err) override {
+    TMemDir* dir = At(ancestor);
+    for (size_t at = 0;;) {
+      const size_t slash = path.find('/', at);
+      const std::string_view part = path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
+      TMemDir::TEntry* found = nullptr;
+      for (TMemDir::TEntry& e : dir->Entries) {
+        if (e.Name == part) found = &e;
+      }
+      if (found == nullptr || (slash != std::string_view::npos && found->Dir == nullptr)) {
+        err = found == nullptr ? ENOENT : found->Kind == TEntryKind::Symlink ? ELOOP : ENOTDIR;
+        return -1;
+      }
+      if (slash == std::string_view::npos) {
+        if (found->Kind == TEntryKind::Symlink || found->OpenFileError != 0) {
+          err = found->Kind == TEntryKind::Symlink ? ELOOP : found->OpenFileError;
+          return -1;
+        }
+        std::lock_guard<std::mutex> guard(Lock);
+        const int handle = Next++;
+        Files[handle] = found;
+        ++Open;
+        state = StateLocked(*found);
+        return handle;
+      }
+      dir = found->Dir;
+      at = slash + 1;
+    }
+  }
+  int64_t ReadFile(int file, int64_t offset, void* buffer, size_t bytes, int& err) override {
+    std::lock_guard<std::mutex> guard(Lock);
+    TMemDir::TEntry& e = *Files.at(file);
+    if (e.ReadError != 0) {
+      err = e.ReadError;
+      return -1;
+    }
+    if (e.WrittenWhileRead) ++e.Writes;
+    const size_t at = std::min(static_cast<size_t>(offset), e.Data.size());
+    const size_t n = std::min(bytes, e.Data.size() - at);
+    std::memcpy(buffer, e.Data.data() + at, n);
+    return static_cast<int64_t>(n);
+  }
+  bool StateOf(int file, TFileState& state, int&) override {
+    std::lock_guard<std::mutex> guard(Lock);
+    state = StateLocked(*Files.at(file));
+    return true;
   }
   int HandleBudget() override { return Budget; }
   bool QueryDiskSpace(const std::string&, TDiskSpace& space) override {
@@ -153,8 +217,18 @@ class TMemoryFileSystem : public TFileSystem {
   std::mutex Lock;
   std::deque<TMemDir> Dirs;
   std::map<int, TMemDir*> Handles;
+  std::map<int, TMemDir::TEntry*> Files;
   int Next = 3;
 
+  static TFileState StateLocked(const TMemDir::TEntry& e) {
+    TFileState state;
+    state.Regular = e.Kind == TEntryKind::File;
+    state.Size = static_cast<int64_t>(e.Data.size());
+    state.MtimeNs = e.Mtime * 1000000000 + e.Writes;
+    state.Dev = 7;
+    state.Ino = e.Ino != 0 ? e.Ino : reinterpret_cast<uintptr_t>(&e);
+    return state;
+  }
   TMemDir* At(int handle) {
     std::lock_guard<std::mutex> guard(Lock);
     return Handles.at(handle);

@@ -150,6 +150,35 @@ TEST(ScanTest, UnreadableAndBrokenFolders) {
   EXPECT_EQ(fs.Open.load(), 0);
 }
 
+TEST(ScanTest, ListingOutOfMemoryLeavesNothingOpenAndNamesTheFolder) {
+  // Deep enough that, when the listing fails, folders above it are kept open for their
+  // other subfolders, or (under the small budget) closed and kept alive by their children.
+  TMemoryFileSystem fs;
+  TMemDir* c = fs.AddDir(fs.AddDir(fs.AddDir(&fs.Root, "a"), "b"), "c");
+  TMemDir* fail = fs.AddDir(c, "fail");
+  fs.AddFile(fail, "first", 100);
+  fs.AddFile(fail, "second", 100);
+  fail->ListThrows = true;
+  fail->ListBreakAfter = 1;
+  for (int i = 0; i < 6; ++i) fs.AddFile(fs.AddDir(fs.AddDir(c, "d" + std::to_string(i)), "sub"), "x", 10);
+
+  const struct {
+    int Threads;
+    int Budget;
+  } cases[] = {{1, 1024}, {1, 6}, {4, 1024}, {4, 12}};
+  for (const auto& one : cases) {
+    fs.Budget = one.Budget;
+    TScanRun run(fs, "/m", ShowBytes, one.Threads);
+    const std::string what = std::to_string(one.Threads) + " threads, budget " + std::to_string(one.Budget);
+    EXPECT_EQ(fs.Open.load(), 0) << what;
+    EXPECT_TRUE(run.Result.OutOfMemory) << what;
+    EXPECT_TRUE(run.Tree.First()->Flags & NodeIncomplete) << what;
+    std::ostringstream err;
+    ReportUnreadable(run.Tree, fs, err);
+    EXPECT_EQ(err.str(), "varnelok: cannot read '/m/a/b/c/fail': error " + std::to_string(ENOMEM) + "\n") << what;
+  }
+}
+
 TEST(ScanTest, PseudoMountsAndBindLoopsAreNotWalked) {
   TMemoryFileSystem fs;
   TMemDir* proc = fs.AddDir(&fs.Root, "proc");

@@ -4,7 +4,7 @@
 # opens its window through the window module found there.
 set -u
 build=$(realpath "$1")
-for tool in cpack dpkg-deb dpkg-shlibdeps file; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file lintian; do
   command -v "$tool" > /dev/null || { echo "$tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -23,10 +23,15 @@ dpkg-deb -x "$deb" "$work/root" || exit 1
 
 files=$(cd "$work/root" && find . ! -type d | sort)
 expected="./usr/bin/varnelok
-./usr/lib/varnelok/varnelok-window.so
+./usr/lib/systemd/user/varnelok-record@.service
+./usr/lib/systemd/user/varnelok-record@.timer
+./usr/lib/varnelok/modules/varnelok-window.so
 ./usr/share/applications/io.github.varnelok.Varnelok.desktop
 ./usr/share/bash-completion/completions/varnelok
+./usr/share/doc/varnelok/changelog.Debian.gz
+./usr/share/doc/varnelok/copyright
 ./usr/share/icons/hicolor/scalable/apps/io.github.varnelok.Varnelok.svg
+./usr/share/lintian/overrides/varnelok
 ./usr/share/man/man1/varnelok.1.gz
 ./usr/share/metainfo/io.github.varnelok.Varnelok.metainfo.xml"
 [ "$files" = "$expected" ] || fail "the package holds other files:
@@ -38,7 +43,19 @@ for package in libc6 libicu libqt6core6 libqt6widgets6 libqt6svg6; do
 done
 [ "$(dpkg-deb -f "$deb" Package)" = varnelok ] || fail "the package is not named varnelok"
 exe=$work/root/usr/bin/varnelok
-[ "$("$exe" --version)" = "varnelok $(dpkg-deb -f "$deb" Version)" ] || fail "package version and program version differ"
+version=$(dpkg-deb -f "$deb" Version)
+[ "$("$exe" --version)" = "varnelok ${version%-*}" ] || fail "package version $version and program version differ"
+zcat "$work/root/usr/share/doc/varnelok/changelog.Debian.gz" | head -1 | grep -qF "varnelok ($version) " ||
+  fail "the changelog's last entry is not of version $version"
+# The copyright file holds the terms of LICENSE, from "Permission" on.
+terms=$(sed -n '/^Permission/,$p' "$(dirname "$0")/../../LICENSE")
+[ "$(sed -n '/^License: Expat$/,$p' "$work/root/usr/share/doc/varnelok/copyright" | sed -e 1d -e 's/^ //' -e 's/^\.$//')" = "$terms" ] ||
+  fail "the copyright file does not hold the terms of LICENSE"
+# Every error and warning of lintian is a finding; the tags the package overrides are
+# listed with their reasons in data/varnelok.lintian-overrides.
+findings=$(lintian --fail-on none "$deb" 2>&1 | grep -E '^[EW]: ')
+[ -z "$findings" ] || fail "lintian reports:
+$findings"
 gzip -t "$work/root/usr/share/man/man1/varnelok.1.gz" || fail "the manual page is not gzip"
 if command -v appstreamcli > /dev/null; then
   report=$(appstreamcli validate-tree --no-net "$work/root" 2>&1) || fail "appstreamcli validate-tree: $report"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DuplicatesMode.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
 #include "platform/LinuxFileSystem.h"
@@ -27,6 +28,7 @@ inline TRun Invoke(const std::vector<std::string>& args, TFileSystem* fs = nullp
   switch (line.Mode) {
     case TRunMode::Export: run.Status = RunExport(line, used, out, err); break;
     case TRunMode::Largest: run.Status = RunLargest(line, used, out, err); break;
+    case TRunMode::Duplicates: run.Status = RunDuplicates(line, used, out, err); break;
     default: run.Status = RunPrint(line, used, out, err); break;
   }
   run.Out = out.str();

@@ -2,13 +2,16 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTreeView>
 #include <functional>
 #include <map>
 
 #include "ui/main/MainMenus.h"
 
+#include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
+#include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
 
@@ -29,9 +32,11 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"Show", "S&how", "Show2", "Bytes &Alllocated", "", 2, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"Show", "S&how", "Show3", "&Percent", "", 3, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"Show", "S&how", "Show4", "Use C&D-ROM Cluster Size", "", 4, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
-      {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewFilesClick(a); }},
-      {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewDetailsClick(a); }},
-      {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.ViewTreemapClick(a); }},
+      {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewFiles(a.isChecked()); }},
+      {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewDetails(a.isChecked()); }},
+      {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewTreemap(a.isChecked()); }},
+      {"ViewMenu", "&View", "DuplicateFilesItem", "&Duplicate Files", "", 0, 0,
+       [](TMainForm& f, QAction&) { f.Duplicates().Search(f.CurrentFolder()); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
   };
   return table;
@@ -45,7 +50,7 @@ const std::vector<TMenuRow>& PopupMenuTable() {
       {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction& a) { f.RefreshClick(a); }},
       {"PopupMenu", "", "CopyPathItem", "Copy &Path", "", 0, 0, [](TMainForm& f, QAction& a) { f.CopyPathClick(a); }},
       {"PopupMenu", "", "TrashItem", "Move to &Trash...", "", 0, 0, [](TMainForm& f, QAction& a) { f.TrashClick(a); }},
-      {"PopupMenu", "", "ShowInTreemap", "Show in Tree&map", "", 0, 0, [](TMainForm& f, QAction& a) { f.ShowInTreemapClick(a); }},
+      {"PopupMenu", "", "ShowInTreemap", "Show in Tree&map", "", 0, 0, [](TMainForm& f, QAction&) { f.Panes().ShowInTreemap(TFolderModel::NodeOf(f.Tree()->currentIndex())); }},
   };
   return table;
 }

@@ -5,26 +5,32 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
+#include <algorithm>
 #include <exception>
+#include <unistd.h>
 
 #include "ui/About/TAboutBox.h"
 #include "ui/BytesText.h"
+#include "ui/ErrorBox.h"
 #include "ui/Resources.h"
+#include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/main/MainMenus.h"
 #include "ui/main/TExpandAll.h"
+#include "ui/main/ScanSettings.h"
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
+#include "ui/main/WindowLayout.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"
+#include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
 
@@ -54,7 +60,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   TreeView->setDragEnabled(false);
   TreeView->setSortingEnabled(false);
   TreeView->setUniformRowHeights(true);
-  TreeView->setSelectionMode(QAbstractItemView::SingleSelection);
+  TreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
   TreeView->setContextMenuPolicy(Qt::PreventContextMenu);
   // The selection is shown only while the tree has the focus.
   QPalette palette = TreeView->palette();
@@ -104,7 +110,7 @@ TActionHost TMainForm::ActionHost() {
   host.Output = [this]() -> std::unique_ptr<TScanOutput> {
     return std::make_unique<TWindowOutput>(*this, Panels, *FolderModel, *TreeView, [this] { emit TreeClearing(); });
   };
-  host.ShowError = [this](const QString& text) { ShowError(this, text); };
+  host.ShowError = [this](const QString& text) { ShowErrorBox(this, text); };
   host.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
   return host;
 }
@@ -116,6 +122,7 @@ void TMainForm::BuildActions() {
   runner.State = &ProgramState;
   runner.Panels[0] = Panels[0];
   runner.Panels[1] = Panels[1];
+  runner.Bar = statusBar();
   runner.Output = ActionHost().Output;
   runner.Threads = Services.Threads;
   runner.TimeoutMs = Services.TimeoutMs;
@@ -139,11 +146,76 @@ void TMainForm::BuildActions() {
   connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) {
     if (SelectedNode == node) SelectedNode = nullptr;
   });
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork}) {
+  Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
+  connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
   }
+}
+
+void TMainForm::BuildPanes() {
+  if (char* cwd = getcwd(nullptr, 0)) {
+    StartFolder = cwd;
+    free(cwd);
+  }
+  TWindowPanesHost host;
+  host.Window = this;
+  host.Tree = TreeView;
+  host.Model = FolderModel;
+  host.Folders = &Folders;
+  host.State = &ProgramState;
+  host.Collator = &Collator;
+  host.Files.Launcher = Services.Launcher.get();
+  host.Files.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
+  host.Files.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
+  host.Files.TrashFile = [this](const TFileRef& ref) { FileWork->TrashFile(ref); };
+  host.Files.TrashFiles = [this](const std::vector<TFileRef>& refs) { FileWork->TrashFiles(refs); };
+  host.CurrentFolder = [this] { return CurrentFolder(); };
+  host.SelectFolder = [this](TNode* node) { SelectFolder(node); };
+  host.Compared = [this] { return Scans->Compared(); };
+  host.Busy = [this] { return IsScanning(); };
+  host.Action = [this](const char* name) { return Action(name); };
+  host.Duplicates.RunCommand = host.Files.RunCommand;
+  host.Duplicates.TrashCopies = [this](const std::vector<TCopyToRemove>& copies,
+                                       const std::shared_ptr<const TDuplicateResult>& shown,
+                                       const TNode* top) { Finder->TrashCopies(copies, shown, top); };
+  host.Duplicates.ErrorText = [this](int err) { return Services.Fs->ErrorText(err); };
+  PaneSet = new TWindowPanes(std::move(host), this);
+  connect(this, &TMainForm::TreeClearing, PaneSet, &TWindowPanes::TreeClearing);
+  connect(this, &TMainForm::TreeClearing, this, [this] {
+    if (!IsScanning()) return;   // a refresh or a trash keeps the node it acts on
+    SelectedNode = nullptr;
+  });
+  connect(this, &TMainForm::TreeChanged, PaneSet, &TWindowPanes::TreeChanged);
+  connect(this, &TMainForm::CurrentFolderChanged, PaneSet, &TWindowPanes::FolderChanged);
+}
+
+QSplitter* TMainForm::Splitter() const { return PaneSet->Splitter(); }
+
+QSplitter* TMainForm::RightSplitter() const { return PaneSet->RightSplitter(); }
+
+TFilesPane* TMainForm::FilesPane() const { return PaneSet->Files(); }
+
+TTreemapPane* TMainForm::TreemapPane() const { return PaneSet->Treemap(); }
+
+TNode* TMainForm::CurrentFolder() const {
+  if (TNode* node = TFolderModel::NodeOf(TreeView->currentIndex())) return node;
+  return FolderModel->Scanning() ? nullptr : Folders.First();
+}
+
+void TMainForm::SelectFolder(TNode* node) {
+  const QModelIndex index = FolderModel->IndexOf(node);
+  if (!index.isValid()) return;
+  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) TreeView->expand(up);
+  TreeView->setCurrentIndex(index);
+  TreeView->scrollTo(index);
+}
+
+std::string TMainForm::DesktopPath(const std::string& path) const {
+  if (path.empty() || path.front() == '/' || StartFolder.empty()) return path;
+  return AbsolutePath(path, StartFolder);
 }
 
 bool TMainForm::IsScanning() const { return ScanRunner->Running(); }
@@ -156,13 +228,8 @@ void TMainForm::RunCommand(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::exception& error) {
-    ShowError(this, QString::fromLocal8Bit(error.what()));
+    ShowErrorBox(this, QString::fromLocal8Bit(error.what()));
   }
-}
-
-void TMainForm::ShowError(QWidget* owner, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, "Varnelok", text + ".", QMessageBox::Ok, owner);
-  box.exec();
 }
 
 QAction* TMainForm::Action(const char* name) const { return findChild<QAction*>(name); }
@@ -183,7 +250,7 @@ void TMainForm::FormCreate() {
   CheckItem("Sort", ProgramState.SortType);
   CheckItem("Show", ProgramState.ShowType);
   LayoutStored = RegFile->HasSection("Window");
-  ApplyLayout(ReadWindowLayout(*RegFile));
+  PaneSet->ApplyLayout(ReadWindowLayout(*RegFile));
   ScanStored = RegFile->HasSection("Scan");
   ScanRunner->SetSettings(ReadScanSettings(*RegFile));
 }
@@ -198,7 +265,7 @@ void TMainForm::FormClose() {
   // changed leaves the settings file as it was.
   TWindowLayout first;
   first.Geometry = FirstGeometry;
-  const TWindowLayout now = Layout();
+  const TWindowLayout now = PaneSet->Layout();
   if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
   if (ScanStored) WriteScanSettings(*RegFile, ScanRunner->Settings());
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
@@ -210,8 +277,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     Painted = true;
     FirstGeometry = geometry();
     QTimer::singleShot(0, this, [this] {
-      if (PendingSplitters.Splitter.size() == 2) MainSplitter->setSizes(PendingSplitters.Splitter);
-      if (!PendingSplitters.RightSplitter.isEmpty()) RightSide->setSizes(PendingSplitters.RightSplitter);
+      PaneSet->ApplySplitters();
       RunCommand([this] { FormPaint(); });
     });
   }
@@ -263,7 +329,7 @@ void TMainForm::ReportUnreadableRoot() {
   const bool listed = (root->Flags & NodeUnmeasured) != 0;
   const std::string text = (listed ? "Cannot measure the entries of '" : "Cannot read '") + DirectoryPath +
                            "': " + Services.Fs->ErrorText(root->Error);
-  ShowError(this, FromBytes(text));
+  ShowErrorBox(this, FromBytes(text));
 }
 
 void TMainForm::ScanDirectory() {
@@ -278,7 +344,7 @@ void TMainForm::ScanDirectory() {
   // the scan follows it.
   if (!ScanRunner->Closing()) ReportUnreadableRoot();
   ScanRunner->End();
-  if (outOfMemory) ShowError(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
+  if (outOfMemory) ShowErrorBox(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
 }
 
 void TMainForm::TreeExpanding(const QModelIndex& index) {
@@ -334,12 +400,19 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
     AutoPopup = false;
     return;
   }
-  TreeView->setCurrentIndex(index);
+  // A click on a selected row keeps the selection, for commands on all of it.
+  if (TreeView->selectionModel()->isSelected(index)) {
+    TreeView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  } else {
+    TreeView->setCurrentIndex(index);
+  }
   SelectedNode = TFolderModel::NodeOf(index);
   SelectedPathText = NodePath(*SelectedNode);
   // A saved scan and the growth view show folders as they were: nothing to refresh or trash.
   const bool live = FileWork->Live();
-  if (QAction* trash = Action("TrashItem")) trash->setVisible(live && TFileActions::CanTrash(*SelectedNode));
+  const std::vector<TNode*> chosen = FileWork->SelectionWith(SelectedNode);
+  const bool trashable = std::any_of(chosen.begin(), chosen.end(), [](TNode* n) { return TFileActions::CanTrash(*n); });
+  if (QAction* trash = Action("TrashItem")) trash->setVisible(live && trashable);
   if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live);
   AutoPopup = true;
 }
@@ -390,7 +463,10 @@ void TMainForm::RefreshClick(QAction&) {
 void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(SelectedPathText, DesktopPath(SelectedPathText)); }
 
 void TMainForm::TrashClick(QAction&) {
-  if (SelectedNode != nullptr) FileWork->TrashFolder(*SelectedNode);
+  if (SelectedNode == nullptr) return;
+  const std::vector<TNode*> chosen = FileWork->SelectionWith(SelectedNode);
+  if (chosen.size() == 1) return FileWork->TrashFolder(*SelectedNode);
+  FileWork->TrashFolders(chosen);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -4,19 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/Scan.h"
 #include "platform/IcuCollator.h"
-#include "platform/LinuxFileSystem.h"
-#include "ui/main/Desktop.h"
-#include "ui/main/Settings.h"
+#include "ui/main/MainFormServices.h"
 #include "ui/main/TFolderModel.h"
-#include "ui/main/ScanSettings.h"
-#include "ui/main/WindowLayout.h"
-#include "core/LargestFiles.h"
 
-class QActionGroup;
 class QLabel;
 class QMenu;
 class QHelpEvent;
@@ -27,25 +20,13 @@ namespace varnelok {
 
 struct TActionHost;
 class TAboutBox;
+class TDuplicateFinder;
 class TFileActions;
 class TSavedScans;
 class TScanRunner;
+class TWindowPanes;
 class TFilesPane;
 class TTreemapPane;
-
-// Descriptors a scan in the window leaves to Qt, the desktop and the settings file.
-constexpr int WindowSpareDescriptors = 16;
-
-// What the main window needs from outside, so tests can hand in their own.
-struct TMainFormServices {
-  std::unique_ptr<TFileSystem> Fs = std::make_unique<TLinuxFileSystem>(WindowSpareDescriptors);
-  std::unique_ptr<TFolderChooser> Chooser = std::make_unique<TDesktopFolderChooser>();
-  std::unique_ptr<TShellLauncher> Launcher = std::make_unique<TDesktopLauncher>();
-  std::unique_ptr<TSettingsStore> Settings;   // null: the user's settings file
-  int Threads = 0;
-  int64_t TimeoutMs = 30000;   // see TScanOptions::TimeoutMs
-  std::unique_ptr<TScanFileChooser> ScanFiles = std::make_unique<TDesktopScanFileChooser>();
-};
 
 // The main window: the folder tree, the status bar, the menus and the context menu.
 class TMainForm : public QMainWindow {
@@ -69,10 +50,6 @@ class TMainForm : public QMainWindow {
   void CopyPathClick(QAction& sender);
   void TrashClick(QAction& sender);
   void ScanOptionsClick(QAction& sender);
-  void ViewFilesClick(QAction& sender);
-  void ViewDetailsClick(QAction& sender);
-  void ViewTreemapClick(QAction& sender);
-  void ShowInTreemapClick(QAction& sender);
 
   // A saved scan to show at start, in place of a directory to scan.
   void SetStartScan(std::string path) { StartScan = std::move(path); }
@@ -102,10 +79,10 @@ class TMainForm : public QMainWindow {
   QTreeView* Tree() const { return TreeView; }
   TFolderModel* Model() const { return FolderModel; }
   QMenu* PopupMenu() const { return Popup; }
-  QSplitter* Splitter() const { return MainSplitter; }
-  QSplitter* RightSplitter() const { return RightSide; }
-  TFilesPane* FilesPane() const { return Files; }
-  TTreemapPane* TreemapPane() const { return Treemap; }
+  QSplitter* Splitter() const;
+  QSplitter* RightSplitter() const;
+  TFilesPane* FilesPane() const;
+  TTreemapPane* TreemapPane() const;
   TFolderTree& FolderTree() { return Folders; }
   // The folder the tree's cursor is on, or the root when it is on none; null when empty.
   TNode* CurrentFolder() const;
@@ -114,23 +91,18 @@ class TMainForm : public QMainWindow {
   // A path as the desktop gets it: relative paths are made absolute against the folder
   // the program started in.
   std::string DesktopPath(const std::string& path) const;
-  // The layout as it would be stored now.
-  TWindowLayout Layout() const;
-  // The folder the context menu acts on: the one last right-clicked.
-  TNode* SelectedFolder() const { return SelectedNode; }
   // The parts that run the window's work and act on the tree.
   TScanRunner& Runner() const { return *ScanRunner; }
   TSavedScans& SavedScans() const { return *Scans; }
   TFileActions& FileActions() const { return *FileWork; }
+  TDuplicateFinder& Duplicates() const { return *Finder; }
+  TWindowPanes& Panes() const { return *PaneSet; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
   // Runs a command; an error that escapes it ends the command and shows the error box,
   // and the program goes on.
   void RunCommand(const std::function<void()>& command);
-
-  // The standard error box: the text, ".", caption "Varnelok", a stop icon and OK.
-  static void ShowError(QWidget* owner, const QString& text);
 
  signals:
   // The tree is about to be emptied or rewritten: views must let go of its nodes now.
@@ -157,16 +129,11 @@ class TMainForm : public QMainWindow {
   TFolderModel* FolderModel = nullptr;
   QTreeView* TreeView = nullptr;
   QLabel* Panels[2] = {nullptr, nullptr};
-  QSplitter* MainSplitter = nullptr;
-  QSplitter* RightSide = nullptr;
-  TFilesPane* Files = nullptr;
-  TTreemapPane* Treemap = nullptr;
   std::string StartFolder;       // the working folder at start
   QRect FirstGeometry;           // the window's place before any stored layout
   bool LayoutStored = false;     // the settings file had a [Window] section
   TNode* SelectedNode = nullptr; // the folder last right-clicked
   bool ScanStored = false;       // the settings file had a [Scan] section, or the options changed
-  TWindowLayout PendingSplitters;
   QMenu* Popup = nullptr;
   TAboutBox* AboutBox = nullptr;
   class TExpandAll* ExpandJob = nullptr;
@@ -177,19 +144,16 @@ class TMainForm : public QMainWindow {
   TScanRunner* ScanRunner = nullptr;
   TSavedScans* Scans = nullptr;
   TFileActions* FileWork = nullptr;
+  TDuplicateFinder* Finder = nullptr;
+  TWindowPanes* PaneSet = nullptr;
 
   void BuildActions();
+  void BuildPanes();
   // What an action gets from the window.
   TActionHost ActionHost();
   // The error box when the scanned directory itself could not be read.
   void ReportUnreadableRoot();
 
-  void BuildPanes();
-  void BuildTreemapPane();
-  void ApplyLayout(const TWindowLayout& layout);
-  void ShowPane(QWidget* pane, bool on);
-  void ShowDetails(bool on);
-  void FillFilesPane();
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
   void ShowFolderTip(QHelpEvent* event);

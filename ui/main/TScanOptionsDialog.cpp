@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "ui/main/TMainForm.h"
+#include "ui/ErrorBox.h"
 #include "platform/GlobExcluder.h"
 
 namespace varnelok {
@@ -53,7 +53,7 @@ TScanSettings TScanOptionsDialog::Settings() const {
 void TScanOptionsDialog::accept() {
   for (const std::string& pattern : Settings().Excludes) {
     if (std::optional<std::string> problem = GlobSyntaxProblem(pattern)) {
-      TMainForm::ShowError(this, QString::fromStdString("Bad pattern '" + pattern + "': " + *problem));
+      ShowErrorBox(this, QString::fromStdString("Bad pattern '" + pattern + "': " + *problem));
       return;
     }
   }

@@ -1,0 +1,197 @@
+#include "ui/panes/TWindowPanes.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
+#include <algorithm>
+
+#include "core/snapshot/Growth.h"
+#include "ui/main/TFolderModel.h"
+#include "ui/panes/TShareBarDelegate.h"
+#include "ui/panes/TTreemapPane.h"
+
+namespace varnelok {
+
+TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(parent), Host(std::move(host)) {
+  QMainWindow* window = Host.Window;
+  QTreeView* tree = Host.Tree;
+  // The tree alone until a pane is turned on: the right-hand side stays hidden.
+  MainSplitter = new QSplitter(Qt::Horizontal, window);
+  MainSplitter->setObjectName("Splitter");
+  MainSplitter->setChildrenCollapsible(false);
+  MainSplitter->addWidget(tree);
+  RightSide = new QSplitter(Qt::Vertical, MainSplitter);
+  RightSide->setObjectName("RightSplitter");
+  RightSide->setChildrenCollapsible(false);
+  MainSplitter->addWidget(RightSide);
+  MainSplitter->setStretchFactor(0, 1);
+  MainSplitter->setStretchFactor(1, 1);
+  FilesList = new TFilesPane(Host.Files, *Host.Collator, RightSide);
+  FilesList->hide();
+  RightSide->addWidget(FilesList);
+  RightSide->hide();
+  window->setCentralWidget(MainSplitter);
+
+  tree->setItemDelegateForColumn(TFolderModel::ColumnShare, new TShareBarDelegate(tree));
+  ViewDetails(false);
+  BuildTreemap();
+}
+
+void TWindowPanes::BuildTreemap() {
+  TTreemapHost host;
+  host.SelectFolder = Host.SelectFolder;
+  host.SelectFile = [this](TNode* folder, std::string_view name) {
+    if (!FilesList->isHidden()) FilesList->SelectFile(folder, name);
+  };
+  Map = new TTreemapPane(std::move(host), RightSide);
+  Map->hide();
+  RightSide->addWidget(Map);
+  TTreemapView* map = Map->Map();
+  // The map draws off this thread: it stops before the model reorders or resets the tree.
+  connect(Host.Model, &QAbstractItemModel::layoutAboutToBeChanged, map, &TTreemapView::Stop);
+  connect(Host.Model, &QAbstractItemModel::layoutChanged, map, &TTreemapView::Resume);
+  connect(Host.Model, &QAbstractItemModel::modelAboutToBeReset, map, &TTreemapView::Stop);
+  connect(Host.Model, &QAbstractItemModel::modelReset, map, &TTreemapView::Resume);
+}
+
+void TWindowPanes::TreeClearing() {
+  FilesList->Clear();
+  // The groups name files by their place in the store, which the change may move.
+  if (Dupes != nullptr) Dupes->Clear();
+  Host.Model->SetCopies({});
+  Host.Tree->setColumnHidden(TFolderModel::ColumnCopies, true);
+  Map->TreeClearing();
+}
+
+void TWindowPanes::TreeChanged() {
+  FillFiles();
+  Map->TreeChanged(*Host.Folders);
+}
+
+void TWindowPanes::FolderChanged(TNode* node) {
+  FillFiles();
+  Map->FolderSelected(node);
+}
+
+void TWindowPanes::FillFiles() {
+  if (FilesList->isHidden()) return;
+  if (Host.Busy() || Host.Model->Scanning()) return;
+  const int32_t showType = Host.State->ShowType;
+  if (const TFolderTree* saved = Host.Compared()) {
+    const TNode* folder = Host.CurrentFolder();
+    const TNode* then = folder != nullptr ? SavedFolder(*saved, *folder) : nullptr;
+    FilesList->ShowChanges(folder, FileChanges(folder, then, Host.Folders->Measure()), showType);
+    return;
+  }
+  FilesList->ShowFolder(Host.CurrentFolder(), showType, Host.Folders->Measure());
+}
+
+void TWindowPanes::ViewDetails(bool on) {
+  QTreeView* tree = Host.Tree;
+  tree->setHeaderHidden(!on);
+  for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
+    tree->setColumnHidden(column, !on || (column == TFolderModel::ColumnCopies && !Host.Model->HasCopies()));
+  }
+  QHeaderView* header = tree->header();
+  if (on) {
+    // The labels keep a useful width; the tree scrolls sideways when it is narrower.
+    const int widths[] = {0, 90, 70, 110, 80};
+    int details = 0;
+    for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
+      header->resizeSection(column, widths[column]);
+      details += widths[column];
+    }
+    header->resizeSection(TFolderModel::ColumnLabel, std::max(tree->viewport()->width() - details, 260));
+  }
+}
+
+void TWindowPanes::ShowPane(QWidget* pane, bool on) {
+  QMainWindow* window = Host.Window;
+  const bool wasShown = !RightSide->isHidden();
+  pane->setVisible(on);
+  bool any = false;
+  for (int i = 0; i < RightSide->count(); ++i) any = any || !RightSide->widget(i)->isHidden();
+  RightSide->setVisible(any);
+  if (on && !wasShown) {
+    // Wide enough for the tree as it was and the pane beside it, within the screen.
+    constexpr int PaneWidth = 420;
+    const int tree = window->width();   // the tree had the whole window
+    int wanted = tree + PaneWidth + MainSplitter->handleWidth();
+    if (const QScreen* screen = window->screen()) {
+      const QRect room = screen->availableGeometry();
+      wanted = std::min(wanted, room.right() + 1 - std::max(window->x(), room.left()));
+    }
+    if (window->width() < wanted) window->resize(wanted, window->height());
+    MainSplitter->setSizes({tree, std::max(PaneWidth, window->width() - tree)});
+  }
+}
+
+void TWindowPanes::ViewFiles(bool on) {
+  ShowPane(FilesList, on);
+  FillFiles();
+}
+
+void TWindowPanes::ViewTreemap(bool on) { ShowPane(Map, on); }
+
+void TWindowPanes::ShowDuplicates(std::shared_ptr<const TDuplicateResult> result, const TNode* top) {
+  if (Dupes == nullptr) {
+    // Made on the first search, below the other panes.
+    TDuplicatesPaneHost duplicates = Host.Duplicates;
+    duplicates.Closed = [this] { ShowPane(Dupes, false); };
+    Dupes = new TDuplicatesPane(std::move(duplicates), RightSide);
+    Dupes->hide();
+    RightSide->addWidget(Dupes);
+  }
+  Host.Model->SetCopies(CopiesBelow(*top, result->Groups));
+  Host.Tree->setColumnHidden(TFolderModel::ColumnCopies, Host.Tree->isHeaderHidden());
+  Host.Tree->viewport()->update();
+  Dupes->Show(std::move(result), top);
+  ShowPane(Dupes, true);
+}
+
+void TWindowPanes::ShowInTreemap(TNode* node) {
+  if (node == nullptr) return;
+  if (Map->isHidden()) {
+    if (QAction* view = Host.Action("ViewTreemap")) view->trigger();
+  }
+  Map->Map()->ZoomTo(node);
+  Map->Map()->SetOutlined(node);
+}
+
+TWindowLayout TWindowPanes::Layout() const {
+  const QMainWindow* window = Host.Window;
+  TWindowLayout layout;
+  layout.Files = !FilesList->isHidden();
+  layout.Details = !Host.Tree->isHeaderHidden();
+  layout.Treemap = !Map->isHidden();
+  layout.Geometry = window->isMaximized() || window->isFullScreen() ? window->normalGeometry() : window->geometry();
+  if (!RightSide->isHidden()) {
+    layout.Splitter = MainSplitter->sizes();
+    layout.RightSplitter = RightSide->sizes();
+  }
+  return layout;
+}
+
+void TWindowPanes::ApplyLayout(const TWindowLayout& layout) {
+  const struct {
+    const char* Action;
+    bool On;
+  } panes[] = {{"ViewFiles", layout.Files}, {"ViewDetails", layout.Details}, {"ViewTreemap", layout.Treemap}};
+  for (const auto& pane : panes) {
+    if (QAction* action = Host.Action(pane.Action); action != nullptr && pane.On) action->trigger();
+  }
+  // After the panes, which widen a window that is too narrow for them: the stored place
+  // and size are what the window had with them.
+  if (layout.Geometry) Host.Window->setGeometry(*layout.Geometry);
+  PendingSplitters = layout;
+}
+
+void TWindowPanes::ApplySplitters() {
+  if (PendingSplitters.Splitter.size() == 2) MainSplitter->setSizes(PendingSplitters.Splitter);
+  if (!PendingSplitters.RightSplitter.isEmpty()) RightSide->setSizes(PendingSplitters.RightSplitter);
+}
+
+}  // namespace varnelok

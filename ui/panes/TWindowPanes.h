@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "core/Scan.h"
+#include "ui/main/WindowLayout.h"
+#include "ui/panes/TDuplicatesPane.h"
+#include "ui/panes/TFilesPane.h"
+
+class QAction;
+class QMainWindow;
+class QSplitter;
+class QTreeView;
+
+namespace varnelok {
+
+class TFolderModel;
+class TTreemapPane;
+
+// What the panes get from the window. Non-owning: the window owns all of it.
+struct TWindowPanesHost {
+  QMainWindow* Window = nullptr;
+  QTreeView* Tree = nullptr;       // the folder tree, which goes left of the panes
+  TFolderModel* Model = nullptr;
+  TFolderTree* Folders = nullptr;
+  const TProgramState* State = nullptr;
+  const TCollator* Collator = nullptr;
+  TFilesPaneHost Files;
+  // The folder whose files the files pane lists; null for none.
+  std::function<TNode*()> CurrentFolder;
+  // Selects a folder in the tree, from the treemap.
+  std::function<void(TNode*)> SelectFolder;
+  // In the growth view, the saved scan compared with; null otherwise.
+  std::function<const TFolderTree*()> Compared;
+  // Whether the tree is being written now, so panes wait.
+  std::function<bool()> Busy;
+  // The window's menu item called name.
+  std::function<QAction*(const char* name)> Action;
+  TDuplicatesPaneHost Duplicates;
+};
+
+// The panes beside the tree and the window's layout: the tree alone until View turns on
+// the files pane or the treemap, which share the right-hand side; the detail columns of
+// the tree; and what the settings file keeps of it all.
+class TWindowPanes : public QObject {
+  Q_OBJECT
+ public:
+  // Builds the splitters around host.Tree and makes them the window's central widget.
+  TWindowPanes(TWindowPanesHost host, QObject* parent);
+
+  QSplitter* Splitter() const { return MainSplitter; }
+  QSplitter* RightSplitter() const { return RightSide; }
+  TFilesPane* Files() const { return FilesList; }
+  TTreemapPane* Treemap() const { return Map; }
+  // Null until the first duplicate search has shown its groups.
+  TDuplicatesPane* Duplicates() const { return Dupes; }
+
+  // The View menu's items.
+  void ViewFiles(bool on);
+  void ViewDetails(bool on);
+  void ViewTreemap(bool on);
+  // Shows the folder at the tree's cursor in the treemap, turning the treemap on.
+  void ShowInTreemap(TNode* node);
+  // Shows what a duplicate search below top found in its pane, and the tree's copies column.
+  void ShowDuplicates(std::shared_ptr<const TDuplicateResult> result, const TNode* top);
+
+  // The layout as it would be stored now.
+  TWindowLayout Layout() const;
+  // Turns on the panes of layout and gives the window its place; the splitters take their
+  // sizes with ApplySplitters, once the window is shown.
+  void ApplyLayout(const TWindowLayout& layout);
+  void ApplySplitters();
+
+  // The window's signals, passed on to the panes.
+  void TreeClearing();
+  void TreeChanged();
+  void FolderChanged(TNode* node);
+
+ private:
+  TWindowPanesHost Host;
+  QSplitter* MainSplitter = nullptr;
+  QSplitter* RightSide = nullptr;
+  TFilesPane* FilesList = nullptr;
+  TTreemapPane* Map = nullptr;
+  TDuplicatesPane* Dupes = nullptr;
+  TWindowLayout PendingSplitters;
+
+  void BuildTreemap();
+  void ShowPane(QWidget* pane, bool on);
+  void FillFiles();
+};
+
+}  // namespace varnelok
