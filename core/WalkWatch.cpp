@@ -119,22 +119,41 @@ int WorkersToAdd(const TWalkSample& sample, int cpus, int limit) {
   return std::min({sample.Workers, limit - sample.Workers, static_cast<int>(std::min<int64_t>(sample.Queued, limit))});
 }
 
+namespace {
+
+double PerSecond(int64_t calls, std::chrono::nanoseconds wall) {
+  const double seconds = std::chrono::duration<double>(wall).count();
+  return seconds > 0 ? static_cast<double>(calls) / seconds : 0;
+}
+
+}  // namespace
+
 int TGrowthPolicy::Next(const TWalkSample& sample, int64_t calls) {
-  const double seconds = std::chrono::duration<double>(sample.Wall).count();
-  const double rate = seconds > 0 ? static_cast<double>(calls - LastCalls) / seconds : 0;
+  const int64_t made = calls - LastCalls;
   LastCalls = calls;
   if (Done) return 0;
-  if (RateBefore >= 0) {
-    if (rate < 1.25 * RateBefore) {
+  if (Judging > 0) {
+    JudgeCalls += made;
+    JudgeWall += sample.Wall;
+    if (--Judging > 0) return 0;
+    if (PerSecond(JudgeCalls, JudgeWall) >= 1.25 * RateBefore) {
+      Strikes = 0;
+    } else if (++Strikes >= 2) {
       Done = true;
       return 0;
     }
-    RateBefore = -1;
   }
   const int wanted = WorkersToAdd(sample, Cpus, Limit);
   const int add = std::min(wanted, LastWanted);
   LastWanted = add > 0 ? 0 : wanted;
-  if (add > 0) RateBefore = rate;
+  if (add > 0) {
+    RateBefore = PerSecond(made + PrevCalls, sample.Wall + PrevWall);
+    Judging = 2;
+    JudgeCalls = 0;
+    JudgeWall = {};
+  }
+  PrevCalls = made;
+  PrevWall = sample.Wall;
   return add;
 }
 

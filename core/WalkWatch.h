@@ -87,10 +87,10 @@ int WorkersToAdd(const TWalkSample& sample, int cpus, int limit);
 
 // Decides, sample after sample, when a walk adds workers: when two samples in a row say
 // WorkersToAdd (on a busy machine one alone may catch the workers between turns on a
-// CPU), and only while each growth pays: when the calls of the file system made per second
-// have not gone up by a quarter in the sample after one, the workers wait on something
-// more threads do not help with (a lock, a disk that is already busy), and the walk grows
-// no more.
+// CPU), and only while growth pays: when the calls of the file system made per second in
+// the two samples after a growth have not gone up by a quarter over the two before it,
+// twice in a row, the workers wait on something more threads do not help with (a lock, a
+// disk that is already busy), and the walk grows no more.
 class TGrowthPolicy {
  public:
   TGrowthPolicy(int cpus, int limit) : Cpus(cpus), Limit(limit) {}
@@ -102,7 +102,13 @@ class TGrowthPolicy {
   int Cpus, Limit;
   int LastWanted = 0;
   int64_t LastCalls = 0;
-  double RateBefore = -1;   // calls per second in the sample that decided the last growth
+  int64_t PrevCalls = 0;              // made in the sample before the last
+  std::chrono::nanoseconds PrevWall{0};
+  double RateBefore = 0;              // calls a second in the two samples before a growth
+  int Judging = 0;                    // samples after a growth still to see
+  int64_t JudgeCalls = 0;
+  std::chrono::nanoseconds JudgeWall{0};
+  int Strikes = 0;                    // growths in a row that did not pay
   bool Done = false;
 };
 

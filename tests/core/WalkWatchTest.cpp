@@ -48,8 +48,8 @@ TEST(WalkWatchTest, WorkersAddedOnlyWhileTheyWaitOnTheFileSystem) {
   }
 }
 
-// Growth needs two samples in a row that want it, and stops for good once one does not
-// bring a quarter more calls a second.
+// Growth needs two samples in a row that want it, and stops for good once two growths in
+// a row have not brought a quarter more calls a second.
 TEST(WalkWatchTest, GrowthGoesOnWhileItPays) {
   TWalkSample blocked;
   blocked.Workers = 4;
@@ -63,10 +63,14 @@ TEST(WalkWatchTest, GrowthGoesOnWhileItPays) {
     int64_t Calls;   // made in the sample
     int Add;
   };
-  const std::vector<TStep> pays = {{&blocked, 100, 0}, {&blocked, 100, 4}, {&blocked, 200, 0}, {&blocked, 200, 4},
-                                   {&blocked, 400, 0}, {&busy, 400, 0},    {&blocked, 400, 0}, {&blocked, 400, 4}};
-  const std::vector<TStep> stalls = {{&blocked, 100, 0}, {&blocked, 100, 4}, {&blocked, 110, 0},
-                                     {&blocked, 110, 0}, {&blocked, 110, 0}};
+  // Calls double with each growth; a busy sample breaks the pair that wants one.
+  const std::vector<TStep> pays = {{&blocked, 100, 0}, {&blocked, 100, 4}, {&blocked, 200, 0}, {&blocked, 200, 0},
+                                   {&blocked, 200, 4}, {&blocked, 400, 0}, {&busy, 400, 0},    {&blocked, 400, 0},
+                                   {&blocked, 400, 4}};
+  // The first growth pays, the next two do not.
+  const std::vector<TStep> stalls = {{&blocked, 100, 0}, {&blocked, 100, 4}, {&blocked, 200, 0}, {&blocked, 200, 0},
+                                     {&blocked, 200, 4}, {&blocked, 210, 0}, {&blocked, 210, 0}, {&blocked, 210, 4},
+                                     {&blocked, 210, 0}, {&blocked, 210, 0}, {&blocked, 210, 0}, {&blocked, 210, 0}};
   for (const auto* steps : {&pays, &stalls}) {
     TGrowthPolicy growth(8, 256);
     int64_t calls = 0;
