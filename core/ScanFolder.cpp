@@ -213,6 +213,11 @@ class TWalk {
     }
   }
 
+  int Running() {
+    std::lock_guard<std::mutex> guard(Crew->Lock);
+    return Crew->Running;
+  }
+
   // Calls of the file system made so far (two steps each), of the workers not given up.
   int64_t CallsMade() const {
     uint64_t steps = 0;
@@ -256,7 +261,9 @@ class TWalk {
         slot.SeenAt = now;
         continue;
       }
-      if (now - slot.SeenAt >= patience && slot.Watch->GiveUp(step)) GiveUpWorker(static_cast<size_t>(i));
+      // The last worker is given up only when another can take its place.
+      if (now - slot.SeenAt < patience || (static_cast<size_t>(Started.load()) >= Slots.size() && Running() <= 1)) continue;
+      if (slot.Watch->GiveUp(step)) GiveUpWorker(static_cast<size_t>(i));
     }
   }
 
@@ -277,17 +284,17 @@ class TWalk {
       node->Newest = std::max(node->Newest, sink.Newest);
     }
     Finish(node);
-    {
-      std::lock_guard<std::mutex> guard(Crew->Lock);
-      --Crew->Running;
-      Crew->Gone.notify_all();
-    }
+    // The one that takes over starts before this one counts as gone, so the walk never
+    // looks finished while folders wait.
     if (Outstanding.fetch_sub(1) == 1) {
       std::lock_guard<std::mutex> guard(SleepLock);
       Wake.notify_all();
     } else {
       StartWorker();
     }
+    std::lock_guard<std::mutex> guard(Crew->Lock);
+    --Crew->Running;
+    Crew->Gone.notify_all();
   }
 
   void Work(size_t self) {
