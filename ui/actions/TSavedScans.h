@@ -41,6 +41,12 @@ class TSavedScans : public TWindowAction {
 
   // The tree shown came from a saved scan.
   bool ShowsSavedScan() const { return OpenedScan; }
+  // ... that names its folder by a relative path: where it lies on this computer is not
+  // known, so nothing that touches the disk may be done for it.
+  bool RootUnknown() const;
+  // Why, for the commands that are disabled then.
+  static constexpr const char* RootUnknownText =
+      "This saved scan names its folder by a relative path, so where it lies on this computer is not known";
   bool ShowsGrowth() const;
   // In the growth view, the saved scan compared with; null otherwise.
   const TFolderTree* Compared() const;
