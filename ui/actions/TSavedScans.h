@@ -47,6 +47,9 @@ class TSavedScans : public TWindowAction {
   // Why, for the commands that are disabled then.
   static constexpr const char* RootUnknownText =
       "This saved scan names its folder by a relative path, so where it lies on this computer is not known";
+  // What the caption of a tree from a saved scan ends with: " - saved" and when it was
+  // taken (SavedSuffix); empty for a tree scanned here.
+  std::string SavedCaptionSuffix() const;
   bool ShowsGrowth() const;
   // In the growth view, the saved scan compared with; null otherwise.
   const TFolderTree* Compared() const;

@@ -157,6 +157,8 @@ class TMainForm : public QMainWindow {
   // Update and the desktop's commands, disabled with the reason where the root is not known.
   void ShowDiskCommands();
 
+  // Makes the folder at index the one the context menu's commands act on.
+  void ArmFolder(const QModelIndex& index);
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
   void ShowFolderTip(QHelpEvent* event);
