@@ -157,6 +157,8 @@ class TMainForm : public QMainWindow {
   // Update and the desktop's commands, disabled with the reason where the root is not known.
   void ShowDiskCommands();
 
+  // Whether the user has left the seed's layout: a pane shown, or a [Window] section.
+  bool LeftClassicLayout() const;
   // Makes the folder at index the one the context menu's commands act on.
   void ArmFolder(const QModelIndex& index);
   void CheckItem(const char* prefix, int tag);
