@@ -3,12 +3,16 @@
 //   varnelok_scalebench ENTRIES [THREADS]
 // prints "entries N seconds S ns/entry T peak-rss-bytes R bytes/entry B". Run it once per
 // size, in a process of its own (bench/scale.py does), so that each peak is its own.
+//   varnelok_scalebench --ncdu FILE.gz ENTRIES
+// writes the same tree as a gzip'd ncdu export instead, folder after folder, holding no
+// more than the path being written.
 //
 // The tree is a pure function of the entry count: a folder is its seed and the entries
 // below it; it holds a few subfolders and files (now and then thousands of files), and its
 // remaining entries are split among its subfolders with weights skewed so that a few get
 // most; names are short or long. Nothing of the tree is stored but the open handles.
 #include <sys/resource.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <charconv>
@@ -169,11 +173,45 @@ class TGeneratedFileSystem : public TFileSystem {
   }
 };
 
+// Writes folder and everything below it as ncdu's JSON: an array of its own object, its
+// files and its subfolders' arrays.
+void WriteNcdu(gzFile out, const TGenFolder& folder, const std::string& name, uint64_t ino) {
+  gzprintf(out, "[{\"name\":\"%s\",\"asize\":4096,\"dsize\":4096,\"ino\":%llu}", name.c_str(),
+           static_cast<unsigned long long>(ino));
+  const TShape shape = ShapeOf(folder);
+  for (uint64_t i = 0; i < shape.Files; ++i) {
+    const uint64_t r = Mix(folder.Seed * 7 + i);
+    const int64_t size = static_cast<int64_t>((r & 0xffff) << ((r >> 16) % 16));
+    gzprintf(out, ",\n{\"name\":\"%s\",\"asize\":%lld,\"dsize\":%lld,\"mtime\":%lld}", NameOf('f', i, folder.Seed).c_str(),
+             static_cast<long long>(size), static_cast<long long>((size + 4095) / 4096 * 4096),
+             static_cast<long long>(1600000000 + static_cast<int64_t>((r >> 24) % 100000000)));
+  }
+  for (uint64_t i = 0; i < shape.Subfolders.size(); ++i) {
+    gzputs(out, ",\n");
+    WriteNcdu(out, shape.Subfolders[i], NameOf('d', i, folder.Seed), shape.Subfolders[i].Seed);
+  }
+  gzputc(out, ']');
+}
+
+int ExportNcdu(const char* path, uint64_t entries) {
+  gzFile out = gzopen(path, "wb1");
+  if (out == nullptr) {
+    std::perror(path);
+    return 1;
+  }
+  gzbuffer(out, 1 << 20);
+  gzputs(out, "[1,2,{\"progname\":\"varnelok_scalebench\",\"progver\":\"1\",\"timestamp\":1700000000},\n");
+  WriteNcdu(out, {1, entries}, "/generated", 1);
+  gzputs(out, "]\n");
+  return gzclose(out) == Z_OK ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace varnelok
 
 int main(int argc, char** argv) {
   using namespace varnelok;
+  if (argc == 4 && std::string(argv[1]) == "--ncdu") return ExportNcdu(argv[2], std::strtoull(argv[3], nullptr, 10));
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s ENTRIES [THREADS]\n", argv[0]);
     return 2;
