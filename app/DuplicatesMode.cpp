@@ -5,12 +5,19 @@
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/discover/Duplicates.h"
+#include "platform/RemoteCommand.h"
 #include "platform/System.h"
 #include "app/PrintMode.h"
 
 namespace varnelok {
 
 int RunDuplicates(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
+  // The search reads the files' bytes, and those of another machine are not here.
+  if (IsRemoteAddress(line.Directory)) {
+    err << "varnelok: --duplicates reads the files themselves: it takes a folder of this machine, not "
+        << PrintableText(line.Directory) << '\n';
+    return 2;
+  }
   TFolderTree tree;
   TTextOutput text;
   TProgramState state;

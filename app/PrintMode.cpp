@@ -7,7 +7,9 @@
 #include "core/TextReport.h"
 #include "platform/GlobExcluder.h"
 #include "platform/IcuCollator.h"
+#include "platform/RemoteCommand.h"
 #include "platform/System.h"
+#include "app/RemoteMode.h"
 #include "app/SnapshotMode.h"
 
 namespace varnelok {
@@ -27,6 +29,7 @@ std::optional<std::string> ScanFilterOf(const TCommandLine& line, TGlobExcluder&
 
 bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, TTextOutput& text, TProgramState& state,
                  std::ostream& err) {
+  if (IsRemoteAddress(line.Directory)) return ScanRemoteForText(line, tree, text, state, err);
   state.ShowType = line.ShowType;
   state.SortType = line.SortType;
   TScanEnv env{tree, fs, text, state};

@@ -14,6 +14,7 @@
 #include "core/snapshot/SnapshotWriter.h"
 #include "platform/GzipSink.h"
 #include "platform/IcuCollator.h"
+#include "platform/RemoteCommand.h"
 #include "platform/SnapshotFile.h"
 #include "platform/System.h"
 #include "app/PrintMode.h"
@@ -93,7 +94,7 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
   info.HasDisk = scan.State.Disk.ClusterSize > 0;
   info.Disk = scan.State.Disk;
   info.ObjectCount = CountObjects(scan.Tree);
-  info.RootName = AbsoluteRoot(line.Directory);
+  info.RootName = IsRemoteAddress(line.Directory) ? std::string() : AbsoluteRoot(line.Directory);
   info.HardLinksOnce = line.HardLinksOnce;
   info.Filtered = scan.State.Filtered;
 

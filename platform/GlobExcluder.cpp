@@ -66,6 +66,7 @@ std::optional<std::string> TGlobExcluder::Add(const std::string& pattern) {
     if (lead == std::string::npos) return "bad pattern '" + pattern + "': it matches no entry";
     PathPatterns.push_back(pattern.substr(lead));
   }
+  Given.push_back(pattern);
   return std::nullopt;
 }
 

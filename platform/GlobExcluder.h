@@ -19,6 +19,8 @@ class TGlobExcluder : public TExcluder {
   // file or a pattern in it is bad, or nothing.
   std::optional<std::string> AddFile(const std::string& path);
   bool Empty() const { return NamePatterns.empty() && PathPatterns.empty(); }
+  // Every pattern added, as it was given, in order.
+  const std::vector<std::string>& Patterns() const { return Given; }
 
   bool Excluded(std::string_view name, std::string_view path) const override;
   bool NeedsPath() const override { return !PathPatterns.empty(); }
@@ -26,6 +28,7 @@ class TGlobExcluder : public TExcluder {
  private:
   std::vector<std::string> NamePatterns;
   std::vector<std::string> PathPatterns;
+  std::vector<std::string> Given;
 };
 
 // Why pattern is not a well-formed glob (an empty pattern, an unclosed "[", a character

@@ -159,6 +159,12 @@ std::unique_ptr<TByteSource> OpenSnapshotSource(const std::string& path, std::st
   return std::make_unique<TInflateSource>(std::move(plain));
 }
 
+bool StartsCompressed(std::string_view head) { return IsCompressed(std::vector<char>(head.begin(), head.end())); }
+
+std::unique_ptr<TByteSource> InflatingSource(std::unique_ptr<TByteSource> source) {
+  return std::make_unique<TInflateSource>(std::move(source));
+}
+
 std::string SnapshotDisplayName(const std::string& path) { return path == "-" ? "standard input" : path; }
 
 bool ReadSnapshotFile(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, std::string& message,

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/OutputFile.h"
 
@@ -14,6 +15,11 @@ namespace varnelok {
 // starts with the magic bytes of gzip or zlib is unpacked as it is read (also several gzip
 // members one after the other). Null with error set when it cannot be opened.
 std::unique_ptr<TByteSource> OpenSnapshotSource(const std::string& path, std::string& error);
+
+// Whether head, the first bytes of a saved scan, begins gzip or zlib data.
+bool StartsCompressed(std::string_view head);
+// source unpacked as it is read, as OpenSnapshotSource unpacks a compressed file.
+std::unique_ptr<TByteSource> InflatingSource(std::unique_ptr<TByteSource> source);
 
 // How the user reads the name of a saved scan in messages: its path, or "standard input".
 std::string SnapshotDisplayName(const std::string& path);

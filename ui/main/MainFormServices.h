@@ -4,7 +4,7 @@
 
 #include "platform/LinuxFileSystem.h"
 #include "ui/main/Desktop.h"
-#include "ui/main/Settings.h"
+#include "platform/Settings.h"
 
 namespace varnelok {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/main/Settings.h"
+#include "platform/Settings.h"
 
 namespace varnelok {
 

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <optional>
 
-#include "ui/main/Settings.h"
+#include "platform/Settings.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "ui/main/Settings.h"
+#include "platform/Settings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,0 +1,80 @@
+#include "app/RemoteMode.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <ostream>
+#include <sstream>
+
+#include "platform/GlobExcluder.h"
+#include "platform/RemoteScan.h"
+#include "app/PrintMode.h"
+
+namespace varnelok {
+
+namespace {
+
+// Whether ssh has a terminal to ask for a password or a host key on.
+bool TerminalToAsk() {
+  const int fd = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+// text, made printable line by line.
+std::string PrintableLines(const std::string& text) {
+  std::istringstream in(text);
+  std::string lines;
+  for (std::string line; std::getline(in, line);) lines += PrintableText(line) + '\n';
+  return lines;
+}
+
+}  // namespace
+
+bool ScanRemoteForText(const TCommandLine& line, TFolderTree& tree, TTextOutput& text, TProgramState& state,
+                       std::ostream& err) {
+  state.ShowType = line.ShowType;
+  state.SortType = line.SortType;
+  TRemoteAddress address;
+  if (std::optional<std::string> problem = ParseRemoteAddress(line.Directory, address)) {
+    err << "varnelok: " << PrintableText(*problem) << '\n';
+    return false;
+  }
+  // The patterns are checked, and those of files read, here; the far side gets them all.
+  TGlobExcluder exclude;
+  TScanFilter filter;
+  if (std::optional<std::string> problem = ScanFilterOf(line, exclude, filter)) {
+    err << "varnelok: " << PrintableText(*problem) << '\n';
+    return false;
+  }
+  TRemoteScanOptions options;
+  options.OneFileSystem = line.OneFileSystem;
+  options.HardLinksOnce = line.HardLinksOnce;
+  options.Excludes = exclude.Patterns();
+  options.Threads = line.Threads;
+
+  TReadProgress progress;
+  TRemoteRun run;
+  run.Batch = !TerminalToAsk();
+  run.Progress = &progress;
+  const bool showProgress = isatty(STDERR_FILENO) == 1;
+  if (showProgress) {
+    run.Tick = [&] { err << '\r' << progress.Entries.load() << " entries read" << std::flush; };
+  }
+  TRemoteScan scan;
+  TFolderTree loaded;
+  TSnapshotInfo info;
+  TRemoteFailure failure;
+  const bool read = scan.Read(address, options, run, loaded, info, failure);
+  if (showProgress) err << "\r\x1b[K" << std::flush;
+  if (!read) {
+    if (!failure.Message.empty()) err << "varnelok: " << PrintableText(failure.Message) << '\n';
+    err << PrintableLines(failure.SshWords);
+    return false;
+  }
+  ShowRemoteScan(tree, text, state, loaded, info, address, options);
+  return true;
+}
+
+}  // namespace varnelok

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "core/CommandLine.h"
+#include "core/TextReport.h"
+
+namespace varnelok {
+
+class TFolderTree;
+struct TProgramState;
+
+// Scans the folder on another machine that line.Directory names ("ssh://...") into tree,
+// as ScanForText scans a local one, with the line's scan options sent to the program that
+// scans there. The caption is the address as given. While the stream arrives, the count
+// of entries read is shown on err when standard error is a terminal. False with the
+// message on err (ssh's own, when ssh failed) when the address or the options are bad,
+// ssh fails or the stream breaks off.
+bool ScanRemoteForText(const TCommandLine& line, TFolderTree& tree, TTextOutput& text, TProgramState& state,
+                       std::ostream& err);
+
+}  // namespace varnelok

@@ -1,0 +1,116 @@
+#include "platform/Process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+extern char** environ;
+
+namespace varnelok {
+
+namespace {
+
+void CloseFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+// The file actions and attributes of a spawn, freed however it ends.
+struct TSpawnSetup {
+  posix_spawn_file_actions_t Actions;
+  posix_spawnattr_t Attributes;
+  TSpawnSetup() {
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawnattr_init(&Attributes);
+  }
+  ~TSpawnSetup() {
+    posix_spawn_file_actions_destroy(&Actions);
+    posix_spawnattr_destroy(&Attributes);
+  }
+};
+
+}  // namespace
+
+TProcess::~TProcess() {
+  if (Pid > 0) {
+    Kill();
+    Wait();
+  }
+  CloseFd(Output);
+  CloseFd(Errors);
+}
+
+bool TProcess::Start(const std::vector<std::string>& args, bool newSession) {
+  int out[2], err[2];
+  if (pipe2(out, O_CLOEXEC) != 0) {
+    Error = std::strerror(errno);
+    return false;
+  }
+  if (pipe2(err, O_CLOEXEC) != 0) {
+    Error = std::strerror(errno);
+    close(out[0]);
+    close(out[1]);
+    return false;
+  }
+  TSpawnSetup setup;
+  posix_spawn_file_actions_addopen(&setup.Actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&setup.Actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&setup.Actions, err[1], STDERR_FILENO);
+  // Signals we ignore (a broken pipe) or block stay ours: the child starts with defaults.
+  sigset_t all, none;
+  sigfillset(&all);
+  sigemptyset(&none);
+  posix_spawnattr_setsigdefault(&setup.Attributes, &all);
+  posix_spawnattr_setsigmask(&setup.Attributes, &none);
+  short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  if (newSession) flags |= POSIX_SPAWN_SETSID;
+  posix_spawnattr_setflags(&setup.Attributes, flags);
+
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const int failed = posix_spawnp(&pid, argv[0], &setup.Actions, &setup.Attributes, argv.data(), environ);
+  close(out[1]);
+  close(err[1]);
+  if (failed != 0) {
+    close(out[0]);
+    close(err[0]);
+    Error = "cannot run " + args[0] + ": " + std::strerror(failed);
+    return false;
+  }
+  const std::lock_guard<std::mutex> hold(Lock);
+  Pid = pid;
+  Output = out[0];
+  Errors = err[0];
+  return true;
+}
+
+void TProcess::CloseOutput() { CloseFd(Output); }
+
+void TProcess::Kill() {
+  const std::lock_guard<std::mutex> hold(Lock);
+  if (Pid > 0) kill(Pid, SIGTERM);
+}
+
+int TProcess::Wait() {
+  if (Pid <= 0) return Status;
+  // Wait without reaping first, so that Kill never signals a number used again.
+  siginfo_t info{};
+  while (waitid(P_PID, static_cast<id_t>(Pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+  }
+  const std::lock_guard<std::mutex> hold(Lock);
+  int status = 0;
+  while (waitpid(Pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  Pid = -1;
+  Status = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+  return Status;
+}
+
+}  // namespace varnelok
