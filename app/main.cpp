@@ -9,6 +9,7 @@
 #include "core/TextReport.h"
 #include "platform/LinuxFileSystem.h"
 #include "app/DuplicatesMode.h"
+#include "app/StatsMode.h"
 #include "app/OutputStream.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
@@ -60,6 +61,12 @@ int main(int argc, char** argv) {
       TLinuxFileSystem fs;
       TOutputStream out(STDOUT_FILENO);
       return FinishOutput(out, RunDuplicates(line, fs, out, std::cerr));
+    }
+    case TRunMode::Stats: {
+      std::ios::sync_with_stdio(false);
+      TLinuxFileSystem fs;
+      TOutputStream out(STDOUT_FILENO);
+      return FinishOutput(out, RunStats(line, fs, out, std::cerr));
     }
     case TRunMode::Window: break;
   }
