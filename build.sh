@@ -12,7 +12,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev 
           libxxhash-dev)
 if [ "${1:-}" = test ]; then
   packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev dbus-daemon ncdu gdu)
-  packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file lintian)
+  packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file lintian systemd)
   packages+=(openssh-client openssh-server)
 fi
 if [ "${1:-}" = package ]; then

@@ -9,6 +9,7 @@
 #include "platform/IcuCollator.h"
 #include "platform/RemoteCommand.h"
 #include "platform/System.h"
+#include "app/HistoryMode.h"
 #include "app/RemoteMode.h"
 #include "app/StatsMode.h"
 #include "app/SnapshotMode.h"
@@ -78,6 +79,7 @@ int RunLargest(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std
 int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
   if (!line.Stats.empty()) return RunStats(line, fs, out, err);
   if (!line.ImportFile.empty()) return RunPrintImport(line, out, err);
+  if (IsHistoryCompare(line.CompareFile)) return RunPrintCompareHistory(line, fs, out, err);
   if (!line.CompareFile.empty()) return RunPrintCompare(line, fs, out, err);
   TFolderTree tree;
   TTextOutput text;

@@ -60,14 +60,17 @@ bool ScanRemoteForText(const TCommandLine& line, TFolderTree& tree, TTextOutput&
   run.Progress = &progress;
   const bool showProgress = isatty(STDERR_FILENO) == 1;
   if (showProgress) {
-    run.Tick = [&] { err << '\r' << progress.Entries.load() << " entries read" << std::flush; };
+    // Nothing before the first entries, so that what ssh asks on the terminal stays legible.
+    run.Tick = [&] {
+      if (const int64_t entries = progress.Entries.load(); entries > 0) err << '\r' << entries << " entries read" << std::flush;
+    };
   }
   TRemoteScan scan;
   TFolderTree loaded;
   TSnapshotInfo info;
   TRemoteFailure failure;
   const bool read = scan.Read(address, options, run, loaded, info, failure);
-  if (showProgress) err << "\r\x1b[K" << std::flush;
+  if (showProgress && progress.Entries.load() > 0) err << "\r\x1b[K" << std::flush;
   if (!read) {
     if (!failure.Message.empty()) err << "varnelok: " << PrintableText(failure.Message) << '\n';
     err << PrintableLines(failure.SshWords);

@@ -70,6 +70,20 @@ bool ReadSaved(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, 
 
 }  // namespace
 
+TSnapshotInfo SnapshotInfoOf(const TFolderTree& tree, const TProgramState& state, const TCommandLine& line, int64_t time) {
+  TSnapshotInfo info;
+  info.ProgName = "varnelok";
+  info.ProgVer = std::string(VersionText).substr(std::string_view(VersionText).rfind(' ') + 1);
+  info.Timestamp = time;
+  info.HasDisk = state.Disk.ClusterSize > 0;
+  info.Disk = state.Disk;
+  info.ObjectCount = CountObjects(tree);
+  info.RootName = IsRemoteAddress(line.Directory) ? std::string() : AbsoluteRoot(line.Directory);
+  info.HardLinksOnce = line.HardLinksOnce;
+  info.Filtered = state.Filtered;
+  return info;
+}
+
 int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
   // A file that cannot be made is bad output, as for --treemap, known before the scan; it
   // is made after the scan, so that the scan never meets it and a scan that fails or is
@@ -87,16 +101,7 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
   bytes.ShowType = ShowBytes;
   if (!ScanForText(bytes, fs, scan.Tree, scan.Text, scan.State, err)) return 2;
   if (!RootWasRead(scan.Tree, fs, err)) return 2;
-  TSnapshotInfo info;
-  info.ProgName = "varnelok";
-  info.ProgVer = std::string(VersionText).substr(std::string_view(VersionText).rfind(' ') + 1);
-  info.Timestamp = std::time(nullptr);
-  info.HasDisk = scan.State.Disk.ClusterSize > 0;
-  info.Disk = scan.State.Disk;
-  info.ObjectCount = CountObjects(scan.Tree);
-  info.RootName = IsRemoteAddress(line.Directory) ? std::string() : AbsoluteRoot(line.Directory);
-  info.HardLinksOnce = line.HardLinksOnce;
-  info.Filtered = scan.State.Filtered;
+  const TSnapshotInfo info = SnapshotInfoOf(scan.Tree, scan.State, line, std::time(nullptr));
 
   // Formatting is all computing: one thread per CPU, and a few keep up with the disk.
   const int threads = std::min(AvailableCpus(), 8);
@@ -145,7 +150,13 @@ int RunPrintCompare(const TCommandLine& line, TFileSystem& fs, std::ostream& out
   TScanned scan;
   if (!ScanForText(line, fs, scan.Tree, scan.Text, scan.State, err) || !RootWasRead(scan.Tree, fs, err)) return 2;
   ShowGrowth(scan.Tree, saved);
-  Print(scan.Tree, scan.Text.Caption + GrowthSuffix(info.Timestamp), scan.Text, line, out);
+  const bool differ = FiltersDiffer(info, scan.State.Filtered, line.HardLinksOnce);
+  if (differ) {
+    err << "varnelok: the saved scan was made with other scan options (what is excluded, other file systems, "
+           "hard links counted once): the growth shows their difference too\n";
+  }
+  Print(scan.Tree, scan.Text.Caption + GrowthSuffix(info.Timestamp) + (differ ? FiltersDifferSuffix : ""), scan.Text,
+        line, out);
   return ReportUnreadable(scan.Tree, fs, err) > 0 ? 1 : 0;
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/CommandLine.h"
 #include "core/FileSystem.h"
+#include "core/Scan.h"
+#include "core/snapshot/Snapshot.h"
 
 namespace varnelok {
 
@@ -12,6 +14,9 @@ namespace varnelok {
 // Returns 0; 1 when some folder could not be read or the file could not be written (which
 // err then says); 2 when the scan options are bad or the scan ran out of memory.
 int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err);
+
+// The head of a saved scan of tree, which a scan by line left with state, taken at time.
+TSnapshotInfo SnapshotInfoOf(const TFolderTree& tree, const TProgramState& state, const TCommandLine& line, int64_t time);
 
 // --print --import: prints the saved scan line.ImportFile as --print prints a scan, with
 // hard links counted once when the line asks for it. Returns 0, or 2 with the reason on

@@ -8,8 +8,10 @@
 #include "core/CommandLine.h"
 #include "core/TextReport.h"
 #include "platform/LinuxFileSystem.h"
+#include "platform/Settings.h"
 #include "app/DuplicatesMode.h"
 #include "app/StatsMode.h"
+#include "app/HistoryMode.h"
 #include "app/OutputStream.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
@@ -67,6 +69,14 @@ int main(int argc, char** argv) {
       TLinuxFileSystem fs;
       TOutputStream out(STDOUT_FILENO);
       return FinishOutput(out, RunStats(line, fs, out, std::cerr));
+    }
+    case TRunMode::Record: {
+      TLinuxFileSystem fs;
+      return RunRecord(line, fs, TSettingsStore().ReadText("History", "Keep").value_or(""), std::cerr);
+    }
+    case TRunMode::History: {
+      TOutputStream out(STDOUT_FILENO);
+      return FinishOutput(out, RunHistory(line, out, std::cerr));
     }
     case TRunMode::Window: break;
   }

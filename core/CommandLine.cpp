@@ -5,6 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/History.h"
+
 namespace varnelok {
 
 namespace {
@@ -17,7 +19,7 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
 
 constexpr uint32_t In(TRunMode mode) { return 1u << static_cast<unsigned>(mode); }
 constexpr uint32_t Scanning = In(TRunMode::Print) | In(TRunMode::Largest) | In(TRunMode::Export) | In(TRunMode::Treemap) |
-                              In(TRunMode::Duplicates) | In(TRunMode::Stats);
+                              In(TRunMode::Duplicates) | In(TRunMode::Stats) | In(TRunMode::Record);
 constexpr uint32_t Listing = In(TRunMode::Print) | In(TRunMode::Largest);
 constexpr uint32_t Everywhere = ~0u;
 
@@ -112,6 +114,13 @@ bool SetHardLinks(TCommandLine& line, const TWord& word) {
   return true;
 }
 
+bool SetKeep(TCommandLine& line, const TWord& word) {
+  line.Keep = word.Value;
+  if (ParseKeepPolicy(word.Value)) return true;
+  line.Problem = "bad value in --keep=" + word.Value + " (all, or tiers such as 7d:all,1m:1d,3m:1w,2y:1m)";
+  return false;
+}
+
 // An option or mode that may stand alone or take a value after "=".
 constexpr uint8_t OptionalValue = 2;
 
@@ -141,6 +150,7 @@ constexpr TOption Options[] = {
     {"--exclude-from", true, Scanning, AddText<&TCommandLine::ExcludeFiles>},
     {"--min-size", true, In(TRunMode::Duplicates), SetNumber<&TCommandLine::MinSize, 0, INT64_MAX>},
     {"--stats", OptionalValue, In(TRunMode::Print), SetStats},
+    {"--keep", true, In(TRunMode::Record), SetKeep},
 };
 
 // Why the saved-scan options of --print do not fit together or with the directory, or
@@ -181,6 +191,8 @@ constexpr TMode Modes[] = {
     {"--export", true, TRunMode::Export, SetFile<&TCommandLine::ExportFile, true>, ExportProblem},
     {"--duplicates", false, TRunMode::Duplicates, SetMode<TRunMode::Duplicates>, DirectoryProblem},
     {"--stats", OptionalValue, TRunMode::Stats, SetStats, DirectoryProblem},
+    {"--record", false, TRunMode::Record, SetMode<TRunMode::Record>, DirectoryProblem},
+    {"--history", false, TRunMode::History, SetMode<TRunMode::History>, DirectoryProblem},
 };
 
 TWord SplitWord(const std::string& word) {
@@ -307,11 +319,15 @@ std::string UsageText() {
          "       varnelok --duplicates [--min-size=BYTES] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
          "       varnelok --stats[=LIST] [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
          "       varnelok --print --import=FILE --stats[=LIST] [--show=N]\n"
+         "       varnelok --record [--keep=K] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+         "       varnelok --history [--] DIRECTORY\n"
          "\n"
          "Shows where the space in a directory tree goes. DIRECTORY is every word after the\n"
          "options, joined with single blanks: one directory, never several, so a path with\n"
          "blanks needs no quotes (varnelok /media/My Disk). \"--\" ends the options. An option's\n"
          "value follows its \"=\" or comes as the next word (--threads=8 or --threads 8).\n"
+         "A DIRECTORY ssh://[USER@]HOST[:PORT]/PATH is scanned on HOST over ssh, by the first\n"
+         "of varnelok, ncdu and gdu found there.\n"
          "\n"
          "  --print      print the folder tree on standard output instead of opening a window\n"
          "  --largest=N  print the N largest files below the directory, with their paths\n"
@@ -333,6 +349,14 @@ std::string UsageText() {
          "                  gzip-compressed when FILE ends in .gz)\n"
          "  --import=FILE   show a saved scan: ours, ncdu's or gdu's, also gzip-compressed\n"
          "  --compare=FILE  scan, and show what grew since the saved scan\n"
+         "\n"
+         "History of a directory's scans, kept in $XDG_STATE_HOME/varnelok/history:\n"
+         "  --record        scan, and add the scan to the directory's history\n"
+         "  --keep=K        what --record keeps of older scans: all, or tiers AGE:EVERY\n"
+         "                  (default 7d:all,1m:1d,3m:1w,2y:1m, or [History] Keep= of the settings)\n"
+         "  --history       list the recorded scans: time, total in bytes, change\n"
+         "  --compare=history:WHEN  compare with the newest recorded scan at or before WHEN:\n"
+         "                  Nd, Nw, Nm, Ny (days, weeks, months, years ago) or YYYY-MM-DD\n"
          "\n"
          "Scan options, in every mode that scans:\n"
          "  --hard-links=once      count a file with several names once (default: each)\n"

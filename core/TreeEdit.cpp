@@ -112,23 +112,30 @@ void RemoveFolder(TScanEnv& env, TNode& folder, const TScanFilter& filter) {
 }
 
 bool RemoveFile(TScanEnv& env, TNode& folder, size_t offset, const TScanFilter& filter) {
+  return RemoveFiles(env, folder, {offset}, filter) == 1;
+}
+
+size_t RemoveFiles(TScanEnv& env, TNode& folder, std::vector<size_t> offsets, const TScanFilter& filter) {
+  std::sort(offsets.begin(), offsets.end());
   TFileTableReader table = folder.FileTable();
   TFileTableWriter rest;
-  TFileEntry entry, removed;
-  bool found = false;
+  TFileEntry entry;
+  int64_t size = 0;
+  size_t removed = 0;
   for (size_t at = 0; table.Next(entry, &at);) {
-    if (at == offset) {
-      removed = entry;
-      found = true;
+    if (std::binary_search(offsets.begin(), offsets.end(), at)) {
+      size += MeasuredSize(entry, env.Tree.Measure());
+      ++removed;
     } else {
       rest.Append(entry);
     }
   }
-  if (!found) return false;
+  if (removed == 0) return 0;
+  const int64_t count = static_cast<int64_t>(removed);
   TStoreBuilder(env.Tree).SetFiles(folder, rest, folder.Dots);
-  ChangeAbove(&folder, -MeasuredSize(removed, env.Tree.Measure()), -1, env.State.ShowType);
-  AfterChange(env, -1, filter);
-  return true;
+  ChangeAbove(&folder, -size, -count, env.State.ShowType);
+  AfterChange(env, -count, filter);
+  return removed;
 }
 
 }  // namespace varnelok

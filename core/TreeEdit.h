@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Scan.h"
 
@@ -31,6 +32,9 @@ void RemoveFolder(TScanEnv& env, TNode& folder, const TScanFilter& filter);
 // Takes the non-folder entry at offset of folder's table out of the store, and its size off
 // the totals. Returns false when there is no entry there.
 bool RemoveFile(TScanEnv& env, TNode& folder, size_t offset, const TScanFilter& filter);
+// Takes the non-folder entries at offsets (in any order) of folder's table out at once, as
+// RemoveFile does one. Returns how many there were.
+size_t RemoveFiles(TScanEnv& env, TNode& folder, std::vector<size_t> offsets, const TScanFilter& filter);
 
 // Entries that listings of node and every folder below it returned, as the object count
 // counts them.

@@ -1,37 +1,54 @@
 #pragma once
 
-#include <cstddef>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
-
-#include <zlib.h>
 
 #include "core/snapshot/Snapshot.h"
 
 namespace varnelok {
 
-// Compresses what is written to it as one gzip member and hands the compressed bytes to
-// another sink, which must outlive it. Finish writes the member's end; without it the
-// output is cut short, which gzip readers report.
+// Compresses what is written to it as gzip and hands the result to another sink. The text
+// is cut into blocks, each packed as a gzip member of its own, so that several threads can
+// pack blocks at once; gzip readers take the members one after the other as one text.
+// Written from one thread; Finish must be called before the result is complete.
 class TGzipSink : public TByteSink {
  public:
-  // level: zlib's compression level, 1 (fastest) to 9.
-  explicit TGzipSink(TByteSink& out, int level = 3);
+  // out: non-owning, must outlive this. level: zlib's compression level, 1 (fastest) to 9.
+  // threads: how many pack at once (1: the caller, as it writes).
+  explicit TGzipSink(TByteSink& out, int level = 3, int threads = 1);
+  ~TGzipSink() override;
   TGzipSink(const TGzipSink&) = delete;
   TGzipSink& operator=(const TGzipSink&) = delete;
-  ~TGzipSink() override;
 
-  // False when the output sink refused bytes, or zlib could not start.
   bool Write(const char* data, size_t size) override;
+  // Packs and writes what is left; without it the output is cut short, which gzip readers
+  // report. False when out refused bytes or zlib ran out of memory.
   bool Finish();
 
  private:
-  bool Pump(int flush);
+  struct TBlock {
+    std::string Text, Packed;
+    bool Done = false, Failed = false;
+  };
 
   TByteSink& Out;
-  z_stream Stream{};
-  bool Ready = false;
-  std::vector<unsigned char> Buffer;
+  int Level;
+  std::string Current;
+  std::deque<std::shared_ptr<TBlock>> Queue;   // in the order of the text
+  std::deque<std::shared_ptr<TBlock>> Waiting;   // not yet taken by a packer
+  std::vector<std::thread> Packers;
+  std::mutex Lock;
+  std::condition_variable Work, Packed;
+  bool Stopping = false, Failed = false;
+
+  void Submit();
+  bool Drain(size_t keep);
+  void PackerLoop();
 };
 
 // Whether a file named path is written gzip-compressed: its name ends in ".gz".

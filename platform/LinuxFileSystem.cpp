@@ -26,7 +26,8 @@ constexpr size_t ListBufferBytes = 32 * 1024;
 bool Identify(int fd, int parent, TDirInfo& info) {
   struct statx sx;
   if (statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_UID | STATX_GID | STATX_MODE | STATX_TYPE, &sx) != 0) return false;
-  info.Dev = (static_cast<uint64_t>(sx.stx_dev_major) << 20) | sx.stx_dev_minor;
+  // The device number as stat gives it, and ncdu writes it.
+  info.Dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
   info.Ino = sx.stx_ino;
   info.Size = static_cast<int64_t>(sx.stx_size);
   info.Allocated = static_cast<int64_t>(sx.stx_blocks) * 512;
@@ -39,7 +40,7 @@ bool Identify(int fd, int parent, TDirInfo& info) {
   } else if (parent >= 0) {
     // Kernels before 5.8 do not tell mount roots; a change of device marks most of them.
     struct stat up;
-    info.MountRoot = fstat(parent, &up) == 0 && (static_cast<uint64_t>(major(up.st_dev)) << 20 | minor(up.st_dev)) != info.Dev;
+    info.MountRoot = fstat(parent, &up) == 0 && up.st_dev != info.Dev;
   }
   if (info.MountRoot) {
     struct statfs fs;
@@ -83,7 +84,7 @@ void Measure(int handle, const char* name, TEntryStat& stat) {
   stat.Mode = st.st_mode;
   stat.Links = static_cast<uint32_t>(std::min<nlink_t>(st.st_nlink, UINT32_MAX));
   if (stat.Links > 1) {
-    stat.Dev = (static_cast<uint64_t>(major(st.st_dev)) << 20) | minor(st.st_dev);
+    stat.Dev = st.st_dev;
     stat.Ino = st.st_ino;
   }
 }

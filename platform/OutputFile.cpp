@@ -77,19 +77,30 @@ int RememberPending(const char* path) {
 }
 
 // Creates a new file of a name of its own beside target, ".NAME-XXXXXX", with mode (the
-// umask applies, as to every file the kernel creates). Returns its descriptor, or -1.
-int CreateTemporary(const std::string& target, mode_t mode, std::string& name) {
+// umask applies, as to every file the kernel creates). The name is in the signal handlers'
+// slot (slot, -1 when none was free) before the file exists, so that no signal between
+// the two leaves it behind. Returns its descriptor, or -1.
+int CreateTemporary(const std::string& target, mode_t mode, std::string& name, int& slot) {
   static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   const size_t slash = target.rfind('/');
   const std::string stem = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + "." +
                            (slash == std::string::npos ? target : target.substr(slash + 1)) + "-";
+  name.reserve(stem.size() + 6);   // no reallocation, so the slot's pointer stays good
   for (int attempt = 0; attempt < 100; ++attempt) {
     unsigned char random[6];
     if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
     name = stem;
     for (const unsigned char r : random) name += Letters[r % (sizeof Letters - 1)];
+    if (slot < 0) slot = RememberPending(name.c_str());
     const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd >= 0) return fd;
+    const int error = errno;
+    if (slot >= 0) Pending[slot].store(nullptr);   // the name is someone else's, or none
+    slot = -1;
+    if (error != EEXIST) {
+      errno = error;
+      return -1;
+    }
   }
   errno = EEXIST;
   return -1;
@@ -171,13 +182,12 @@ bool TOutputFile::Open(const std::string& path, mode_t mode, bool force) {
   // A new file gets mode through the umask at its creation; a file written again keeps
   // its own permissions, and force sets them whatever the umask.
   const bool keep = plan.Exists && !InPlace;
-  Fd = CreateTemporary(Target, keep ? 0600 : mode, Temporary);
+  Fd = CreateTemporary(Target, keep ? 0600 : mode, Temporary, Slot);
   if (Fd < 0) {
     Error = errno;
     Temporary.clear();
     return false;
   }
-  Slot = RememberPending(Temporary.c_str());
   if ((keep || force) && !InPlace && fchmod(Fd, keep && !force ? plan.Mode : mode) != 0) {
     Error = errno;
     return false;

@@ -71,21 +71,21 @@ class TSshSource : public TByteSource {
 
   ptrdiff_t ReadOutput(char* buffer, size_t size) {
     for (;;) {
-      if (Wait(TickMilliseconds, true)) {
-        const ssize_t got = read(Ssh.OutputFd(), buffer, size);
-        if (got >= 0) {
-          Count += got;
-          return got;
-        }
-        if (errno == EINTR || errno == EAGAIN) continue;
-        Error = std::string("cannot read from ssh: ") + std::strerror(errno);
-        return -1;
-      }
+      const bool ready = Wait(TickMilliseconds, true);
       const auto now = std::chrono::steady_clock::now();
       if (Run.Tick && now - LastTick >= std::chrono::milliseconds(TickMilliseconds)) {
         LastTick = now;
         Run.Tick();
       }
+      if (!ready) continue;
+      const ssize_t got = read(Ssh.OutputFd(), buffer, size);
+      if (got >= 0) {
+        Count += got;
+        return got;
+      }
+      if (errno == EINTR || errno == EAGAIN) continue;
+      Error = std::string("cannot read from ssh: ") + std::strerror(errno);
+      return -1;
     }
   }
 

@@ -12,6 +12,7 @@
 
 #include "core/SettingsText.h"
 #include "platform/OutputFile.h"
+#include "platform/UserFolders.h"
 
 namespace varnelok {
 
@@ -38,31 +39,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-// Creates dir and its parents; true when it exists afterwards.
-bool MakeDirs(const std::string& dir) {
-  for (size_t at = 1; at <= dir.size(); ++at) {
-    if (at == dir.size() || dir[at] == '/') {
-      const std::string part = dir.substr(0, at);
-      if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-  }
-  struct stat st;
-  return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 }  // namespace
 
-std::string SettingsPath() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  std::string base;
-  if (xdg != nullptr && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home != nullptr ? home : "") + "/.config";
-  }
-  return base + "/varnelok/varnelok.ini";
-}
+std::string SettingsPath() { return UserFolder("XDG_CONFIG_HOME", ".config") + "/varnelok/varnelok.ini"; }
 
 TSettingsStore::TSettingsStore(std::string path) : FilePath(std::move(path)) { Load(); }
 
@@ -150,7 +129,7 @@ void TSettingsStore::WriteText(const std::string& section, const std::string& na
 bool TSettingsStore::Flush() {
   if (!Changed) return true;
   const size_t slash = FilePath.rfind('/');
-  if (slash == std::string::npos || !MakeDirs(FilePath.substr(0, slash))) return false;
+  if (slash == std::string::npos || MakeFolders(FilePath.substr(0, slash)) != 0) return false;
   // A link in place of the file stays: the file it leads to is replaced, from a new file
   // in that file's own folder, so the rename cannot cross file systems.
   TOutputFile file;

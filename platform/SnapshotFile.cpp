@@ -4,11 +4,13 @@
 #include "platform/WriteAll.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -29,11 +31,23 @@ ptrdiff_t ReadSome(int fd, char* buffer, size_t size) {
   }
 }
 
+// Waits until fd has something to read (data, its end, an error), looking at abort (when
+// not null) every tenth of a second. False once abort is set.
+bool WaitReadable(int fd, const std::atomic<bool>* abort) {
+  if (abort == nullptr) return true;
+  for (;;) {
+    if (abort->load(std::memory_order_relaxed)) return false;
+    pollfd wait{fd, POLLIN, 0};
+    if (poll(&wait, 1, 100) != 0) return true;
+  }
+}
+
 // A descriptor read as it is, after the bytes that were read ahead to look for a magic
 // number.
 class TPlainSource : public TByteSource {
  public:
-  TPlainSource(int fd, bool owned, std::vector<char> ahead) : Fd(fd), Owned(owned), Ahead(std::move(ahead)) {}
+  TPlainSource(int fd, bool owned, std::vector<char> ahead, const std::atomic<bool>* abort)
+      : Fd(fd), Owned(owned), Ahead(std::move(ahead)), Abort(abort) {}
   ~TPlainSource() override {
     if (Owned) close(Fd);
   }
@@ -44,6 +58,7 @@ class TPlainSource : public TByteSource {
       Taken += n;
       return static_cast<ptrdiff_t>(n);
     }
+    if (!Ready()) return -1;
     const ptrdiff_t got = ReadSome(Fd, buffer, size);
     if (got < 0) Error = "cannot read: " + ErrnoText(errno);
     return got;
@@ -55,7 +70,14 @@ class TPlainSource : public TByteSource {
   bool Owned;
   std::vector<char> Ahead;
   size_t Taken = 0;
+  const std::atomic<bool>* Abort;
   std::string Error;
+
+  bool Ready() {
+    if (WaitReadable(Fd, Abort)) return true;
+    Error = "cancelled";
+    return false;
+  }
 };
 
 // A gzip or zlib stream unpacked as it is read.
@@ -127,22 +149,31 @@ bool IsCompressed(const std::vector<char>& head) {
 
 }  // namespace
 
-std::unique_ptr<TByteSource> OpenSnapshotSource(const std::string& path, std::string& error) {
+std::unique_ptr<TByteSource> OpenSnapshotSource(const std::string& path, std::string& error,
+                                                const std::atomic<bool>* abort) {
   const bool standardInput = path == "-";
-  const int fd = standardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: the open of a pipe waits for a writer, and a device may never answer.
+  const int fd = standardInput ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     error = ErrnoText(errno);
     return nullptr;
   }
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool known = fstat(fd, &st) == 0;
+  const bool folder = known && S_ISDIR(st.st_mode);
+  if (folder || (!standardInput && !(known && S_ISREG(st.st_mode)))) {
     if (!standardInput) close(fd);
-    error = ErrnoText(EISDIR);
+    error = folder ? ErrnoText(EISDIR) : "not a regular file (a pipe is read as - from standard input)";
     return nullptr;
   }
+  if (!standardInput) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::vector<char> head(2);
   size_t have = 0;
   while (have < head.size()) {
+    if (standardInput && !WaitReadable(fd, abort)) {
+      error = "cancelled";
+      return nullptr;
+    }
     const ptrdiff_t got = ReadSome(fd, head.data() + have, head.size() - have);
     if (got < 0) {
       error = ErrnoText(errno);
@@ -154,7 +185,7 @@ std::unique_ptr<TByteSource> OpenSnapshotSource(const std::string& path, std::st
   }
   head.resize(have);
   const bool compressed = IsCompressed(head);
-  auto plain = std::make_unique<TPlainSource>(fd, !standardInput, std::move(head));
+  auto plain = std::make_unique<TPlainSource>(fd, !standardInput, std::move(head), standardInput ? abort : nullptr);
   if (!compressed) return plain;
   return std::make_unique<TInflateSource>(std::move(plain));
 }
@@ -170,7 +201,7 @@ std::string SnapshotDisplayName(const std::string& path) { return path == "-" ? 
 bool ReadSnapshotFile(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, std::string& message,
                       TReadProgress* progress) {
   std::string why;
-  std::unique_ptr<TByteSource> source = OpenSnapshotSource(path, why);
+  std::unique_ptr<TByteSource> source = OpenSnapshotSource(path, why, progress != nullptr ? &progress->Abort : nullptr);
   if (source == nullptr) {
     message = "cannot open '" + SnapshotDisplayName(path) + "': " + why;
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,10 +12,14 @@
 
 namespace varnelok {
 
-// Opens a saved scan for reading: the file at path, or standard input for "-". A file that
-// starts with the magic bytes of gzip or zlib is unpacked as it is read (also several gzip
-// members one after the other). Null with error set when it cannot be opened.
-std::unique_ptr<TByteSource> OpenSnapshotSource(const std::string& path, std::string& error);
+// Opens a saved scan for reading: the regular file at path, or standard input for "-" (a
+// pipe, a terminal, a file). A file that starts with the magic bytes of gzip or zlib is
+// unpacked as it is read (also several gzip members one after the other). Null with error
+// set when it cannot be opened, or path names no regular file (a pipe, a device: opened
+// without waiting for a writer, and refused). With abort, reading standard input gives up
+// soon after *abort is set, also while nothing comes.
+std::unique_ptr<TByteSource> OpenSnapshotSource(const std::string& path, std::string& error,
+                                                const std::atomic<bool>* abort = nullptr);
 
 // Whether head, the first bytes of a saved scan, begins gzip or zlib data.
 bool StartsCompressed(std::string_view head);
@@ -27,7 +32,8 @@ std::string SnapshotDisplayName(const std::string& path);
 // Reads the saved scan at path ("-": standard input) into tree, which must be empty, with
 // ReadSnapshot. A file without a time of its own gets its modification time as
 // info.Timestamp. False with message set ("FILE:LINE:BYTE: what is wrong", or "cannot open
-// 'FILE': why") when it cannot be read.
+// 'FILE': why") when it cannot be read. progress->Abort stops it soon, also while standard
+// input gives nothing.
 bool ReadSnapshotFile(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, std::string& message,
                       TReadProgress* progress = nullptr);
 

@@ -166,6 +166,10 @@ std::string GrowthSuffix(int64_t savedTime) {
   return std::string(" - Growth since ") + text;
 }
 
+bool FiltersDiffer(const TSnapshotInfo& info, bool filtered, bool hardLinksOnce) {
+  return info.Filtered != filtered || info.HardLinksOnce != hardLinksOnce;
+}
+
 const TNode* SavedFolder(const TFolderTree& saved, const TNode& node) {
   std::vector<const TNode*> chain;
   for (const TNode* n = &node; n->Parent != nullptr; n = n->Parent) chain.push_back(n);

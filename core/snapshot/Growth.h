@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/FolderTree.h"
+#include "core/snapshot/Snapshot.h"
 
 namespace varnelok {
 
@@ -26,6 +27,15 @@ void LeaveGrowth(TFolderTree& tree);
 // The caption's suffix in the growth view: " - Growth since " and the saved scan's time,
 // in local time, as YYYY-MM-DD HH:MM.
 std::string GrowthSuffix(int64_t savedTime);
+
+// The caption's suffix, after GrowthSuffix, when the saved scan and the scan compared with
+// it differ in what they left out or counted once: that difference shows as growth too.
+constexpr const char* FiltersDifferSuffix = " - filters differ";
+
+// Whether the saved scan that info describes and a scan with a filter on (filtered) that
+// counted hard links once or not differ so. Only the saved scan's own keys tell; a file
+// without them counts as unfiltered.
+bool FiltersDiffer(const TSnapshotInfo& info, bool filtered, bool hardLinksOnce);
 
 // The folder of saved at the path of node below its tree's root; null when saved has none.
 const TNode* SavedFolder(const TFolderTree& saved, const TNode& node);

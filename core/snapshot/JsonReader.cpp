@@ -44,8 +44,8 @@ constexpr std::array<bool, 256> StringStops = [] {
 
 }  // namespace
 
-TJsonReader::TJsonReader(TByteSource& source)
-    : Source(source), Buffer(std::make_unique_for_overwrite<char[]>(ChunkBytes)) {
+TJsonReader::TJsonReader(TByteSource& source, TReadProgress* progress)
+    : Source(source), Chunks(progress), Buffer(std::make_unique_for_overwrite<char[]>(ChunkBytes)) {
   Pos = End = Buffer.get();
 }
 
@@ -65,6 +65,12 @@ bool TJsonReader::Fill() {
     return false;
   }
   End = begin + got;
+  // Per chunk and not only per entry: a text of blanks, or of one endless value, holds no
+  // entries to count.
+  if (Chunks != nullptr) {
+    Chunks->Bytes.store(Consumed + got, std::memory_order_relaxed);
+    if (Chunks->Abort.load(std::memory_order_relaxed)) Fail("cancelled");
+  }
   return true;
 }
 

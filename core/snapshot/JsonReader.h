@@ -32,7 +32,9 @@ class TJsonReader {
  public:
   static constexpr size_t ChunkBytes = 256 * 1024;
 
-  explicit TJsonReader(TByteSource& source);
+  // With progress, every chunk read publishes the bytes read so far, and the reading
+  // fails with "cancelled" once progress->Abort is set.
+  explicit TJsonReader(TByteSource& source, TReadProgress* progress = nullptr);
 
   // Reads the next chunk into the buffer; false at the end of the text.
   bool Fill();
@@ -78,6 +80,7 @@ class TJsonReader {
 
  protected:
   TByteSource& Source;
+  TReadProgress* Chunks;            // null, or where Fill publishes
   std::unique_ptr<char[]> Buffer;   // ChunkBytes
   const char* Pos;
   const char* End;

@@ -26,7 +26,7 @@ struct TInfo {
   int64_t Asize = 0, Dsize = 0, Mtime = 0;
   uint64_t Dev = 0, Ino = 0, Nlink = 0, Mode = 0;
   uint32_t Uid = UnknownId, Gid = UnknownId;
-  bool HasDev = false, HasNlink = false, HasMode = false;
+  bool HasDev = false, HasIno = false, HasNlink = false, HasMode = false;
   bool Hlnkc = false, ReadError = false, NotReg = false;
   uint8_t Excluded = 0;   // Node* flag of the "excluded" value, 0 when not excluded
 };
@@ -78,7 +78,7 @@ bool ValidName(std::string_view name) {
 class TReader : public TJsonReader {
  public:
   TReader(TByteSource& source, TTreeBuilder& builder, TSnapshotInfo& info, TReadProgress* progress)
-      : TJsonReader(source), Build(builder), Info(info), Progress(progress) {}
+      : TJsonReader(source, progress), Build(builder), Info(info), Progress(progress) {}
 
   void Run() {
     ReadHead();
@@ -194,7 +194,7 @@ class TReader : public TJsonReader {
         case TKey::Dsize: Entry.Dsize = std::max<int64_t>(ReadEntryNumber("dsize").Signed, 0); break;
         case TKey::Mtime: Entry.Mtime = ReadEntryNumber("mtime").Signed; break;
         case TKey::Dev: Entry.Dev = ReadEntryNumber("dev").Unsigned, Entry.HasDev = true; break;
-        case TKey::Ino: Entry.Ino = ReadEntryNumber("ino").Unsigned; break;
+        case TKey::Ino: Entry.Ino = ReadEntryNumber("ino").Unsigned, Entry.HasIno = true; break;
         case TKey::Nlink: Entry.Nlink = ReadEntryNumber("nlink").Unsigned, Entry.HasNlink = true; break;
         case TKey::Mode: Entry.Mode = ReadEntryNumber("mode").Unsigned, Entry.HasMode = true; break;
         // An id beyond 32 bits is none that Linux gives: it counts as not known.
@@ -302,8 +302,11 @@ class TReader : public TJsonReader {
       folder.Node->Flags |= NodeUnmeasured;
       if (folder.Node->Error == 0) folder.Node->Error = StoredReadError;
     }
-    // ncdu before 1.16 marks further names with hlnkc alone, without their count.
-    const uint64_t links = Entry.HasNlink ? std::max<uint64_t>(Entry.Nlink, Entry.Hlnkc ? 2 : 1) : (Entry.Hlnkc ? 2 : 1);
+    // ncdu before 1.16 marks further names with hlnkc alone, without their count. A file
+    // without an inode has no identity to share: it is never one of the names of another.
+    const uint64_t links = !Entry.HasIno ? 1
+                           : Entry.HasNlink ? std::max<uint64_t>(Entry.Nlink, Entry.Hlnkc ? 2 : 1)
+                                            : (Entry.Hlnkc ? 2 : 1);
     file.Links = static_cast<uint32_t>(std::min<uint64_t>(links, UINT32_MAX));
     if (file.Links > 1) {
       file.Dev = Entry.HasDev ? Entry.Dev : folder.Dev;

@@ -46,7 +46,7 @@ void PaintCushion(const TImageBuffer& image, const TRect& rect, const TSurface& 
     for (int x = x0; x < x1; ++x) {
       const double nx = -(2 * surface.X2 * (x + 0.5) + surface.X1);
       const double cosine = (nx * lx + lit) / std::sqrt(nx * nx + ny2);
-      const double intensity = AmbientLight + SourceLight * std::max(0.0, cosine);
+      const double intensity = AmbientLight + SourceLight * std::max(0.0, (cosine + LightWrap) / (1 + LightWrap));
       row[x] = 0xFF000000u | Channel(colour, 16, intensity) | Channel(colour, 8, intensity) | Channel(colour, 0, intensity);
     }
   }

@@ -10,9 +10,10 @@ namespace varnelok {
 
 // Colours of what is not a file: the area of a folder's entries too small to draw (and of
 // an empty folder), the frames of folders, and files of other categories than the one
-// highlighted.
+// highlighted. The frames are a dark grey, not black: on a source tree they are a tenth
+// of the picture's pixels.
 constexpr uint32_t RestColour = 0xA0A0A0;
-constexpr uint32_t FrameColour = 0x202020;
+constexpr uint32_t FrameColour = 0x404040;
 constexpr uint32_t DimmedColour = 0x606060;
 // Folders smaller than this many pixels across get no frame, so small folders stay visible.
 constexpr int FrameMinimum = 12;

@@ -178,6 +178,13 @@ TEST(SnapshotTest, ReadsWhatNcduAndGduWrite) {
        "  fifo 0/0 mtime 0 kind 2 marks 0\n"
        "  [m] flags 32 dots 2 own 0/0 mtime 0 dev 9\n"
        "    g 0/0 mtime 0 kind 0 marks 0 links 2 dev 9 ino 1\n"},
+      {"hlnkc without an inode: no identity, so no other name of anything",
+       R"([1,0,{"progname":"ncdu"},[{"name":"/r","dev":5},{"name":"a","asize":3000000,"hlnkc":true},
+{"name":"b","asize":3000000,"hlnkc":true,"nlink":2},{"name":"c","asize":7,"hlnkc":true,"ino":4}]])",
+       "[/r] flags 0 dots 2 own 0/0 mtime 0 dev 5\n"
+       "  a 3000000/0 mtime 0 kind 0 marks 0\n"
+       "  b 3000000/0 mtime 0 kind 0 marks 0\n"
+       "  c 7/0 mtime 0 kind 0 marks 0 links 2 dev 5 ino 4\n"},
       {"escapes, surrogate pairs, a lone surrogate, raw bytes that are not UTF-8",
        "[1,2,{},[{\"name\":\"\\/r\"},{\"name\":\"\\u00e9\\ud83d\\ude00\\ud800x\\\\\\\"\\b\\n\\u0001\xff\"}]]",
        "[/r] flags 0 dots 2 own 0/0 mtime 0 dev 0\n"
@@ -233,6 +240,35 @@ TEST(SnapshotTest, ReadsWhatNcduAndGduWrite) {
       EXPECT_EQ(ReadText(c.Text, tree, info, step), "") << c.What;
       EXPECT_EQ(Dump(tree), c.Store) << c.What;
     }
+  }
+}
+
+TEST(SnapshotTest, HardLinksOnceJoinsOnlyNamesOfOneInode) {
+  // An old ncdu marks further names with hlnkc and writes no inode: nothing is joined.
+  // Two names of inode 4 are counted once.
+  const std::string text = R"([1,0,{"progname":"ncdu"},[{"name":"/r","dev":5},{"name":"a","asize":3000000,"hlnkc":true},
+{"name":"b","asize":3000000,"hlnkc":true},{"name":"c","asize":7,"ino":4,"hlnkc":true},{"name":"d","asize":7,"ino":4,"hlnkc":true}]])";
+  TFolderTree loaded;
+  TSnapshotInfo info;
+  ASSERT_EQ(ReadText(text, loaded, info, SIZE_MAX), "");
+  TShown shown;
+  shown.State.ShowType = ShowBytes;
+  ShowSnapshot(shown.Tree, shown.Out, shown.State, loaded, info, true);
+  EXPECT_EQ(shown.Tree.First()->Size, 6000007);
+}
+
+TEST(SnapshotTest, NameTiesKeepTheFilesOrder) {
+  // By name compares the first ten characters: folders that agree in them keep the order
+  // in which the saved scan lists them.
+  for (const bool later : {false, true}) {
+    const std::string first = later ? "Documents-2020" : "Documents-2019", second = later ? "Documents-2019" : "Documents-2020";
+    TShown shown;
+    Show(R"([1,2,{},[{"name":"/r"},[{"name":"b"}],[{"name":")" + first + R"("}],[{"name":"a"}],[{"name":")" + second +
+             R"("}]]])",
+         ShowBytes, shown);
+    EXPECT_EQ(Printed(shown.Tree, SortByName),
+              "        0 kb  /r\n          0 kb  " + first + "\n          0 kb  " + second +
+                  "\n          0 kb  a\n          0 kb  b\n");
   }
 }
 

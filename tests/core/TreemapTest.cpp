@@ -331,6 +331,62 @@ TEST(TreemapRenderTest, CushionsAreLitFromOneSide) {
   EXPECT_LT(Brightness(Pixel(pixels, w, 50, 75)), Brightness(Pixel(pixels, w, 50, 25)));
 }
 
+// A tree shaped like a source tree: a dozen top folders of very different sizes, nested up
+// to ten levels, most files source code of a few KiB, some large ones.
+TTableSource SourceLikeTree() {
+  std::mt19937 random(7);
+  TTableSource tree;
+  std::vector<std::pair<int, int>> open{{0, 0}};
+  while (!open.empty()) {
+    const auto [folder, level] = open.back();
+    open.pop_back();
+    const int files = static_cast<int>(random() % 30);
+    for (int f = 0; f < files; ++f) {
+      const double exponent = std::uniform_real_distribution<double>(2, random() % 20 == 0 ? 7 : 5)(random);
+      const uint8_t category = random() % 10 < 8 ? static_cast<uint8_t>(CategorySource) : static_cast<uint8_t>(random() % CategoryCount);
+      tree.AddFile(folder, static_cast<int64_t>(std::pow(10, exponent)), category);
+    }
+    const int folders = level == 0 ? 12 : level < 10 ? static_cast<int>(random() % (level < 4 ? 6 : 3)) : 0;
+    for (int d = 0; d < folders; ++d) open.push_back({tree.AddFolder(folder, "d" + std::to_string(d)), level + 1});
+  }
+  return tree;
+}
+
+// The share of the picture's pixels darker than 15% grey, by their luma.
+double DarkShare(const std::vector<uint32_t>& pixels) {
+  const auto dark = std::count_if(pixels.begin(), pixels.end(), [](uint32_t p) {
+    return 0.299 * Red(p) + 0.587 * Green(p) + 0.114 * Blue(p) < 0.15 * 255;
+  });
+  return static_cast<double>(dark) / static_cast<double>(pixels.size());
+}
+
+TEST(TreemapRenderTest, DeepTreesStayLit) {
+  struct {
+    const char* Name;
+    TTableSource Tree;
+  } const cases[] = {{"source-like", SourceLikeTree()}, {"random", RandomTree(5, 8)}};
+  const int w = 1600, h = 1000;
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_TRUE(RenderTreemap(c.Tree, c.Tree.Root(), {pixels.data(), w, h}, {}));
+    EXPECT_LE(DarkShare(pixels), 0.03);
+  }
+  // Still cushions: the tile of a file deep in a chain of folders, inside the root's frame,
+  // runs from shade to light.
+  TTableSource one;
+  one.AddFile(one.AddFolder(one.AddFolder(one.AddFolder(0, "a"), "b"), "c"), 10, CategorySource);
+  ASSERT_TRUE(RenderTreemap(one, one.Root(), {pixels.data(), w, h}, {}));
+  int darkest = 3 * 255, brightest = 0;
+  for (int y = 1; y < h - 1; y += 7) {
+    for (int x = 1; x < w - 1; x += 7) {
+      darkest = std::min(darkest, Brightness(Pixel(pixels, w, x, y)));
+      brightest = std::max(brightest, Brightness(Pixel(pixels, w, x, y)));
+    }
+  }
+  EXPECT_GT(brightest - darkest, 3 * 100);
+}
+
 TEST(TreemapRenderTest, FoldersAreFramed) {
   TTableSource tree;
   for (const char* name : {"a", "b"}) tree.AddFile(tree.AddFolder(0, name), 100, CategorySource);

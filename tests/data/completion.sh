@@ -56,6 +56,7 @@ varnelok --print --depth=|
 varnelok --print --show=2 |music photos
 varnelok -- --|
 varnelok -- p|photos
+varnelok --record --keep=a|all
 TABLE
 
 offers=$(Complete "varnelok -")

@@ -23,6 +23,8 @@ dpkg-deb -x "$deb" "$work/root" || exit 1
 
 files=$(cd "$work/root" && find . ! -type d | sort)
 expected="./usr/bin/varnelok
+./usr/lib/systemd/user/varnelok-record@.service
+./usr/lib/systemd/user/varnelok-record@.timer
 ./usr/lib/varnelok/modules/varnelok-window.so
 ./usr/share/applications/io.github.varnelok.Varnelok.desktop
 ./usr/share/bash-completion/completions/varnelok

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -85,6 +86,10 @@ TEST(SnapshotFileTest, ExportedScanPrintsAsTheScan) {
   EXPECT_EQ(exported.Out + exported.Err, "");
   const std::string text = ReadAll(saved);
   EXPECT_EQ(text.rfind("[1,2,{\"progname\":\"varnelok\",\"progver\":\"0.4\",\"timestamp\":", 0), 0u);
+  // The device number as stat and ncdu give it.
+  struct stat st;
+  ASSERT_EQ(stat(t.Path.c_str(), &st), 0);
+  EXPECT_NE(text.find(",\"dev\":" + std::to_string(st.st_dev) + ","), std::string::npos) << st.st_dev;
   WriteAll(saved + ".gz", Gzipped(text));
   WriteAll(saved + ".z", Zlibbed(text));
   // Two gzip members one after the other are one text.
@@ -269,6 +274,46 @@ TEST(SnapshotFileTest, GrowthSinceTheSavedScan) {
                                         "          0 kb  same\n"
                                         "        -39 kb  old (gone)\n"
                                         "16 Objects\n");
+}
+
+TEST(SnapshotFileTest, GrowthSaysWhenTheFiltersDiffer) {
+  TTempTree t, files;
+  t.Dir("a");
+  t.File("a/big", 300000);
+  t.Dir("b");
+  t.File("b/f", 1000);
+  ASSERT_EQ(Invoke({"--export=" + files.At("excluded.json"), "--exclude=a", t.Path}).Status, 0);
+  ASSERT_EQ(Invoke({"--export=" + files.At("once.json"), "--hard-links=once", t.Path}).Status, 0);
+  ASSERT_EQ(Invoke({"--export=" + files.At("all.json"), t.Path}).Status, 0);
+  const std::string says =
+      "varnelok: the saved scan was made with other scan options (what is excluded, other file systems, hard links "
+      "counted once): the growth shows their difference too\n";
+  struct {
+    std::string Saved;
+    std::vector<std::string> Options;
+    bool Differ;
+  } const cases[] = {
+      {"excluded.json", {}, true},
+      {"excluded.json", {"--exclude=a"}, false},
+      {"once.json", {}, true},
+      {"once.json", {"--hard-links=once"}, false},
+      {"all.json", {"-x"}, true},
+      {"all.json", {}, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"--print", "--compare=" + files.At(c.Saved)};
+    args.insert(args.end(), c.Options.begin(), c.Options.end());
+    args.push_back(t.Path);
+    const TRun run = Invoke(args);
+    SCOPED_TRACE(c.Saved + (c.Options.empty() ? "" : " " + c.Options[0]));
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, c.Differ ? says : "");
+    const std::string caption = run.Out.substr(0, run.Out.find('\n'));
+    const std::string suffix = " - filters differ";
+    EXPECT_EQ(caption.size() > suffix.size() && caption.compare(caption.size() - suffix.size(), suffix.size(), suffix) == 0,
+              c.Differ)
+        << caption;
+  }
 }
 
 }  // namespace

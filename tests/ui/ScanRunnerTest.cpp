@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QStatusBar>
 #include <QWidget>
 #include <chrono>
 #include <stdexcept>
@@ -37,6 +40,7 @@ struct TRunnerFixture {
   QLabel Status{"Free Space:"};
   QLabel Count{"0 Objects"};
   TKeyLog Log;
+  QStatusBar Bar;
   std::unique_ptr<TScanRunner> Runner;
 
   TRunnerFixture() {
@@ -46,6 +50,7 @@ struct TRunnerFixture {
     host.State = &State;
     host.Panels[0] = &Status;
     host.Panels[1] = &Count;
+    host.Bar = &Bar;
     host.Output = [] { return std::make_unique<TNullOutput>(); };
     host.Threads = 2;
     Runner = std::make_unique<TScanRunner>(std::move(host), nullptr);
@@ -142,6 +147,39 @@ TEST(ScanRunnerTest, WorkAsideRunsOffThisThreadAndItsErrorComesBackAfterEnd) {
   EXPECT_FALSE(f.Runner->Running());
   Drain();
   EXPECT_EQ(f.Log.Keys, "kz");
+}
+
+TEST(ScanRunnerTest, StoppableWorkStopsOnEscOrItsButtonAndOtherWorkDoesNot) {
+  TRunnerFixture f;
+  auto* stop = f.Bar.findChild<QPushButton*>("StopButton");
+  ASSERT_NE(stop, nullptr);
+  const auto run = [&](bool stoppable, const std::function<void()>& user) {
+    TReadProgress progress;
+    TAsideHooks hooks;
+    hooks.Stoppable = stoppable;
+    bool shown = false;
+    hooks.Tick = [&] { shown = shown || !stop->isHidden(); };
+    std::atomic<bool> asked{false};
+    QTimer::singleShot(30, [&] {
+      user();
+      asked = true;
+    });
+    // Runs until stopped, or a while after the user's input.
+    f.Runner->RunAside("Working ... ", progress, [&] {
+      for (int i = 0; i < 200 && !progress.Abort.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }, hooks);
+    f.Runner->End();
+    EXPECT_TRUE(asked.load());
+    EXPECT_TRUE(stop->isHidden());
+    return std::make_pair(progress.Abort.load(), shown);
+  };
+  const auto esc = [&] {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.Log, &key);
+  };
+  EXPECT_EQ(run(true, esc), std::make_pair(true, true));
+  EXPECT_EQ(run(true, [&] { stop->click(); }), std::make_pair(true, true));
+  EXPECT_EQ(run(false, esc), std::make_pair(false, false));   // held, then delivered
 }
 
 TEST(ScanRunnerTest, FilterFollowsTheSettingsAndSkipsBadPatterns) {

@@ -3,6 +3,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <zlib.h>
+
+#include <QElapsedTimer>
+
 #include <fstream>
 
 #include "tests/ui/UiFixture.h"
@@ -178,6 +183,77 @@ TEST(SnapshotWindowTest, GrowthView) {
   EXPECT_EQ(Caption(f), QString::fromStdString("Varnelok - " + t.Path + " - Percent"));
   EXPECT_EQ(f.ChildLabels(f.Root()), (QStringList{"98%  logs", "  1%  new", "  1%  same"}));
   EXPECT_FALSE(pane->ChangesShown());
+}
+
+TEST(SnapshotWindowTest, GrowthSaysWhenTheFiltersDiffer) {
+  TTempTree t, files;
+  Before(t);
+  std::ofstream(files.At("filtered.json")) << R"([1,2,{"timestamp":1,"filtered":true},[{"name":")" + t.Path + R"("}]])";
+  TFormFixture f;
+  f.Start(t.Path);
+  for (const bool filtered : {true, false}) {
+    f.ScanFiles->Answer = files.At(filtered ? "filtered.json" : "same.json");
+    if (!filtered) {
+      f.Trigger("SaveScanItem");
+      ASSERT_TRUE(Settled(f));
+    }
+    f.Trigger("CompareScanItem");
+    ASSERT_TRUE(Settled(f));
+    ASSERT_TRUE(f.Form->ShowsGrowth());
+    EXPECT_EQ(Caption(f).endsWith(" - filters differ"), filtered) << Caption(f).toStdString();
+    f.Trigger("Update1");
+    ASSERT_TRUE(Settled(f));
+  }
+}
+
+TEST(SnapshotWindowTest, ReadsThatYieldNothingStopAtClose) {
+  TTempTree files;
+  // A pipe by its name is refused at once, though no writer ever comes.
+  ASSERT_EQ(mkfifo(files.At("fifo").c_str(), 0600), 0);
+  // 2 GiB of blanks, which take seconds to read: the same gzip member of 16 MiB, 128 times.
+  const std::string blanks(16 << 20, ' ');
+  uLongf size = compressBound(blanks.size());
+  std::string member(size + 32, '\0');
+  z_stream z{};
+  deflateInit2(&z, 1, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(blanks.data()));
+  z.avail_in = static_cast<uInt>(blanks.size());
+  z.next_out = reinterpret_cast<Bytef*>(member.data());
+  z.avail_out = static_cast<uInt>(member.size());
+  ASSERT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  member.resize(z.total_out);
+  deflateEnd(&z);
+  {
+    std::ofstream bomb(files.At("blanks.json.gz"), std::ios::binary);
+    for (int i = 0; i < 128; ++i) bomb << member;
+  }
+
+  TBoxCatcher boxes;
+  TFormFixture f;
+  f.Start("");
+  f.ScanFiles->Answer = files.At("fifo");
+  QElapsedTimer timer;
+  timer.start();
+  f.Trigger("OpenScanItem");
+  ASSERT_TRUE(Settled(f));
+  ASSERT_TRUE(WaitFor([&] { return !boxes.Texts.isEmpty(); }, 3000));
+  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_EQ(boxes.Texts, QStringList{QString::fromStdString(
+                             "cannot open '" + files.At("fifo") + "': not a regular file (a pipe is read as - from standard input).")});
+
+  // The window shows how far the reading got, and closing stops it soon.
+  f.ScanFiles->Answer = files.At("blanks.json.gz");
+  QString shown;
+  QTimer::singleShot(300, [&] {
+    shown = f.Form->StatusText(1);
+    timer.restart();
+    f.Form->close();
+  });
+  f.Trigger("OpenScanItem");
+  EXPECT_TRUE(WaitFor([&] { return timer.elapsed() > 0 && !f.Form->isVisible(); }, 20000));
+  EXPECT_LT(timer.elapsed(), 1000);
+  EXPECT_TRUE(shown.endsWith(" MB read")) << shown.toStdString();
+  EXPECT_FALSE(f.Form->IsScanning());
 }
 
 TEST(SnapshotWindowTest, ImportAtStart) {

@@ -1,13 +1,20 @@
 #include "ui/actions/TFileActions.h"
 
 #include <QLocale>
+#include <QItemSelectionModel>
 #include <QMessageBox>
+#include <QTreeView>
 #include <QPushButton>
+#include <map>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "core/SizeLabel.h"
 #include "core/TextReport.h"
 #include "core/TreeEdit.h"
+#include "core/TreeVisit.h"
 #include "platform/Trash.h"
 #include "ui/BytesText.h"
 #include "ui/actions/TSavedScans.h"
@@ -60,9 +67,12 @@ void TFileActions::Refresh(TNode& node) {
   }
 }
 
+int32_t TFileActions::ShownMeasure() const {
+  return Host.State->ShowType == ShowPercent ? ShowBytes : Host.State->ShowType;
+}
+
 bool TFileActions::ConfirmTrash(const std::string& path, int64_t size, int64_t entries) {
-  const int32_t showType = Host.State->ShowType == ShowPercent ? ShowBytes : Host.State->ShowType;
-  const std::string prefix = SizeLabel(size, showType).Prefix;
+  const std::string prefix = SizeLabel(size, ShownMeasure()).Prefix;
   // Control characters of a name would break the lines of the question.
   QString text = "Move this to the trash?\n\n" + FromBytes(PrintableText(path)) + "\n\n" + QString::fromStdString(prefix).trimmed();
   if (entries > 0) text += " in " + QLocale().toString(static_cast<qlonglong>(entries)) + (entries == 1 ? " entry" : " entries");
@@ -101,6 +111,181 @@ void TFileActions::TrashFile(const TFileRef& ref) {
   RemoveFile(env, *folder, offset, Host.Runner->Filter());
   Host.Model->LabelsChanged();
   emit TreeChanged();
+}
+
+namespace {
+
+// Whether node is below one of folders.
+bool Below(const TNode* node, const std::set<const TNode*>& folders) {
+  for (const TNode* up = node; up != nullptr; up = up->Parent) {
+    if (folders.count(up) != 0) return true;
+  }
+  return false;
+}
+
+std::string FilePath(const TNode& folder, std::string_view name) {
+  std::string path = NodePath(folder);
+  if (path.empty() || path.back() != '/') path += '/';
+  return path.append(name);
+}
+
+}  // namespace
+
+std::vector<TNode*> TFileActions::SelectionWith(TNode* node) const {
+  QItemSelectionModel* selection = Host.View->selectionModel();
+  const QModelIndex at = Host.Model->IndexOf(node);
+  if (!at.isValid() || !selection->isSelected(at)) return {node};
+  std::vector<TNode*> nodes;
+  for (const QModelIndex& row : selection->selectedRows(TFolderModel::ColumnLabel)) {
+    if (TNode* selected = TFolderModel::NodeOf(row)) nodes.push_back(selected);
+  }
+  return nodes;
+}
+
+void TFileActions::TrashFolders(const std::vector<TNode*>& nodes) {
+  if (Host.Runner->Running() || !Live()) return;
+  std::set<const TNode*> chosen;
+  bool leftOut = false;
+  for (TNode* node : nodes) {
+    if (CanTrash(*node)) {
+      chosen.insert(node);
+    } else {
+      leftOut = true;
+    }
+  }
+  std::vector<TTrashItem> items;
+  std::set<const TNode*> taken;
+  int64_t entries = 0;
+  for (TNode* node : nodes) {
+    if (chosen.count(node) == 0 || Below(node->Parent, chosen) || !taken.insert(node).second) continue;
+    items.push_back({node, {}, NodePath(*node), node->Size});
+    entries += node->Entries;
+  }
+  TrashItems(std::move(items), entries, leftOut);
+}
+
+void TFileActions::TrashFiles(const std::vector<TFileRef>& refs) {
+  if (Host.Runner->Running()) return;
+  if (Scans.ShowsSavedScan()) {
+    throw std::runtime_error("A saved scan shows its files as they were; use Update to see them as they are");
+  }
+  std::vector<TTrashItem> items;
+  std::set<std::pair<const TNode*, std::string_view>> seen;
+  for (const TFileRef& ref : refs) {
+    if (!seen.emplace(ref.Folder, ref.Entry.Name).second) continue;
+    items.push_back({const_cast<TNode*>(ref.Folder), std::string(ref.Entry.Name), FilePath(*ref.Folder, ref.Entry.Name),
+                     ref.Measured});
+  }
+  TrashItems(std::move(items), 0, false);
+}
+
+bool TFileActions::ConfirmTrash(const std::vector<TTrashItem>& items, int64_t entries, bool leftOut) {
+  constexpr size_t Shown = 5;
+  int64_t size = 0;
+  for (const TTrashItem& item : items) size += item.Size;
+  const QLocale locale;
+  QString text = "Move these " + locale.toString(static_cast<qulonglong>(items.size())) + " items to the trash?\n";
+  for (size_t i = 0; i < items.size() && i < Shown; ++i) text += "\n" + FromBytes(PrintableText(items[i].Path));
+  if (items.size() > Shown) text += "\nand " + locale.toString(static_cast<qulonglong>(items.size() - Shown)) + " more";
+  text += "\n\n" + QString::fromStdString(SizeLabel(size, ShownMeasure()).Prefix).trimmed();
+  if (entries > 0) text += " in " + locale.toString(static_cast<qlonglong>(entries)) + (entries == 1 ? " entry" : " entries");
+  if (leftOut) text += "\n\nThe root and mount points of the selection stay where they are.";
+  QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, Host.Window);
+  QPushButton* move = box.addButton("Move to &Trash", QMessageBox::AcceptRole);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == move;
+}
+
+void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bool leftOut) {
+  if (items.empty()) {
+    if (leftOut) throw std::runtime_error("The root and mount points cannot go to the trash");
+    return;
+  }
+  if (items.size() == 1 && !leftOut) {
+    // One item asks as the single commands ask.
+    if (!items[0].File.empty()) {
+      if (!ConfirmTrash(items[0].Path, items[0].Size, 0)) return;
+    } else if (!ConfirmTrash(items[0].Path, items[0].Size, entries)) {
+      return;
+    }
+  } else if (!ConfirmTrash(items, entries, leftOut)) {
+    return;
+  }
+  std::vector<std::string> paths;
+  for (const TTrashItem& item : items) paths.push_back(Host.DesktopPath(item.Path));
+  // What the mover has done, handed to the window's thread: the item and why it failed.
+  std::mutex lock;
+  std::vector<std::pair<size_t, std::optional<std::string>>> done;
+  size_t moved = 0, handled = 0;
+  std::vector<std::string> failures;
+  TReadProgress progress;
+  const QString total = QLocale().toString(static_cast<qulonglong>(items.size()));
+  TAsideHooks hooks;
+  hooks.Stoppable = true;
+  hooks.ChangesTree = true;
+  hooks.Tick = [&] {
+    std::vector<std::pair<size_t, std::optional<std::string>>> now;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      now.swap(done);
+    }
+    if (now.empty()) return;
+    std::vector<const TTrashItem*> gone;
+    for (auto& [index, problem] : now) {
+      if (problem) {
+        failures.push_back(PrintableText(items[index].Path) + ": " + *problem);
+      } else {
+        gone.push_back(&items[index]);
+        ++moved;
+      }
+    }
+    handled += now.size();
+    RemoveGone(gone);
+    Host.Runner->SetStatus("Moving to trash: " + QLocale().toString(static_cast<qulonglong>(handled)) + " of " + total);
+  };
+  Host.Runner->RunAside("Moving to trash: 0 of " + total, progress, [&] {
+    for (size_t i = 0; i < paths.size() && !progress.Abort.load(); ++i) {
+      std::optional<std::string> problem = MoveToTrash(paths[i]);
+      std::lock_guard<std::mutex> guard(lock);
+      done.emplace_back(i, std::move(problem));
+    }
+  }, hooks);
+  emit TreeChanged();
+  Host.Runner->End();
+  if (failures.empty()) return;
+  constexpr size_t Listed = 20;
+  std::string text = std::to_string(failures.size()) + (failures.size() == 1 ? " item" : " items") +
+                     " could not be moved to the trash:\n";
+  for (size_t i = 0; i < failures.size() && i < Listed; ++i) text += "\n" + failures[i];
+  if (failures.size() > Listed) text += "\nand " + std::to_string(failures.size() - Listed) + " more";
+  Host.ShowError(FromBytes(text));
+}
+
+void TFileActions::RemoveGone(const std::vector<const TTrashItem*>& gone) {
+  if (gone.empty()) return;
+  emit TreeClearing();
+  std::map<TNode*, std::vector<std::string_view>> files;
+  for (const TTrashItem* item : gone) {
+    if (item->File.empty()) {
+      Remove(*item->Folder);
+    } else {
+      files[item->Folder].push_back(item->File);
+    }
+  }
+  const std::unique_ptr<TScanOutput> output = Host.Output();
+  TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
+  for (auto& [folder, names] : files) {
+    // Offsets change with every rewrite of a table: found by name, all of a folder at once.
+    std::unordered_map<std::string_view, size_t> offsets;
+    EachFile(*folder, [&](const TFileEntry& entry, size_t offset) { offsets.emplace(entry.Name, offset); });
+    std::vector<size_t> at;
+    for (std::string_view name : names) {
+      if (auto found = offsets.find(name); found != offsets.end()) at.push_back(found->second);
+    }
+    RemoveFiles(env, *folder, std::move(at), Host.Runner->Filter());
+  }
+  Host.Model->LabelsChanged();
 }
 
 }  // namespace varnelok

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/LargestFiles.h"
 #include "ui/actions/TWindowAction.h"
@@ -24,6 +25,9 @@ class TFileActions : public TWindowAction {
   // The tree shows the disk as it is: folders may be refreshed or trashed.
   bool Live() const;
 
+  // The folders selected in the tree when node is one of them, else node alone.
+  std::vector<TNode*> SelectionWith(TNode* node) const;
+
   // Walks node's folder again and puts what it holds now in its place; a folder that is
   // gone leaves the tree, the root stays empty.
   void Refresh(TNode& node);
@@ -31,6 +35,13 @@ class TFileActions : public TWindowAction {
   void TrashFolder(TNode& node);
   // Asks, then moves a file of the store to the trash and takes it out of the tree.
   void TrashFile(const TFileRef& ref);
+  // A selection: asks once, then moves the items to the trash one after the other on
+  // another thread, taking each out of the tree as it goes. Esc or Stop ends the moves
+  // after the current item; the items that could not be moved are listed in one box at
+  // the end. The root and mount points are left out; items below another item of the
+  // selection go with it.
+  void TrashFolders(const std::vector<TNode*>& nodes);
+  void TrashFiles(const std::vector<TFileRef>& refs);
 
  signals:
   // node is about to leave the tree.
@@ -39,9 +50,22 @@ class TFileActions : public TWindowAction {
  private:
   const TSavedScans& Scans;
 
+  // An item of a selection to move to the trash.
+  struct TTrashItem {
+    TNode* Folder = nullptr;   // the folder itself, or the one that holds the file
+    std::string File;          // the file's name; empty for a folder
+    std::string Path;
+    int64_t Size = 0;
+  };
+
   // The question before anything goes to the trash: what it is, how much it holds.
   bool ConfirmTrash(const std::string& path, int64_t size, int64_t entries);
+  bool ConfirmTrash(const std::vector<TTrashItem>& items, int64_t entries, bool leftOut);
+  void TrashItems(std::vector<TTrashItem> items, int64_t entries, bool leftOut);
+  // Takes the items that went to the trash out of the tree.
+  void RemoveGone(const std::vector<const TTrashItem*>& gone);
   void Remove(TNode& node);
+  int32_t ShownMeasure() const;
 };
 
 }  // namespace varnelok

@@ -142,7 +142,9 @@ void TSavedScans::Compare(const std::string& path) {
     ResetView([&] { ShowGrowth(*Host.Tree, *saved); });
     SavedScan = std::move(saved);
     SavedTime = info.Timestamp;
-    ShowCaption(GrowthSuffix(SavedTime));
+    // Left out or counted once by one scan and not the other: that shows as growth too.
+    const bool differ = FiltersDiffer(info, Host.State->Filtered, linksOnce || (OpenedScan && ShownInfo.HardLinksOnce));
+    ShowCaption(GrowthSuffix(SavedTime) + (differ ? FiltersDifferSuffix : ""));
   }
   if (!read && !closing) Host.ShowError(FromBytes(message));
   Host.Runner->End();

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <exception>
 #include <system_error>
@@ -35,6 +38,10 @@ bool IsUserInput(QEvent::Type type) {
   }
 }
 
+bool IsMouse(QEvent::Type type) {
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+}
+
 // Runs a step every 25 ms with the window painting until done() holds.
 void WaitPainting(const std::function<bool()>& done, const std::function<void()>& step) {
   QEventLoop loop;
@@ -51,6 +58,14 @@ void WaitPainting(const std::function<bool()>& done, const std::function<void()>
 
 TScanRunner::TScanRunner(TScanRunnerHost host, QObject* parent) : QObject(parent), Host(std::move(host)) {
   SetSettings(TScanSettings());
+  if (Host.Bar != nullptr) {
+    StopButton = new QPushButton("Stop", Host.Bar);
+    StopButton->setObjectName("StopButton");
+    StopButton->setFlat(true);
+    StopButton->hide();
+    Host.Bar->addPermanentWidget(StopButton);
+    connect(StopButton, &QPushButton::clicked, this, &TScanRunner::Stop);
+  }
 }
 
 TScanRunner::~TScanRunner() = default;
@@ -111,8 +126,15 @@ void TScanRunner::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&,
   walk(env, options);
 }
 
-void TScanRunner::RunAside(const QString& status, TReadProgress& progress, const std::function<void()>& work) {
+void TScanRunner::SetStatus(const QString& text) {
+  if (Busy) Host.Panels[0]->setText(text);
+}
+
+void TScanRunner::RunAside(const QString& status, TReadProgress& progress, const std::function<void()>& work,
+                           const TAsideHooks& hooks) {
   Begin(progress.Abort);
+  Stoppable = hooks.Stoppable;
+  if (Stoppable && StopButton != nullptr) StopButton->show();
   const QString before[2] = {Host.Panels[0]->text(), Host.Panels[1]->text()};
   Host.Panels[0]->setText(status);
   std::atomic<bool> done{false};
@@ -132,11 +154,20 @@ void TScanRunner::RunAside(const QString& status, TReadProgress& progress, const
     run();   // no thread to be had: the window waits
   }
   WaitPainting([&] { return done.load(); }, [&] {
-    if (const int64_t entries = progress.Entries.load(); entries > 0) ShowCount(entries);
+    if (const int64_t entries = progress.Entries.load(); entries > 0) {
+      ShowCount(entries);
+    } else if (const int64_t bytes = progress.Bytes.load(); bytes > 0) {
+      // Text that holds no entries yet, or none at all, still moves.
+      Host.Panels[1]->setText(QString::number(bytes / 1024 / 1024) + " MB read");
+    }
+    if (hooks.Tick) hooks.Tick();
   });
   if (worker.joinable()) worker.join();
+  if (hooks.Tick) hooks.Tick();
+  if (StopButton != nullptr) StopButton->hide();
+  Stoppable = false;
   Host.Panels[0]->setText(before[0]);
-  Host.Panels[1]->setText(before[1]);
+  if (!hooks.ChangesTree) Host.Panels[1]->setText(before[1]);
   Finish();
   if (failure) {
     End();
@@ -171,6 +202,18 @@ bool TScanRunner::HoldClose() {
 bool TScanRunner::eventFilter(QObject* watched, QEvent* event) {
   // Input waits until the work has ended; the close request does not, so that closing
   // the window stops the walk.
+  if (Busy && Stoppable) {
+    // Clicks on the Stop button go through; they reach the window first, then the button.
+    if (StopButton != nullptr && (watched == StopButton || IsMouse(event->type()))) {
+      const bool onButton = watched == StopButton ||
+          QApplication::widgetAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()) == StopButton;
+      if (onButton) return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      Stop();
+      return true;
+    }
+  }
   if (Busy && IsUserInput(event->type())) {
     HeldInput.emplace_back(watched, std::unique_ptr<QEvent>(event->clone()));
     return true;

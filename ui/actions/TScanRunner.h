@@ -16,6 +16,8 @@
 
 class QEvent;
 class QLabel;
+class QPushButton;
+class QStatusBar;
 
 namespace varnelok {
 
@@ -25,9 +27,20 @@ struct TScanRunnerHost {
   TFileSystem* Fs = nullptr;
   TProgramState* State = nullptr;
   QLabel* Panels[2] = {nullptr, nullptr};   // the status bar: what runs, and the count
+  QStatusBar* Bar = nullptr;                // where a Stop button shows during stoppable work
   // A new output for what a walk writes besides the tree: the caption, the status panels.
   std::function<std::unique_ptr<TScanOutput>()> Output;
   int Threads = 0;   // 0: DefaultThreads of the machine's CPUs
+};
+
+// What work aside may ask for besides the work itself.
+struct TAsideHooks {
+  // Esc and a Stop button in the status bar stop the work (through the progress's Abort).
+  bool Stoppable = false;
+  // Called on the window's thread every few milliseconds while the work runs, and once after.
+  std::function<void()> Tick;
+  // Tick changes the tree: status panel 1 keeps the count the changes write.
+  bool ChangesTree = false;
 };
 
 // Runs the window's long work, one at a time: walks of the disk, and work aside such as
@@ -47,7 +60,10 @@ class TScanRunner : public QObject {
   // Runs work on another thread, with status panel 0 showing status and panel 1 the
   // entries of progress done so far; the panels get their texts back at the end. An error
   // work throws is raised here again, after End.
-  void RunAside(const QString& status, TReadProgress& progress, const std::function<void()>& work);
+  void RunAside(const QString& status, TReadProgress& progress, const std::function<void()>& work,
+                const TAsideHooks& hooks = {});
+  // Changes the text of status panel 0 while work runs; it gets its text back at the end.
+  void SetStatus(const QString& text);
   // After the work and what it showed: delivers the input held meanwhile, or, when the
   // window asked to close, drops it and signals CloseWanted.
   void End();
@@ -81,6 +97,8 @@ class TScanRunner : public QObject {
   std::unique_ptr<TGlobExcluder> Excluder;
   bool Busy = false;
   bool CloseAfterScan = false;
+  bool Stoppable = false;
+  QPushButton* StopButton = nullptr;
   std::atomic<bool>* AbortFlag = nullptr;   // stops the work running
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> HeldInput;
 

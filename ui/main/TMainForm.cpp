@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
+#include <algorithm>
 #include <exception>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "ui/BytesText.h"
 #include "ui/ErrorBox.h"
 #include "ui/Resources.h"
+#include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
@@ -58,7 +60,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   TreeView->setDragEnabled(false);
   TreeView->setSortingEnabled(false);
   TreeView->setUniformRowHeights(true);
-  TreeView->setSelectionMode(QAbstractItemView::SingleSelection);
+  TreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
   TreeView->setContextMenuPolicy(Qt::PreventContextMenu);
   // The selection is shown only while the tree has the focus.
   QPalette palette = TreeView->palette();
@@ -120,6 +122,7 @@ void TMainForm::BuildActions() {
   runner.State = &ProgramState;
   runner.Panels[0] = Panels[0];
   runner.Panels[1] = Panels[1];
+  runner.Bar = statusBar();
   runner.Output = ActionHost().Output;
   runner.Threads = Services.Threads;
   ScanRunner = new TScanRunner(std::move(runner), this);
@@ -142,7 +145,9 @@ void TMainForm::BuildActions() {
   connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) {
     if (SelectedNode == node) SelectedNode = nullptr;
   });
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork}) {
+  Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
+  connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
@@ -165,11 +170,17 @@ void TMainForm::BuildPanes() {
   host.Files.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
   host.Files.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
   host.Files.TrashFile = [this](const TFileRef& ref) { FileWork->TrashFile(ref); };
+  host.Files.TrashFiles = [this](const std::vector<TFileRef>& refs) { FileWork->TrashFiles(refs); };
   host.CurrentFolder = [this] { return CurrentFolder(); };
   host.SelectFolder = [this](TNode* node) { SelectFolder(node); };
   host.Compared = [this] { return Scans->Compared(); };
   host.Busy = [this] { return IsScanning(); };
   host.Action = [this](const char* name) { return Action(name); };
+  host.Duplicates.RunCommand = host.Files.RunCommand;
+  host.Duplicates.TrashCopies = [this](const std::vector<TCopyToRemove>& copies,
+                                       const std::shared_ptr<const TDuplicateResult>& shown,
+                                       const TNode* top) { Finder->TrashCopies(copies, shown, top); };
+  host.Duplicates.ErrorText = [this](int err) { return Services.Fs->ErrorText(err); };
   PaneSet = new TWindowPanes(std::move(host), this);
   connect(this, &TMainForm::TreeClearing, PaneSet, &TWindowPanes::TreeClearing);
   connect(this, &TMainForm::TreeClearing, this, [this] {
@@ -388,12 +399,19 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
     AutoPopup = false;
     return;
   }
-  TreeView->setCurrentIndex(index);
+  // A click on a selected row keeps the selection, for commands on all of it.
+  if (TreeView->selectionModel()->isSelected(index)) {
+    TreeView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  } else {
+    TreeView->setCurrentIndex(index);
+  }
   SelectedNode = TFolderModel::NodeOf(index);
   SelectedPathText = NodePath(*SelectedNode);
   // A saved scan and the growth view show folders as they were: nothing to refresh or trash.
   const bool live = FileWork->Live();
-  if (QAction* trash = Action("TrashItem")) trash->setVisible(live && TFileActions::CanTrash(*SelectedNode));
+  const std::vector<TNode*> chosen = FileWork->SelectionWith(SelectedNode);
+  const bool trashable = std::any_of(chosen.begin(), chosen.end(), [](TNode* n) { return TFileActions::CanTrash(*n); });
+  if (QAction* trash = Action("TrashItem")) trash->setVisible(live && trashable);
   if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live);
   AutoPopup = true;
 }
@@ -444,7 +462,10 @@ void TMainForm::RefreshClick(QAction&) {
 void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(SelectedPathText, DesktopPath(SelectedPathText)); }
 
 void TMainForm::TrashClick(QAction&) {
-  if (SelectedNode != nullptr) FileWork->TrashFolder(*SelectedNode);
+  if (SelectedNode == nullptr) return;
+  const std::vector<TNode*> chosen = FileWork->SelectionWith(SelectedNode);
+  if (chosen.size() == 1) return FileWork->TrashFolder(*SelectedNode);
+  FileWork->TrashFolders(chosen);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

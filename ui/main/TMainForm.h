@@ -20,6 +20,7 @@ namespace varnelok {
 
 struct TActionHost;
 class TAboutBox;
+class TDuplicateFinder;
 class TFileActions;
 class TSavedScans;
 class TScanRunner;
@@ -94,6 +95,7 @@ class TMainForm : public QMainWindow {
   TScanRunner& Runner() const { return *ScanRunner; }
   TSavedScans& SavedScans() const { return *Scans; }
   TFileActions& FileActions() const { return *FileWork; }
+  TDuplicateFinder& Duplicates() const { return *Finder; }
   TWindowPanes& Panes() const { return *PaneSet; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
@@ -142,6 +144,7 @@ class TMainForm : public QMainWindow {
   TScanRunner* ScanRunner = nullptr;
   TSavedScans* Scans = nullptr;
   TFileActions* FileWork = nullptr;
+  TDuplicateFinder* Finder = nullptr;
   TWindowPanes* PaneSet = nullptr;
 
   void BuildActions();

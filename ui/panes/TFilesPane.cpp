@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
 #include <QTreeView>
@@ -36,7 +37,7 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
   List->setUniformRowHeights(true);
   List->setAllColumnsShowFocus(true);
   List->setSelectionBehavior(QAbstractItemView::SelectRows);
-  List->setSelectionMode(QAbstractItemView::SingleSelection);
+  List->setSelectionMode(QAbstractItemView::ExtendedSelection);
   List->setEditTriggers(QAbstractItemView::NoEditTriggers);
   List->setSortingEnabled(true);
   List->sortByColumn(TFilesModel::ColumnSize, Qt::DescendingOrder);
@@ -68,7 +69,12 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
   connect(List, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     const QModelIndex at = List->indexAt(pos);
     if (!at.isValid()) return;
-    List->setCurrentIndex(at);
+    // A click on a selected row keeps the selection, for commands on all of it.
+    if (List->selectionModel()->isSelected(at)) {
+      List->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    } else {
+      List->setCurrentIndex(at);
+    }
     Menu->popup(List->viewport()->mapToGlobal(pos));
   });
   connect(List, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -130,8 +136,21 @@ void TFilesPane::OpenFile(int row) { Host.Launcher->Run("open", Host.DesktopPath
 
 void TFilesPane::ShowInFolder(int row) { Host.Launcher->Run("showitem", Host.DesktopPath(Files->FullPath(row))); }
 
+std::vector<int> TFilesPane::RowsWith(int row) const {
+  if (!List->selectionModel()->isRowSelected(row, QModelIndex())) return {row};
+  std::vector<int> rows;
+  for (const QModelIndex& index : List->selectionModel()->selectedRows()) rows.push_back(index.row());
+  return rows;
+}
+
 void TFilesPane::Trash(int row) {
   if (Files->ChangesShown()) return;
+  const std::vector<int> rows = RowsWith(row);
+  if (rows.size() > 1 && Host.TrashFiles) {
+    std::vector<TFileRef> refs;   // copies: the rows go when the tree changes
+    for (int at : rows) refs.push_back(Files->Ref(at));
+    return Host.TrashFiles(refs);
+  }
   const TFileRef ref = Files->Ref(row);   // a copy: the rows go when the tree changes
   Host.TrashFile(ref);
 }

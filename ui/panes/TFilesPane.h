@@ -20,6 +20,7 @@ struct TFilesPaneHost {
   std::function<void(const std::function<void()>&)> RunCommand; // shows errors in the error box
   std::function<std::string(const std::string&)> DesktopPath;   // a path as the desktop gets it
   std::function<void(const TFileRef&)> TrashFile;               // asks, then moves it to the trash
+  std::function<void(const std::vector<TFileRef>&)> TrashFiles; // the same for a selection
 };
 
 // The pane beside the tree that lists the files of the selected folder, largest first, or
@@ -45,6 +46,8 @@ class TFilesPane : public QWidget {
   QMenu* ContextMenu() const { return Menu; }
   // The row the context menu and its commands act on, -1 for none.
   int CurrentRow() const;
+  // The selected rows when row is one of them, else row alone.
+  std::vector<int> RowsWith(int row) const;
 
   void OpenFile(int row);
   void ShowInFolder(int row);

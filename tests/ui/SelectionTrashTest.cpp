@@ -1,0 +1,146 @@
+#include <QAbstractButton>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "tests/ui/UiFixture.h"
+#include "ui/panes/TFilesPane.h"
+
+namespace varnelok {
+namespace {
+
+using testing::TFormFixture;
+using testing::TTempTree;
+using testing::WaitFor;
+
+// Answers every box as it opens, moving to the trash where it asks, and keeps the texts.
+struct TTrashAnswers {
+  QStringList Texts;
+  QTimer Timer;
+  TTrashAnswers() {
+    QObject::connect(&Timer, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      Texts << box->text();
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == "Move to &Trash") return button->click();
+      }
+      box->accept();
+    });
+    Timer.start(10);
+  }
+};
+
+QModelIndex Child(TFormFixture& f, const QModelIndex& parent, const std::string& name) {
+  for (int row = 0; row < f.Model().rowCount(parent); ++row) {
+    const QModelIndex child = f.Model().index(row, 0, parent);
+    if (TFolderModel::NodeOf(child)->NameView() == name) return child;
+  }
+  return {};
+}
+
+// What a fresh scan of the same folder shows: the root's label and the object count.
+std::pair<QString, QString> Figures(TFormFixture& f) { return {f.Label(f.Root()), f.Form->StatusText(1)}; }
+
+std::pair<QString, QString> FreshFigures(TFormFixture& f) {
+  f.Trigger("Update1");
+  EXPECT_TRUE(WaitFor([&] { return !f.Form->IsScanning(); }));
+  return Figures(f);
+}
+
+TEST(SelectionTrashTest, FoldersGoInTheBackgroundAndAVanishedOneIsListedOnce) {
+  TTempTree data;
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path));   // read once, at GIO's first use
+  TTempTree t;
+  for (const char* dir : {"a", "b", "c", "keep", "a/inner"}) t.Dir(dir);
+  t.File("a/x", 40000);
+  t.File("a/inner/y", 8000);
+  t.File("b/z", 12000);
+  t.File("c/w", 70000);
+  t.File("keep/k", 4096);
+  TFormFixture f;
+  f.Start(t.Path);
+  f.Form->Tree()->expand(Child(f, f.Root(), "a"));
+
+  // The root, a folder, one below it, and two more: the root stays and says so, inner goes
+  // with a, and b vanishes before the move.
+  QItemSelectionModel* selection = f.Form->Tree()->selectionModel();
+  const QModelIndex picked[] = {f.Root(), Child(f, f.Root(), "a"), Child(f, Child(f, f.Root(), "a"), "inner"),
+                                Child(f, f.Root(), "b"), Child(f, f.Root(), "c")};
+  selection->clearSelection();
+  for (const QModelIndex& index : picked) selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  const QPoint at = f.Form->Tree()->visualRect(picked[3]).center();
+  f.Form->TreeMouseUp(Qt::RightButton, at);
+  f.Form->PopupMenu()->hide();
+  EXPECT_EQ(selection->selectedRows().size(), 5);   // the right-click kept the selection
+  EXPECT_TRUE(f.Form->Action("TrashItem")->isVisible());
+  unlink(t.At("b/z").c_str());
+  rmdir(t.At("b").c_str());
+
+  TTrashAnswers answers;
+  f.Trigger("TrashItem");
+  ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 2 && !f.Form->IsScanning(); }));
+  const QString question = answers.Texts[0];
+  EXPECT_TRUE(question.startsWith("Move these 3 items to the trash?")) << question.toStdString();
+  EXPECT_TRUE(question.contains(QString::fromStdString(t.At("c")))) << question.toStdString();
+  EXPECT_FALSE(question.contains("inner")) << question.toStdString();
+  EXPECT_TRUE(question.contains("The root and mount points")) << question.toStdString();
+  const QString failures = answers.Texts[1];
+  EXPECT_TRUE(failures.startsWith("1 item could not be moved to the trash:")) << failures.toStdString();
+  EXPECT_TRUE(failures.contains(QString::fromStdString(t.At("b") + ": "))) << failures.toStdString();
+
+  EXPECT_EQ(access((data.Path + "/Trash/files/a/inner/y").c_str(), F_OK), 0);
+  EXPECT_EQ(access((data.Path + "/Trash/files/c/w").c_str(), F_OK), 0);
+  EXPECT_FALSE(Child(f, f.Root(), "a").isValid());
+  EXPECT_FALSE(Child(f, f.Root(), "c").isValid());
+  EXPECT_TRUE(Child(f, f.Root(), "b").isValid());   // as it was: the move failed
+  EXPECT_EQ(f.Form->StatusText(0).left(11), "Free Space:");
+  // With b back as it was, a fresh scan shows what the tree shows.
+  t.Dir("b");
+  t.File("b/z", 12000);
+  const auto moved = Figures(f);
+  EXPECT_EQ(FreshFigures(f), moved);
+}
+
+TEST(SelectionTrashTest, FilesOfThePaneGoTogetherAndTheTotalsMatchAFreshScan) {
+  TTempTree data;
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path));
+  TTempTree t;
+  t.Dir("d");
+  const char* names[] = {"d/one", "d/two \"q\"", "d/three\xff", "d/four", "d/five"};
+  off_t size = 4096;
+  for (const char* name : names) t.File(name, size += 4096);
+  TFormFixture f;
+  f.Start(t.Path);
+  f.Trigger("ViewFiles");
+  TFilesPane* pane = f.Form->FilesPane();
+  f.Form->SelectFolder(TFolderModel::NodeOf(Child(f, f.Root(), "d")));
+  ASSERT_TRUE(WaitFor([&] { return pane->Model()->rowCount() == 5; }));
+
+  // Every row but the largest; one of them vanishes before the move.
+  QItemSelectionModel* selection = pane->View()->selectionModel();
+  selection->clearSelection();
+  for (int row = 1; row < 5; ++row) {
+    selection->select(pane->Model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  const std::string vanished = pane->Model()->FullPath(2);
+  unlink(vanished.c_str());
+  TTrashAnswers answers;
+  pane->Trash(1);
+  ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 2 && !f.Form->IsScanning(); }));
+  EXPECT_TRUE(answers.Texts[0].startsWith("Move these 4 items to the trash?")) << answers.Texts[0].toStdString();
+  EXPECT_TRUE(answers.Texts[1].contains(QString::fromStdString(vanished))) << answers.Texts[1].toStdString();
+  ASSERT_TRUE(WaitFor([&] { return pane->Model()->rowCount() == 2; }));   // the largest, and the vanished one
+  for (const char* name : {"four", "two \"q\"", "one"}) {
+    EXPECT_EQ(access((data.Path + "/Trash/files/" + name).c_str(), F_OK), 0) << name;
+  }
+  EXPECT_EQ(access(t.At("d/five").c_str(), F_OK), 0);
+  // With the vanished file back as it was, a fresh scan shows what the tree shows.
+  t.File("d/three\xff", 16384);
+  const auto moved = Figures(f);
+  EXPECT_EQ(FreshFigures(f), moved);
+}
+
+}  // namespace
+}  // namespace varnelok
