@@ -17,6 +17,7 @@
 #include "ui/About/TAboutBox.h"
 #include "ui/BytesText.h"
 #include "ui/ErrorBox.h"
+#include "ui/PressedKeys.h"
 #include "ui/Resources.h"
 #include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TFileActions.h"
@@ -380,7 +381,7 @@ void TMainForm::Show1Click(QAction& sender) {
   Scans->LeaveGrowthView();
   ProgramState.ShowType = tag;
   if (tag == ShowPercent) {
-    setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState)));
+    setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState) + Scans->SavedCaptionSuffix()));
     if (Folders.Empty() || FolderModel->Scanning()) return;
     PercentLabels(*Folders.First());
     FolderModel->LabelsChanged();
@@ -399,6 +400,11 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
     AutoPopup = false;
     return;
   }
+  ArmFolder(index);
+  AutoPopup = true;
+}
+
+void TMainForm::ArmFolder(const QModelIndex& index) {
   // A click on a selected row keeps the selection, for commands on all of it.
   if (TreeView->selectionModel()->isSelected(index)) {
     TreeView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
@@ -413,7 +419,6 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
   const bool trashable = std::any_of(chosen.begin(), chosen.end(), [](TNode* n) { return TFileActions::CanTrash(*n); });
   if (QAction* trash = Action("TrashItem")) trash->setVisible(live && trashable);
   if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live);
-  AutoPopup = true;
 }
 
 void TMainForm::ShowFolderTip(QHelpEvent* event) {
@@ -459,7 +464,7 @@ void TMainForm::RefreshClick(QAction&) {
   if (SelectedNode != nullptr) FileWork->Refresh(*SelectedNode);
 }
 
-void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(SelectedPathText, DesktopPath(SelectedPathText)); }
+void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(DesktopPath(SelectedPathText)); }
 
 void TMainForm::TrashClick(QAction&) {
   if (SelectedNode == nullptr) return;
@@ -485,6 +490,19 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) {
       ShowPopup(TreeView->mapToGlobal(QPoint(0, 0)));
+      return true;
+    }
+    // The keys of the context menu's items act on the folder with the cursor. The seed's
+    // "open" item shows no key, as it never had one; Enter runs it all the same.
+    const QKeySequence pressed = PressedKeys(*key);
+    for (const char* name : {"open", "CopyPathItem", "TrashItem"}) {
+      QAction* item = Action(name);
+      const bool open = pressed == QKeySequence(Qt::Key_Return) && item != nullptr && item->objectName() == "open";
+      if (item == nullptr || !(open || item->shortcuts().contains(pressed))) continue;
+      const QModelIndex current = TreeView->currentIndex();
+      if (!current.isValid() || ExpandJob->Running()) return true;
+      ArmFolder(current);
+      if (item->isVisible()) item->trigger();
       return true;
     }
     if (key->key() == Qt::Key_Asterisk) {

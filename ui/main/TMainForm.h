@@ -154,6 +154,8 @@ class TMainForm : public QMainWindow {
   // The error box when the scanned directory itself could not be read.
   void ReportUnreadableRoot();
 
+  // Makes the folder at index the one the context menu's commands act on.
+  void ArmFolder(const QModelIndex& index);
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
   void ShowFolderTip(QHelpEvent* event);
