@@ -28,6 +28,7 @@
 #include "ui/main/ScanSettings.h"
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
+#include "ui/main/TreePlace.h"
 #include "ui/main/WindowLayout.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"
@@ -336,15 +337,28 @@ void TMainForm::ScanDirectory() {
   if (IsScanning()) return;
   // A scan shows the directory as it is now: no saved scan, no growth view.
   Scans->ScanStarting();
+  // Out of the classic layout, a new scan of the directory shown keeps the user's place.
+  const bool keepPlace = LeftClassicLayout() && !Folders.Empty() && !FolderModel->Scanning() &&
+                         Folders.First()->NameView() == DirectoryPath;
+  const TTreePlace place = keepPlace ? SaveTreePlace(*TreeView, *FolderModel) : TTreePlace();
   bool outOfMemory = false;
   ScanRunner->RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
     outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
   });
+  if (keepPlace && !ScanRunner->Closing() && !FolderModel->Scanning()) RestoreTreePlace(*TreeView, *FolderModel, place);
   // Once input flows again, so that the box can be answered; what the user did during
   // the scan follows it.
   if (!ScanRunner->Closing()) ReportUnreadableRoot();
   ScanRunner->End();
   if (outOfMemory) ShowErrorBox(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
+}
+
+bool TMainForm::LeftClassicLayout() const {
+  if (LayoutStored) return true;
+  for (const char* pane : {"ViewFiles", "ViewDetails", "ViewTreemap"}) {
+    if (QAction* item = Action(pane); item != nullptr && item->isChecked()) return true;
+  }
+  return false;
 }
 
 void TMainForm::TreeExpanding(const QModelIndex& index) {
