@@ -139,6 +139,10 @@ void TMainForm::BuildActions() {
   connect(ScanRunner, &TScanRunner::CloseWanted, this, &QWidget::close);
 
   Scans = new TSavedScans(ActionHost(), *Services.ScanFiles, [this] { return DirectoryPath; }, this);
+  Scans->SetRescan([this] {
+    ScanDirectory();
+    return !ScanRunner->Closing() && !Folders.Empty() && !FolderModel->Scanning();
+  });
   connect(Scans, &TSavedScans::Opened, this, [this](const std::string& directory) {
     DirectoryPath = directory;
     SelectedNode = nullptr;
@@ -149,6 +153,7 @@ void TMainForm::BuildActions() {
   });
   Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
   connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
+  connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
   for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
