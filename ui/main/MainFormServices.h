@@ -5,6 +5,7 @@
 #include "platform/LinuxFileSystem.h"
 #include "ui/main/Desktop.h"
 #include "platform/Settings.h"
+#include "ui/actions/TRecordTimer.h"
 
 namespace varnelok {
 
@@ -19,6 +20,7 @@ struct TMainFormServices {
   std::unique_ptr<TSettingsStore> Settings;   // null: the user's settings file
   int Threads = 0;
   std::unique_ptr<TScanFileChooser> ScanFiles = std::make_unique<TDesktopScanFileChooser>();
+  std::unique_ptr<TRecordTimer> Timer = std::make_unique<TSystemdTimer>();
 };
 
 }  // namespace varnelok
