@@ -143,6 +143,10 @@ void TMainForm::BuildActions() {
   connect(ScanRunner, &TScanRunner::CloseWanted, this, &QWidget::close);
 
   Scans = new TSavedScans(ActionHost(), *Services.ScanFiles, [this] { return DirectoryPath; }, this);
+  Scans->SetRescan([this] {
+    ScanDirectory();
+    return !ScanRunner->Closing() && !Folders.Empty() && !FolderModel->Scanning();
+  });
   connect(Scans, &TSavedScans::Opened, this, [this](const std::string& directory) {
     DirectoryPath = directory;
     SelectedNode = nullptr;
@@ -153,6 +157,7 @@ void TMainForm::BuildActions() {
   });
   Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
   connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
+  connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
   HistoryWork = new THistoryActions(ActionHost(), *Scans, *Services.Timer, [this] { return DirectoryPath; },
                                     [this] { return Folders.Empty() ? nullptr : CurrentFolder(); }, this);
   for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork}) {
