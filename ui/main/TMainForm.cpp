@@ -131,6 +131,7 @@ void TMainForm::BuildActions() {
   runner.Bar = statusBar();
   runner.Output = ActionHost().Output;
   runner.Threads = Services.Threads;
+  runner.TimeoutMs = Services.TimeoutMs;
   ScanRunner = new TScanRunner(std::move(runner), this);
   connect(ScanRunner, &TScanRunner::Starting, this, [this] {
     ExpandJob->Cancel();   // its steps would reorder folders the walk may read
