@@ -21,6 +21,7 @@
 #include "ui/Resources.h"
 #include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TCleanups.h"
+#include "ui/actions/THistoryActions.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
@@ -94,6 +95,9 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   BuildActions();
   Popup = BuildMenus(*this);
   AddCleanupMenus();
+  // The check mark of the daily record follows the folder shown.
+  connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
+          [this] { Action("RecordHistoryItem")->setChecked(HistoryWork->Recorded()); });
   RunCommand([this] { FormCreate(); });
 }
 
@@ -160,8 +164,10 @@ void TMainForm::BuildActions() {
   Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
   connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
   connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
+  HistoryWork = new THistoryActions(ActionHost(), *Scans, *Services.Timer, [this] { return DirectoryPath; },
+                                    [this] { return Folders.Empty() ? nullptr : CurrentFolder(); }, this);
   Cleaning = new TCleanups(ActionHost(), *FileWork, this);
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, Cleaning}) {
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork, Cleaning}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);

@@ -21,6 +21,7 @@ struct TActionHost;
 class TAboutBox;
 class TDuplicateFinder;
 class TCleanups;
+class THistoryActions;
 class TFileActions;
 class TSavedScans;
 class TScanRunner;
@@ -97,6 +98,7 @@ class TMainForm : public QMainWindow {
   TFileActions& FileActions() const { return *FileWork; }
   TCleanups& Cleanups() const { return *Cleaning; }
   TDuplicateFinder& Duplicates() const { return *Finder; }
+  THistoryActions& History() const { return *HistoryWork; }
   TWindowPanes& Panes() const { return *PaneSet; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
@@ -148,6 +150,7 @@ class TMainForm : public QMainWindow {
   TFileActions* FileWork = nullptr;
   TCleanups* Cleaning = nullptr;
   TDuplicateFinder* Finder = nullptr;
+  THistoryActions* HistoryWork = nullptr;
   TWindowPanes* PaneSet = nullptr;
 
   void BuildActions();
