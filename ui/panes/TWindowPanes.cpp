@@ -41,25 +41,28 @@ TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(par
   tree->setItemDelegateForColumn(TFolderModel::ColumnShare, new TShareBarDelegate(tree));
   ViewDetails(false);
   BuildTreemap();
-  Details = new TPropertiesPane(RightSide);
-  Details->hide();
-  RightSide->addWidget(Details);
   // A file made current in the files pane shows in the properties.
   connect(FilesList->View()->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
     const TFilesModel& files = *FilesList->Model();
-    if (Details->isHidden() || !index.isValid() || files.ChangesShown()) return;
+    if (Details == nullptr || Details->isHidden() || !index.isValid() || files.ChangesShown()) return;
     const TFileRef& ref = files.Ref(index.row());
     Details->ShowFile(*ref.Folder, ref.Entry);
   });
 }
 
 void TWindowPanes::ViewProperties(bool on) {
+  if (Details == nullptr) {
+    if (!on) return;
+    // Made when first wanted, below the other panes.
+    Details = new TPropertiesPane(RightSide);
+    RightSide->addWidget(Details);
+  }
   ShowPane(Details, on);
   FillProperties();
 }
 
 void TWindowPanes::FillProperties() {
-  if (Details->isHidden()) return;
+  if (Details == nullptr || Details->isHidden()) return;
   const TNode* folder = Host.CurrentFolder();
   if (folder == nullptr || Host.Busy() || Host.Model->Scanning()) return Details->Clear();
   Details->ShowFolder(*folder);
@@ -84,7 +87,7 @@ void TWindowPanes::BuildTreemap() {
 
 void TWindowPanes::TreeClearing() {
   FilesList->Clear();
-  Details->Clear();
+  if (Details != nullptr) Details->Clear();
   // The groups name files by their place in the store, which the change may move.
   if (Dupes != nullptr) Dupes->Clear();
   Host.Model->SetCopies({});

@@ -54,6 +54,7 @@ class TWindowPanes : public QObject {
   QSplitter* RightSplitter() const { return RightSide; }
   TFilesPane* Files() const { return FilesList; }
   TTreemapPane* Treemap() const { return Map; }
+  // Null until View > Properties first shows it.
   TPropertiesPane* Properties() const { return Details; }
   // Null until the first duplicate search has shown its groups.
   TDuplicatesPane* Duplicates() const { return Dupes; }
