@@ -21,6 +21,7 @@ namespace varnelok {
 struct TActionHost;
 class TAboutBox;
 class TDuplicateFinder;
+class THistoryActions;
 class TFileActions;
 class TSavedScans;
 class TScanRunner;
@@ -96,6 +97,7 @@ class TMainForm : public QMainWindow {
   TSavedScans& SavedScans() const { return *Scans; }
   TFileActions& FileActions() const { return *FileWork; }
   TDuplicateFinder& Duplicates() const { return *Finder; }
+  THistoryActions& History() const { return *HistoryWork; }
   TWindowPanes& Panes() const { return *PaneSet; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
@@ -146,6 +148,7 @@ class TMainForm : public QMainWindow {
   TSavedScans* Scans = nullptr;
   TFileActions* FileWork = nullptr;
   TDuplicateFinder* Finder = nullptr;
+  THistoryActions* HistoryWork = nullptr;
   TWindowPanes* PaneSet = nullptr;
 
   void BuildActions();
