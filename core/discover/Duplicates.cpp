@@ -7,6 +7,8 @@
 
 #include "core/LargestFiles.h"
 #include "core/Threads.h"
+#include "core/TreeVisit.h"
+#include "core/discover/DuplicateParts.h"
 
 // The hash is compiled in: the core links nothing but the standard library.
 #define XXH_INLINE_ALL
@@ -20,8 +22,6 @@ namespace {
 // at each end.
 constexpr int64_t SmallFile = 64 * 1024;
 constexpr int64_t EndBlock = 4096;
-// What a whole file is read in.
-constexpr size_t ReadBytes = 128 * 1024;
 // Candidates a reader takes at a time, so that neighbours in one folder go together.
 constexpr size_t JobChunk = 16;
 
@@ -51,22 +51,6 @@ std::string_view NameAt(const TNode& folder, uint32_t offset) {
 bool IsCandidate(const TFileEntry& entry, int64_t minSize) {
   return entry.Kind == TFileKind::Regular && (entry.Marks & (FileExcluded | FileUnmeasured)) == 0 &&
          entry.Size >= minSize;
-}
-
-// Calls visit(folder, entry, offset) for every non-folder entry of top and below, folders in
-// depth-first order.
-template <typename TVisit>
-void VisitFiles(const TNode& top, TVisit visit) {
-  std::vector<const TNode*> stack{&top};
-  TFileEntry entry;
-  size_t offset = 0;
-  while (!stack.empty()) {
-    const TNode* folder = stack.back();
-    stack.pop_back();
-    for (uint32_t i = folder->ChildCount; i-- > 0;) stack.push_back(folder->Children[i]);
-    TFileTableReader table = folder->FileTable();
-    while (table.Next(entry, &offset)) visit(*folder, entry, offset);
-  }
 }
 
 // The candidates below top: regular files of at least minSize bytes whose size another
@@ -168,7 +152,6 @@ bool SameKey(const TCandidate& a, const TCandidate& b) {
   return a.Size == b.Size && a.Hash[0] == b.Hash[0] && a.Hash[1] == b.Hash[1];
 }
 
-int64_t FloorSeconds(int64_t ns) { return ns >= 0 ? ns / 1000000000 : -((-ns + 999999999) / 1000000000); }
 
 // One reader: its buffer, and the folder of the file it read last.
 class TReader {
@@ -276,12 +259,6 @@ void ReadAll(TFileSystem& fs, int root, const TNode& top, std::vector<TCandidate
   for (size_t i = 1; i < wanted && workers.Start(work); ++i) {}
   work();
   workers.JoinAll();
-}
-
-const TNode& TreeRoot(const TNode& node) {
-  const TNode* n = &node;
-  while (n->Parent != nullptr) n = n->Parent;
-  return *n;
 }
 
 TDuplicateFile FileOf(const TCandidate& c) { return {c.Folder, c.Offset, c.Mtime}; }
@@ -439,160 +416,6 @@ TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplic
   std::sort(result.Skipped.begin(), result.Skipped.end(),
             [&](const TSkippedFile& x, const TSkippedFile& y) { return before(x.File, y.File); });
   return result;
-}
-
-std::unordered_map<const TNode*, int64_t> CopiesBelow(const TNode& top, const std::vector<TDuplicateGroup>& groups) {
-  std::unordered_map<const TNode*, int64_t> copies;
-  for (const TDuplicateGroup& group : groups) {
-    for (size_t i = 1; i < group.Files.size(); ++i) {
-      for (const TNode* n = group.Files[i].Folder; n != nullptr; n = n->Parent) {
-        int64_t& bytes = copies[n];
-        bytes = AddSizes(bytes, group.Size);
-        if (n == &top) break;
-      }
-    }
-  }
-  return copies;
-}
-
-std::vector<TCopyToRemove> PlanRemoval(const std::vector<TDuplicateGroup>& groups,
-                                       const std::vector<std::vector<bool>>& checked,
-                                       std::vector<TDuplicateFile>& refused) {
-  std::vector<TCopyToRemove> plan;
-  for (size_t g = 0; g < groups.size() && g < checked.size(); ++g) {
-    const std::vector<TDuplicateFile>& files = groups[g].Files;
-    const std::vector<bool>& marks = checked[g];
-    size_t kept = 0;
-    while (kept < files.size() && kept < marks.size() && marks[kept]) ++kept;
-    const bool any = std::find(marks.begin(), marks.end(), true) != marks.end();
-    if (kept >= files.size()) {
-      refused.insert(refused.end(), files.begin(), files.end());
-      continue;
-    }
-    if (!any) continue;
-    for (size_t f = 0; f < files.size() && f < marks.size(); ++f) {
-      if (marks[f]) plan.push_back({files[kept], files[f], groups[g].Size});
-    }
-  }
-  return plan;
-}
-
-size_t NewestFile(const TDuplicateGroup& group) {
-  size_t best = 0;
-  for (size_t i = 1; i < group.Files.size(); ++i) {
-    if (group.Files[i].Mtime > group.Files[best].Mtime) best = i;
-  }
-  return best;
-}
-
-size_t OldestFile(const TDuplicateGroup& group) {
-  size_t best = 0;
-  for (size_t i = 1; i < group.Files.size(); ++i) {
-    if (group.Files[i].Mtime < group.Files[best].Mtime) best = i;
-  }
-  return best;
-}
-
-void RemoveFromGroups(std::vector<TDuplicateGroup>& groups, const std::vector<TDuplicateFile>& removed,
-                      const std::function<void()>& remove) {
-  auto same = [](const TDuplicateFile& a, const TDuplicateFile& b) { return a.Folder == b.Folder && a.Offset == b.Offset; };
-  // Names survive the change; offsets do not.
-  std::vector<std::vector<std::string>> names(groups.size());
-  for (size_t g = 0; g < groups.size(); ++g) {
-    std::vector<TDuplicateFile>& files = groups[g].Files;
-    files.erase(std::remove_if(files.begin(), files.end(),
-                               [&](const TDuplicateFile& f) {
-                                 return std::any_of(removed.begin(), removed.end(), [&](const TDuplicateFile& r) { return same(f, r); });
-                               }),
-                files.end());
-    for (const TDuplicateFile& f : files) names[g].emplace_back(f.Name());
-  }
-  remove();
-  for (size_t g = 0; g < groups.size(); ++g) {
-    std::vector<TDuplicateFile>& files = groups[g].Files;
-    for (size_t i = 0; i < files.size(); ++i) {
-      TFileTableReader table = files[i].Folder->FileTable();
-      TFileEntry entry;
-      size_t offset = 0;
-      bool found = false;
-      while (!found && table.Next(entry, &offset)) found = entry.Name == names[g][i];
-      files[i].Offset = found ? static_cast<uint32_t>(offset) : UINT32_MAX;
-    }
-    files.erase(std::remove_if(files.begin(), files.end(), [](const TDuplicateFile& f) { return f.Offset == UINT32_MAX; }),
-                files.end());
-  }
-  groups.erase(std::remove_if(groups.begin(), groups.end(), [](const TDuplicateGroup& g) { return g.Files.size() < 2; }),
-               groups.end());
-}
-
-namespace {
-
-// One side of a byte comparison: the file open, and how it was when opened.
-struct TCheckSide {
-  int Handle = -1;
-  TFileState State;
-};
-
-// Opens file for the comparison; Same when it is as the store has it.
-TSameBytes OpenSide(TFileSystem& fs, int root, const TNode& rootNode, const TDuplicateFile& file, int64_t size,
-                    TCheckSide& side, int& err) {
-  side.Handle = fs.OpenFile(root, DuplicatePath(rootNode, file), TReadPattern::Whole, side.State, err);
-  if (side.Handle < 0) return TSameBytes::Unreadable;
-  const bool same = side.State.Regular && side.State.Size == size && FloorSeconds(side.State.MtimeNs) == file.Mtime;
-  return same ? TSameBytes::Same : TSameBytes::Changed;
-}
-
-// Whether side is still as it was when opened.
-bool Unchanged(TFileSystem& fs, const TCheckSide& side) {
-  TFileState now;
-  int err = 0;
-  return fs.StateOf(side.Handle, now, err) && now.Size == side.State.Size && now.MtimeNs == side.State.MtimeNs;
-}
-
-TSameBytes CompareOpen(TFileSystem& fs, const TCheckSide& a, const TCheckSide& b, int64_t size,
-                       const TDuplicateProgress* cancel, int& err) {
-  if (a.State.Dev == b.State.Dev && a.State.Ino == b.State.Ino) return TSameBytes::SameFile;
-  const size_t half = ReadBytes / 2;
-  auto buffer = std::make_unique<char[]>(2 * half);
-  for (int64_t at = 0; at < size;) {
-    if (cancel != nullptr && cancel->Abort.load(std::memory_order_relaxed)) return TSameBytes::Changed;
-    const size_t want = static_cast<size_t>(std::min<int64_t>(size - at, static_cast<int64_t>(half)));
-    size_t got[2] = {0, 0};
-    for (int side = 0; side < 2; ++side) {
-      char* into = buffer.get() + static_cast<size_t>(side) * half;
-      const int handle = side == 0 ? a.Handle : b.Handle;
-      while (got[side] < want) {
-        const int64_t n = fs.ReadFile(handle, at + static_cast<int64_t>(got[side]), into + got[side], want - got[side], err);
-        if (n < 0) return TSameBytes::Unreadable;
-        if (n == 0) return TSameBytes::Changed;   // shorter than it was
-        got[side] += static_cast<size_t>(n);
-      }
-    }
-    if (std::memcmp(buffer.get(), buffer.get() + half, want) != 0) return TSameBytes::Different;
-    at += static_cast<int64_t>(want);
-  }
-  return Unchanged(fs, a) && Unchanged(fs, b) ? TSameBytes::Same : TSameBytes::Changed;
-}
-
-}  // namespace
-
-TByteCheck CheckSameBytes(TFileSystem& fs, const TDuplicateFile& kept, const TDuplicateFile& copy, int64_t size,
-                          const TDuplicateProgress* cancel) {
-  TByteCheck check;
-  const TNode& rootNode = TreeRoot(*kept.Folder);
-  TDirInfo info;
-  const int root = fs.OpenRoot(std::string(rootNode.NameView()), info, check.Error);
-  if (root < 0) return check;
-  TCheckSide sides[2];
-  check.Verdict = OpenSide(fs, root, rootNode, kept, size, sides[0], check.Error);
-  if (check.Verdict == TSameBytes::Same) check.Verdict = OpenSide(fs, root, rootNode, copy, size, sides[1], check.Error);
-  if (check.Verdict == TSameBytes::Same) check.Verdict = CompareOpen(fs, sides[0], sides[1], size, cancel, check.Error);
-  for (const TCheckSide& side : sides) {
-    if (side.Handle >= 0) fs.Close(side.Handle);
-  }
-  fs.Close(root);
-  if (check.Verdict != TSameBytes::Unreadable) check.Error = 0;
-  return check;
 }
 
 }  // namespace varnelok

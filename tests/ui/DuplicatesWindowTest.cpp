@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <fstream>
-#include <set>
 
 #include "tests/ui/UiFixture.h"
 #include "ui/actions/TDuplicateFinder.h"
@@ -29,13 +28,13 @@ void Write(const TTempTree& t, const std::string& relative, const std::string& d
 struct TAnswers {
   QStringList Buttons;
   QStringList Texts;
-  std::set<QMessageBox*> Seen;
   QTimer Timer;
   explicit TAnswers(QStringList buttons) : Buttons(std::move(buttons)) {
     QObject::connect(&Timer, &QTimer::timeout, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || Seen.count(box) || Buttons.empty()) return;
-      Seen.insert(box);
+      // A box made later may take the address of one answered before: mark the answered ones.
+      if (box == nullptr || box->property("answered").toBool() || Buttons.empty()) return;
+      box->setProperty("answered", true);
       Texts << box->text();
       const QString answer = Buttons.takeFirst();
       for (QAbstractButton* button : box->buttons()) {
