@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -29,6 +30,9 @@
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
 #include "ui/main/TreePlace.h"
+#include "ui/main/RecentFolders.h"
+#include "platform/RemoteCommand.h"
+#include "core/TextReport.h"
 #include "ui/main/WindowLayout.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"
@@ -90,6 +94,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
 
   BuildActions();
   Popup = BuildMenus(*this);
+  BuildRecentMenu();
   RunCommand([this] { FormCreate(); });
 }
 
@@ -256,6 +261,8 @@ void TMainForm::FormCreate() {
   CheckItem("Show", ProgramState.ShowType);
   LayoutStored = RegFile->HasSection("Window");
   PaneSet->ApplyLayout(ReadWindowLayout(*RegFile));
+  RecentStored = RegFile->HasSection("Recent");
+  RecentList = ReadRecentFolders(*RegFile);
   ScanStored = RegFile->HasSection("Scan");
   ScanRunner->SetSettings(ReadScanSettings(*RegFile));
 }
@@ -273,6 +280,7 @@ void TMainForm::FormClose() {
   const TWindowLayout now = PaneSet->Layout();
   if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
   if (ScanStored) WriteScanSettings(*RegFile, ScanRunner->Settings());
+  if (RecentStored || !RecentList.empty()) WriteRecentFolders(*RegFile, RecentList);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
 
@@ -350,11 +358,41 @@ void TMainForm::ScanDirectory() {
     outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
   });
   if (keepPlace && !ScanRunner->Closing() && !FolderModel->Scanning()) RestoreTreePlace(*TreeView, *FolderModel, place);
+  // A folder that could be read goes first in File > Recent Folders.
+  if (!ScanRunner->Closing() && !Folders.Empty() && !FolderModel->Scanning() && Folders.First()->Error == 0) {
+    AddRecentFolder(RecentList, IsRemoteAddress(DirectoryPath) ? DirectoryPath : DesktopPath(DirectoryPath));
+  }
   // Once input flows again, so that the box can be answered; what the user did during
   // the scan follows it.
   if (!ScanRunner->Closing()) ReportUnreadableRoot();
   ScanRunner->End();
   if (outOfMemory) ShowErrorBox(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
+}
+
+void TMainForm::BuildRecentMenu() {
+  QMenu* file = menuBar()->findChild<QMenu*>("FileMenu", Qt::FindDirectChildrenOnly);
+  QAction* before = Action("N1");
+  if (file == nullptr || before == nullptr) return;
+  RecentMenu = new QMenu("Recent &Folders", file);
+  RecentMenu->setObjectName("RecentFolders");
+  RecentMenu->menuAction()->setObjectName("RecentFoldersItem");
+  file->insertMenu(before, RecentMenu);
+  connect(file, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+}
+
+void TMainForm::FillRecentMenu() {
+  RecentMenu->clear();
+  RecentMenu->menuAction()->setEnabled(!RecentList.empty());
+  for (const std::string& path : RecentList) {
+    QAction* item = RecentMenu->addAction(FromBytes(PrintableText(path)).replace('&', "&&"));
+    connect(item, &QAction::triggered, this, [this, path] {
+      RunCommand([this, &path] {
+        if (IsScanning()) return;
+        DirectoryPath = path;
+        ScanDirectory();
+      });
+    });
+  }
 }
 
 bool TMainForm::LeftClassicLayout() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Scan.h"
 #include "platform/IcuCollator.h"
@@ -97,6 +98,9 @@ class TMainForm : public QMainWindow {
   TFileActions& FileActions() const { return *FileWork; }
   TDuplicateFinder& Duplicates() const { return *Finder; }
   TWindowPanes& Panes() const { return *PaneSet; }
+  // File > Recent Folders: the folders scanned last, kept in [Recent].
+  const std::vector<std::string>& RecentFolders() const { return RecentList; }
+  void FillRecentMenu();
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
@@ -147,6 +151,11 @@ class TMainForm : public QMainWindow {
   TDuplicateFinder* Finder = nullptr;
   TWindowPanes* PaneSet = nullptr;
 
+  std::vector<std::string> RecentList;   // latest first
+  bool RecentStored = false;              // the settings file had a [Recent] section
+  QMenu* RecentMenu = nullptr;
+
+  void BuildRecentMenu();
   void BuildActions();
   void BuildPanes();
   // What an action gets from the window.
