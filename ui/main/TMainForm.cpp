@@ -132,6 +132,7 @@ void TMainForm::BuildActions() {
   runner.Bar = statusBar();
   runner.Output = ActionHost().Output;
   runner.Threads = Services.Threads;
+  runner.TimeoutMs = Services.TimeoutMs;
   ScanRunner = new TScanRunner(std::move(runner), this);
   connect(ScanRunner, &TScanRunner::Starting, this, [this] {
     ExpandJob->Cancel();   // its steps would reorder folders the walk may read
@@ -158,6 +159,7 @@ void TMainForm::BuildActions() {
   });
   Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
   connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
+  connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
   for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
