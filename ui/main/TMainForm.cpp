@@ -13,6 +13,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "ui/About/TAboutBox.h"
@@ -39,6 +40,25 @@
 #include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
+
+namespace {
+
+// Hands the desktop nothing while the tree shown lies nowhere known on this computer.
+class TGuardedLauncher : public TShellLauncher {
+ public:
+  TGuardedLauncher(TShellLauncher& launcher, std::function<bool()> refused)
+      : Launcher(launcher), Refused(std::move(refused)) {}
+  void Run(const std::string& verb, const std::string& path) override {
+    if (Refused()) throw std::runtime_error(TSavedScans::RootUnknownText);
+    Launcher.Run(verb, path);
+  }
+
+ private:
+  TShellLauncher& Launcher;
+  std::function<bool()> Refused;
+};
+
+}  // namespace
 
 TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidget* parent)
     : QMainWindow(parent), CommandLineDirectory(std::move(commandLine)), Services(std::move(services)) {
@@ -152,6 +172,7 @@ void TMainForm::BuildActions() {
   connect(Scans, &TSavedScans::Opened, this, [this](const std::string& directory) {
     DirectoryPath = directory;
     SelectedNode = nullptr;
+    ShowDiskCommands();
   });
   FileWork = new TFileActions(ActionHost(), *Scans, this);
   connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) {
@@ -179,7 +200,8 @@ void TMainForm::BuildPanes() {
   host.Folders = &Folders;
   host.State = &ProgramState;
   host.Collator = &Collator;
-  host.Files.Launcher = Services.Launcher.get();
+  PaneLauncher = std::make_unique<TGuardedLauncher>(*Services.Launcher, [this] { return Scans->RootUnknown(); });
+  host.Files.Launcher = PaneLauncher.get();
   host.Files.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
   host.Files.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
   host.Files.TrashFile = [this](const TFileRef& ref) { FileWork->TrashFile(ref); };
@@ -327,8 +349,21 @@ void TMainForm::FileOpen() {
   ScanDirectory();
 }
 
+void TMainForm::ShowDiskCommands() {
+  const bool unknown = Scans->RootUnknown();
+  for (const char* name : {"Update1", "open", "explore1"}) {
+    QAction* action = Action(name);
+    if (action == nullptr) continue;
+    action->setEnabled(!unknown);
+    action->setToolTip(unknown ? QString(TSavedScans::RootUnknownText) : QString());
+    for (QObject* user : action->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(user)) menu->setToolTipsVisible(true);
+    }
+  }
+}
+
 void TMainForm::Update1Click() {
-  if (DirectoryPath.empty()) return;
+  if (DirectoryPath.empty() || Scans->RootUnknown()) return;
   ScanDirectory();
 }
 
@@ -351,6 +386,7 @@ void TMainForm::ScanDirectory() {
   if (IsScanning()) return;
   // A scan shows the directory as it is now: no saved scan, no growth view.
   Scans->ScanStarting();
+  ShowDiskCommands();
   // Out of the classic layout, a new scan of the directory shown keeps the user's place.
   const bool keepPlace = LeftClassicLayout() && !Folders.Empty() && !FolderModel->Scanning() &&
                          Folders.First()->NameView() == DirectoryPath;
@@ -506,6 +542,7 @@ void TMainForm::openClick(QAction& sender) {
   static const char* const ShellVerbs[] = {nullptr, "open", "explore"};
   const int tag = sender.data().toInt();
   if (tag < 1 || tag > 2) return;
+  if (Scans->RootUnknown()) throw std::runtime_error(TSavedScans::RootUnknownText);
   Services.Launcher->Run(ShellVerbs[tag], DesktopPath(SelectedPathText));
 }
 

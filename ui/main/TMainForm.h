@@ -127,6 +127,7 @@ class TMainForm : public QMainWindow {
   std::string SelectedPathText;
   TMainFormServices Services;
   std::unique_ptr<TSettingsStore> RegFile;
+  std::unique_ptr<TShellLauncher> PaneLauncher;   // the files pane's: refuses a root not known
   TProgramState ProgramState;
   TFolderTree Folders;
   TIcuCollator Collator;
@@ -162,6 +163,8 @@ class TMainForm : public QMainWindow {
   TActionHost ActionHost();
   // The error box when the scanned directory itself could not be read.
   void ReportUnreadableRoot();
+  // Update and the desktop's commands, disabled with the reason where the root is not known.
+  void ShowDiskCommands();
 
   // Whether the user has left the seed's layout: a pane shown, or a [Window] section.
   bool LeftClassicLayout() const;
