@@ -22,6 +22,7 @@
 #include "ui/PressedKeys.h"
 #include "ui/Resources.h"
 #include "ui/actions/TDuplicateFinder.h"
+#include "ui/actions/THistoryActions.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
@@ -115,6 +116,9 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   BuildActions();
   Popup = BuildMenus(*this);
   BuildRecentMenu();
+  // The check mark of the daily record follows the folder shown.
+  connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
+          [this] { Action("RecordHistoryItem")->setChecked(HistoryWork->Recorded()); });
   RunCommand([this] { FormCreate(); });
 }
 
@@ -181,7 +185,9 @@ void TMainForm::BuildActions() {
   Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
   connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
   connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder}) {
+  HistoryWork = new THistoryActions(ActionHost(), *Scans, *Services.Timer, [this] { return DirectoryPath; },
+                                    [this] { return Folders.Empty() ? nullptr : CurrentFolder(); }, this);
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);

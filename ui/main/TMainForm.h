@@ -22,6 +22,7 @@ namespace varnelok {
 struct TActionHost;
 class TAboutBox;
 class TDuplicateFinder;
+class THistoryActions;
 class TFileActions;
 class TSavedScans;
 class TScanRunner;
@@ -97,6 +98,7 @@ class TMainForm : public QMainWindow {
   TSavedScans& SavedScans() const { return *Scans; }
   TFileActions& FileActions() const { return *FileWork; }
   TDuplicateFinder& Duplicates() const { return *Finder; }
+  THistoryActions& History() const { return *HistoryWork; }
   TWindowPanes& Panes() const { return *PaneSet; }
   // File > Recent Folders: the folders scanned last, kept in [Recent].
   const std::vector<std::string>& RecentFolders() const { return RecentList; }
@@ -150,6 +152,7 @@ class TMainForm : public QMainWindow {
   TSavedScans* Scans = nullptr;
   TFileActions* FileWork = nullptr;
   TDuplicateFinder* Finder = nullptr;
+  THistoryActions* HistoryWork = nullptr;
   TWindowPanes* PaneSet = nullptr;
 
   std::vector<std::string> RecentList;   // latest first
