@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +16,10 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 #include "ui/About/TAboutBox.h"
@@ -38,6 +44,7 @@
 #include "ui/main/WindowLayout.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"
+#include "ui/panes/TStartScreen.h"
 #include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
@@ -100,6 +107,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { emit CurrentFolderChanged(TFolderModel::NodeOf(current)); });
   BuildPanes();
+  BuildStartScreen();
   ExpandJob = new TExpandAll(*TreeView, *FolderModel, this);
   connect(this, &TMainForm::TreeClearing, ExpandJob, &TExpandAll::Cancel);
 
@@ -430,13 +438,88 @@ void TMainForm::FillRecentMenu() {
   for (const std::string& path : RecentList) {
     QAction* item = RecentMenu->addAction(FromBytes(PrintableText(path)).replace('&', "&&"));
     connect(item, &QAction::triggered, this, [this, path] {
-      RunCommand([this, &path] {
-        if (IsScanning()) return;
-        DirectoryPath = path;
-        ScanDirectory();
-      });
+      ScanChosen(path);
     });
   }
+}
+
+void TMainForm::BuildStartScreen() {
+  StartScreen = new TStartScreen(TreeView->viewport());
+  connect(StartScreen, &TStartScreen::Chosen, this, [this](const std::string& path) { ScanChosen(path); });
+  connect(this, &TMainForm::TreeClearing, StartScreen, &QWidget::hide);
+  connect(this, &TMainForm::TreeChanged, this, &TMainForm::ShowStartScreen);
+  if (Services.Mounts) {
+    StartScreen->SetMounts(Services.Mounts());
+  } else {
+    // statvfs of a mount that does not answer would hold the window: the list is made on a
+    // thread of its own, which may outlive the window, and looked for on a timer.
+    struct TMade {
+      std::mutex Lock;
+      bool Done = false;
+      std::vector<TMount> Mounts;
+    };
+    auto made = std::make_shared<TMade>();
+    std::thread([made] {
+      std::vector<TMount> mounts = MountedFileSystems();
+      const std::lock_guard<std::mutex> guard(made->Lock);
+      made->Mounts = std::move(mounts);
+      made->Done = true;
+    }).detach();
+    auto* poll = new QTimer(StartScreen);
+    connect(poll, &QTimer::timeout, StartScreen, [made, poll, screen = StartScreen] {
+      const std::lock_guard<std::mutex> guard(made->Lock);
+      if (!made->Done) return;
+      screen->SetMounts(made->Mounts);
+      poll->deleteLater();
+    });
+    poll->start(50);
+  }
+  setAcceptDrops(true);
+  ShowStartScreen();
+}
+
+void TMainForm::ShowStartScreen() {
+  StartScreen->setGeometry(TreeView->viewport()->rect());
+  StartScreen->setVisible(Folders.Empty() && !FolderModel->Scanning() && (ScanRunner == nullptr || !IsScanning()));
+}
+
+void TMainForm::ScanChosen(const std::string& path) {
+  RunCommand([&] {
+    if (IsScanning() || path.empty()) return;
+    DirectoryPath = path;
+    ScanDirectory();
+  });
+}
+
+namespace {
+
+// The folder a drag carries: the first local file URL's exact bytes, when it names a folder.
+std::string DroppedFolder(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) return {};
+  const QUrl url = data->urls().front();
+  if (!url.isLocalFile()) return {};
+  const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+  struct stat st;
+  if (path.isEmpty() || stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  return path.toStdString();
+}
+
+}  // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFolder(event->mimeData()).empty() && !IsScanning()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const std::string folder = DroppedFolder(event->mimeData());
+  if (folder.empty()) return event->ignore();
+  event->acceptProposedAction();
+  // The scan runs after the drop has ended, so the desktop's drag is not held.
+  QTimer::singleShot(0, this, [this, folder] { ScanChosen(folder); });
 }
 
 bool TMainForm::LeftClassicLayout() const {
@@ -575,6 +658,7 @@ void TMainForm::TrashClick(QAction&) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TreeView->viewport() && event->type() == QEvent::Resize && StartScreen != nullptr) ShowStartScreen();
   if (watched == TreeView->viewport() && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     TreeMouseUp(mouse->button(), mouse->position().toPoint());

@@ -121,6 +121,9 @@ class TMainForm : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // A folder dropped on the window (text/uri-list) is scanned.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -159,7 +162,14 @@ class TMainForm : public QMainWindow {
   bool RecentStored = false;              // the settings file had a [Recent] section
   QMenu* RecentMenu = nullptr;
 
+  class TStartScreen* StartScreen = nullptr;
+
   void BuildRecentMenu();
+  // The empty tree's start screen: the file systems to scan, and how to choose a folder.
+  void BuildStartScreen();
+  void ShowStartScreen();
+  // Scans path, chosen on the start screen, in Recent Folders or by a drop.
+  void ScanChosen(const std::string& path);
   void BuildActions();
   void BuildPanes();
   // What an action gets from the window.
