@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -64,11 +65,13 @@ TEST(DuplicatesWindowTest, SearchShowsGroupsAndCopiesAndTrashChecksBytesFirst) {
   f.Start(t.Path);
   EXPECT_EQ(f.Form->Panes().Duplicates(), nullptr);   // nothing of it until asked
 
+  EXPECT_TRUE(f.Form->findChild<QMenu*>("DiscoverMenu")->actions().contains(f.Form->Action("DuplicateFilesItem")));
   f.Trigger("DuplicateFilesItem");
   TDuplicatesPane* pane = f.Form->Panes().Duplicates();
   ASSERT_NE(pane, nullptr);
   EXPECT_FALSE(pane->isHidden());
   const TDuplicatesModel& groups = *pane->Model();
+  QAbstractItemModelTester tester(pane->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   ASSERT_EQ(groups.rowCount(), 2);
   EXPECT_EQ(Cell(groups, 0, TDuplicatesModel::ColumnCopies), "3");
   const QModelIndex first = groups.index(0, 0);
