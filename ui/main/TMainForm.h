@@ -13,7 +13,6 @@
 
 class QLabel;
 class QMenu;
-class QHelpEvent;
 class QSplitter;
 class QTreeView;
 
@@ -22,6 +21,7 @@ namespace varnelok {
 struct TActionHost;
 class TAboutBox;
 class TDuplicateFinder;
+class TCleanups;
 class THistoryActions;
 class TFileActions;
 class TSavedScans;
@@ -97,6 +97,7 @@ class TMainForm : public QMainWindow {
   TScanRunner& Runner() const { return *ScanRunner; }
   TSavedScans& SavedScans() const { return *Scans; }
   TFileActions& FileActions() const { return *FileWork; }
+  TCleanups& Cleanups() const { return *Cleaning; }
   TDuplicateFinder& Duplicates() const { return *Finder; }
   THistoryActions& History() const { return *HistoryWork; }
   TWindowPanes& Panes() const { return *PaneSet; }
@@ -154,6 +155,7 @@ class TMainForm : public QMainWindow {
   TScanRunner* ScanRunner = nullptr;
   TSavedScans* Scans = nullptr;
   TFileActions* FileWork = nullptr;
+  TCleanups* Cleaning = nullptr;
   TDuplicateFinder* Finder = nullptr;
   THistoryActions* HistoryWork = nullptr;
   TWindowPanes* PaneSet = nullptr;
@@ -172,6 +174,7 @@ class TMainForm : public QMainWindow {
   void ScanChosen(const std::string& path);
   void BuildActions();
   void BuildPanes();
+  void AddCleanupMenus();
   // What an action gets from the window.
   TActionHost ActionHost();
   // The error box when the scanned directory itself could not be read.
@@ -185,7 +188,6 @@ class TMainForm : public QMainWindow {
   void ArmFolder(const QModelIndex& index);
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
-  void ShowFolderTip(QHelpEvent* event);
 };
 
 }  // namespace varnelok
