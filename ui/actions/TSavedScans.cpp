@@ -70,16 +70,23 @@ void TSavedScans::Open(const std::string& path) {
                         [&] { read = ReadSnapshotFile(path, loaded, info, message, &progress); });
   const bool closing = Host.Runner->Closing();
   if (read && !closing) {
-    SavedScan.reset();
-    const std::unique_ptr<TScanOutput> output = Host.Output();
-    ShowSnapshot(*Host.Tree, *output, *Host.State, loaded, info, Host.Runner->Settings().HardLinksOnce);
-    OpenedScan = true;
-    ShownInfo = info;
-    emit Opened(std::string(Host.Tree->First()->NameView()));
-    emit TreeChanged();
+    ShowRead(info, {}, [&](TScanOutput& output) {
+      ShowSnapshot(*Host.Tree, output, *Host.State, loaded, info, Host.Runner->Settings().HardLinksOnce);
+    });
   }
   if (!read && !closing) Host.ShowError(FromBytes(message));
   Host.Runner->End();
+}
+
+void TSavedScans::ShowRead(const TSnapshotInfo& info, const std::string& directory,
+                           const std::function<void(TScanOutput&)>& show) {
+  SavedScan.reset();
+  const std::unique_ptr<TScanOutput> output = Host.Output();
+  show(*output);
+  OpenedScan = true;
+  ShownInfo = info;
+  emit Opened(directory.empty() ? std::string(Host.Tree->First()->NameView()) : directory);
+  emit TreeChanged();
 }
 
 void TSavedScans::SaveClick() {

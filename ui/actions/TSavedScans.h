@@ -28,6 +28,10 @@ class TSavedScans : public TWindowAction {
 
   // Shows the saved scan at path in place of the tree shown.
   void Open(const std::string& path);
+  // Shows a tree read from elsewhere (a saved scan, a folder of another machine), which
+  // then counts as a saved scan: show puts it in place of the tree shown with the output
+  // given; directory is what the window names it by.
+  void ShowRead(const TSnapshotInfo& info, const std::string& directory, const std::function<void(TScanOutput&)>& show);
   // Writes the tree shown to path, in full or not at all.
   void Save(const std::string& path);
   // Shows what grew in the tree shown since the saved scan at path.

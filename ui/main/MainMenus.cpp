@@ -8,6 +8,7 @@
 
 #include "ui/main/MainMenus.h"
 
+#include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
 #include "ui/panes/TWindowPanes.h"
@@ -23,6 +24,7 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"FileMenu", "&File", "CompareScanItem", "&Compare with Saved Scan...", "", 0, 0,
        [](TMainForm& f, QAction&) { f.SavedScans().CompareClick(); }},
       {"FileMenu", "&File", "ScanOptionsItem", "Scan O&ptions...", "", 0, 0, [](TMainForm& f, QAction& a) { f.ScanOptionsClick(a); }},
+      {"FileMenu", "&File", "RemoteFolderItem", "Select &Remote Folder...", "", 0, 0, [](TMainForm& f, QAction&) { f.RemoteFolders().OpenClick(); }},
       {"FileMenu", "&File", "N1", nullptr, "", 0, 0, nullptr},
       {"FileMenu", "&File", "FileExitItem", "&Exit", "Alt+X", 0, 0, [](TMainForm& f, QAction&) { f.FileExit(); }},
       {"Sortby", "&Sort by", "Sort1", "&Name", "", 1, 2, [](TMainForm& f, QAction& a) { f.Sort1Click(a); }},
@@ -96,6 +98,7 @@ QMenu* BuildMenus(TMainForm& form) {
   });
   QMenu* popup = new QMenu(&form);
   popup->setObjectName("PopupMenu");
+  popup->setToolTipsVisible(true);   // why an item is off
   AddItems(form, PopupMenuTable(), [popup](const TMenuRow&) { return popup; });
   return popup;
 }

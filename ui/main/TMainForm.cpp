@@ -18,7 +18,9 @@
 #include "ui/BytesText.h"
 #include "ui/ErrorBox.h"
 #include "ui/Resources.h"
+#include "platform/RemoteCommand.h"
 #include "ui/actions/TFileActions.h"
+#include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/main/MainMenus.h"
@@ -144,7 +146,9 @@ void TMainForm::BuildActions() {
   connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) {
     if (SelectedNode == node) SelectedNode = nullptr;
   });
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork}) {
+  Remote = new TRemoteFolders(ActionHost(), *Scans, this);
+  connect(Scans, &TSavedScans::Opened, Remote, &TRemoteFolders::Leave);
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Remote}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
@@ -282,6 +286,7 @@ void TMainForm::FormPaint() {
     return;
   }
   if (!DirectoryPath.empty() || CommandLineDirectory.empty()) return;
+  if (IsRemoteAddress(CommandLineDirectory)) return Remote->Open(CommandLineDirectory);
   DirectoryPath = CommandLineDirectory;
   ScanDirectory();
 }
@@ -304,6 +309,7 @@ void TMainForm::FileOpen() {
 }
 
 void TMainForm::Update1Click() {
+  if (Remote->Shows()) return Remote->Open(Remote->Address());
   if (DirectoryPath.empty()) return;
   ScanDirectory();
 }
@@ -327,6 +333,7 @@ void TMainForm::ScanDirectory() {
   if (IsScanning()) return;
   // A scan shows the directory as it is now: no saved scan, no growth view.
   Scans->ScanStarting();
+  Remote->Leave();
   bool outOfMemory = false;
   ScanRunner->RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
     outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
@@ -403,8 +410,16 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
   const bool live = FileWork->Live();
   const std::vector<TNode*> chosen = FileWork->SelectionWith(SelectedNode);
   const bool trashable = std::any_of(chosen.begin(), chosen.end(), [](TNode* n) { return TFileActions::CanTrash(*n); });
-  if (QAction* trash = Action("TrashItem")) trash->setVisible(live && trashable);
-  if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live);
+  // A folder of another machine refreshes there; this machine's disk has nothing of it.
+  const bool remote = Remote->Shows();
+  if (QAction* trash = Action("TrashItem")) trash->setVisible((live || remote) && trashable);
+  if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live || remote);
+  for (const char* name : {"open", "explore1", "TrashItem"}) {
+    if (QAction* item = Action(name)) {
+      item->setEnabled(!remote);
+      item->setToolTip(remote ? RemoteTip(Remote->Address()) : QString());
+    }
+  }
   AutoPopup = true;
 }
 
@@ -448,6 +463,7 @@ void TMainForm::ScanOptionsClick(QAction&) {
 }
 
 void TMainForm::RefreshClick(QAction&) {
+  if (SelectedNode != nullptr && Remote->Shows()) return Remote->Refresh(*SelectedNode);
   if (SelectedNode != nullptr) FileWork->Refresh(*SelectedNode);
 }
 

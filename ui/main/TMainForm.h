@@ -21,6 +21,7 @@ namespace varnelok {
 struct TActionHost;
 class TAboutBox;
 class TFileActions;
+class TRemoteFolders;
 class TSavedScans;
 class TScanRunner;
 class TWindowPanes;
@@ -94,6 +95,7 @@ class TMainForm : public QMainWindow {
   TScanRunner& Runner() const { return *ScanRunner; }
   TSavedScans& SavedScans() const { return *Scans; }
   TFileActions& FileActions() const { return *FileWork; }
+  TRemoteFolders& RemoteFolders() const { return *Remote; }
   TWindowPanes& Panes() const { return *PaneSet; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
@@ -142,6 +144,7 @@ class TMainForm : public QMainWindow {
   TScanRunner* ScanRunner = nullptr;
   TSavedScans* Scans = nullptr;
   TFileActions* FileWork = nullptr;
+  TRemoteFolders* Remote = nullptr;
   TWindowPanes* PaneSet = nullptr;
 
   void BuildActions();
