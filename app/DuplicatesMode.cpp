@@ -36,9 +36,10 @@ int RunDuplicates(const TCommandLine& line, TFileSystem& fs, std::ostream& out, 
   if (!prefix.empty() && prefix.back() != '/') prefix += '/';
   int64_t files = 0, bytes = 0;
   std::string block;
+  TDuplicatePaths paths(root);
   for (const TDuplicateGroup& group : result.Groups) {
     block.clear();
-    for (const TDuplicateFile& file : group.Files) block.append(PrintableText(prefix + DuplicatePath(root, file))).append("\n");
+    for (const TDuplicateFile& file : group.Files) block.append(PrintableText(prefix + paths.Of(file))).append("\n");
     block += '\n';
     out << block;
     files += static_cast<int64_t>(group.Files.size());
@@ -46,7 +47,7 @@ int RunDuplicates(const TCommandLine& line, TFileSystem& fs, std::ostream& out, 
   }
   out.flush();
   for (const TSkippedFile& skipped : result.Skipped) {
-    err << "varnelok: left out '" << PrintableText(prefix + DuplicatePath(root, skipped.File)) << "': "
+    err << "varnelok: left out '" << PrintableText(prefix + paths.Of(skipped.File)) << "': "
         << (skipped.Error != 0 ? fs.ErrorText(skipped.Error) : "changed since the scan or while it was read") << '\n';
   }
   const int64_t unreadable = ReportUnreadable(tree, fs, err);

@@ -27,3 +27,7 @@ echo
 python3 bench/snapshot.py build/varnelok "$tree"
 echo
 python3 bench/limits.py build/varnelok "$tree"
+echo
+python3 bench/history.py build/varnelok "$tree"
+cmake --build build --target varnelok_historybench
+build/bench/varnelok_historybench "$tree"

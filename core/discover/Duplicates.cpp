@@ -171,20 +171,21 @@ class TReader {
  public:
   TReader(TFileSystem& fs, int root, const TNode& top, TDuplicateProgress* progress)
       : Fs(fs), Root(root), Top(top), Progress(progress) {}
+  TReader(const TReader&) = delete;
+  TReader& operator=(const TReader&) = delete;
+  ~TReader() {
+    if (Folder >= 0 && Folder != Root) Fs.Close(Folder);
+  }
 
   // Reads c and sets its hash and state: the whole of it, or its end blocks only.
   void Read(TCandidate& c, bool whole) {
     if (Progress != nullptr && Progress->Abort.load(std::memory_order_relaxed)) return;
-    if (c.Folder != LastFolder) {
-      LastFolder = c.Folder;
-      FolderPath = RelativeFolderPath(Top, *c.Folder);
-      if (!FolderPath.empty()) FolderPath += '/';
-    }
-    Path.assign(FolderPath).append(NameAt(*c.Folder, c.Offset));
-    int err = 0;
+    int err = FolderError;
+    if (c.Folder != LastFolder) OpenFolder(*c.Folder, err);
     TFileState before;
     const bool all = whole || c.Size <= SmallFile;
-    const int file = Fs.OpenFile(Root, Path, all ? TReadPattern::Whole : TReadPattern::Blocks, before, err);
+    const std::string_view name = NameAt(*c.Folder, c.Offset);
+    const int file = Folder < 0 ? -1 : Fs.OpenFile(Folder, name, all ? TReadPattern::Whole : TReadPattern::Blocks, before, err);
     if (file < 0) {
       c.State = Unreadable;
       c.Hash[0] = static_cast<uint64_t>(err);
@@ -220,7 +221,22 @@ class TReader {
   std::unique_ptr<char[]> Buffer = std::make_unique<char[]>(ReadBytes);
   XXH3_state_t State;
   const TNode* LastFolder = nullptr;
-  std::string FolderPath, Path;
+  int Folder = -1;   // the handle of LastFolder's folder, or -1 when it could not be opened
+  int FolderError = 0;
+
+  // Opens folder below the root, in place of the one open before; err set when it fails.
+  void OpenFolder(const TNode& folder, int& err) {
+    if (Folder >= 0 && Folder != Root) Fs.Close(Folder);
+    LastFolder = &folder;
+    FolderError = 0;
+    if (&folder == &Top) {
+      Folder = Root;
+      return;
+    }
+    TDirInfo info;
+    Folder = Fs.OpenBelow(Root, RelativeFolderPath(Top, folder), info, FolderError);
+    err = FolderError;
+  }
 
   // Hashes bytes at offset; false when the file ended early (err 0), a read failed (err
   // set) or the search was stopped.
@@ -280,30 +296,52 @@ std::string DuplicatePath(const TNode& top, const TDuplicateFile& file) {
   return PathBelow(top, *file.Folder, file.Name());
 }
 
+const std::string& TDuplicatePaths::Of(const TDuplicateFile& file) {
+  auto found = Folders.find(file.Folder);
+  if (found == Folders.end()) {
+    // The folders up to one whose path is known, then their paths downwards.
+    std::vector<const TNode*> chain;
+    const TNode* n = file.Folder;
+    for (; n != &Top && n != nullptr && !Folders.count(n); n = n->Parent) chain.push_back(n);
+    std::string path = n == &Top || n == nullptr ? std::string() : Folders[n];
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      path.append((*it)->NameView()).append("/");
+      Folders.emplace(*it, path);
+    }
+    found = Folders.emplace(file.Folder, std::move(path)).first;
+  }
+  return Path.assign(found->second).append(file.Name());
+}
+
 TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplicateOptions& options) {
   TDuplicateResult result;
   const TNode& root = TreeRoot(top);
   std::vector<std::tuple<uint64_t, uint64_t, size_t>> links;
   std::vector<TCandidate> candidates = CollectCandidates(top, std::max<int64_t>(options.MinSize, 1), links);
   DropFurtherNames(root, candidates, links);
-  links = {};
 
-  // Files alone with their size, once further names are gone, need no reading.
-  std::vector<uint32_t> order = SortedLive(candidates, {Pending});
+  // Files alone with their size, once further names are gone, need no reading. Without
+  // further names every candidate shares its size, and the store's order stands.
   std::vector<uint32_t> jobs;
   int64_t toRead = 0;
-  ForEachRun(order, [&](uint32_t a, uint32_t b) { return candidates[a].Size == candidates[b].Size; },
-             [&](size_t from, size_t to) {
-               for (size_t i = from; i < to; ++i) {
-                 TCandidate& c = candidates[order[i]];
-                 if (to - from < 2) {
-                   c.State = Dropped;
-                 } else {
-                   jobs.push_back(order[i]);
-                   toRead += c.Size <= SmallFile ? c.Size : 2 * EndBlock;
+  auto plan = [&](uint32_t index) {
+    jobs.push_back(index);
+    toRead += candidates[index].Size <= SmallFile ? candidates[index].Size : 2 * EndBlock;
+  };
+  std::vector<uint32_t> order;
+  if (links.empty()) {
+    for (uint32_t i = 0; i < candidates.size(); ++i) plan(i);
+  } else {
+    order = SortedLive(candidates, {Pending});
+    ForEachRun(order, [&](uint32_t a, uint32_t b) { return candidates[a].Size == candidates[b].Size; },
+               [&](size_t from, size_t to) {
+                 for (size_t i = from; i < to; ++i) {
+                   if (to - from < 2) candidates[order[i]].State = Dropped;
+                   else plan(order[i]);
                  }
-               }
-             });
+               });
+  }
+  links = {};
   // In the order of the store, so that the files of a folder are read together.
   std::sort(jobs.begin(), jobs.end());
   TDuplicateProgress* progress = options.Progress;
@@ -356,9 +394,10 @@ TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplic
   }
 
   // Paths in byte order within groups, then groups by what they give back.
-  auto byPath = [&top](std::vector<TDuplicateFile>& files) {
+  TDuplicatePaths paths(top);
+  auto byPath = [&paths](std::vector<TDuplicateFile>& files) {
     std::vector<std::pair<std::string, TDuplicateFile>> keyed;
-    for (const TDuplicateFile& f : files) keyed.emplace_back(DuplicatePath(top, f), f);
+    for (const TDuplicateFile& f : files) keyed.emplace_back(paths.Of(f), f);
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < files.size(); ++i) files[i] = keyed[i].second;
     return keyed.empty() ? std::string() : keyed.front().first;
@@ -374,7 +413,7 @@ TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplic
   for (const auto& f : firsts) sorted.push_back(std::move(result.Groups[f.second]));
   result.Groups = std::move(sorted);
   std::vector<std::tuple<std::string, TDuplicateFile, int>> keyed;
-  for (const TSkippedFile& s : result.Skipped) keyed.emplace_back(DuplicatePath(top, s.File), s.File, s.Error);
+  for (const TSkippedFile& s : result.Skipped) keyed.emplace_back(paths.Of(s.File), s.File, s.Error);
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
   for (size_t i = 0; i < keyed.size(); ++i) result.Skipped[i] = {std::get<1>(keyed[i]), std::get<2>(keyed[i])};
   return result;
@@ -392,6 +431,76 @@ std::unordered_map<const TNode*, int64_t> CopiesBelow(const TNode& top, const st
     }
   }
   return copies;
+}
+
+std::vector<TCopyToRemove> PlanRemoval(const std::vector<TDuplicateGroup>& groups,
+                                       const std::vector<std::vector<bool>>& checked,
+                                       std::vector<TDuplicateFile>& refused) {
+  std::vector<TCopyToRemove> plan;
+  for (size_t g = 0; g < groups.size() && g < checked.size(); ++g) {
+    const std::vector<TDuplicateFile>& files = groups[g].Files;
+    const std::vector<bool>& marks = checked[g];
+    size_t kept = 0;
+    while (kept < files.size() && kept < marks.size() && marks[kept]) ++kept;
+    const bool any = std::find(marks.begin(), marks.end(), true) != marks.end();
+    if (kept >= files.size()) {
+      refused.insert(refused.end(), files.begin(), files.end());
+      continue;
+    }
+    if (!any) continue;
+    for (size_t f = 0; f < files.size() && f < marks.size(); ++f) {
+      if (marks[f]) plan.push_back({files[kept], files[f], groups[g].Size});
+    }
+  }
+  return plan;
+}
+
+size_t NewestFile(const TDuplicateGroup& group) {
+  size_t best = 0;
+  for (size_t i = 1; i < group.Files.size(); ++i) {
+    if (group.Files[i].Mtime > group.Files[best].Mtime) best = i;
+  }
+  return best;
+}
+
+size_t OldestFile(const TDuplicateGroup& group) {
+  size_t best = 0;
+  for (size_t i = 1; i < group.Files.size(); ++i) {
+    if (group.Files[i].Mtime < group.Files[best].Mtime) best = i;
+  }
+  return best;
+}
+
+void RemoveFromGroups(std::vector<TDuplicateGroup>& groups, const std::vector<TDuplicateFile>& removed,
+                      const std::function<void()>& remove) {
+  auto same = [](const TDuplicateFile& a, const TDuplicateFile& b) { return a.Folder == b.Folder && a.Offset == b.Offset; };
+  // Names survive the change; offsets do not.
+  std::vector<std::vector<std::string>> names(groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) {
+    std::vector<TDuplicateFile>& files = groups[g].Files;
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [&](const TDuplicateFile& f) {
+                                 return std::any_of(removed.begin(), removed.end(), [&](const TDuplicateFile& r) { return same(f, r); });
+                               }),
+                files.end());
+    for (const TDuplicateFile& f : files) names[g].emplace_back(f.Name());
+  }
+  remove();
+  for (size_t g = 0; g < groups.size(); ++g) {
+    std::vector<TDuplicateFile>& files = groups[g].Files;
+    for (size_t i = 0; i < files.size(); ++i) {
+      TFileTableReader table = files[i].Folder->FileTable();
+      TFileEntry entry;
+      size_t offset = 0;
+      bool found = false;
+      while (!found && table.Next(entry, &offset)) found = entry.Name == names[g][i];
+      files[i].Offset = found ? static_cast<uint32_t>(offset) : UINT32_MAX;
+    }
+    files.erase(std::remove_if(files.begin(), files.end(), [](const TDuplicateFile& f) { return f.Offset == UINT32_MAX; }),
+                files.end());
+  }
+  groups.erase(std::remove_if(groups.begin(), groups.end(), [](const TDuplicateGroup& g) { return g.Files.size() < 2; }),
+               groups.end());
 }
 
 namespace {

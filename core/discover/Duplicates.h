@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -68,9 +69,48 @@ TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplic
 // The path of file below top, which holds it: "sub/folder/name".
 std::string DuplicatePath(const TNode& top, const TDuplicateFile& file);
 
+// Paths of many files below top, each folder's path made once.
+class TDuplicatePaths {
+ public:
+  explicit TDuplicatePaths(const TNode& top) : Top(top) {}
+  // As DuplicatePath; valid until the next call.
+  const std::string& Of(const TDuplicateFile& file);
+
+ private:
+  const TNode& Top;
+  std::unordered_map<const TNode*, std::string> Folders;   // each with a "/" at its end, "" for Top
+  std::string Path;
+};
+
 // For top and every folder below it that holds one: the bytes below it in files that have
 // an identical file elsewhere under top, the first of each group not counted.
 std::unordered_map<const TNode*, int64_t> CopiesBelow(const TNode& top, const std::vector<TDuplicateGroup>& groups);
+
+// A file to remove as a copy of another that stays.
+struct TCopyToRemove {
+  TDuplicateFile Kept;
+  TDuplicateFile Copy;
+  int64_t Size = 0;
+};
+
+// The copies that removing the checked files of groups (checked[g][f] for file f of group
+// g) removes, each with the first file of its group that is not checked as the one kept.
+// A group whose files are all checked gives none of them: its files go to refused, as
+// removing them would leave no copy.
+std::vector<TCopyToRemove> PlanRemoval(const std::vector<TDuplicateGroup>& groups,
+                                       const std::vector<std::vector<bool>>& checked,
+                                       std::vector<TDuplicateFile>& refused);
+
+// The file of group to keep when all others go: the newest or the oldest by modification
+// time, the first in path order among equals.
+size_t NewestFile(const TDuplicateGroup& group);
+size_t OldestFile(const TDuplicateGroup& group);
+
+// Runs remove, which takes the files of removed out of the store, and keeps groups true to
+// it: removed files leave their groups, the others are found again in their folders'
+// tables (a removal moves the entries after it), and groups of fewer than two files go.
+void RemoveFromGroups(std::vector<TDuplicateGroup>& groups, const std::vector<TDuplicateFile>& removed,
+                      const std::function<void()>& remove);
 
 // What a comparison of two files byte for byte found.
 enum class TSameBytes : uint8_t {

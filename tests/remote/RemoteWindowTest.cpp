@@ -75,6 +75,9 @@ TEST_F(RemoteWindowTest, ShowsTheRemoteFolderAsALocalScanOfIt) {
     EXPECT_EQ(remote.Form->Action(name)->toolTip(), "The folders of " + QString::fromStdString(address) + " are on another machine");
   }
   EXPECT_TRUE(remote.Form->Action("RefreshItem")->isVisible());
+  EXPECT_FALSE(remote.Form->Action("DuplicateFilesItem")->isEnabled());
+  EXPECT_TRUE(remote.Form->Action("DuplicateFilesItem")->toolTip().contains("another machine"));
+  EXPECT_TRUE(local.Form->Action("DuplicateFilesItem")->isEnabled());
   RightClick(local, local.Root());
   EXPECT_TRUE(local.Form->Action("open")->isEnabled());
 

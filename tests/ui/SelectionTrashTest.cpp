@@ -142,5 +142,84 @@ TEST(SelectionTrashTest, FilesOfThePaneGoTogetherAndTheTotalsMatchAFreshScan) {
   EXPECT_EQ(FreshFigures(f), moved);
 }
 
+TEST(SelectionTrashTest, WhatWasReplacedSinceTheScanStaysAndItsFolderIsReadAgain) {
+  TTempTree data;
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path));
+  TTempTree t;
+  for (const char* dir : {"keep", "x", "y"}) t.Dir(dir);
+  t.File("keep/k", 300000);
+  t.File("x/a", 1000);
+  t.File("y/b", 1000);
+  t.File("f", 5000);
+  TFormFixture f;
+  f.Start(t.Path);
+  const auto sh = [&](const std::string& command) { ASSERT_EQ(std::system(("cd '" + t.Path + "' && " + command).c_str()), 0); };
+  const auto trashed = [&] { return std::system(("test -z \"$(ls -A '" + data.Path + "/Trash/files' 2>/dev/null)\"").c_str()) != 0; };
+
+  // A folder moved away and another made in its place: the question still speaks of the
+  // one the scan saw, and the new one stays.
+  sh("mv keep keep_old && mkdir keep && head -c 5000000 /dev/urandom > keep/IMPORTANT_NEW.bin");
+  QItemSelectionModel* selection = f.Form->Tree()->selectionModel();
+  selection->clearSelection();
+  f.Form->TreeMouseUp(Qt::RightButton, f.Form->Tree()->visualRect(Child(f, f.Root(), "keep")).center());
+  f.Form->PopupMenu()->hide();
+  {
+    TTrashAnswers answers;
+    f.Trigger("TrashItem");
+    ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 2 && !f.Form->IsScanning(); }));
+    EXPECT_TRUE(answers.Texts[0].contains("292 kb in 1 entry")) << answers.Texts[0].toStdString();
+    EXPECT_TRUE(answers.Texts[1].contains("not what the scan saw (another folder is there now)")) << answers.Texts[1].toStdString();
+  }
+  EXPECT_EQ(access(t.At("keep/IMPORTANT_NEW.bin").c_str(), F_OK), 0);
+  EXPECT_EQ(access(t.At("keep_old/k").c_str(), F_OK), 0);
+  EXPECT_FALSE(trashed());
+  EXPECT_TRUE(Child(f, f.Root(), "keep_old").isValid());   // read again
+  EXPECT_EQ(f.Label(Child(f, f.Root(), "keep")).trimmed(), "4882 kb  keep");
+
+  // A file replaced by another of the same name and size, from the files pane.
+  f.Trigger("ViewFiles");
+  TFilesPane* pane = f.Form->FilesPane();
+  f.Form->SelectFolder(TFolderModel::NodeOf(f.Root()));
+  int row = -1;
+  ASSERT_TRUE(WaitFor([&] {
+    for (int r = 0; r < pane->Model()->rowCount(); ++r) {
+      if (pane->Model()->FullPath(r) == t.At("f")) row = r;
+    }
+    return row >= 0;
+  }));
+  sh("mv f f_old && head -c 5000 /dev/urandom > f && touch -d 2001-01-01 f");
+  {
+    TTrashAnswers answers;
+    pane->Trash(row);
+    ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 2 && !f.Form->IsScanning(); }));
+    EXPECT_TRUE(answers.Texts[1].contains("not what the scan saw")) << answers.Texts[1].toStdString();
+  }
+  EXPECT_EQ(access(t.At("f").c_str(), F_OK), 0);
+  EXPECT_FALSE(trashed());
+
+  // A selection: what is as it was goes, what was replaced stays and is listed.
+  sh("mv y y_old && mkdir y && echo new > y/new");
+  selection->clearSelection();
+  for (const char* name : {"x", "y"}) {
+    selection->select(Child(f, f.Root(), name), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  f.Form->TreeMouseUp(Qt::RightButton, f.Form->Tree()->visualRect(Child(f, f.Root(), "x")).center());
+  f.Form->PopupMenu()->hide();
+  {
+    TTrashAnswers answers;
+    f.Trigger("TrashItem");
+    ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 2 && !f.Form->IsScanning(); })) << answers.Texts.join("|").toStdString();
+    EXPECT_TRUE(answers.Texts[0].startsWith("Move these 2 items to the trash?")) << answers.Texts[0].toStdString();
+    EXPECT_TRUE(answers.Texts[1].contains(QString::fromStdString(t.At("y") + ": not what the scan saw")))
+        << answers.Texts[1].toStdString();
+  }
+  EXPECT_EQ(access((data.Path + "/Trash/files/x/a").c_str(), F_OK), 0);
+  EXPECT_EQ(access(t.At("y/new").c_str(), F_OK), 0);
+  EXPECT_FALSE(Child(f, f.Root(), "x").isValid());
+  // The folder read again shows what is there now, as a fresh scan does.
+  const auto shown = Figures(f);
+  EXPECT_EQ(FreshFigures(f), shown);
+}
+
 }  // namespace
 }  // namespace varnelok

@@ -83,10 +83,49 @@ bool TFileActions::ConfirmTrash(const std::string& path, int64_t size, int64_t e
   return box.clickedButton() == move;
 }
 
+namespace {
+
+TSeenEntry SeenFolder(const TNode& node) {
+  TSeenEntry seen;
+  seen.Folder = true;
+  seen.Dev = node.Dev;
+  seen.Ino = node.Ino;
+  return seen;
+}
+
+TSeenEntry SeenFile(const TNode& folder, const TFileEntry& entry) {
+  TSeenEntry seen;
+  seen.Dev = entry.Links > 1 ? entry.Dev : folder.Dev;
+  seen.Ino = entry.Links > 1 ? entry.Ino : 0;
+  seen.Kind = entry.Kind;
+  seen.Size = entry.Size;
+  seen.Mtime = entry.Mtime;
+  return seen;
+}
+
+// Why an item stays where it is when its path names something else now.
+std::string ReplacedText(const std::string& what) {
+  return "not what the scan saw (" + what + " is there now), so nothing was moved to the trash";
+}
+
+}  // namespace
+
+bool TFileActions::RefusedAsReplaced(const std::string& path, const TSeenEntry& seen, TNode& holder) {
+  const std::optional<std::string> replaced = ReplacedSince(Host.DesktopPath(path), seen);
+  if (!replaced) return false;
+  // The folder that holds it is read again, so that the tree shows what is there now.
+  const std::string folder = NodePath(holder);
+  Refresh(holder);
+  Host.ShowError(FromBytes(PrintableText(path) + " is " + ReplacedText(*replaced) + "; '" + PrintableText(folder) +
+                           "' was read again"));
+  return true;
+}
+
 void TFileActions::TrashFolder(TNode& node) {
   if (Host.Runner->Running() || !CanTrash(node) || !Live()) return;
   const std::string path = NodePath(node);
   if (!ConfirmTrash(path, node.Size, node.Entries)) return;
+  if (RefusedAsReplaced(path, SeenFolder(node), *node.Parent)) return;
   if (std::optional<std::string> problem = MoveToTrash(Host.DesktopPath(path))) throw std::runtime_error(*problem);
   Remove(node);
   Host.Model->LabelsChanged();
@@ -102,6 +141,7 @@ void TFileActions::TrashFile(const TFileRef& ref) {
   if (path.empty() || path.back() != '/') path += '/';
   path += ref.Entry.Name;
   if (!ConfirmTrash(path, ref.Measured, 0)) return;
+  if (RefusedAsReplaced(path, SeenFile(*ref.Folder, ref.Entry), *const_cast<TNode*>(ref.Folder))) return;
   if (std::optional<std::string> problem = MoveToTrash(Host.DesktopPath(path))) throw std::runtime_error(*problem);
   const std::unique_ptr<TScanOutput> output = Host.Output();
   TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
@@ -158,7 +198,7 @@ void TFileActions::TrashFolders(const std::vector<TNode*>& nodes) {
   int64_t entries = 0;
   for (TNode* node : nodes) {
     if (chosen.count(node) == 0 || Below(node->Parent, chosen) || !taken.insert(node).second) continue;
-    items.push_back({node, {}, NodePath(*node), node->Size});
+    items.push_back({node, {}, NodePath(*node), node->Size, SeenFolder(*node)});
     entries += node->Entries;
   }
   TrashItems(std::move(items), entries, leftOut);
@@ -174,7 +214,7 @@ void TFileActions::TrashFiles(const std::vector<TFileRef>& refs) {
   for (const TFileRef& ref : refs) {
     if (!seen.emplace(ref.Folder, ref.Entry.Name).second) continue;
     items.push_back({const_cast<TNode*>(ref.Folder), std::string(ref.Entry.Name), FilePath(*ref.Folder, ref.Entry.Name),
-                     ref.Measured});
+                     ref.Measured, SeenFile(*ref.Folder, ref.Entry)});
   }
   TrashItems(std::move(items), 0, false);
 }
@@ -217,6 +257,7 @@ void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bo
   // What the mover has done, handed to the window's thread: the item and why it failed.
   std::mutex lock;
   std::vector<std::pair<size_t, std::optional<std::string>>> done;
+  std::vector<bool> replaced(items.size(), false);   // written by the mover, read after it
   size_t moved = 0, handled = 0;
   std::vector<std::string> failures;
   TReadProgress progress;
@@ -246,13 +287,28 @@ void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bo
   };
   Host.Runner->RunAside("Moving to trash: 0 of " + total, progress, [&] {
     for (size_t i = 0; i < paths.size() && !progress.Abort.load(); ++i) {
-      std::optional<std::string> problem = MoveToTrash(paths[i]);
+      std::optional<std::string> problem = ReplacedSince(paths[i], items[i].Seen);
+      if (problem) {
+        problem = ReplacedText(*problem);
+        replaced[i] = true;
+      } else {
+        problem = MoveToTrash(paths[i]);
+      }
       std::lock_guard<std::mutex> guard(lock);
       done.emplace_back(i, std::move(problem));
     }
   }, hooks);
   emit TreeChanged();
   Host.Runner->End();
+  // The folders that hold what was replaced are read again, each once: those below
+  // another of them go with it.
+  std::set<const TNode*> holders;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (replaced[i]) holders.insert(items[i].File.empty() ? items[i].Folder->Parent : items[i].Folder);
+  }
+  for (const TNode* holder : holders) {
+    if (!Below(holder->Parent, holders)) Refresh(*const_cast<TNode*>(holder));
+  }
   if (failures.empty()) return;
   constexpr size_t Listed = 20;
   std::string text = std::to_string(failures.size()) + (failures.size() == 1 ? " item" : " items") +

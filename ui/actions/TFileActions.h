@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/LargestFiles.h"
+#include "platform/Trash.h"
 #include "ui/actions/TWindowAction.h"
 
 namespace varnelok {
@@ -56,7 +57,12 @@ class TFileActions : public TWindowAction {
     std::string File;          // the file's name; empty for a folder
     std::string Path;
     int64_t Size = 0;
+    TSeenEntry Seen;           // what the scan saw at Path
   };
+
+  // Whether path (of a folder or file that holder holds) names something else than the
+  // scan saw there; then holder is read again and the error box says so.
+  bool RefusedAsReplaced(const std::string& path, const TSeenEntry& seen, TNode& holder);
 
   // The question before anything goes to the trash: what it is, how much it holds.
   bool ConfirmTrash(const std::string& path, int64_t size, int64_t entries);

@@ -8,6 +8,7 @@
 
 #include "ui/main/MainMenus.h"
 
+#include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
@@ -36,6 +37,8 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewFiles(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewDetails(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewTreemap(a.isChecked()); }},
+      {"ViewMenu", "&View", "DuplicateFilesItem", "&Duplicate Files", "", 0, 0,
+       [](TMainForm& f, QAction&) { f.Duplicates().Search(f.CurrentFolder()); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
   };
   return table;

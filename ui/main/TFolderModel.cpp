@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/SizeLabel.h"
 #include "ui/Resources.h"
 
 namespace varnelok {
@@ -77,7 +78,7 @@ int TFolderModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 
 QVariant TFolderModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const Titles[] = {"Folder", "Share", "Entries", "Last Change"};
+  static const char* const Titles[] = {"Folder", "Share", "Entries", "Last Change", "Copies"};
   return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
 }
 
@@ -107,6 +108,10 @@ QVariant DetailData(const TNode& node, int column, int role) {
 QVariant TFolderModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const TNode& node = *NodeOf(index);
+  if (index.column() == ColumnCopies && role == Qt::DisplayRole) {
+    const auto found = Copies.find(&node);
+    return found == Copies.end() ? QString() : QString::fromStdString(SizeLabel(found->second, ShowBytes).Prefix).trimmed();
+  }
   if (index.column() != ColumnLabel) return DetailData(node, index.column(), role);
   if (role == Qt::DisplayRole) {
     const std::string label = TFolderTree::Label(node);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "core/FolderTree.h"
 #include "core/SortOrder.h"
@@ -18,7 +19,7 @@ class TFolderModel : public QAbstractItemModel {
   Q_OBJECT
  public:
   // The label, then the detail columns the view shows with View > Details.
-  enum TColumn { ColumnLabel, ColumnShare, ColumnEntries, ColumnChanged, ColumnCount };
+  enum TColumn { ColumnLabel, ColumnShare, ColumnEntries, ColumnChanged, ColumnCopies, ColumnCount };
   // The folder's share of its parent, 0 to 1, in the share column.
   static constexpr int ShareRole = Qt::UserRole + 1;
   // The folder's name alone, without the label's prefix, in the label column.
@@ -58,6 +59,11 @@ class TFolderModel : public QAbstractItemModel {
   // Runs remove, which takes node out of the tree, telling the view.
   void RemoveNode(TNode& node, const std::function<void()>& remove);
 
+  // The copies column: per folder, the bytes below it in copies of files found elsewhere
+  // (a duplicate search's); empty when no search has run.
+  void SetCopies(std::unordered_map<const TNode*, int64_t> copies) { Copies = std::move(copies); }
+  bool HasCopies() const { return !Copies.empty(); }
+
   QModelIndex IndexOf(const TNode* node) const;
   static TNode* NodeOf(const QModelIndex& index);
 
@@ -72,6 +78,7 @@ class TFolderModel : public QAbstractItemModel {
   QIcon LockedIcon;     // the folder could not be listed
   QIcon WarningIcon;    // listed, but some entries could not be measured
   std::function<std::string(int)> ErrorText;
+  std::unordered_map<const TNode*, int64_t> Copies;
 
   const QIcon& IconOf(const TNode& node) const;
   QString ToolTipOf(const TNode& node) const;

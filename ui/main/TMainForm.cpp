@@ -19,6 +19,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/Resources.h"
 #include "platform/RemoteCommand.h"
+#include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TSavedScans.h"
@@ -146,13 +147,23 @@ void TMainForm::BuildActions() {
   connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) {
     if (SelectedNode == node) SelectedNode = nullptr;
   });
+  Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
+  connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
   Remote = new TRemoteFolders(ActionHost(), *Scans, this);
   connect(Scans, &TSavedScans::Opened, Remote, &TRemoteFolders::Leave);
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Remote}) {
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, Remote}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
   }
+  // The search reads the files themselves, which a folder of another machine keeps there.
+  connect(this, &TMainForm::TreeChanged, this, [this] {
+    if (QAction* search = Action("DuplicateFilesItem")) {
+      search->setEnabled(!Remote->Shows());
+      search->setToolTip(Remote->Shows() ? RemoteTip(Remote->Address()) : QString());
+      if (auto* menu = qobject_cast<QMenu*>(search->parent())) menu->setToolTipsVisible(true);
+    }
+  });
 }
 
 void TMainForm::BuildPanes() {
@@ -177,6 +188,11 @@ void TMainForm::BuildPanes() {
   host.Compared = [this] { return Scans->Compared(); };
   host.Busy = [this] { return IsScanning(); };
   host.Action = [this](const char* name) { return Action(name); };
+  host.Duplicates.RunCommand = host.Files.RunCommand;
+  host.Duplicates.TrashCopies = [this](const std::vector<TCopyToRemove>& copies,
+                                       const std::shared_ptr<const TDuplicateResult>& shown,
+                                       const TNode* top) { Finder->TrashCopies(copies, shown, top); };
+  host.Duplicates.ErrorText = [this](int err) { return Services.Fs->ErrorText(err); };
   PaneSet = new TWindowPanes(std::move(host), this);
   connect(this, &TMainForm::TreeClearing, PaneSet, &TWindowPanes::TreeClearing);
   connect(this, &TMainForm::TreeClearing, this, [this] {

@@ -20,6 +20,7 @@ namespace varnelok {
 
 struct TActionHost;
 class TAboutBox;
+class TDuplicateFinder;
 class TFileActions;
 class TRemoteFolders;
 class TSavedScans;
@@ -96,6 +97,7 @@ class TMainForm : public QMainWindow {
   TSavedScans& SavedScans() const { return *Scans; }
   TFileActions& FileActions() const { return *FileWork; }
   TRemoteFolders& RemoteFolders() const { return *Remote; }
+  TDuplicateFinder& Duplicates() const { return *Finder; }
   TWindowPanes& Panes() const { return *PaneSet; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
@@ -145,6 +147,7 @@ class TMainForm : public QMainWindow {
   TSavedScans* Scans = nullptr;
   TFileActions* FileWork = nullptr;
   TRemoteFolders* Remote = nullptr;
+  TDuplicateFinder* Finder = nullptr;
   TWindowPanes* PaneSet = nullptr;
 
   void BuildActions();

@@ -59,6 +59,10 @@ void TWindowPanes::BuildTreemap() {
 
 void TWindowPanes::TreeClearing() {
   FilesList->Clear();
+  // The groups name files by their place in the store, which the change may move.
+  if (Dupes != nullptr) Dupes->Clear();
+  Host.Model->SetCopies({});
+  Host.Tree->setColumnHidden(TFolderModel::ColumnCopies, true);
   Map->TreeClearing();
 }
 
@@ -89,12 +93,12 @@ void TWindowPanes::ViewDetails(bool on) {
   QTreeView* tree = Host.Tree;
   tree->setHeaderHidden(!on);
   for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
-    tree->setColumnHidden(column, !on);
+    tree->setColumnHidden(column, !on || (column == TFolderModel::ColumnCopies && !Host.Model->HasCopies()));
   }
   QHeaderView* header = tree->header();
   if (on) {
     // The labels keep a useful width; the tree scrolls sideways when it is narrower.
-    const int widths[] = {0, 90, 70, 110};
+    const int widths[] = {0, 90, 70, 110, 80};
     int details = 0;
     for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
       header->resizeSection(column, widths[column]);
@@ -131,6 +135,22 @@ void TWindowPanes::ViewFiles(bool on) {
 }
 
 void TWindowPanes::ViewTreemap(bool on) { ShowPane(Map, on); }
+
+void TWindowPanes::ShowDuplicates(std::shared_ptr<const TDuplicateResult> result, const TNode* top) {
+  if (Dupes == nullptr) {
+    // Made on the first search, below the other panes.
+    TDuplicatesPaneHost duplicates = Host.Duplicates;
+    duplicates.Closed = [this] { ShowPane(Dupes, false); };
+    Dupes = new TDuplicatesPane(std::move(duplicates), RightSide);
+    Dupes->hide();
+    RightSide->addWidget(Dupes);
+  }
+  Host.Model->SetCopies(CopiesBelow(*top, result->Groups));
+  Host.Tree->setColumnHidden(TFolderModel::ColumnCopies, Host.Tree->isHeaderHidden());
+  Host.Tree->viewport()->update();
+  Dupes->Show(std::move(result), top);
+  ShowPane(Dupes, true);
+}
 
 void TWindowPanes::ShowInTreemap(TNode* node) {
   if (node == nullptr) return;

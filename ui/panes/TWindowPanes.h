@@ -5,6 +5,7 @@
 
 #include "core/Scan.h"
 #include "ui/main/WindowLayout.h"
+#include "ui/panes/TDuplicatesPane.h"
 #include "ui/panes/TFilesPane.h"
 
 class QAction;
@@ -36,6 +37,7 @@ struct TWindowPanesHost {
   std::function<bool()> Busy;
   // The window's menu item called name.
   std::function<QAction*(const char* name)> Action;
+  TDuplicatesPaneHost Duplicates;
 };
 
 // The panes beside the tree and the window's layout: the tree alone until View turns on
@@ -51,6 +53,8 @@ class TWindowPanes : public QObject {
   QSplitter* RightSplitter() const { return RightSide; }
   TFilesPane* Files() const { return FilesList; }
   TTreemapPane* Treemap() const { return Map; }
+  // Null until the first duplicate search has shown its groups.
+  TDuplicatesPane* Duplicates() const { return Dupes; }
 
   // The View menu's items.
   void ViewFiles(bool on);
@@ -58,6 +62,8 @@ class TWindowPanes : public QObject {
   void ViewTreemap(bool on);
   // Shows the folder at the tree's cursor in the treemap, turning the treemap on.
   void ShowInTreemap(TNode* node);
+  // Shows what a duplicate search below top found in its pane, and the tree's copies column.
+  void ShowDuplicates(std::shared_ptr<const TDuplicateResult> result, const TNode* top);
 
   // The layout as it would be stored now.
   TWindowLayout Layout() const;
@@ -77,6 +83,7 @@ class TWindowPanes : public QObject {
   QSplitter* RightSide = nullptr;
   TFilesPane* FilesList = nullptr;
   TTreemapPane* Map = nullptr;
+  TDuplicatesPane* Dupes = nullptr;
   TWindowLayout PendingSplitters;
 
   void BuildTreemap();

@@ -1,0 +1,175 @@
+#include "ui/actions/TDuplicateFinder.h"
+
+#include <QEventLoop>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+#include "core/SizeLabel.h"
+#include "core/TextReport.h"
+#include "core/TreeEdit.h"
+#include "platform/System.h"
+#include "platform/Trash.h"
+#include "ui/BytesText.h"
+#include "ui/actions/TFileActions.h"
+#include "ui/actions/TScanRunner.h"
+#include "ui/main/TFolderModel.h"
+
+namespace varnelok {
+
+namespace {
+
+QString BytesText(int64_t bytes) { return QString::fromStdString(SizeLabel(bytes, ShowBytes).Prefix).trimmed(); }
+
+std::string FilePath(const TDuplicateFile& file) {
+  std::string path = NodePath(*file.Folder);
+  if (path.empty() || path.back() != '/') path += '/';
+  return path.append(file.Name());
+}
+
+// Why a copy stays, after its byte check.
+std::string Refusal(const TByteCheck& check, const std::string& kept, TFileSystem& fs) {
+  switch (check.Verdict) {
+    case TSameBytes::Different: return "its bytes differ from those of '" + kept + "'";
+    case TSameBytes::Changed: return "it or '" + kept + "' changed since the search";
+    case TSameBytes::SameFile: return "it and '" + kept + "' are names of one file";
+    case TSameBytes::Unreadable: return fs.ErrorText(check.Error);
+    case TSameBytes::Same: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+TDuplicateFinder::TDuplicateFinder(TActionHost host, const TFileActions& files, int threads, QObject* parent)
+    : TWindowAction(std::move(host), parent), Files(files), Threads(threads) {}
+
+void TDuplicateFinder::RunWithProgress(const QString& text, TDuplicateProgress& progress, const std::function<void()>& work) {
+  std::atomic<bool> done{false};
+  std::exception_ptr failure;
+  auto run = [&] {
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    done = true;
+  };
+  QProgressDialog box(text, "Cancel", 0, 1000, Host.Window);
+  box.setObjectName("DuplicateProgress");
+  box.setWindowTitle("Varnelok");
+  box.setWindowModality(Qt::WindowModal);
+  box.setMinimumDuration(400);
+  box.setAutoClose(false);
+  box.setAutoReset(false);
+  QObject::connect(&box, &QProgressDialog::canceled, [&progress] { progress.Abort = true; });
+  std::thread worker;
+  try {
+    worker = std::thread(run);
+  } catch (const std::system_error&) {
+    run();   // no thread to be had: the window waits
+  }
+  QEventLoop loop;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+    const int64_t total = progress.BytesToRead.load(), read = progress.BytesRead.load();
+    box.setLabelText(text + "\n" + BytesText(read) + " of " + BytesText(total));
+    box.setValue(total > 0 ? static_cast<int>(std::min<int64_t>(read, total) * 1000 / total) : 0);
+    if (done) loop.quit();
+  });
+  timer.start(50);
+  if (!done) loop.exec();
+  if (worker.joinable()) worker.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void TDuplicateFinder::Search(TNode* top) {
+  if (top == nullptr || Host.Runner->Running() || Host.Model->Scanning() || Host.Tree->Empty()) return;
+  if (!Files.Live()) {
+    throw std::runtime_error("A saved scan shows files as they were, and a search reads them as they are: "
+                             "use Update to scan the folder, then search it");
+  }
+  TDuplicateProgress progress;
+  TDuplicateOptions options;
+  options.Threads = Threads > 0 ? Threads : DefaultThreads(AvailableCpus());
+  options.Progress = &progress;
+  auto result = std::make_shared<TDuplicateResult>();
+  const TNode& folder = *top;
+  RunWithProgress("Looking for duplicate files below " + FromBytes(PrintableText(NodePath(folder))), progress,
+                  [&] { *result = FindDuplicates(*Host.Fs, folder, options); });
+  if (result->Aborted) return;
+  if (result->RootError != 0) {
+    throw std::runtime_error("Cannot read '" + PrintableText(NodePath(*Host.Tree->First())) + "': " +
+                             Host.Fs->ErrorText(result->RootError));
+  }
+  emit Found(result, top);
+}
+
+bool TDuplicateFinder::ConfirmTrash(const std::vector<TCopyToRemove>& copies) {
+  int64_t bytes = 0;
+  for (const TCopyToRemove& copy : copies) bytes = AddSizes(bytes, copy.Size);
+  const QString count = QLocale().toString(static_cast<qlonglong>(copies.size()));
+  const QString text = "Move " + count + (copies.size() == 1 ? " copy" : " copies") + " (" + BytesText(bytes) +
+                       ") to the trash?\n\nEach is first compared byte for byte with the file of its group that stays.";
+  QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, Host.Window);
+  QPushButton* move = box.addButton("Move to &Trash", QMessageBox::AcceptRole);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == move;
+}
+
+void TDuplicateFinder::TrashCopies(const std::vector<TCopyToRemove>& copies,
+                                   const std::shared_ptr<const TDuplicateResult>& shown, const TNode* top) {
+  if (copies.empty() || !shown || Host.Runner->Running() || Host.Model->Scanning() || !Files.Live()) return;
+  if (!ConfirmTrash(copies)) return;
+  TDuplicateProgress progress;
+  for (const TCopyToRemove& copy : copies) progress.BytesToRead += 2 * copy.Size;
+  std::vector<TDuplicateFile> moved;
+  std::vector<std::string> kept;
+  RunWithProgress("Comparing copies before they go to the trash", progress, [&] {
+    for (const TCopyToRemove& copy : copies) {
+      if (progress.Abort) break;
+      const std::string path = FilePath(copy.Copy);
+      const TByteCheck check = CheckSameBytes(*Host.Fs, copy.Kept, copy.Copy, copy.Size, &progress);
+      progress.BytesRead += 2 * copy.Size;
+      std::string why = Refusal(check, PrintableText(FilePath(copy.Kept)), *Host.Fs);
+      if (why.empty()) {
+        if (std::optional<std::string> problem = MoveToTrash(Host.DesktopPath(path))) why = *problem;
+      }
+      if (why.empty()) moved.push_back(copy.Copy);
+      else kept.push_back(PrintableText(path) + ": " + why);
+    }
+  });
+  if (!moved.empty()) {
+    auto left = std::make_shared<TDuplicateResult>(*shown);
+    const std::unique_ptr<TScanOutput> output = Host.Output();
+    TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
+    emit TreeClearing();
+    RemoveFromGroups(left->Groups, moved, [&] {
+      // From the end of each folder's table, so the offsets still to come stay where they are.
+      std::vector<TDuplicateFile> order = moved;
+      std::sort(order.begin(), order.end(), [](const TDuplicateFile& a, const TDuplicateFile& b) {
+        return a.Folder != b.Folder ? a.Folder < b.Folder : a.Offset > b.Offset;
+      });
+      for (const TDuplicateFile& file : order) RemoveFile(env, *const_cast<TNode*>(file.Folder), file.Offset, Host.Runner->Filter());
+    });
+    Host.Model->LabelsChanged();
+    emit TreeChanged();
+    emit Found(left, top);
+  }
+  if (!kept.empty()) {
+    std::string text = kept.size() == 1 ? "One copy stays where it is:" : std::to_string(kept.size()) + " copies stay where they are:";
+    for (size_t i = 0; i < kept.size() && i < 10; ++i) text += "\n" + kept[i];
+    if (kept.size() > 10) text += "\n...";
+    Host.ShowError(FromBytes(text));
+  }
+}
+
+}  // namespace varnelok

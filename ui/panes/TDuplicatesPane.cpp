@@ -1,0 +1,139 @@
+#include "ui/panes/TDuplicatesPane.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "core/SizeLabel.h"
+#include "core/TextReport.h"
+#include "ui/BytesText.h"
+
+namespace varnelok {
+
+namespace {
+
+// Files named in the status line itself; all of them are in its tooltip.
+constexpr size_t NamedInStatus = 3;
+
+size_t FirstFile(const TDuplicateGroup&) { return 0; }
+
+}  // namespace
+
+TDuplicatesPane::TDuplicatesPane(TDuplicatesPaneHost host, QWidget* parent) : QWidget(parent), Host(std::move(host)) {
+  setObjectName("DuplicatesPane");
+  Groups = new TDuplicatesModel(this);
+  List = new QTreeView(this);
+  List->setObjectName("DuplicatesList");
+  List->setModel(Groups);
+  List->setUniformRowHeights(true);
+  List->setSelectionMode(QAbstractItemView::SingleSelection);
+  List->header()->resizeSection(TDuplicatesModel::ColumnName, 220);
+  StatusLine = new QLabel(this);
+  StatusLine->setObjectName("DuplicatesStatus");
+  StatusLine->setWordWrap(true);
+  StatusLine->setTextFormat(Qt::PlainText);
+
+  auto* buttons = new QHBoxLayout;
+  const struct {
+    const char* Name;
+    const char* Caption;
+    void (TDuplicatesPane::*Command)();
+  } rows[] = {
+      {"AllButFirst", "All but &First", &TDuplicatesPane::CheckAllButFirst},
+      {"AllButNewest", "All but &Newest", &TDuplicatesPane::CheckAllButNewest},
+      {"AllButOldest", "All but &Oldest", &TDuplicatesPane::CheckAllButOldest},
+      {"TrashChecked", "Move Checked to &Trash...", &TDuplicatesPane::TrashChecked},
+  };
+  for (const auto& row : rows) {
+    auto* button = new QPushButton(row.Caption, this);
+    button->setObjectName(row.Name);
+    const auto command = row.Command;
+    connect(button, &QPushButton::clicked, this, [this, command] { Host.RunCommand([this, command] { (this->*command)(); }); });
+    buttons->addWidget(button);
+  }
+  buttons->addStretch(1);
+  auto* close = new QPushButton("&Close", this);
+  close->setObjectName("CloseDuplicates");
+  connect(close, &QPushButton::clicked, this, [this] {
+    if (Host.Closed) Host.Closed();
+  });
+  buttons->addWidget(close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(StatusLine);
+  layout->addWidget(List, 1);
+  layout->addLayout(buttons);
+}
+
+void TDuplicatesPane::Show(std::shared_ptr<const TDuplicateResult> result, const TNode* top) {
+  int64_t files = 0, bytes = 0;
+  for (const TDuplicateGroup& group : result->Groups) {
+    files += static_cast<int64_t>(group.Files.size());
+    bytes = AddSizes(bytes, group.Reclaimable());
+  }
+  const QLocale locale;
+  QString status = locale.toString(static_cast<qlonglong>(result->Groups.size())) + " groups of identical files, " +
+                   locale.toString(static_cast<qlonglong>(files)) + " files, " +
+                   QString::fromStdString(SizeLabel(bytes, ShowBytes).Prefix).trimmed() + " in copies";
+  QString tip;
+  if (!result->Skipped.empty()) {
+    status += "; " + locale.toString(static_cast<qlonglong>(result->Skipped.size())) + " left out:";
+    TDuplicatePaths paths(*top);
+    for (size_t i = 0; i < result->Skipped.size(); ++i) {
+      const TSkippedFile& skipped = result->Skipped[i];
+      const std::string why = skipped.Error != 0 ? Host.ErrorText(skipped.Error) : "changed";
+      const QString line = FromBytes(PrintableText(paths.Of(skipped.File))) + " (" + FromBytes(why) + ")";
+      if (i < NamedInStatus) status += (i == 0 ? " " : ", ") + line;
+      tip += (i == 0 ? "" : "\n") + line;
+    }
+    if (result->Skipped.size() > NamedInStatus) status += ", ...";
+  }
+  StatusLine->setText(status);
+  StatusLine->setToolTip(tip);
+  Groups->Show(std::move(result), top);
+}
+
+void TDuplicatesPane::Clear() {
+  Groups->Clear();
+  StatusLine->clear();
+  StatusLine->setToolTip({});
+}
+
+int TDuplicatesPane::CurrentGroup() const { return Groups->GroupOf(List->currentIndex()); }
+
+void TDuplicatesPane::CheckAllBut(size_t (*keep)(const TDuplicateGroup&)) {
+  const int group = CurrentGroup();
+  if (group < 0) throw std::runtime_error("Choose a group of identical files first");
+  Groups->CheckAllBut(group, static_cast<int>(keep(Groups->Result()->Groups[static_cast<size_t>(group)])));
+  List->expand(Groups->index(group, 0));
+}
+
+void TDuplicatesPane::CheckAllButFirst() { CheckAllBut(FirstFile); }
+void TDuplicatesPane::CheckAllButNewest() { CheckAllBut(NewestFile); }
+void TDuplicatesPane::CheckAllButOldest() { CheckAllBut(OldestFile); }
+
+void TDuplicatesPane::TrashChecked() {
+  const TDuplicateResult* result = Groups->Result();
+  if (result == nullptr) return;
+  std::vector<std::vector<bool>> checked;
+  for (size_t g = 0; g < result->Groups.size(); ++g) {
+    checked.emplace_back();
+    for (size_t f = 0; f < result->Groups[g].Files.size(); ++f) checked.back().push_back(Groups->Checked(static_cast<int>(g), static_cast<int>(f)));
+  }
+  std::vector<TDuplicateFile> refused;
+  const std::vector<TCopyToRemove> plan = PlanRemoval(result->Groups, checked, refused);
+  if (!refused.empty()) {
+    throw std::runtime_error("Every file of a group is checked: leave one of '" +
+                             PrintableText(DuplicatePath(*Groups->Top(), refused.front())) + "' and its copies unchecked");
+  }
+  if (plan.empty()) throw std::runtime_error("No file is checked");
+  Host.TrashCopies(plan, Groups->Shared(), Groups->Top());
+}
+
+}  // namespace varnelok
