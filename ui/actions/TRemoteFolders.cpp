@@ -80,10 +80,13 @@ void TRemoteFolders::Open(const std::string& address) {
     TRemoteAddress parsed;
     ParseRemoteAddress(address, parsed);
     const TRemoteScanOptions options = OptionsOf(Host.Runner->Settings());
+    // Remote from the first signal on, so that what the window does on it knows.
+    Shown = address;
+    Showing = true;
     Scans.ShowRead(info, address, [&](TScanOutput& output) {
       ShowRemoteScan(*Host.Tree, output, *Host.State, loaded, info, parsed, options);
     });
-    Shown = address;
+    Showing = false;
   }
   Host.Runner->End();
 }

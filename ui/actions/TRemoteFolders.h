@@ -30,11 +30,14 @@ class TRemoteFolders : public TWindowAction {
   bool Shows() const { return !Shown.empty(); }
   const std::string& Address() const { return Shown; }
   // Something else is shown from now on.
-  void Leave() { Shown.clear(); }
+  void Leave() {
+    if (!Showing) Shown.clear();
+  }
 
  private:
   TSavedScans& Scans;
   std::string Shown;   // the address shown; empty when the tree is not remote
+  bool Showing = false;   // putting a remote tree in place, which the window hears of
 
   // Reads address into loaded; false after the error box when it cannot.
   bool Read(const std::string& address, const QString& status, TFolderTree& loaded, TSnapshotInfo& info);
