@@ -158,13 +158,22 @@ void LeaveGrowth(TFolderTree& tree) {
   if (showType == ShowPercent) PercentLabels(*tree.First());
 }
 
-std::string GrowthSuffix(int64_t savedTime) {
+namespace {
+
+// A time in local time as YYYY-MM-DD HH:MM.
+std::string MinuteText(int64_t savedTime) {
   const std::time_t time = static_cast<std::time_t>(savedTime);
   std::tm local{};
   char text[32] = "?";
   if (localtime_r(&time, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-  return std::string(" - Growth since ") + text;
+  return text;
 }
+
+}  // namespace
+
+std::string GrowthSuffix(int64_t savedTime) { return " - Growth since " + MinuteText(savedTime); }
+
+std::string SavedSuffix(int64_t savedTime) { return " - saved " + MinuteText(savedTime); }
 
 bool FiltersDiffer(const TSnapshotInfo& info, bool filtered, bool hardLinksOnce) {
   return info.Filtered != filtered || info.HardLinksOnce != hardLinksOnce;

@@ -27,6 +27,9 @@ void LeaveGrowth(TFolderTree& tree);
 // The caption's suffix in the growth view: " - Growth since " and the saved scan's time,
 // in local time, as YYYY-MM-DD HH:MM.
 std::string GrowthSuffix(int64_t savedTime);
+// The caption's suffix of a tree opened from a saved scan: " - saved " and its time, as
+// GrowthSuffix writes it.
+std::string SavedSuffix(int64_t savedTime);
 
 // The caption's suffix, after GrowthSuffix, when the saved scan and the scan compared with
 // it differ in what they left out or counted once: that difference shows as growth too.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/PathQuote.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/panes/TFilesPane.h"
 
@@ -60,6 +61,23 @@ struct TFilesFixture : TFormFixture {
   void Select(const std::string& name) { Form->Tree()->setCurrentIndex(ChildNamed(Model(), Root(), name)); }
 };
 
+TEST(FilesPaneTest, KindIsTheTypeOfTheLegend) {
+  TFormFixture f;
+  TTempTree t;
+  t.File("clip.mp4", 9000);
+  t.File("main.cpp", 3000);
+  t.File("notes", 2000);
+  t.File("photo.JPG", 1000);
+  t.Link("main.cpp", "link");
+  f.Start(t.Path);
+  f.Trigger("ViewFiles");
+  TFilesModel& files = *f.Form->FilesPane()->Model();
+  EXPECT_EQ(Column(files, TFilesModel::ColumnName), (QStringList{"clip.mp4", "main.cpp", "notes", "photo.JPG", "link"}));
+  EXPECT_EQ(Column(files, TFilesModel::ColumnKind), (QStringList{"Video", "Source code", "Other", "Images", "Symbolic link"}));
+  f.Form->FilesPane()->View()->sortByColumn(TFilesModel::ColumnKind, Qt::AscendingOrder);
+  EXPECT_EQ(Column(files, TFilesModel::ColumnKind), (QStringList{"Images", "Other", "Source code", "Symbolic link", "Video"}));
+}
+
 TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {
   TFilesFixture f;
   f.Open();
@@ -94,7 +112,10 @@ TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {
   ASSERT_NE(copied, nullptr);
   ASSERT_EQ(copied->urls().size(), 1);
   EXPECT_EQ(copied->urls()[0].toEncoded(), FileUrl(f.Tree.At("a/bad\xff")).toEncoded());
-  EXPECT_EQ(copied->text(), QString::fromUtf8(f.Tree.At("a/bad\xff").c_str()));
+  // As text, quoted for the shell with the byte that is not UTF-8 escaped.
+  EXPECT_EQ(copied->text(), QString::fromUtf8(TerminalQuoted(f.Tree.At("a/bad\xff")).c_str()));
+  EXPECT_TRUE(copied->text().endsWith("/a/bad\\xff'")) << copied->text().toStdString();
+  EXPECT_TRUE(copied->text().startsWith("$'/")) << copied->text().toStdString();
   QStringList items;
   for (QAction* action : pane->ContextMenu()->actions()) items << action->text();
   EXPECT_EQ(items, (QStringList{"&Open", "Show in &Folder", "Copy &Path", "Move to &Trash..."}));

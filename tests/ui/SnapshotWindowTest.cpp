@@ -1,6 +1,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 
 #include "tests/ui/UiFixture.h"
+#include "core/snapshot/Growth.h"
 #include "platform/SnapshotFile.h"
 #include "ui/panes/TFilesPane.h"
 
@@ -94,15 +96,21 @@ TEST(SnapshotWindowTest, SavedScanOpensAsItWasAndUpdateWalksTheFolder) {
   EXPECT_TRUE(f.Form->ShowsSavedScan());
   EXPECT_EQ(f.Label(f.Root()), rootLabel);
   EXPECT_EQ(f.ChildLabels(f.Root()), scanned);
-  EXPECT_EQ(Caption(f), QString::fromStdString("Varnelok - " + t.Path));
+  // The caption says it is a saved scan, and of when.
+  const std::string saved = SavedSuffix(info.Timestamp);
+  EXPECT_EQ(Caption(f), QString::fromStdString("Varnelok - " + t.Path + saved));
   EXPECT_EQ(f.Form->StatusText(0), free);
   EXPECT_EQ(f.Form->StatusText(1), objects);
 
   // Another measure is made from the saved files: old is still there.
   f.Trigger("Show2");
-  EXPECT_TRUE(f.Form->ShowsSavedScan());
   EXPECT_TRUE(f.ChildLabels(f.Root()).join("|").contains("old")) << f.ChildLabels(f.Root()).join("|").toStdString();
-  EXPECT_EQ(Caption(f), QString::fromStdString("Varnelok - " + t.Path + " - Bytes Allocated"));
+  f.Trigger("Show3");
+  for (const auto& [item, suffix] : {std::pair{"Show2", " - Bytes Allocated"}, std::pair{"Show3", " - Percent"}}) {
+    f.Trigger(item);
+    EXPECT_TRUE(f.Form->ShowsSavedScan());
+    EXPECT_EQ(Caption(f), QString::fromStdString("Varnelok - " + t.Path + suffix + saved));
+  }
   f.Trigger("Show1");
 
   // Update walks the folder as it is now.
@@ -110,6 +118,23 @@ TEST(SnapshotWindowTest, SavedScanOpensAsItWasAndUpdateWalksTheFolder) {
   ASSERT_TRUE(Settled(f));
   EXPECT_FALSE(f.Form->ShowsSavedScan());
   EXPECT_EQ(f.ChildLabels(f.Root()), (QStringList{"    507 kb  logs", "        6 kb  new", "        2 kb  same"}));
+}
+
+TEST(SnapshotWindowTest, SavedScanWithoutTheDisksFigures) {
+  TTempTree files;
+  // As ncdu writes it: a time, no free space.
+  std::ofstream(files.At("ncdu.json")) << R"([1,2,{"progname":"ncdu","progver":"1.18","timestamp":1700000000},)"
+                                       << R"([{"name":"/srv/data","asize":4096},{"name":"f","asize":10}]])";
+  TFormFixture f;
+  f.Start("");
+  f.ScanFiles->Answer = files.At("ncdu.json");
+  f.Trigger("OpenScanItem");
+  ASSERT_TRUE(Settled(f));
+  ASSERT_TRUE(f.Form->ShowsSavedScan());
+  EXPECT_EQ(Caption(f), QString::fromStdString("Varnelok - /srv/data" + SavedSuffix(1700000000)));
+  EXPECT_TRUE(Caption(f).contains(QRegularExpression(" - saved 20[0-9][0-9]-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]$")))
+      << Caption(f).toStdString();
+  EXPECT_EQ(f.Form->StatusText(0), "Free Space: unknown");
 }
 
 TEST(SnapshotWindowTest, DamagedScanLeavesTheTreeShown) {

@@ -43,7 +43,11 @@ const TFolderTree* TSavedScans::Compared() const { return ShowsGrowth() ? SavedS
 bool TSavedScans::HasTree() const { return !Host.Tree->Empty() && !Host.Model->Scanning(); }
 
 void TSavedScans::ShowCaption(const std::string& suffix) {
-  emit CaptionChanged(FromBytes(TreeCaption(Directory(), *Host.State) + suffix));
+  emit CaptionChanged(FromBytes(TreeCaption(Directory(), *Host.State) + SavedCaptionSuffix() + suffix));
+}
+
+std::string TSavedScans::SavedCaptionSuffix() const {
+  return OpenedScan && ShownInfo.Timestamp != 0 ? SavedSuffix(ShownInfo.Timestamp) : std::string();
 }
 
 void TSavedScans::ScanStarting() {
@@ -85,7 +89,10 @@ void TSavedScans::ShowRead(const TSnapshotInfo& info, const std::string& directo
   show(*output);
   OpenedScan = true;
   ShownInfo = info;
+  // A file without the disk's figures cannot tell the free space.
+  if (!info.HasDisk) output->SetStatusText(0, "Free Space: unknown");
   emit Opened(directory.empty() ? std::string(Host.Tree->First()->NameView()) : directory);
+  ShowCaption();
   emit TreeChanged();
 }
 

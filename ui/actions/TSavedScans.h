@@ -45,6 +45,9 @@ class TSavedScans : public TWindowAction {
 
   // The tree shown came from a saved scan.
   bool ShowsSavedScan() const { return OpenedScan; }
+  // What the caption of a tree from a saved scan ends with: " - saved" and when it was
+  // taken (SavedSuffix); empty for a tree scanned here.
+  std::string SavedCaptionSuffix() const;
   bool ShowsGrowth() const;
   // In the growth view, the saved scan compared with; null otherwise.
   const TFolderTree* Compared() const;

@@ -50,8 +50,8 @@ const std::vector<TMenuRow>& PopupMenuTable() {
       {"PopupMenu", "", "explore1", "&explore", "", 2, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "N2", nullptr, "", 0, 0, nullptr},
       {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction& a) { f.RefreshClick(a); }},
-      {"PopupMenu", "", "CopyPathItem", "Copy &Path", "", 0, 0, [](TMainForm& f, QAction& a) { f.CopyPathClick(a); }},
-      {"PopupMenu", "", "TrashItem", "Move to &Trash...", "", 0, 0, [](TMainForm& f, QAction& a) { f.TrashClick(a); }},
+      {"PopupMenu", "", "CopyPathItem", "Copy &Path", "Ctrl+C", 0, 0, [](TMainForm& f, QAction& a) { f.CopyPathClick(a); }},
+      {"PopupMenu", "", "TrashItem", "Move to &Trash...", "Del", 0, 0, [](TMainForm& f, QAction& a) { f.TrashClick(a); }},
       {"PopupMenu", "", "ShowInTreemap", "Show in Tree&map", "", 0, 0, [](TMainForm& f, QAction&) { f.Panes().ShowInTreemap(TFolderModel::NodeOf(f.Tree()->currentIndex())); }},
   };
   return table;

@@ -17,6 +17,7 @@
 #include "ui/About/TAboutBox.h"
 #include "ui/BytesText.h"
 #include "ui/ErrorBox.h"
+#include "ui/PressedKeys.h"
 #include "ui/Resources.h"
 #include "platform/RemoteCommand.h"
 #include "ui/actions/TDuplicateFinder.h"
@@ -29,6 +30,7 @@
 #include "ui/main/ScanSettings.h"
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
+#include "ui/main/TreePlace.h"
 #include "ui/main/WindowLayout.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"
@@ -350,15 +352,28 @@ void TMainForm::ScanDirectory() {
   // A scan shows the directory as it is now: no saved scan, no growth view.
   Scans->ScanStarting();
   Remote->Leave();
+  // Out of the classic layout, a new scan of the directory shown keeps the user's place.
+  const bool keepPlace = LeftClassicLayout() && !Folders.Empty() && !FolderModel->Scanning() &&
+                         Folders.First()->NameView() == DirectoryPath;
+  const TTreePlace place = keepPlace ? SaveTreePlace(*TreeView, *FolderModel) : TTreePlace();
   bool outOfMemory = false;
   ScanRunner->RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
     outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
   });
+  if (keepPlace && !ScanRunner->Closing() && !FolderModel->Scanning()) RestoreTreePlace(*TreeView, *FolderModel, place);
   // Once input flows again, so that the box can be answered; what the user did during
   // the scan follows it.
   if (!ScanRunner->Closing()) ReportUnreadableRoot();
   ScanRunner->End();
   if (outOfMemory) ShowErrorBox(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
+}
+
+bool TMainForm::LeftClassicLayout() const {
+  if (LayoutStored) return true;
+  for (const char* pane : {"ViewFiles", "ViewDetails", "ViewTreemap"}) {
+    if (QAction* item = Action(pane); item != nullptr && item->isChecked()) return true;
+  }
+  return false;
 }
 
 void TMainForm::TreeExpanding(const QModelIndex& index) {
@@ -395,7 +410,7 @@ void TMainForm::Show1Click(QAction& sender) {
   Scans->LeaveGrowthView();
   ProgramState.ShowType = tag;
   if (tag == ShowPercent) {
-    setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState)));
+    setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState) + Scans->SavedCaptionSuffix()));
     if (Folders.Empty() || FolderModel->Scanning()) return;
     PercentLabels(*Folders.First());
     FolderModel->LabelsChanged();
@@ -414,6 +429,11 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
     AutoPopup = false;
     return;
   }
+  ArmFolder(index);
+  AutoPopup = true;
+}
+
+void TMainForm::ArmFolder(const QModelIndex& index) {
   // A click on a selected row keeps the selection, for commands on all of it.
   if (TreeView->selectionModel()->isSelected(index)) {
     TreeView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
@@ -436,7 +456,6 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
       item->setToolTip(remote ? RemoteTip(Remote->Address()) : QString());
     }
   }
-  AutoPopup = true;
 }
 
 void TMainForm::ShowFolderTip(QHelpEvent* event) {
@@ -483,7 +502,7 @@ void TMainForm::RefreshClick(QAction&) {
   if (SelectedNode != nullptr) FileWork->Refresh(*SelectedNode);
 }
 
-void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(SelectedPathText, DesktopPath(SelectedPathText)); }
+void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(DesktopPath(SelectedPathText)); }
 
 void TMainForm::TrashClick(QAction&) {
   if (SelectedNode == nullptr) return;
@@ -509,6 +528,19 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) {
       ShowPopup(TreeView->mapToGlobal(QPoint(0, 0)));
+      return true;
+    }
+    // The keys of the context menu's items act on the folder with the cursor. The seed's
+    // "open" item shows no key, as it never had one; Enter runs it all the same.
+    const QKeySequence pressed = PressedKeys(*key);
+    for (const char* name : {"open", "CopyPathItem", "TrashItem"}) {
+      QAction* item = Action(name);
+      const bool open = pressed == QKeySequence(Qt::Key_Return) && item != nullptr && item->objectName() == "open";
+      if (item == nullptr || !(open || item->shortcuts().contains(pressed))) continue;
+      const QModelIndex current = TreeView->currentIndex();
+      if (!current.isValid() || ExpandJob->Running()) return true;
+      ArmFolder(current);
+      if (item->isVisible()) item->trigger();
       return true;
     }
     if (key->key() == Qt::Key_Asterisk) {

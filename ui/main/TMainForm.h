@@ -157,6 +157,10 @@ class TMainForm : public QMainWindow {
   // The error box when the scanned directory itself could not be read.
   void ReportUnreadableRoot();
 
+  // Whether the user has left the seed's layout: a pane shown, or a [Window] section.
+  bool LeftClassicLayout() const;
+  // Makes the folder at index the one the context menu's commands act on.
+  void ArmFolder(const QModelIndex& index);
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
   void ShowFolderTip(QHelpEvent* event);

@@ -5,19 +5,26 @@
 #include <numeric>
 
 #include "core/Scan.h"
+#include "core/treemap/FileTypes.h"
 #include "ui/BytesText.h"
 
 namespace varnelok {
 
 namespace {
 
-QString KindText(const TFileEntry& entry) {
-  QString text;
+// What a file is: for a regular file its type as the treemap's legend names it.
+std::string_view KindName(const TFileEntry& entry) {
   switch (entry.Kind) {
-    case TFileKind::Regular: text = "File"; break;
-    case TFileKind::Symlink: text = "Symbolic link"; break;
-    case TFileKind::Other: text = "Other"; break;
+    case TFileKind::Regular: return CategoryInfo(CategoryOfName(entry.Name)).Name;
+    case TFileKind::Symlink: return "Symbolic link";
+    case TFileKind::Other: break;
   }
+  return "Other";
+}
+
+QString KindText(const TFileEntry& entry) {
+  const std::string_view name = KindName(entry);
+  QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   if (entry.Links > 1) text += QString(", %1 names").arg(entry.Links);
   if (entry.Marks & FileUncounted) text += ", counted at another name";
   if (entry.Marks & FileExcluded) text += ", excluded";
@@ -163,7 +170,12 @@ void TFilesModel::SortRows() {
   switch (SortColumn) {
     case ColumnSize: by([&](size_t a, size_t b) { return Rows[a].Measured < Rows[b].Measured; }); break;
     case ColumnModified: by([&](size_t a, size_t b) { return Rows[a].Entry.Mtime < Rows[b].Entry.Mtime; }); break;
-    case ColumnKind: by([&](size_t a, size_t b) { return Rows[a].Entry.Kind < Rows[b].Entry.Kind; }); break;
+    case ColumnKind: {
+      std::vector<std::string_view> kinds(Rows.size());
+      for (size_t i = 0; i < Rows.size(); ++i) kinds[i] = KindName(Rows[i].Entry);
+      by([&](size_t a, size_t b) { return kinds[a] < kinds[b]; });
+      break;
+    }
     case ColumnName: {
       std::vector<std::string> keys(Rows.size());
       for (size_t i = 0; i < Rows.size(); ++i) keys[i] = Collator.SortKey(nameOf(i));

@@ -11,15 +11,18 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "core/PathQuote.h"
+#include "ui/PressedKeys.h"
 #include "ui/main/Desktop.h"
 
 namespace varnelok {
 
-void CopyPathToClipboard(const std::string& path, const std::string& desktopPath) {
+void CopyPathToClipboard(const std::string& desktopPath) {
   auto* mime = new QMimeData;
-  // The text is for reading; names that are not UTF-8 show replacement characters there,
-  // while the URL keeps every byte.
-  mime->setText(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+  // The text is quoted for a shell, so that pasted into a terminal it names the file, also
+  // when its name is not UTF-8; the URL (text/uri-list) keeps every byte percent-encoded.
+  const std::string quoted = TerminalQuoted(desktopPath);
+  mime->setText(QString::fromUtf8(quoted.data(), static_cast<qsizetype>(quoted.size())));
   mime->setUrls({FileUrl(desktopPath)});
   QApplication::clipboard()->setMimeData(mime);
 }
@@ -56,16 +59,19 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
   const struct {
     const char* Name;
     const char* Caption;
+    QList<QKeySequence> Keys;   // work while the list has the focus
     void (TFilesPane::*Command)(int);
-  } items[] = {{"FileOpenItem", "&Open", &TFilesPane::OpenFile},
-               {"FileShowInFolder", "Show in &Folder", &TFilesPane::ShowInFolder},
-               {"FileCopyPath", "Copy &Path", &TFilesPane::CopyPath},
-               {"FileTrash", "Move to &Trash...", &TFilesPane::Trash}};
+  } items[] = {{"FileOpenItem", "&Open", {Qt::Key_Return, Qt::Key_Enter}, &TFilesPane::OpenFile},
+               {"FileShowInFolder", "Show in &Folder", {}, &TFilesPane::ShowInFolder},
+               {"FileCopyPath", "Copy &Path", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &TFilesPane::CopyPath},
+               {"FileTrash", "Move to &Trash...", {Qt::Key_Delete}, &TFilesPane::Trash}};
   for (const auto& item : items) {
     QAction* action = Menu->addAction(item.Caption);
     action->setObjectName(item.Name);
+    action->setShortcuts(item.Keys);   // shown in the menu; eventFilter makes them work
     connect(action, &QAction::triggered, this, [this, command = item.Command] { Run(command); });
   }
+  List->installEventFilter(this);
   connect(List, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     const QModelIndex at = List->indexAt(pos);
     if (!at.isValid()) return;
@@ -81,6 +87,18 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
     if (index.isValid()) Run(&TFilesPane::OpenFile);
   });
   connect(Largest, &QCheckBox::toggled, this, [this] { Refill(); });
+}
+
+bool TFilesPane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == List && event->type() == QEvent::KeyPress) {
+    const QKeySequence pressed = PressedKeys(*static_cast<QKeyEvent*>(event));
+    for (QAction* action : Menu->actions()) {
+      if (!action->shortcuts().contains(pressed)) continue;
+      if (action->isVisible()) action->trigger();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TFilesPane::ShowFolder(const TNode* folder, int32_t showType, int32_t measure) {
@@ -157,7 +175,7 @@ void TFilesPane::Trash(int row) {
 
 void TFilesPane::CopyPath(int row) {
   const std::string path = Files->FullPath(row);
-  CopyPathToClipboard(path, Host.DesktopPath(path));
+  CopyPathToClipboard(Host.DesktopPath(path));
 }
 
 }  // namespace varnelok

@@ -54,6 +54,10 @@ class TFilesPane : public QWidget {
   void CopyPath(int row);
   void Trash(int row);
 
+ protected:
+  // Enter, Ctrl+C and Del in the list run the context menu's items.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   TFilesPaneHost Host;
   TFilesModel* Files = nullptr;
@@ -68,7 +72,8 @@ class TFilesPane : public QWidget {
   void Run(void (TFilesPane::*command)(int));
 };
 
-// Puts a path on the clipboard as text and as a file URL that keeps its exact bytes.
-void CopyPathToClipboard(const std::string& path, const std::string& desktopPath);
+// Puts an absolute path on the clipboard as text quoted for a shell (TerminalQuoted) and as
+// a file URL (text/uri-list) that keeps its exact bytes.
+void CopyPathToClipboard(const std::string& desktopPath);
 
 }  // namespace varnelok
