@@ -85,7 +85,7 @@ void TRemoteFolders::Open(const std::string& address) {
     Showing = true;
     Scans.ShowRead(info, address, [&](TScanOutput& output) {
       ShowRemoteScan(*Host.Tree, output, *Host.State, loaded, info, parsed, options);
-    });
+    }, true);
     Showing = false;
   }
   Host.Runner->End();

@@ -47,7 +47,7 @@ void TSavedScans::ShowCaption(const std::string& suffix) {
 }
 
 std::string TSavedScans::SavedCaptionSuffix() const {
-  return OpenedScan && ShownInfo.Timestamp != 0 ? SavedSuffix(ShownInfo.Timestamp) : std::string();
+  return OpenedScan && !TakenNow && ShownInfo.Timestamp != 0 ? SavedSuffix(ShownInfo.Timestamp) : std::string();
 }
 
 void TSavedScans::ScanStarting() {
@@ -83,11 +83,12 @@ void TSavedScans::Open(const std::string& path) {
 }
 
 void TSavedScans::ShowRead(const TSnapshotInfo& info, const std::string& directory,
-                           const std::function<void(TScanOutput&)>& show) {
+                           const std::function<void(TScanOutput&)>& show, bool takenNow) {
   SavedScan.reset();
   const std::unique_ptr<TScanOutput> output = Host.Output();
   show(*output);
   OpenedScan = true;
+  TakenNow = takenNow;
   ShownInfo = info;
   // A file without the disk's figures cannot tell the free space.
   if (!info.HasDisk) output->SetStatusText(0, "Free Space: unknown");
