@@ -11,7 +11,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev 
           libicu-dev libglib2.0-dev zlib1g-dev fonts-dejavu-core hicolor-icon-theme
           libxxhash-dev)
 if [ "${1:-}" = test ]; then
-  packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev dbus-daemon ncdu gdu)
+  packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev dbus-daemon ncdu gdu libfuse3-dev fuse3)
   packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file lintian systemd)
   packages+=(openssh-client openssh-server)
 fi

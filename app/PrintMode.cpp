@@ -35,7 +35,10 @@ bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, T
   state.SortType = line.SortType;
   TScanEnv env{tree, fs, text, state};
   TScanOptions options;
-  options.Threads = line.Threads > 0 ? line.Threads : DefaultThreads(AvailableCpus());
+  options.Threads = line.Threads;
+  options.Cpus = AvailableCpus();
+  options.ThreadTimes = ThreadRunTimes;
+  options.TimeoutMs = line.Timeout * 1000;
   TGlobExcluder exclude;
   if (std::optional<std::string> problem = ScanFilterOf(line, exclude, options.Filter)) {
     err << "varnelok: " << PrintableText(*problem) << '\n';

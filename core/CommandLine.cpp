@@ -116,6 +116,7 @@ constexpr TOption Options[] = {
     {"--sort", true, Listing, SetNumber<&TCommandLine::SortType, 1, 2>},
     {"--depth", true, Listing, SetNumber<&TCommandLine::Depth, 0, INT64_MAX>},
     {"--threads", true, Scanning, SetNumber<&TCommandLine::Threads, 1, 256>},
+    {"--timeout", true, Scanning | In(TRunMode::Window), SetNumber<&TCommandLine::Timeout, 0, 86400>},
     {"--geometry", true, In(TRunMode::Treemap), SetGeometry},
     {"--import", true, In(TRunMode::Print) | In(TRunMode::Window), SetFile<&TCommandLine::ImportFile>},
     {"--compare", true, In(TRunMode::Print), SetFile<&TCommandLine::CompareFile>},
@@ -305,7 +306,10 @@ std::string UsageText() {
          "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters (default 1)\n"
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
-         "  --threads=N  walk with N threads (default: two per CPU, at least 16)\n"
+         "  --threads=N  walk with N threads (default: two per CPU, more while the file system\n"
+         "               keeps them waiting)\n"
+         "  --timeout=S  give up a folder whose file system has not answered for S seconds\n"
+         "               (default 30; 0 waits for ever)\n"
          "  --duplicates print the groups of identical files below the directory, each path on a\n"
          "               line and a blank line after each group, most space to get back first\n"
          "  --min-size=B with --duplicates: compare files of at least B bytes only (default 1)\n"

@@ -1,4 +1,5 @@
 #include "core/Scan.h"
+#include "core/WalkWatch.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -35,7 +36,7 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
   if (scanPath.empty() || scanPath.back() != '/') scanPath += '/';
 
   TDiskSpace disk;
-  if (env.Fs.QueryDiskSpace(scanPath, disk)) state.Disk = disk;
+  if (QueryDiskSpaceWithin(env.Fs, scanPath, disk, std::chrono::milliseconds(options.TimeoutMs))) state.Disk = disk;
   state.ClusterSize = state.Disk.ClusterSize;
 
   TScanProgress ownProgress;

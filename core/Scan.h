@@ -9,6 +9,7 @@
 
 #include "core/FileSystem.h"
 #include "core/FolderTree.h"
+#include "core/Threads.h"
 
 namespace varnelok {
 
@@ -67,7 +68,18 @@ struct TScanFilter {
 };
 
 struct TScanOptions {
-  int Threads = 0;                  // 0: DefaultThreads of all the machine's CPUs
+  // Worker threads; 0: DefaultThreads(Cpus) to start with, and more while they wait on the
+  // file system (see ScanFolder).
+  int Threads = 0;
+  int Cpus = 0;                     // the CPUs the process may use; 0: its affinity mask's
+  // A folder whose listing, or the measurement of one of its entries, has not come back
+  // after this long is given up: it keeps what was read and says "not answering"
+  // (ETIMEDOUT). 0: calls are waited for as long as they take.
+  int64_t TimeoutMs = 30000;
+  // The nanoseconds a thread (by its id) has run and waited to run, so that the walk tells
+  // workers waiting on the file system from workers waiting for a CPU on a busy machine.
+  // Null: the process's CPU time is all the walk goes by.
+  std::function<bool(int tid, int64_t& run, int64_t& wait)> ThreadTimes;
   TScanFilter Filter;
   TScanProgress* Progress = nullptr;
   // Called on the scanning thread while the workers walk; it must return once done()
@@ -80,10 +92,6 @@ struct TScanResult {
   bool Aborted = false;
   bool OutOfMemory = false;   // the walk stopped for want of memory: the tree is not whole
 };
-
-// Worker threads for a machine with the given number of CPUs: more threads than CPUs,
-// since on a cold disk threads spend their time waiting for reads.
-int DefaultThreads(int cpus);
 
 // Everything a scan touches.
 struct TScanEnv {

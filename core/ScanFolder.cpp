@@ -2,10 +2,14 @@
 // list it, sum its files, make nodes for its subfolders and queue them. Totals travel up
 // the tree as each folder's last child finishes, so no thread ever waits on another's
 // subtree and the result does not depend on which thread took which folder.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -17,6 +21,7 @@
 #include "core/Threads.h"
 #include "core/TreeBuilder.h"
 #include "core/WalkHandles.h"
+#include "core/WalkWatch.h"
 
 namespace varnelok {
 
@@ -32,16 +37,48 @@ struct TWorkerQueue {
   std::deque<TTask> Tasks;
 };
 
+// How many workers a walk has, and how long it waits for a call of the file system.
+struct TCrewShape {
+  int Threads = 1;   // to start with
+  int Limit = 1;     // the most it grows to while its workers wait on the file system
+  int Cpus = 1;      // the CPUs the process may use
+  int Spare = 0;      // workers that may take over from ones whose call was given up
+  std::chrono::milliseconds Timeout{0};   // a call not back after this is given up; 0: never
+  size_t Slots() const { return static_cast<size_t>(Limit + Spare); }
+};
+
+// What a walk shares with its workers' threads, which may outlive it when a call of
+// theirs never comes back.
+struct TCrew {
+  std::mutex Lock;
+  std::condition_variable Gone;
+  int Running = 0;
+};
+
+// What the watcher knows of one worker.
+struct TWorkerSlot {
+  // Shared with the worker's thread, which keeps it when it is left behind in a call.
+  std::shared_ptr<TWatchSlot> Watch = std::make_shared<TWatchSlot>();
+  bool Started = false;
+  bool Abandoned = false;        // its call was given up; the thread is left behind
+  TTask Task{};                  // the folder it walks now
+  const TListSink* Sink = nullptr;
+  uint64_t SeenStep = 0;         // the watcher's last look
+  std::chrono::steady_clock::time_point SeenAt;
+  std::atomic<int> Tid{0};       // the thread's id, once it runs
+  int64_t Active = -1;           // ns it had run or waited to run at the last sample
+};
+
 class TWalk {
  public:
   // budget: the handles the whole walk may have open at once (TFileSystem::HandleBudget).
-  TWalk(TScanEnv& env, const std::string& scanPath, int threads, int budget, TScanProgress& progress,
+  TWalk(TScanEnv& env, const std::string& scanPath, const TCrewShape& shape, int budget, TScanProgress& progress,
         const TScanFilter& filter)
-      : Env(env), ScanPath(scanPath), Progress(progress), Filter(filter), Queues(static_cast<size_t>(threads)),
-        Handles(env.Fs, static_cast<size_t>(threads), budget), ChildScratch(static_cast<size_t>(threads)),
-        Links(static_cast<size_t>(threads)) {
-    Builders.reserve(static_cast<size_t>(threads));
-    for (int i = 0; i < threads; ++i) Builders.emplace_back(env.Tree, TStoreBuilder::TAside{});
+      : Env(env), ScanPath(scanPath), Progress(progress), Filter(filter), Shape(shape), Slots(shape.Slots()),
+        Queues(shape.Slots()), Handles(env.Fs, shape.Slots(), budget), ChildScratch(shape.Slots()),
+        Links(shape.Slots()) {
+    Builders.reserve(shape.Slots());
+    for (size_t i = 0; i < shape.Slots(); ++i) Builders.emplace_back(env.Tree, TStoreBuilder::TAside{});
   }
 
   // The names of files with several names that the walk met, when the filter asks.
@@ -53,20 +90,30 @@ class TWalk {
 
   void Run(TNode& root, const TScanOptions& options) {
     Root = &root;
+    ThreadTimes = options.ThreadTimes;
     Outstanding = 1;
     Queued = 1;
     Queues[0].Tasks.push_back({&root, nullptr});
-    TThreads workers;
-    for (size_t i = 0; i < Queues.size(); ++i) {
-      // With no more threads to be had, the walk goes on with those it has.
-      if (!workers.Start([this, i] { Work(i); })) break;
-    }
-    if (workers.Size() == 0) {
+    // With no more threads to be had, the walk goes on with those it has.
+    int started = 0;
+    while (started < Shape.Threads && StartWorker()) ++started;
+    if (started == 0) {
       Work(0);   // not even one: this thread walks alone
-    } else if (options.Wait) {
-      options.Wait([this] { return Outstanding.load() == 0; });
+    } else {
+      TThreads watcher;
+      watcher.Start([this] { Watch(); });
+      if (options.Wait) options.Wait([this] { return Outstanding.load() == 0; });
+      {
+        std::unique_lock<std::mutex> guard(Crew->Lock);
+        Crew->Gone.wait(guard, [this] { return Crew->Running == 0; });
+      }
+      {
+        std::lock_guard<std::mutex> guard(WatchLock);
+        Done = true;
+      }
+      WatchWake.notify_all();
+      watcher.JoinAll();
     }
-    workers.JoinAll();
     for (TStoreBuilder& builder : Builders) builder.HandOver();
   }
 
@@ -84,6 +131,14 @@ class TWalk {
   const TScanFilter& Filter;
   TNode* Root = nullptr;
   uint32_t RootDev = 0;
+  TCrewShape Shape;
+  std::vector<TWorkerSlot> Slots;
+  std::shared_ptr<TCrew> Crew = std::make_shared<TCrew>();
+  std::atomic<int> Started{0};          // slots in use, given up ones included
+  std::mutex WatchLock;
+  std::condition_variable WatchWake;
+  bool Done = false;                    // the workers are gone: the watcher ends
+  std::function<bool(int, int64_t&, int64_t&)> ThreadTimes;
   std::vector<TWorkerQueue> Queues;
   TWalkHandles Handles;
   std::vector<TStoreBuilder> Builders;          // one per worker, building aside
@@ -96,14 +151,162 @@ class TWalk {
   std::mutex SleepLock;
   std::condition_variable Wake;
 
+  // Starts a worker on the next free slot; false when there is none or no thread.
+  bool StartWorker() {
+    const int slot = Started.load();
+    if (static_cast<size_t>(slot) >= Slots.size()) return false;
+    {
+      std::lock_guard<std::mutex> guard(Crew->Lock);
+      ++Crew->Running;
+    }
+    Slots[static_cast<size_t>(slot)].Started = true;
+    Started = slot + 1;
+    const bool started = StartDetached([this, slot, crew = Crew, watch = Slots[static_cast<size_t>(slot)].Watch] {
+      TWatchedFileSystem::SetSlot(watch.get());
+      Slots[static_cast<size_t>(slot)].Tid = static_cast<int>(gettid());
+      Work(static_cast<size_t>(slot));
+      TWatchedFileSystem::SetSlot(nullptr);
+      std::lock_guard<std::mutex> guard(crew->Lock);
+      --crew->Running;
+      crew->Gone.notify_all();
+    });
+    if (started) return true;
+    Started = slot;
+    Slots[static_cast<size_t>(slot)].Started = false;
+    std::lock_guard<std::mutex> guard(Crew->Lock);
+    --Crew->Running;
+    return false;
+  }
+
+  // Every few milliseconds while the walk runs: more workers while those there are wait on
+  // the file system, and the calls that have not come back within the timeout given up.
+  void Watch() {
+    using namespace std::chrono;
+    constexpr milliseconds Tick(10);
+    constexpr int TicksPerSample = 2;
+    auto lastCpu = ProcessCpuTime();
+    auto lastWall = steady_clock::now();
+    TGrowthPolicy growth(Shape.Cpus, Shape.Limit);
+    for (int tick = 1;; ++tick) {
+      {
+        std::unique_lock<std::mutex> guard(WatchLock);
+        if (WatchWake.wait_for(guard, Tick, [this] { return Done; })) return;
+      }
+      const auto now = steady_clock::now();
+      LookForHungCalls(now);
+      if (tick % TicksPerSample != 0 || Started.load() >= Shape.Limit || growth.Stopped()) continue;
+      TWalkSample sample;
+      {
+        std::lock_guard<std::mutex> guard(Crew->Lock);
+        sample.Workers = Crew->Running;
+      }
+      sample.Sleeping = Sleepers.load();
+      sample.Queued = Queued.load();
+      const auto cpu = ProcessCpuTime();
+      sample.Cpu = cpu - lastCpu;
+      if (ThreadTimes) SampleThreads(sample);
+      sample.Wall = now - lastWall;
+      lastCpu = cpu;
+      lastWall = now;
+      const int add = std::min(growth.Next(sample, CallsMade()), Shape.Limit - Started.load());
+      for (int i = 0; i < add && StartWorker(); ++i) {}
+    }
+  }
+
+  int Running() {
+    std::lock_guard<std::mutex> guard(Crew->Lock);
+    return Crew->Running;
+  }
+
+  // Calls of the file system made so far (two steps each), of the workers not given up.
+  int64_t CallsMade() const {
+    uint64_t steps = 0;
+    const int started = Started.load();
+    for (int i = 0; i < started; ++i) {
+      if (!Slots[static_cast<size_t>(i)].Abandoned) steps += Slots[static_cast<size_t>(i)].Watch->Step();
+    }
+    return static_cast<int64_t>(steps / 2);
+  }
+
+  // The time each worker ran or waited to run since the last sample, of the workers seen
+  // at both.
+  void SampleThreads(TWalkSample& sample) {
+    sample.PerThread = true;
+    sample.Workers = 0;
+    sample.Cpu = {};
+    const int started = Started.load();
+    for (int i = 0; i < started; ++i) {
+      TWorkerSlot& slot = Slots[static_cast<size_t>(i)];
+      int64_t run = 0, wait = 0;
+      if (slot.Abandoned || slot.Tid.load() == 0 || !ThreadTimes(slot.Tid.load(), run, wait)) continue;
+      if (slot.Active >= 0) {
+        ++sample.Workers;
+        sample.Cpu += std::chrono::nanoseconds(run + wait - slot.Active);
+      }
+      slot.Active = run + wait;
+    }
+  }
+
+  void LookForHungCalls(std::chrono::steady_clock::time_point now) {
+    // A stop asked for does not wait for calls that are slow to come back.
+    const auto patience = Progress.Abort.load() ? std::chrono::milliseconds(200) : Shape.Timeout;
+    if (patience.count() <= 0) return;
+    const int started = Started.load();
+    for (int i = 0; i < started; ++i) {
+      TWorkerSlot& slot = Slots[static_cast<size_t>(i)];
+      if (slot.Abandoned || !slot.Started) continue;
+      const uint64_t step = slot.Watch->Step();
+      if ((step & 1) == 0 || step != slot.SeenStep) {
+        slot.SeenStep = step;
+        slot.SeenAt = now;
+        continue;
+      }
+      // The last worker is given up only when another can take its place.
+      if (now - slot.SeenAt < patience || (static_cast<size_t>(Started.load()) >= Slots.size() && Running() <= 1)) continue;
+      if (slot.Watch->GiveUp(step)) GiveUpWorker(static_cast<size_t>(i));
+    }
+  }
+
+  // The call of worker self has not come back: its folder is finished as one that does not
+  // answer, with what its listing delivered before, and another worker takes its place.
+  // The thread is left behind, holding its reference to the parent folder for good.
+  void GiveUpWorker(size_t self) {
+    TWorkerSlot& slot = Slots[self];
+    slot.Abandoned = true;
+    TNode* node = slot.Task.Node;
+    SetError(node, ETIMEDOUT);
+    if (slot.Watch->Listing && slot.Sink != nullptr) {
+      const auto& sink = static_cast<const TFolderSink&>(*slot.Sink);
+      Progress.ObjectCount.fetch_add(sink.Entries, std::memory_order_relaxed);
+      Builders[self].SetFiles(*node, sink.Files, sink.Dots);
+      node->Size = sink.Total;
+      node->Entries = static_cast<int64_t>(node->FileCount);
+      node->Newest = std::max(node->Newest, sink.Newest);
+    }
+    Finish(node);
+    // The one that takes over starts before this one counts as gone, so the walk never
+    // looks finished while folders wait.
+    if (Outstanding.fetch_sub(1) == 1) {
+      std::lock_guard<std::mutex> guard(SleepLock);
+      Wake.notify_all();
+    } else {
+      StartWorker();
+    }
+    std::lock_guard<std::mutex> guard(Crew->Lock);
+    --Crew->Running;
+    Crew->Gone.notify_all();
+  }
+
   void Work(size_t self) {
     TFolderSink sink;
     sink.ShowType = Env.State.ShowType;
     sink.Exclude = Filter.Exclude;
     sink.KeepLinks = Filter.HardLinksOnce;
+    Slots[self].Sink = &sink;
     TTask task;
     for (;;) {
       if (Pop(self, task) || Steal(self, task)) {
+        Slots[self].Task = task;
         try {
           Process(self, task, sink);
         } catch (const std::bad_alloc&) {
@@ -140,8 +343,9 @@ class TWalk {
 
   // Takes the oldest task of another worker: the shallowest, usually the largest subtree.
   bool Steal(size_t self, TTask& task) {
-    for (size_t k = 1; k < Queues.size() && Queued.load() > 0; ++k) {
-      TWorkerQueue& queue = Queues[(self + k) % Queues.size()];
+    const size_t started = static_cast<size_t>(Started.load());
+    for (size_t k = 1; k < started && Queued.load() > 0; ++k) {
+      TWorkerQueue& queue = Queues[(self + k) % started];
       std::lock_guard<std::mutex> guard(queue.Lock);
       if (queue.Tasks.empty()) continue;
       task = queue.Tasks.front();
@@ -301,23 +505,33 @@ class TWalk {
   }
 };
 
-}  // namespace
+// The workers of a walk. A count the caller gives is kept to. The default starts with
+// DefaultThreads and grows, while the workers wait on the file system, to as many as keep
+// enough calls in flight for a slow one (a network, a cold disk): up to MaxGrownThreads,
+// and no more than half the handles allow.
+TCrewShape CrewShape(const TScanOptions& options, int budget) {
+  constexpr int MaxGrownThreads = 256;
+  TCrewShape shape;
+  shape.Cpus = options.Cpus > 0 ? options.Cpus : AffinityCpus();
+  shape.Timeout = std::chrono::milliseconds(std::max<int64_t>(options.TimeoutMs, 0));
+  const int fit = std::max((budget - 1) / 2, 1);
+  shape.Threads = std::clamp(options.Threads > 0 ? std::min(options.Threads, 256) : DefaultThreads(shape.Cpus), 1, fit);
+  shape.Limit = options.Threads > 0 ? shape.Threads : std::max(shape.Threads, std::min(MaxGrownThreads, fit / 2));
+  if (shape.Timeout.count() > 0) shape.Spare = std::clamp(fit - shape.Limit, 0, 16);
+  return shape;
+}
 
-// Two per CPU, at least 16. On a cold disk threads wait for reads and more of them keep
-// the disk busy (a cold scan of one kernel tree on 2 CPUs: 0.45 s with 4 threads, 0.35 s
-// with 16); on a warm cache each thread past two per CPU costs a little (the benchmark
-// tree on 16 CPUs: 0.145 s with 32, 0.156 s with 48).
-int DefaultThreads(int cpus) { return std::clamp(cpus * 2, 16, 128); }
+}  // namespace
 
 int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, const TScanOptions& options,
                    TScanProgress& progress) {
-  int threads = options.Threads > 0 ? std::min(options.Threads, 256)
-                                    : DefaultThreads(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
   // Each worker holds up to two handles of its own, and at least one more keeps the root
   // open; under a small open-file limit fewer workers keep the walk within it.
   const int budget = env.Fs.HandleBudget();
-  threads = std::clamp((budget - 1) / 2, 1, threads);
-  TWalk walk(env, scanPath, threads, budget, progress, options.Filter);
+  const TCrewShape shape = CrewShape(options, budget);
+  TWatchedFileSystem watched(env.Fs);
+  TScanEnv walkEnv{env.Tree, watched, env.Out, env.State};
+  TWalk walk(walkEnv, scanPath, shape, budget, progress, options.Filter);
   walk.Run(root, options);
   if (walk.OutOfMemory) root.Flags |= NodeIncomplete;
   if (options.Filter.HardLinksOnce && !progress.Abort.load()) {

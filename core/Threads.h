@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace varnelok {
@@ -22,5 +25,39 @@ class TThreads {
  private:
   std::vector<unsigned long> Handles;
 };
+
+// Starts work on a thread of its own that nobody joins: for a call that may never come
+// back (a file system that does not answer). False when no thread can be had.
+bool StartDetached(std::function<void()> work);
+
+// The CPUs this process may run on by its affinity mask, at least 1.
+int AffinityCpus();
+
+// The CPUs a CPU quota of quota microseconds per period allows, rounded up; 0 when there
+// is no limit (quota negative, or a period of 0).
+int CpusOfQuota(int64_t quota, int64_t period);
+
+// The CPUs the text of a cgroup v2 cpu.max file allows ("200000 100000"); 0 for "max" or
+// text it does not understand.
+int CpusOfCpuMax(std::string_view text);
+
+// A cgroup of this process whose CPU quota bounds it, as /proc/self/cgroup names it.
+struct TCgroupPath {
+  bool Unified = false;   // cgroup v2 (cpu.max); else v1's cpu controller (cpu.cfs_*)
+  std::string Path;       // below the hierarchy's mount, beginning with "/"
+};
+
+// The cgroups in the text of /proc/self/cgroup that may hold a CPU quota: the unified one
+// and the one of v1's cpu controller, where present.
+std::vector<TCgroupPath> CpuCgroups(std::string_view procSelfCgroup);
+
+// The CPUs usable of affinity CPUs under the quotas found (each 0 when it sets no limit):
+// the least of them, at least 1.
+int UsableCpus(int affinity, const std::vector<int>& quotas);
+
+// Worker threads a scan starts with on the given number of usable CPUs: two for each, as
+// many as keep the CPUs busy on a warm cache. A walk that finds its threads waiting on the
+// file system rather than running starts more (see ScanFolder).
+int DefaultThreads(int cpus);
 
 }  // namespace varnelok

@@ -218,6 +218,8 @@ bool TLinuxFileSystem::QueryDiskSpace(const std::string& path, TDiskSpace& space
 }
 
 std::string TLinuxFileSystem::ErrorText(int err) {
+  // What the walk says of a folder it gave up on, and what a soft network mount says of one.
+  if (err == ETIMEDOUT) return "not answering";
   char buffer[256];
   return strerror_r(err, buffer, sizeof buffer);
 }

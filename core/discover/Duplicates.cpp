@@ -21,7 +21,7 @@ namespace {
 constexpr int64_t SmallFile = 64 * 1024;
 constexpr int64_t EndBlock = 4096;
 // What a whole file is read in.
-constexpr size_t ReadBytes = 512 * 1024;
+constexpr size_t ReadBytes = 128 * 1024;
 // Candidates a reader takes at a time, so that neighbours in one folder go together.
 constexpr size_t JobChunk = 16;
 
@@ -78,13 +78,17 @@ std::vector<TCandidate> CollectCandidates(const TNode& top, int64_t minSize,
     if (IsCandidate(entry, minSize)) sizes.push_back(entry.Size);
   });
   std::sort(sizes.begin(), sizes.end());
-  size_t shared = 0;
-  for (size_t i = 0; i + 1 < sizes.size(); ++i) {
-    if (sizes[i] == sizes[i + 1] && (shared == 0 || sizes[shared - 1] != sizes[i])) sizes[shared++] = sizes[i];
+  size_t shared = 0, count = 0;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const bool again = i > 0 && sizes[i - 1] == sizes[i];
+    if (again || (i + 1 < sizes.size() && sizes[i + 1] == sizes[i])) ++count;
+    if (again && (shared == 0 || sizes[shared - 1] != sizes[i])) sizes[shared++] = sizes[i];
   }
   sizes.resize(shared);
   sizes.shrink_to_fit();
+  // Exactly as many as there will be: a vector that grows would hold twice that for a while.
   std::vector<TCandidate> candidates;
+  candidates.reserve(count);
   VisitFiles(top, [&](const TNode& folder, const TFileEntry& entry, size_t offset) {
     if (!IsCandidate(entry, minSize) || !std::binary_search(sizes.begin(), sizes.end(), entry.Size)) return;
     if (entry.Links > 1) links.emplace_back(entry.Dev, entry.Ino, candidates.size());
@@ -297,20 +301,41 @@ std::string DuplicatePath(const TNode& top, const TDuplicateFile& file) {
 }
 
 const std::string& TDuplicatePaths::Of(const TDuplicateFile& file) {
-  auto found = Folders.find(file.Folder);
+  return Path.assign(FolderOf(*file.Folder)).append(file.Name());
+}
+
+bool TDuplicatePaths::Before(const TDuplicateFile& a, const TDuplicateFile& b) {
+  if (a.Folder == b.Folder) return a.Name() < b.Name();
+  // The two paths compared piece by piece, with no path made.
+  const std::string& x = FolderOf(*a.Folder);
+  const std::string& y = FolderOf(*b.Folder);
+  const std::string_view xs[] = {x, a.Name()}, ys[] = {y, b.Name()};
+  size_t i = 0, j = 0, at = 0, bt = 0;
+  for (;;) {
+    while (i < 2 && at == xs[i].size()) ++i, at = 0;
+    while (j < 2 && bt == ys[j].size()) ++j, bt = 0;
+    if (i == 2 || j == 2) return i == 2 && j < 2;
+    const auto p = static_cast<unsigned char>(xs[i][at]), q = static_cast<unsigned char>(ys[j][bt]);
+    if (p != q) return p < q;
+    ++at, ++bt;
+  }
+}
+
+const std::string& TDuplicatePaths::FolderOf(const TNode& folder) {
+  auto found = Folders.find(&folder);
   if (found == Folders.end()) {
     // The folders up to one whose path is known, then their paths downwards.
     std::vector<const TNode*> chain;
-    const TNode* n = file.Folder;
+    const TNode* n = &folder;
     for (; n != &Top && n != nullptr && !Folders.count(n); n = n->Parent) chain.push_back(n);
     std::string path = n == &Top || n == nullptr ? std::string() : Folders[n];
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
       path.append((*it)->NameView()).append("/");
       Folders.emplace(*it, path);
     }
-    found = Folders.emplace(file.Folder, std::move(path)).first;
+    found = Folders.emplace(&folder, std::move(path)).first;
   }
-  return Path.assign(found->second).append(file.Name());
+  return found->second;
 }
 
 TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplicateOptions& options) {
@@ -375,16 +400,22 @@ TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplic
   std::stable_sort(jobs.begin(), jobs.end(), [&](uint32_t a, uint32_t b) { return candidates[a].Size > candidates[b].Size; });
   if (progress != nullptr) progress->BytesToRead.fetch_add(toRead);
   ReadAll(fs, rootHandle, root, candidates, jobs, true, options.Threads, progress);
+  jobs = {};
   if (rootHandle >= 0) fs.Close(rootHandle);
   result.Aborted = progress != nullptr && progress->Abort.load();
   if (result.Aborted) return result;
 
   order = SortedLive(candidates, {Full});
-  ForEachRun(order, [&](uint32_t a, uint32_t b) { return SameKey(candidates[a], candidates[b]); },
+  auto sameKey = [&](uint32_t a, uint32_t b) { return SameKey(candidates[a], candidates[b]); };
+  size_t groups = 0;
+  ForEachRun(order, sameKey, [&](size_t from, size_t to) { groups += to - from >= 2; });
+  result.Groups.reserve(groups);
+  ForEachRun(order, sameKey,
              [&](size_t from, size_t to) {
                if (to - from < 2) return;
                TDuplicateGroup group;
                group.Size = candidates[order[from]].Size;
+               group.Files.reserve(to - from);
                for (size_t i = from; i < to; ++i) group.Files.push_back(FileOf(candidates[order[i]]));
                result.Groups.push_back(std::move(group));
              });
@@ -393,29 +424,19 @@ TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplic
     if (c.State == Unreadable) result.Skipped.push_back({FileOf(c), static_cast<int>(c.Hash[0])});
   }
 
+  candidates = {};
+  order = {};
+
   // Paths in byte order within groups, then groups by what they give back.
   TDuplicatePaths paths(top);
-  auto byPath = [&paths](std::vector<TDuplicateFile>& files) {
-    std::vector<std::pair<std::string, TDuplicateFile>> keyed;
-    for (const TDuplicateFile& f : files) keyed.emplace_back(paths.Of(f), f);
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < files.size(); ++i) files[i] = keyed[i].second;
-    return keyed.empty() ? std::string() : keyed.front().first;
-  };
-  std::vector<std::pair<std::string, size_t>> firsts;
-  for (size_t i = 0; i < result.Groups.size(); ++i) firsts.emplace_back(byPath(result.Groups[i].Files), i);
-  std::sort(firsts.begin(), firsts.end(), [&](const auto& a, const auto& b) {
-    const int64_t x = result.Groups[a.second].Reclaimable(), y = result.Groups[b.second].Reclaimable();
-    return x != y ? x > y : a.first < b.first;
+  auto before = [&paths](const TDuplicateFile& x, const TDuplicateFile& y) { return paths.Before(x, y); };
+  for (TDuplicateGroup& group : result.Groups) std::sort(group.Files.begin(), group.Files.end(), before);
+  std::sort(result.Groups.begin(), result.Groups.end(), [&](const TDuplicateGroup& x, const TDuplicateGroup& y) {
+    const int64_t a = x.Reclaimable(), b = y.Reclaimable();
+    return a != b ? a > b : before(x.Files.front(), y.Files.front());
   });
-  std::vector<TDuplicateGroup> sorted;
-  sorted.reserve(firsts.size());
-  for (const auto& f : firsts) sorted.push_back(std::move(result.Groups[f.second]));
-  result.Groups = std::move(sorted);
-  std::vector<std::tuple<std::string, TDuplicateFile, int>> keyed;
-  for (const TSkippedFile& s : result.Skipped) keyed.emplace_back(paths.Of(s.File), s.File, s.Error);
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
-  for (size_t i = 0; i < keyed.size(); ++i) result.Skipped[i] = {std::get<1>(keyed[i]), std::get<2>(keyed[i])};
+  std::sort(result.Skipped.begin(), result.Skipped.end(),
+            [&](const TSkippedFile& x, const TSkippedFile& y) { return before(x.File, y.File); });
   return result;
 }
 

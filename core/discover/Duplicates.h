@@ -75,11 +75,16 @@ class TDuplicatePaths {
   explicit TDuplicatePaths(const TNode& top) : Top(top) {}
   // As DuplicatePath; valid until the next call.
   const std::string& Of(const TDuplicateFile& file);
+  // Whether the path of a sorts before that of b, byte by byte.
+  bool Before(const TDuplicateFile& a, const TDuplicateFile& b);
 
  private:
   const TNode& Top;
   std::unordered_map<const TNode*, std::string> Folders;   // each with a "/" at its end, "" for Top
   std::string Path;
+
+  // The path of folder below Top with a "/" at its end, "" for Top.
+  const std::string& FolderOf(const TNode& folder);
 };
 
 // For top and every folder below it that holds one: the bytes below it in files that have

@@ -10,6 +10,7 @@
 #include "tests/core/MemoryFileSystem.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
+#include "core/TreeEdit.h"
 #include "core/discover/Duplicates.h"
 
 namespace varnelok {
@@ -256,6 +257,60 @@ TEST(DuplicatesTest, ByteCheckBeforeRemoval) {
     EXPECT_EQ(check.Error, k.Error);
     EXPECT_EQ(fixture.Fs.Open.load(), 0);
   }
+}
+
+TEST(DuplicatesTest, RemovalPlanAndGroupsAfterRemoval) {
+  TMemoryFileSystem fs;
+  TMemDir* d = fs.AddDir(&fs.Root, "d");
+  // Listing order puts the copies before and after the files that stay in one folder.
+  for (const char* name : {"x1", "a", "x2", "b", "x3", "c"}) fs.AddData(d, name, name[0] == 'x' ? "xxxxx" : "abc");
+  for (TMemDir::TEntry& e : d->Entries) e.Mtime = e.Name == "x2" ? 30 : e.Name == "x3" ? 10 : 20;
+  TScanned scan(fs);
+  TDuplicateResult result = FindDuplicates(fs, scan.Root(), {1, 2, nullptr});
+  ASSERT_EQ(PathsOf(scan.Root(), result.Groups), (TGroups{{"d/x1", "d/x2", "d/x3"}, {"d/a", "d/b", "d/c"}}));
+  const TDuplicateGroup& xs = result.Groups[0];
+  EXPECT_EQ(NewestFile(xs), 1u);
+  EXPECT_EQ(OldestFile(xs), 2u);
+  EXPECT_EQ(NewestFile(result.Groups[1]), 0u);   // all of one time: the first
+
+  const struct {
+    std::vector<std::vector<bool>> Checked;
+    std::vector<std::pair<std::string, std::string>> Plan;   // kept, copy
+    size_t Refused;
+  } cases[] = {
+      {{{false, true, true}, {false, false, false}}, {{"x1", "x2"}, {"x1", "x3"}}, 0},
+      {{{true, false, true}, {true, true, false}}, {{"x2", "x1"}, {"x2", "x3"}, {"c", "a"}, {"c", "b"}}, 0},
+      {{{true, true, true}, {false, true, false}}, {{"a", "b"}}, 3},
+      {{{false, false, false}, {false, false, false}}, {}, 0},
+  };
+  for (const auto& c : cases) {
+    std::vector<TDuplicateFile> refused;
+    std::vector<std::pair<std::string, std::string>> plan;
+    for (const TCopyToRemove& r : PlanRemoval(result.Groups, c.Checked, refused)) {
+      plan.emplace_back(r.Kept.Name(), r.Copy.Name());
+    }
+    EXPECT_EQ(plan, c.Plan);
+    EXPECT_EQ(refused.size(), c.Refused);
+  }
+
+  // x1, x3 and b go, from the end of the table first: the others are found again, and the
+  // group of x is left with one file and goes.
+  TTextOutput out;
+  TProgramState state;
+  TScanEnv env{scan.Tree, fs, out, state};
+  std::vector<TDuplicateFile> removed = {xs.Files[0], xs.Files[2], result.Groups[1].Files[1]};
+  RemoveFromGroups(result.Groups, removed, [&] {
+    std::sort(removed.begin(), removed.end(), [](const auto& a, const auto& b) { return a.Offset > b.Offset; });
+    for (const TDuplicateFile& f : removed) RemoveFile(env, *const_cast<TNode*>(f.Folder), f.Offset, {});
+  });
+  ASSERT_EQ(PathsOf(scan.Root(), result.Groups), (TGroups{{"d/a", "d/c"}}));
+  TFileTableReader table = scan.Child("d").FileTable();
+  TFileEntry entry;
+  size_t offset = 0;
+  std::map<std::string, uint32_t> offsets;
+  while (table.Next(entry, &offset)) offsets[std::string(entry.Name)] = static_cast<uint32_t>(offset);
+  EXPECT_EQ(result.Groups[0].Files[0].Offset, offsets.at("a"));
+  EXPECT_EQ(result.Groups[0].Files[1].Offset, offsets.at("c"));
 }
 
 }  // namespace

@@ -210,6 +210,32 @@ TEST(SnapshotWindowTest, GrowthView) {
   EXPECT_FALSE(pane->ChangesShown());
 }
 
+TEST(SnapshotWindowTest, CompareWalksTheDiskFirst) {
+  TTempTree t, files;
+  Before(t);
+  TFormFixture f;
+  f.Start(t.Path, "[Varnelok]\nSortType=2\n");
+  f.ScanFiles->Answer = files.At("scan.json");
+  f.Trigger("SaveScanItem");
+  ASSERT_TRUE(Settled(f));
+  // The disk changes after the last scan, and nothing but the comparison looks at it again.
+  After(t);
+  f.Trigger("CompareScanItem");
+  ASSERT_TRUE(Settled(f));
+  EXPECT_TRUE(f.Form->ShowsGrowth());
+  EXPECT_EQ(f.Label(f.Root()), QString::fromStdString("    +465 kb  " + t.Path));
+  EXPECT_EQ(f.ChildLabels(f.Root()), (QStringList{"    +498 kb  logs", "        +6 kb  new (new)", "        0 kb  same",
+                                                  "      -39 kb  old (gone)"}));
+  // A saved scan shown is compared as it is, with no walk.
+  f.ScanFiles->Answer = files.At("scan.json");
+  f.Trigger("OpenScanItem");
+  ASSERT_TRUE(Settled(f));
+  f.Trigger("CompareScanItem");
+  ASSERT_TRUE(Settled(f));
+  EXPECT_TRUE(f.Form->ShowsSavedScan());
+  EXPECT_EQ(f.Label(f.Root()), QString::fromStdString("        0 kb  " + t.Path));
+}
+
 TEST(SnapshotWindowTest, GrowthSaysWhenTheFiltersDiffer) {
   TTempTree t, files;
   Before(t);

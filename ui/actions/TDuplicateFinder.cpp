@@ -66,10 +66,13 @@ void TDuplicateFinder::RunWithProgress(const QString& text, TDuplicateProgress& 
   box.setObjectName("DuplicateProgress");
   box.setWindowTitle("Varnelok");
   box.setWindowModality(Qt::WindowModal);
-  box.setMinimumDuration(400);
   box.setAutoClose(false);
   box.setAutoReset(false);
   QObject::connect(&box, &QProgressDialog::canceled, [&progress] { progress.Abort = true; });
+  // Shown at once: while it is up the window takes no input, so nothing changes the tree
+  // that the work reads.
+  emit Starting();
+  box.show();
   std::thread worker;
   try {
     worker = std::thread(run);

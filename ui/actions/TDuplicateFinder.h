@@ -31,6 +31,8 @@ class TDuplicateFinder : public TWindowAction {
 
  signals:
   void Found(std::shared_ptr<const TDuplicateResult> result, const TNode* top);
+  // Work that reads the tree begins: what would reorder it meanwhile stops.
+  void Starting();
 
  private:
   const TFileActions& Files;

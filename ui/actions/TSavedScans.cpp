@@ -143,17 +143,22 @@ void TSavedScans::Compare(const std::string& path) {
   std::string message;
   bool read = false;
   TReadProgress progress;
+  Host.Runner->RunAside("Reading Saved Scan ... ", progress,
+                        [&] { read = ReadSnapshotFile(path, *saved, info, message, &progress); });
+  // A tree of this disk is walked again first, so that the growth is the disk's as it is
+  // now, as --compare shows it; a tree from a saved scan is compared as it is.
+  const bool walked = read && !Host.Runner->Closing() && !OpenedScan && Rescan;
+  Host.Runner->End();
+  if (walked && (!Rescan() || !HasTree())) return;
+  if (Host.Runner->Closing()) return;
   const int32_t measure = Host.Tree->Measure();
   const bool linksOnce = Host.Runner->Settings().HardLinksOnce;
-  Host.Runner->RunAside("Reading Saved Scan ... ", progress, [&] {
-    read = ReadSnapshotFile(path, *saved, info, message, &progress);
-    if (!read) return;
+  if (read) {
     // Counted as the tree shown counts.
     ComputeTotals(*saved->First(), measure);
     if (linksOnce) CountHardLinksOnce(*saved, measure);
-  });
-  const bool closing = Host.Runner->Closing();
-  if (read && !closing) {
+  }
+  if (read) {
     ResetView([&] { ShowGrowth(*Host.Tree, *saved); });
     SavedScan = std::move(saved);
     SavedTime = info.Timestamp;
@@ -161,8 +166,7 @@ void TSavedScans::Compare(const std::string& path) {
     const bool differ = FiltersDiffer(info, Host.State->Filtered, linksOnce || (OpenedScan && ShownInfo.HardLinksOnce));
     ShowCaption(GrowthSuffix(SavedTime) + (differ ? FiltersDifferSuffix : ""));
   }
-  if (!read && !closing) Host.ShowError(FromBytes(message));
-  Host.Runner->End();
+  if (!read) Host.ShowError(FromBytes(message));
 }
 
 void TSavedScans::LeaveGrowthView() {

@@ -21,6 +21,10 @@ class TSavedScans : public TWindowAction {
   TSavedScans(TActionHost host, TScanFileChooser& files, std::function<std::string()> directory, QObject* parent);
   ~TSavedScans() override;
 
+  // rescan walks the directory shown again, as Update does; false when that did not end
+  // with a tree (stopped, or the window closing). Compare runs it first.
+  void SetRescan(std::function<bool()> rescan) { Rescan = std::move(rescan); }
+
   // The menu commands: ask for a file, then do as below.
   void OpenClick();
   void SaveClick();
@@ -36,7 +40,8 @@ class TSavedScans : public TWindowAction {
                 bool takenNow = false);
   // Writes the tree shown to path, in full or not at all.
   void Save(const std::string& path);
-  // Shows what grew in the tree shown since the saved scan at path.
+  // Shows what grew since the saved scan at path: in the directory as it is now, walked
+  // again first, or in the saved scan shown.
   void Compare(const std::string& path);
   // Ends the growth view, labelling every folder with its total again.
   void LeaveGrowthView();
@@ -61,6 +66,7 @@ class TSavedScans : public TWindowAction {
  private:
   TScanFileChooser& Files;
   std::function<std::string()> Directory;
+  std::function<bool()> Rescan;
   bool OpenedScan = false;
   bool TakenNow = false;   // ...but made just now, elsewhere
   std::unique_ptr<TFolderTree> SavedScan;   // in the growth view: the saved scan compared with

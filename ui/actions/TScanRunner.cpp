@@ -106,7 +106,10 @@ void TScanRunner::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&,
   const std::unique_ptr<TScanOutput> output = Host.Output();
   TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
   TScanOptions options;
-  options.Threads = Host.Threads > 0 ? Host.Threads : DefaultThreads(AvailableCpus());
+  options.Threads = Host.Threads;
+  options.Cpus = AvailableCpus();
+  options.ThreadTimes = ThreadRunTimes;
+  options.TimeoutMs = Host.TimeoutMs;
   options.Progress = &progress;
   options.Filter = Filter();
   options.Wait = [this, &progress, shownBase](const std::function<bool()>& done) {

@@ -30,7 +30,8 @@ struct TScanRunnerHost {
   QStatusBar* Bar = nullptr;                // where a Stop button shows during stoppable work
   // A new output for what a walk writes besides the tree: the caption, the status panels.
   std::function<std::unique_ptr<TScanOutput>()> Output;
-  int Threads = 0;   // 0: DefaultThreads of the machine's CPUs
+  int Threads = 0;   // 0: as many as the CPUs the process may use and the file system ask
+  int64_t TimeoutMs = 30000;   // see TScanOptions::TimeoutMs
 };
 
 // What work aside may ask for besides the work itself.

@@ -18,6 +18,7 @@ struct TMainFormServices {
   std::unique_ptr<TShellLauncher> Launcher = std::make_unique<TDesktopLauncher>();
   std::unique_ptr<TSettingsStore> Settings;   // null: the user's settings file
   int Threads = 0;
+  int64_t TimeoutMs = 30000;   // see TScanOptions::TimeoutMs
   std::unique_ptr<TScanFileChooser> ScanFiles = std::make_unique<TDesktopScanFileChooser>();
 };
 

@@ -16,7 +16,9 @@ extern "C" __attribute__((visibility("default"))) int VarnelokRunWindow(int* arg
   QApplication::setWindowIcon(QIcon(":/icons/varnelok.svg"));
 
   const TCommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + *argc));
-  TMainForm mainForm(line.Directory);
+  TMainFormServices services;
+  services.TimeoutMs = line.Timeout * 1000;
+  TMainForm mainForm(line.Directory, std::move(services));
   if (!line.ImportFile.empty()) mainForm.SetStartScan(line.ImportFile);
   TAboutBox aboutBox(&mainForm);
   mainForm.SetAboutBox(&aboutBox);

@@ -129,6 +129,7 @@ void TMainForm::BuildActions() {
   runner.Bar = statusBar();
   runner.Output = ActionHost().Output;
   runner.Threads = Services.Threads;
+  runner.TimeoutMs = Services.TimeoutMs;
   ScanRunner = new TScanRunner(std::move(runner), this);
   connect(ScanRunner, &TScanRunner::Starting, this, [this] {
     ExpandJob->Cancel();   // its steps would reorder folders the walk may read
@@ -141,6 +142,10 @@ void TMainForm::BuildActions() {
   connect(ScanRunner, &TScanRunner::CloseWanted, this, &QWidget::close);
 
   Scans = new TSavedScans(ActionHost(), *Services.ScanFiles, [this] { return DirectoryPath; }, this);
+  Scans->SetRescan([this] {
+    ScanDirectory();
+    return !ScanRunner->Closing() && !Folders.Empty() && !FolderModel->Scanning();
+  });
   connect(Scans, &TSavedScans::Opened, this, [this](const std::string& directory) {
     DirectoryPath = directory;
     SelectedNode = nullptr;
@@ -151,6 +156,7 @@ void TMainForm::BuildActions() {
   });
   Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
   connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
+  connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
   Remote = new TRemoteFolders(ActionHost(), *Scans, this);
   connect(Scans, &TSavedScans::Opened, Remote, &TRemoteFolders::Leave);
   for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, Remote}) {

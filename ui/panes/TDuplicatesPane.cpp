@@ -32,7 +32,8 @@ TDuplicatesPane::TDuplicatesPane(TDuplicatesPaneHost host, QWidget* parent) : QW
   List->setModel(Groups);
   List->setUniformRowHeights(true);
   List->setSelectionMode(QAbstractItemView::SingleSelection);
-  List->header()->resizeSection(TDuplicatesModel::ColumnName, 220);
+  const int widths[] = {200, 160, 80, 60, 90};
+  for (int column = 0; column < TDuplicatesModel::ColumnCount; ++column) List->header()->resizeSection(column, widths[column]);
   StatusLine = new QLabel(this);
   StatusLine->setObjectName("DuplicatesStatus");
   StatusLine->setWordWrap(true);
