@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <QElapsedTimer>
@@ -305,6 +306,58 @@ TEST(SnapshotWindowTest, ReadsThatYieldNothingStopAtClose) {
   EXPECT_LT(timer.elapsed(), 1000);
   EXPECT_TRUE(shown.endsWith(" MB read")) << shown.toStdString();
   EXPECT_FALSE(f.Form->IsScanning());
+}
+
+TEST(SnapshotWindowTest, ARelativeRootTouchesNothingOnDisk) {
+  TTempTree files;
+  // A folder of that name where the program runs: Update would walk it, and trash in it.
+  TTempTree here;
+  here.Dir("relative");
+  here.Dir("relative/dir");
+  here.File("relative/dir/mine", 100000);
+  const std::string saved = R"([1,2,{"timestamp":1},[{"name":"relative/dir"},{"name":"f","asize":5000},[{"name":"sub"}]]])";
+  std::ofstream(files.At("relative.json")) << saved;
+  std::ofstream(files.At("absolute.json")) << R"([1,2,{"timestamp":1},[{"name":"/somewhere/dir"},{"name":"f","asize":5000}]])";
+  char* cwd = getcwd(nullptr, 0);
+  ASSERT_EQ(chdir(here.Path.c_str()), 0);
+  TBoxCatcher boxes;
+  TFormFixture f;
+  f.Start("");
+  f.ScanFiles->Answer = files.At("relative.json");
+  f.Trigger("OpenScanItem");
+  ASSERT_TRUE(Settled(f));
+  ASSERT_TRUE(f.Form->ShowsSavedScan());
+  const QStringList labels = f.ChildLabels(f.Root());
+  for (const char* name : {"Update1", "open", "explore1"}) {
+    QAction* action = f.Form->Action(name);
+    EXPECT_FALSE(action->isEnabled()) << name;
+    EXPECT_TRUE(action->toolTip().contains("relative path")) << name << " " << action->toolTip().toStdString();
+  }
+  f.Trigger("Update1");
+  EXPECT_TRUE(f.Form->ShowsSavedScan());
+  EXPECT_EQ(f.ChildLabels(f.Root()), labels);
+  // The files pane hands the desktop nothing either.
+  f.Trigger("ViewFiles");
+  f.Form->SelectFolder(TFolderModel::NodeOf(f.Root()));
+  TFilesPane* pane = f.Form->FilesPane();
+  ASSERT_TRUE(WaitFor([&] { return pane->Model()->rowCount() == 1; }));
+  pane->View()->setCurrentIndex(pane->Model()->index(0, 0));
+  for (const char* name : {"FileOpenItem", "FileShowInFolder"}) {
+    boxes.Texts.clear();
+    pane->findChild<QAction*>(name)->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !boxes.Texts.isEmpty(); }, 3000)) << name;
+    EXPECT_TRUE(boxes.Texts[0].contains("relative path")) << boxes.Texts[0].toStdString();
+  }
+  EXPECT_TRUE(f.Launcher->Runs.empty());
+
+  // A saved scan of an absolute folder, and then a scan, have them again.
+  f.ScanFiles->Answer = files.At("absolute.json");
+  f.Trigger("OpenScanItem");
+  ASSERT_TRUE(Settled(f));
+  EXPECT_TRUE(f.Form->Action("Update1")->isEnabled());
+  EXPECT_EQ(f.Form->Action("Update1")->toolTip(), "Update");
+  EXPECT_EQ(chdir(cwd), 0);
+  free(cwd);
 }
 
 TEST(SnapshotWindowTest, ImportAtStart) {

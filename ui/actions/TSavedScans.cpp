@@ -40,6 +40,10 @@ bool TSavedScans::ShowsGrowth() const { return SavedScan != nullptr && InGrowth(
 
 const TFolderTree* TSavedScans::Compared() const { return ShowsGrowth() ? SavedScan.get() : nullptr; }
 
+bool TSavedScans::RootUnknown() const {
+  return OpenedScan && !Host.Tree->Empty() && Host.Tree->First()->NameView().substr(0, 1) != "/";
+}
+
 bool TSavedScans::HasTree() const { return !Host.Tree->Empty() && !Host.Model->Scanning(); }
 
 void TSavedScans::ShowCaption(const std::string& suffix) {
@@ -117,7 +121,9 @@ void TSavedScans::Save(const std::string& path) {
   info.Disk = state.Disk;
   info.ObjectCount = state.ObjectCount;
   // Named by its absolute path, so that the file still says where it was taken.
-  info.RootName = Host.DesktopPath(std::string(Host.Tree->First()->NameView()));
+  // (One whose place is not known keeps the name it had.)
+  const std::string root(Host.Tree->First()->NameView());
+  info.RootName = RootUnknown() ? root : Host.DesktopPath(root);
   TAtomicFileSink sink;
   bool written = false;
   TReadProgress progress;

@@ -52,6 +52,12 @@ class TSavedScans : public TWindowAction {
 
   // The tree shown came from a saved scan.
   bool ShowsSavedScan() const { return OpenedScan; }
+  // ... that names its folder by a relative path: where it lies on this computer is not
+  // known, so nothing that touches the disk may be done for it.
+  bool RootUnknown() const;
+  // Why, for the commands that are disabled then.
+  static constexpr const char* RootUnknownText =
+      "This saved scan names its folder by a relative path, so where it lies on this computer is not known";
   // What the caption of a tree from a saved scan ends with: " - saved" and when it was
   // taken (SavedSuffix); empty for a tree scanned here.
   std::string SavedCaptionSuffix() const;

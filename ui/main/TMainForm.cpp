@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "ui/About/TAboutBox.h"
@@ -37,6 +38,26 @@
 #include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
+
+namespace {
+
+// Hands the desktop nothing while the tree shown lies nowhere known on this computer.
+class TGuardedLauncher : public TShellLauncher {
+ public:
+  // refusal: why nothing may be handed over now, or nothing.
+  TGuardedLauncher(TShellLauncher& launcher, std::function<std::string()> refusal)
+      : Launcher(launcher), Refusal(std::move(refusal)) {}
+  void Run(const std::string& verb, const std::string& path) override {
+    if (const std::string why = Refusal(); !why.empty()) throw std::runtime_error(why);
+    Launcher.Run(verb, path);
+  }
+
+ private:
+  TShellLauncher& Launcher;
+  std::function<std::string()> Refusal;
+};
+
+}  // namespace
 
 TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidget* parent)
     : QMainWindow(parent), CommandLineDirectory(std::move(commandLine)), Services(std::move(services)) {
@@ -149,6 +170,7 @@ void TMainForm::BuildActions() {
   connect(Scans, &TSavedScans::Opened, this, [this](const std::string& directory) {
     DirectoryPath = directory;
     SelectedNode = nullptr;
+    ShowDiskCommands();
   });
   FileWork = new TFileActions(ActionHost(), *Scans, this);
   connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) {
@@ -164,14 +186,6 @@ void TMainForm::BuildActions() {
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
   }
-  // The search reads the files themselves, which a folder of another machine keeps there.
-  connect(this, &TMainForm::TreeChanged, this, [this] {
-    if (QAction* search = Action("DuplicateFilesItem")) {
-      search->setEnabled(!Remote->Shows());
-      search->setToolTip(Remote->Shows() ? RemoteTip(Remote->Address()) : QString());
-      if (auto* menu = qobject_cast<QMenu*>(search->parent())) menu->setToolTipsVisible(true);
-    }
-  });
 }
 
 void TMainForm::BuildPanes() {
@@ -186,7 +200,8 @@ void TMainForm::BuildPanes() {
   host.Folders = &Folders;
   host.State = &ProgramState;
   host.Collator = &Collator;
-  host.Files.Launcher = Services.Launcher.get();
+  PaneLauncher = std::make_unique<TGuardedLauncher>(*Services.Launcher, [this] { return DiskRefusal(); });
+  host.Files.Launcher = PaneLauncher.get();
   host.Files.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
   host.Files.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
   host.Files.TrashFile = [this](const TFileRef& ref) { FileWork->TrashFile(ref); };
@@ -332,9 +347,30 @@ void TMainForm::FileOpen() {
   ScanDirectory();
 }
 
+std::string TMainForm::DiskRefusal() const {
+  if (Remote->Shows()) return RemoteTip(Remote->Address()).toStdString();
+  return Scans->RootUnknown() ? TSavedScans::RootUnknownText : "";
+}
+
+void TMainForm::ShowDiskCommands() {
+  const bool unknown = Scans->RootUnknown();
+  // A folder of another machine updates there; the rest would act on this machine's disk.
+  const bool remote = Remote->Shows();
+  for (const char* name : {"Update1", "open", "explore1", "DuplicateFilesItem"}) {
+    QAction* action = Action(name);
+    if (action == nullptr) continue;
+    const bool off = remote ? std::string_view(name) != "Update1" : unknown && std::string_view(name) != "DuplicateFilesItem";
+    action->setEnabled(!off);
+    action->setToolTip(!off ? QString() : remote ? RemoteTip(Remote->Address()) : QString(TSavedScans::RootUnknownText));
+    for (QObject* user : action->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(user)) menu->setToolTipsVisible(true);
+    }
+  }
+}
+
 void TMainForm::Update1Click() {
   if (Remote->Shows()) return Remote->Open(Remote->Address());
-  if (DirectoryPath.empty()) return;
+  if (DirectoryPath.empty() || Scans->RootUnknown()) return;
   ScanDirectory();
 }
 
@@ -358,6 +394,7 @@ void TMainForm::ScanDirectory() {
   // A scan shows the directory as it is now: no saved scan, no growth view.
   Scans->ScanStarting();
   Remote->Leave();
+  ShowDiskCommands();
   // Out of the classic layout, a new scan of the directory shown keeps the user's place.
   const bool keepPlace = LeftClassicLayout() && !Folders.Empty() && !FolderModel->Scanning() &&
                          Folders.First()->NameView() == DirectoryPath;
@@ -456,11 +493,9 @@ void TMainForm::ArmFolder(const QModelIndex& index) {
   const bool remote = Remote->Shows();
   if (QAction* trash = Action("TrashItem")) trash->setVisible((live || remote) && trashable);
   if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live || remote);
-  for (const char* name : {"open", "explore1", "TrashItem"}) {
-    if (QAction* item = Action(name)) {
-      item->setEnabled(!remote);
-      item->setToolTip(remote ? RemoteTip(Remote->Address()) : QString());
-    }
+  if (QAction* trash = Action("TrashItem")) {
+    trash->setEnabled(!remote);
+    trash->setToolTip(remote ? RemoteTip(Remote->Address()) : QString());
   }
 }
 
@@ -491,6 +526,7 @@ void TMainForm::openClick(QAction& sender) {
   static const char* const ShellVerbs[] = {nullptr, "open", "explore"};
   const int tag = sender.data().toInt();
   if (tag < 1 || tag > 2) return;
+  if (const std::string why = DiskRefusal(); !why.empty()) throw std::runtime_error(why);
   Services.Launcher->Run(ShellVerbs[tag], DesktopPath(SelectedPathText));
 }
 

@@ -125,6 +125,7 @@ class TMainForm : public QMainWindow {
   std::string SelectedPathText;
   TMainFormServices Services;
   std::unique_ptr<TSettingsStore> RegFile;
+  std::unique_ptr<TShellLauncher> PaneLauncher;   // the files pane's: refuses a root not known
   TProgramState ProgramState;
   TFolderTree Folders;
   TIcuCollator Collator;
@@ -156,6 +157,11 @@ class TMainForm : public QMainWindow {
   TActionHost ActionHost();
   // The error box when the scanned directory itself could not be read.
   void ReportUnreadableRoot();
+  // Update and the desktop's commands, disabled with the reason where the root is not known
+  // or is on another machine (which Update scans there again).
+  void ShowDiskCommands();
+  // Why nothing may act on this machine's disk for the tree shown, or nothing.
+  std::string DiskRefusal() const;
 
   // Whether the user has left the seed's layout: a pane shown, or a [Window] section.
   bool LeftClassicLayout() const;
