@@ -11,7 +11,9 @@
 #include "platform/System.h"
 #include "app/HistoryMode.h"
 #include "app/RemoteMode.h"
+#include "app/StatsMode.h"
 #include "app/SnapshotMode.h"
+#include "app/StatsMode.h"
 
 namespace varnelok {
 
@@ -78,6 +80,7 @@ int RunLargest(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std
 }
 
 int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
+  if (!line.Stats.empty()) return RunStats(line, fs, out, err);
   if (!line.ImportFile.empty()) return RunPrintImport(line, out, err);
   if (IsHistoryCompare(line.CompareFile)) return RunPrintCompareHistory(line, fs, out, err);
   if (!line.CompareFile.empty()) return RunPrintCompare(line, fs, out, err);

@@ -10,6 +10,7 @@
 #include "platform/LinuxFileSystem.h"
 #include "platform/Settings.h"
 #include "app/DuplicatesMode.h"
+#include "app/StatsMode.h"
 #include "app/HistoryMode.h"
 #include "app/OutputStream.h"
 #include "app/PrintMode.h"
@@ -62,6 +63,12 @@ int main(int argc, char** argv) {
       TLinuxFileSystem fs;
       TOutputStream out(STDOUT_FILENO);
       return FinishOutput(out, RunDuplicates(line, fs, out, std::cerr));
+    }
+    case TRunMode::Stats: {
+      std::ios::sync_with_stdio(false);
+      TLinuxFileSystem fs;
+      TOutputStream out(STDOUT_FILENO);
+      return FinishOutput(out, RunStats(line, fs, out, std::cerr));
     }
     case TRunMode::Record: {
       TLinuxFileSystem fs;

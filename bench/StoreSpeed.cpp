@@ -13,6 +13,7 @@
 #include <QTreeView>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/TreeEdit.h"
+#include "core/discover/Statistics.h"
 #include "platform/IcuCollator.h"
 #include "platform/LinuxFileSystem.h"
 #include "platform/System.h"
@@ -146,6 +148,15 @@ int main(int argc, char** argv) {
   double best = 1e9;
   for (int i = 0; i < 5; ++i) best = std::min(best, TimeFilesPane(root, tree.Measure(), true, collator, &rows));
   std::printf("largest below on the root: %.3f s for %d rows (best of 5)\n", best, rows);
+  best = 1e9;
+  for (int i = 0; i < 5; ++i) {
+    timer.start();
+    const TStatistics stats = ComputeStatistics(root, ShowBytes, static_cast<int64_t>(std::time(nullptr)));
+    best = std::min(best, Seconds(timer));
+    rows = static_cast<int>(stats.All.Files);
+  }
+  std::printf("statistics (types, sizes, ages, owners, groups) of the root: %.3f s for %d files (best of 5)\n", best, rows);
+  if (argc > 2 && std::string(argv[2]) == "--quick") return 0;
 
   // A folder of 100,000 files, in memory where the machine allows it, beside the tree
   // (mounted in, where mounting is allowed).

@@ -1,5 +1,6 @@
 #include "core/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <type_traits>
@@ -18,7 +19,7 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
 
 constexpr uint32_t In(TRunMode mode) { return 1u << static_cast<unsigned>(mode); }
 constexpr uint32_t Scanning = In(TRunMode::Print) | In(TRunMode::Largest) | In(TRunMode::Export) | In(TRunMode::Treemap) |
-                              In(TRunMode::Duplicates) | In(TRunMode::Record);
+                              In(TRunMode::Duplicates) | In(TRunMode::Stats) | In(TRunMode::Record);
 constexpr uint32_t Listing = In(TRunMode::Print) | In(TRunMode::Largest);
 constexpr uint32_t Everywhere = ~0u;
 
@@ -84,6 +85,26 @@ bool SetGeometry(TCommandLine& line, const TWord& word) {
   return true;
 }
 
+// --stats, or --stats=LIST of StatsTables separated by commas.
+bool SetStats(TCommandLine& line, const TWord& word) {
+  line.Stats.clear();
+  if (!word.HasValue) {
+    line.Stats.assign(std::begin(StatsTables), std::end(StatsTables));
+    return true;
+  }
+  for (size_t at = 0; at <= word.Value.size();) {
+    const size_t comma = std::min(word.Value.find(',', at), word.Value.size());
+    const std::string table = word.Value.substr(at, comma - at);
+    if (std::find(std::begin(StatsTables), std::end(StatsTables), table) == std::end(StatsTables)) {
+      line.Problem = "bad value in --stats=" + word.Value + " (a list of types, sizes, ages, owners, groups)";
+      return false;
+    }
+    line.Stats.push_back(table);
+    at = comma + 1;
+  }
+  return true;
+}
+
 bool SetHardLinks(TCommandLine& line, const TWord& word) {
   if (word.Value != "each" && word.Value != "once") {
     line.Problem = "bad value in --hard-links=" + word.Value + " (each or once)";
@@ -100,10 +121,13 @@ bool SetKeep(TCommandLine& line, const TWord& word) {
   return false;
 }
 
+// An option or mode that may stand alone or take a value after "=".
+constexpr uint8_t OptionalValue = 2;
+
 // An option of the command line, after the mode word.
 struct TOption {
   const char* Name;   // "--threads", or "-x"
-  bool TakesValue;    // as --NAME=VALUE or as --NAME VALUE
+  uint8_t TakesValue;   // as --NAME=VALUE or as --NAME VALUE; OptionalValue: only after "="
   uint32_t Modes;     // the modes that take it (In(...))
   TApply Apply;
 };
@@ -112,7 +136,7 @@ struct TOption {
 constexpr TOption Options[] = {
     {"--help", false, Everywhere, SetMode<TRunMode::Help>},
     {"--version", false, Everywhere, SetMode<TRunMode::Version>},
-    {"--show", true, Listing | In(TRunMode::Treemap), SetNumber<&TCommandLine::ShowType, 1, 4>},
+    {"--show", true, Listing | In(TRunMode::Treemap) | In(TRunMode::Stats), SetNumber<&TCommandLine::ShowType, 1, 4>},
     {"--sort", true, Listing, SetNumber<&TCommandLine::SortType, 1, 2>},
     {"--depth", true, Listing, SetNumber<&TCommandLine::Depth, 0, INT64_MAX>},
     {"--threads", true, Scanning, SetNumber<&TCommandLine::Threads, 1, 256>},
@@ -126,6 +150,7 @@ constexpr TOption Options[] = {
     {"--exclude", true, Scanning, AddText<&TCommandLine::Excludes>},
     {"--exclude-from", true, Scanning, AddText<&TCommandLine::ExcludeFiles>},
     {"--min-size", true, In(TRunMode::Duplicates), SetNumber<&TCommandLine::MinSize, 0, INT64_MAX>},
+    {"--stats", OptionalValue, In(TRunMode::Print), SetStats},
     {"--keep", true, In(TRunMode::Record), SetKeep},
 };
 
@@ -138,6 +163,7 @@ const char* PrintProblem(const TCommandLine& line) {
     return "--import shows a saved scan: -x and --exclude choose what a scan walks";
   }
   if (line.ImportFile.empty() && line.Directory.empty()) return "no directory named";
+  if (!line.Stats.empty() && !line.CompareFile.empty()) return "--stats and --compare exclude each other";
   return nullptr;
 }
 
@@ -152,7 +178,7 @@ const char* ExportProblem(const TCommandLine& line) {
 // A mode of the program, chosen by the first word.
 struct TMode {
   const char* Word;   // nullptr for the window, which needs no word
-  bool TakesValue;
+  uint8_t TakesValue;
   TRunMode Mode;
   TApply Apply;                                  // takes the mode word's value
   const char* (*Problem)(const TCommandLine&);   // what the whole line lacks, or nullptr; may be null
@@ -165,6 +191,7 @@ constexpr TMode Modes[] = {
     {"--treemap", true, TRunMode::Treemap, SetFile<&TCommandLine::TreemapFile>, DirectoryProblem},
     {"--export", true, TRunMode::Export, SetFile<&TCommandLine::ExportFile, true>, ExportProblem},
     {"--duplicates", false, TRunMode::Duplicates, SetMode<TRunMode::Duplicates>, DirectoryProblem},
+    {"--stats", OptionalValue, TRunMode::Stats, SetStats, DirectoryProblem},
     {"--record", false, TRunMode::Record, SetMode<TRunMode::Record>, DirectoryProblem},
     {"--history", false, TRunMode::History, SetMode<TRunMode::History>, DirectoryProblem},
 };
@@ -199,13 +226,15 @@ bool IsOptionWord(const std::string& word, TRunMode mode) {
 
 // Takes the value of the word at args[i] (after its "=" or in the next word, which i then
 // moves to) and applies it; false with line.Problem set when the word is bad.
-bool ApplyWord(const std::vector<std::string>& args, size_t& i, bool takesValue, TApply apply, TCommandLine& line) {
+bool ApplyWord(const std::vector<std::string>& args, size_t& i, uint8_t takesValue, TApply apply, TCommandLine& line) {
   TWord word = SplitWord(args[i]);
-  if (!takesValue && word.HasValue) {
+  if (takesValue == OptionalValue) {
+    // Nothing to take from the next word.
+  } else if (!takesValue && word.HasValue) {
     line.Problem = word.Name + " takes no value";
     return false;
   }
-  if (takesValue && !word.HasValue) {
+  if (takesValue == 1 && !word.HasValue) {
     if (i + 1 >= args.size()) {
       line.Problem = word.Name + " needs a value";
       return false;
@@ -289,6 +318,8 @@ std::string UsageText() {
          "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [SCAN OPTIONS] [--]\n"
          "                DIRECTORY\n"
          "       varnelok --duplicates [--min-size=BYTES] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+         "       varnelok --stats[=LIST] [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+         "       varnelok --print --import=FILE --stats[=LIST] [--show=N]\n"
          "       varnelok --record [--keep=K] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
          "       varnelok --history [--] DIRECTORY\n"
          "\n"
@@ -313,6 +344,9 @@ std::string UsageText() {
          "  --duplicates print the groups of identical files below the directory, each path on a\n"
          "               line and a blank line after each group, most space to get back first\n"
          "  --min-size=B with --duplicates: compare files of at least B bytes only (default 1)\n"
+         "  --stats      print statistics of the files below the directory: LIST is a choice of\n"
+         "               types,sizes,ages,owners,groups (default all), each a table of files and\n"
+         "               bytes\n"
          "\n"
          "Saved scans, in ncdu's JSON export format:\n"
          "  --export=FILE   scan and save every folder and file to FILE (- for standard output;\n"

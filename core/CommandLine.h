@@ -6,7 +6,7 @@
 
 namespace varnelok {
 
-enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage, Duplicates, Record, History };
+enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage, Duplicates, Record, History, Stats };
 
 // What the command line asks for. The first word may name a mode (--print, --largest=N,
 // --export=FILE, --treemap=FILE); the options of that mode follow, each value after "=" or
@@ -36,7 +36,12 @@ struct TCommandLine {
   int TreemapHeight = 1000;
   int64_t MinSize = 1;       // --duplicates --min-size=BYTES: smaller files are not compared
   std::string Keep;   // --record --keep=: what thinning keeps, in place of the setting
+  // --stats[=LIST] (a mode, or with --print --import): the tables to print, in order.
+  std::vector<std::string> Stats;
 };
+
+// The tables of --stats, in the order they are printed by default.
+constexpr const char* StatsTables[] = {"types", "sizes", "ages", "owners", "groups"};
 
 // The largest width and height --geometry takes.
 constexpr int MaxTreemapSide = 10000;

@@ -15,6 +15,9 @@ struct TDirInfo {
   int64_t Size = 0;         // the folder's own st_size, allocated bytes and modification time
   int64_t Allocated = 0;
   int64_t Mtime = 0;
+  uint32_t Uid = UINT32_MAX;   // owner and group; UINT32_MAX when not known
+  uint32_t Gid = UINT32_MAX;
+  uint32_t Mode = 0;           // st_mode; 0 when not known
 };
 
 enum class TEntryKind : uint8_t { Folder, File, Symlink, Other };
@@ -28,6 +31,9 @@ struct TEntryStat {
   uint64_t Dev = 0;
   uint64_t Ino = 0;
   uint32_t Links = 1;
+  uint32_t Uid = UINT32_MAX;   // owner and group; UINT32_MAX when not known
+  uint32_t Gid = UINT32_MAX;
+  uint32_t Mode = 0;           // st_mode; 0 when not known
   bool Vanished = false;    // gone between the listing and its measurement: counts nothing
   int Error = 0;            // errno when it could not be measured for another reason
 };

@@ -8,6 +8,8 @@ namespace {
 
 // Head byte: kind in bits 0-1, which optional fields follow in bits 2-4, marks in 5-7.
 enum : uint8_t { HasSize = 1 << 2, HasAllocated = 1 << 3, HasLink = 1 << 4, MarkShift = 5, KindMask = 3 };
+// The low bits of the number that holds the change of time.
+constexpr uint64_t ModeFollows = 1, OwnerFollows = 2, ChangeBits = 2;
 
 void PutNumber(std::vector<uint8_t>& out, uint64_t value) {
   while (value >= 0x80) {
@@ -34,6 +36,10 @@ int64_t UnZigZag(uint64_t value) { return static_cast<int64_t>(value >> 1) ^ -st
 
 int64_t Saturated(uint64_t value) { return static_cast<int64_t>(std::min<uint64_t>(value, INT64_MAX)); }
 
+// Times are kept within ±2^60 seconds (some 3.6e10 years): the change of one from the next,
+// with the two bits beside it, then always fits 64 bits.
+constexpr int64_t TimeLimit = (int64_t{1} << 60) - 1;
+
 }  // namespace
 
 size_t TFileTableWriter::Append(const TFileEntry& entry) {
@@ -51,9 +57,18 @@ size_t TFileTableWriter::Append(const TFileEntry& entry) {
   // Sizes are never negative on disk; a negative value from a damaged source is kept as 0.
   if (entry.Size != 0) PutNumber(Data, static_cast<uint64_t>(std::max<int64_t>(entry.Size, 0)));
   if (entry.Allocated != 0) PutNumber(Data, static_cast<uint64_t>(std::max<int64_t>(entry.Allocated, 0)));
-  // Files of one folder are mostly written at about the same time: store the change.
-  PutNumber(Data, ZigZag(static_cast<int64_t>(static_cast<uint64_t>(entry.Mtime) - static_cast<uint64_t>(LastMtime))));
-  LastMtime = entry.Mtime;
+  // Files of one folder are mostly written at about the same time, by one user with one
+  // mode: store the change of time, and owners and modes only where they change.
+  const int64_t mtime = std::clamp(entry.Mtime, -TimeLimit, TimeLimit);
+  const uint64_t follows = (entry.Mode != LastMode ? ModeFollows : 0) |
+                           (entry.Uid != LastUid || entry.Gid != LastGid ? OwnerFollows : 0);
+  PutNumber(Data, ZigZag(mtime - LastMtime) << ChangeBits | follows);
+  LastMtime = mtime;
+  if (follows & ModeFollows) PutNumber(Data, LastMode = entry.Mode);
+  if (follows & OwnerFollows) {
+    PutNumber(Data, LastUid = entry.Uid);
+    PutNumber(Data, LastGid = entry.Gid);
+  }
   if (link) {
     PutNumber(Data, entry.Dev);
     PutNumber(Data, entry.Ino);
@@ -75,8 +90,17 @@ bool TFileTableReader::Next(TFileEntry& entry, size_t* offset) {
   entry.Marks = static_cast<uint8_t>(head >> MarkShift);
   entry.Size = (head & HasSize) ? Saturated(GetNumber(At, End)) : 0;
   entry.Allocated = (head & HasAllocated) ? Saturated(GetNumber(At, End)) : 0;
-  LastMtime = static_cast<int64_t>(static_cast<uint64_t>(LastMtime) + static_cast<uint64_t>(UnZigZag(GetNumber(At, End))));
+  const uint64_t change = GetNumber(At, End);
+  LastMtime = static_cast<int64_t>(static_cast<uint64_t>(LastMtime) + static_cast<uint64_t>(UnZigZag(change >> ChangeBits)));
   entry.Mtime = LastMtime;
+  if (change & ModeFollows) LastMode = static_cast<uint32_t>(GetNumber(At, End));
+  if (change & OwnerFollows) {
+    LastUid = static_cast<uint32_t>(GetNumber(At, End));
+    LastGid = static_cast<uint32_t>(GetNumber(At, End));
+  }
+  entry.Mode = LastMode;
+  entry.Uid = LastUid;
+  entry.Gid = LastGid;
   if (head & HasLink) {
     entry.Dev = GetNumber(At, End);
     entry.Ino = GetNumber(At, End);

@@ -17,6 +17,9 @@ enum : uint8_t {
   FileUnmeasured = 4,  // listed, but its sizes could not be read (not a vanished file)
 };
 
+// A user or group id that is not known (a saved scan without them).
+constexpr uint32_t UnknownId = UINT32_MAX;
+
 // One non-folder entry of a folder, as the walk found it.
 struct TFileEntry {
   std::string_view Name;   // the name's bytes, valid while the table lives
@@ -28,17 +31,23 @@ struct TFileEntry {
   uint32_t Links = 1;      // number of names of the file (st_nlink), 1 when not kept
   TFileKind Kind = TFileKind::Regular;
   uint8_t Marks = 0;       // File* marks
+  uint32_t Uid = UnknownId;
+  uint32_t Gid = UnknownId;
+  uint32_t Mode = 0;       // st_mode, type and permission bits; 0 when not known
 };
 
 // A folder's non-folder entries, packed into bytes: per entry a head byte (kind, marks, which
 // fields follow), the name's length and bytes, then variable-length numbers (size, allocated
-// bytes, the change of time from the entry before, and link identity for files with several
-// names). A typical file takes 15 to 25 bytes with its name.
+// bytes, the change of time from the entry before with two bits that say whether its mode
+// or its owner and group differ from the entry before, those that differ, and link
+// identity for files with several names). A typical file takes 15 to 25 bytes with its
+// name. Times, owners and modes follow from the entries before: a reader that starts at an
+// entry's offset inside a table reads its names, sizes, links and marks right, not those.
 //
 // Building one: Append each entry, then copy Bytes() to where the table is to live.
 class TFileTableWriter {
  public:
-  void Clear() { Data.clear(), Count = 0, LastMtime = 0; }
+  void Clear() { Data.clear(), Count = 0, LastMtime = 0, LastUid = LastGid = UnknownId, LastMode = 0; }
   // Appends one entry. Names longer than 255 bytes are cut to 255 (Linux names never are).
   // Returns the offset of the entry's head byte, for SetMarks later.
   size_t Append(const TFileEntry& entry);
@@ -49,6 +58,7 @@ class TFileTableWriter {
   std::vector<uint8_t> Data;
   uint32_t Count = 0;
   int64_t LastMtime = 0;
+  uint32_t LastUid = UnknownId, LastGid = UnknownId, LastMode = 0;
 };
 
 // Reads a packed table from the start. Cheap to copy; holds no memory of its own.
@@ -65,6 +75,7 @@ class TFileTableReader {
   const uint8_t* At = nullptr;
   const uint8_t* End = nullptr;
   int64_t LastMtime = 0;
+  uint32_t LastUid = UnknownId, LastGid = UnknownId, LastMode = 0;
 };
 
 // Sets or clears marks of the entry at offset in a table that is not shared with a reader

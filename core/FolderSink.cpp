@@ -52,6 +52,9 @@ void TFolderSink::Entry(std::string_view name, const TEntryStat& stat) {
   entry.Links = stat.Links;
   entry.Dev = stat.Dev;
   entry.Ino = stat.Ino;
+  entry.Uid = stat.Uid;
+  entry.Gid = stat.Gid;
+  entry.Mode = stat.Mode;
   if (Exclude != nullptr && LastExcluded) {
     entry.Marks |= FileExcluded;
   } else if (stat.Error != 0) {

@@ -59,6 +59,9 @@ struct TNode {
   uint32_t Pending = 0;          // scan only: children whose walk has not finished
   uint32_t FileCount = 0;
   uint32_t FileBytes = 0;
+  uint32_t Uid = UnknownId;      // the folder's own owner, group and st_mode (0: not known)
+  uint32_t Gid = UnknownId;
+  uint32_t Mode = 0;
   int32_t NamePos = 1;           // TDirData.NamePos once HasData
   TPrefixKind Prefix = TPrefixKind::None;
   uint8_t Percent = 0;

@@ -434,7 +434,7 @@ class TWalk {
     }
     TStoreBuilder& builder = Builders[self];
     builder.Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated,
-                             static_cast<uint8_t>(info.MountRoot ? NodeMountPoint : 0), 0});
+                             static_cast<uint8_t>(info.MountRoot ? NodeMountPoint : 0), 0, info.Uid, info.Gid, info.Mode});
     // A kernel file system's mount point, or a bind mount of one of its own ancestors,
     // shows as an empty folder.
     if (task.Parent != nullptr && info.MountRoot && (info.Pseudo || IsLoop(*node))) {

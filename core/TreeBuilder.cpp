@@ -35,6 +35,9 @@ void TStoreBuilder::Describe(TNode& folder, const TFolderInfo& info) {
   folder.OwnAllocated = info.OwnAllocated;
   folder.Flags |= info.Flags;
   if (info.Error != 0) folder.Error = info.Error;
+  folder.Uid = info.Uid;
+  folder.Gid = info.Gid;
+  folder.Mode = info.Mode;
 }
 
 void TStoreBuilder::SetFiles(TNode& folder, const TFileTableWriter& files, uint8_t dots) {

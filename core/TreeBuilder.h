@@ -18,6 +18,9 @@ struct TFolderInfo {
   int64_t OwnAllocated = 0;
   uint8_t Flags = 0;          // Node* flags, added to those the folder has
   uint8_t Error = 0;          // errno of a failed listing; 0 keeps the folder's
+  uint32_t Uid = UnknownId;
+  uint32_t Gid = UnknownId;
+  uint32_t Mode = 0;          // st_mode; 0 when not known
 };
 
 // Where every source of a tree puts the folders it finds: the walk of a disk, a saved

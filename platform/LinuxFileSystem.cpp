@@ -25,13 +25,16 @@ constexpr size_t ListBufferBytes = 32 * 1024;
 
 bool Identify(int fd, int parent, TDirInfo& info) {
   struct statx sx;
-  if (statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME, &sx) != 0) return false;
+  if (statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_UID | STATX_GID | STATX_MODE | STATX_TYPE, &sx) != 0) return false;
   // The device number as stat gives it, and ncdu writes it.
   info.Dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
   info.Ino = sx.stx_ino;
   info.Size = static_cast<int64_t>(sx.stx_size);
   info.Allocated = static_cast<int64_t>(sx.stx_blocks) * 512;
   info.Mtime = sx.stx_mtime.tv_sec;
+  info.Uid = sx.stx_uid;
+  info.Gid = sx.stx_gid;
+  info.Mode = sx.stx_mode;
   if (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) {
     info.MountRoot = (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
   } else if (parent >= 0) {
@@ -76,6 +79,9 @@ void Measure(int handle, const char* name, TEntryStat& stat) {
   stat.Size = static_cast<int64_t>(st.st_size);
   stat.Allocated = static_cast<int64_t>(st.st_blocks) * 512;
   stat.Mtime = st.st_mtim.tv_sec;
+  stat.Uid = st.st_uid;
+  stat.Gid = st.st_gid;
+  stat.Mode = st.st_mode;
   stat.Links = static_cast<uint32_t>(std::min<nlink_t>(st.st_nlink, UINT32_MAX));
   if (stat.Links > 1) {
     stat.Dev = st.st_dev;

@@ -25,6 +25,7 @@ struct TInfo {
   bool HasName = false;
   int64_t Asize = 0, Dsize = 0, Mtime = 0;
   uint64_t Dev = 0, Ino = 0, Nlink = 0, Mode = 0;
+  uint32_t Uid = UnknownId, Gid = UnknownId;
   bool HasDev = false, HasIno = false, HasNlink = false, HasMode = false;
   bool Hlnkc = false, ReadError = false, NotReg = false;
   uint8_t Excluded = 0;   // Node* flag of the "excluded" value, 0 when not excluded
@@ -39,13 +40,14 @@ struct TOpenFolder {
   int64_t HeldSize = 0, HeldAllocated = 0;
 };
 
-enum class TKey { Other, Name, Asize, Dsize, Dev, Ino, Nlink, Hlnkc, ReadError, NotReg, Excluded, Mode, Mtime };
+enum class TKey { Other, Name, Asize, Dsize, Dev, Ino, Nlink, Hlnkc, ReadError, NotReg, Excluded, Mode, Mtime, Uid, Gid };
 
 TKey KeyOf(std::string_view key) {
   static constexpr std::pair<std::string_view, TKey> Keys[] = {
       {"name", TKey::Name},   {"asize", TKey::Asize},         {"dsize", TKey::Dsize},   {"dev", TKey::Dev},
       {"ino", TKey::Ino},     {"nlink", TKey::Nlink},         {"hlnkc", TKey::Hlnkc},   {"read_error", TKey::ReadError},
-      {"notreg", TKey::NotReg}, {"excluded", TKey::Excluded}, {"mode", TKey::Mode},     {"mtime", TKey::Mtime}};
+      {"notreg", TKey::NotReg}, {"excluded", TKey::Excluded}, {"mode", TKey::Mode},     {"mtime", TKey::Mtime},
+      {"uid", TKey::Uid},     {"gid", TKey::Gid}};
   for (const auto& [text, value] : Keys) {
     if (key == text) return value;
   }
@@ -60,6 +62,13 @@ uint8_t ExcludedFlag(std::string_view value) {
   if (value == "frmlnk") return NodeLoop;
   return NodeExcluded;
 }
+
+uint32_t IdOf(const TNumber& number) {
+  return number.Signed < 0 || number.Unsigned >= UnknownId ? UnknownId : static_cast<uint32_t>(number.Unsigned);
+}
+
+// A mode of a saved scan, or 0 (not known) when it is none that fits 32 bits.
+uint32_t ModeOf(uint64_t mode) { return mode > UINT32_MAX ? 0 : static_cast<uint32_t>(mode); }
 
 bool ValidName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
@@ -188,6 +197,9 @@ class TReader : public TJsonReader {
         case TKey::Ino: Entry.Ino = ReadEntryNumber("ino").Unsigned, Entry.HasIno = true; break;
         case TKey::Nlink: Entry.Nlink = ReadEntryNumber("nlink").Unsigned, Entry.HasNlink = true; break;
         case TKey::Mode: Entry.Mode = ReadEntryNumber("mode").Unsigned, Entry.HasMode = true; break;
+        // An id beyond 32 bits is none that Linux gives: it counts as not known.
+        case TKey::Uid: Entry.Uid = IdOf(ReadEntryNumber("uid")); break;
+        case TKey::Gid: Entry.Gid = IdOf(ReadEntryNumber("gid")); break;
         case TKey::Hlnkc: Entry.Hlnkc = ReadFlag(); break;
         case TKey::ReadError: Entry.ReadError = ReadFlag(); break;
         case TKey::NotReg: Entry.NotReg = ReadFlag(); break;
@@ -233,7 +245,8 @@ class TReader : public TJsonReader {
     const bool mountPoint = !Open.empty() && Entry.HasDev && Entry.Dev != 0 && Entry.Dev != Open.back().Dev;
     Build.Describe(*node, {dev, Entry.Ino, Entry.Mtime, Entry.Asize, Entry.Dsize,
                            static_cast<uint8_t>(Entry.Excluded | (mountPoint ? NodeMountPoint : 0)),
-                           static_cast<uint8_t>(Entry.ReadError ? StoredReadError : 0)});
+                           static_cast<uint8_t>(Entry.ReadError ? StoredReadError : 0), Entry.Uid, Entry.Gid,
+                           ModeOf(Entry.Mode)});
     return node;
   }
 
@@ -280,6 +293,9 @@ class TReader : public TJsonReader {
     file.Mtime = Entry.Mtime;
     file.Kind = Entry.HasMode && (Entry.Mode & 0170000) == 0120000 ? TFileKind::Symlink
                                                                     : (Entry.NotReg ? TFileKind::Other : TFileKind::Regular);
+    file.Uid = Entry.Uid;
+    file.Gid = Entry.Gid;
+    file.Mode = ModeOf(Entry.Mode);
     if (Entry.Excluded != 0) file.Marks |= FileExcluded;
     if (Entry.ReadError) {
       file.Marks |= FileUnmeasured;

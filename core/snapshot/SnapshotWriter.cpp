@@ -108,6 +108,12 @@ const char* ExcludedValue(uint8_t flags) {
 // tells them from other entries that are not regular files.
 constexpr int64_t SymlinkMode = 0120777;
 
+// ncdu's extended fields of owner and group, where they are known.
+void WriteOwner(TOut& out, uint32_t uid, uint32_t gid) {
+  if (uid != UnknownId) out.Field(",\"uid\":", uid);
+  if (gid != UnknownId) out.Field(",\"gid\":", gid);
+}
+
 void WriteFile(TOut& out, const TFileEntry& file, uint32_t folderDev) {
   out.Room(file.Name.size());
   out.Text(",\n{\"name\":");
@@ -121,7 +127,12 @@ void WriteFile(TOut& out, const TFileEntry& file, uint32_t folderDev) {
     out.Field(",\"nlink\":", file.Links);
   }
   out.Field(",\"mtime\":", file.Mtime);
-  if (file.Kind == TFileKind::Symlink) out.Field(",\"mode\":", SymlinkMode);
+  WriteOwner(out, file.Uid, file.Gid);
+  if (file.Mode != 0) {
+    out.Field(",\"mode\":", file.Mode);
+  } else if (file.Kind == TFileKind::Symlink) {
+    out.Field(",\"mode\":", SymlinkMode);
+  }
   if (file.Kind != TFileKind::Regular) out.Text(",\"notreg\":true");
   if (file.Marks & FileExcluded) out.Text(",\"excluded\":\"pattern\"");
   if (file.Marks & FileUnmeasured) out.Text(",\"read_error\":true");
@@ -139,6 +150,8 @@ void WriteFolderHead(TOut& out, const TNode& node, std::string_view name) {
   if (node.OwnAllocated != 0) out.Field(",\"dsize\":", node.OwnAllocated);
   if (root || node.Dev != node.Parent->Dev) out.Field(",\"dev\":", node.Dev);
   out.Field(",\"mtime\":", node.Mtime);
+  WriteOwner(out, node.Uid, node.Gid);
+  if (node.Mode != 0) out.Field(",\"mode\":", node.Mode);
   if (const char* excluded = ExcludedValue(node.Flags)) {
     out.Text(",\"excluded\":\"");
     out.Text(excluded);

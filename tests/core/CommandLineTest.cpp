@@ -127,6 +127,39 @@ TEST(CommandLineTest, TreemapOptions) {
   EXPECT_EQ(plain.TreemapHeight, 1000);
 }
 
+TEST(CommandLineTest, StatsOptions) {
+  struct {
+    std::vector<std::string> Args;
+    TRunMode Mode;
+    std::string Tables;   // line.Stats joined with ","
+    std::string Directory;
+  } const cases[] = {
+      {{"--stats", "/x", "y"}, TRunMode::Stats, "types,sizes,ages,owners,groups", "/x y"},
+      {{"--stats=owners,groups", "--show=2", "--hard-links=once", "/x"}, TRunMode::Stats, "owners,groups", "/x"},
+      {{"--stats", "owners", "/x"}, TRunMode::Stats, "types,sizes,ages,owners,groups", "owners /x"},
+      {{"--print", "--import=s.json", "--stats=ages"}, TRunMode::Print, "ages", ""},
+      {{"--print", "--stats", "/x"}, TRunMode::Print, "types,sizes,ages,owners,groups", "/x"},
+      {{"--stats=owners,", "/x"}, TRunMode::BadUsage, "", ""},
+      {{"--stats=people", "/x"}, TRunMode::BadUsage, "", ""},
+      {{"--stats"}, TRunMode::BadUsage, "", ""},
+      {{"--print", "--compare=s.json", "--stats", "/x"}, TRunMode::BadUsage, "", ""},
+      {{"--largest=3", "--stats", "/x"}, TRunMode::BadUsage, "", ""},
+  };
+  for (const auto& c : cases) {
+    const TCommandLine line = ParseCommandLine(c.Args);
+    SCOPED_TRACE(c.Args.back());
+    EXPECT_EQ(line.Mode, c.Mode);
+    if (line.Mode == TRunMode::BadUsage) {
+      EXPECT_FALSE(line.Problem.empty());
+      continue;
+    }
+    std::string tables;
+    for (const std::string& table : line.Stats) tables += (tables.empty() ? "" : ",") + table;
+    EXPECT_EQ(tables, c.Tables);
+    EXPECT_EQ(line.Directory, c.Directory);
+  }
+}
+
 TEST(CommandLineTest, DuplicatesOptions) {
   struct {
     std::vector<std::string> Args;

@@ -34,6 +34,9 @@ struct TMemDir {
     int ReadError = 0;        // errno that every read fails with
     bool WrittenWhileRead = false;   // each read moves its modification time on
     int64_t Writes = 0;
+    uint32_t Uid = UINT32_MAX;   // owner, group and st_mode; not known by default
+    uint32_t Gid = UINT32_MAX;
+    uint32_t Mode = 0;
   };
   std::vector<TEntry> Entries;
   uint64_t Ino = 0;
@@ -47,6 +50,9 @@ struct TMemDir {
   int64_t Size = 0;           // the folder's own sizes and time
   int64_t Allocated = 0;
   int64_t Mtime = 0;
+  uint32_t Uid = UINT32_MAX;
+  uint32_t Gid = UINT32_MAX;
+  uint32_t Mode = 0;
 };
 
 class TMemoryFileSystem : public TFileSystem {
@@ -139,6 +145,9 @@ class TMemoryFileSystem : public TFileSystem {
           stat.Allocated = e.Allocated;
           stat.Mtime = e.Mtime;
           stat.Links = e.Links;
+          stat.Uid = e.Uid;
+          stat.Gid = e.Gid;
+          stat.Mode = e.Mode;
           if (e.Links > 1) stat.Dev = 7, stat.Ino = e.Ino;
         }
       }
@@ -238,7 +247,7 @@ class TMemoryFileSystem : public TFileSystem {
       err = dir->OpenError;
       return -1;
     }
-    info = TDirInfo{7, dir->Ino, dir->MountRoot, dir->Pseudo, dir->Size, dir->Allocated, dir->Mtime};
+    info = TDirInfo{7, dir->Ino, dir->MountRoot, dir->Pseudo, dir->Size, dir->Allocated, dir->Mtime, dir->Uid, dir->Gid, dir->Mode};
     std::lock_guard<std::mutex> guard(Lock);
     ++Opens;
     const int handle = Next++;

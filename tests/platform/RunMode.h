@@ -7,6 +7,7 @@
 #include "app/DuplicatesMode.h"
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
+#include "app/StatsMode.h"
 #include "platform/LinuxFileSystem.h"
 
 namespace varnelok::testing {
@@ -29,6 +30,7 @@ inline TRun Invoke(const std::vector<std::string>& args, TFileSystem* fs = nullp
     case TRunMode::Export: run.Status = RunExport(line, used, out, err); break;
     case TRunMode::Largest: run.Status = RunLargest(line, used, out, err); break;
     case TRunMode::Duplicates: run.Status = RunDuplicates(line, used, out, err); break;
+    case TRunMode::Stats: run.Status = RunStats(line, used, out, err); break;
     default: run.Status = RunPrint(line, used, out, err); break;
   }
   run.Out = out.str();

@@ -13,6 +13,12 @@
 #include "app/PrintMode.h"
 #include "app/SnapshotMode.h"
 #include "platform/LinuxFileSystem.h"
+#include "platform/SnapshotFile.h"
+#include "core/LargestFiles.h"
+#include "core/TreeVisit.h"
+
+#include <map>
+#include <sys/stat.h>
 
 namespace varnelok {
 namespace {
@@ -93,6 +99,63 @@ TEST(SnapshotPeersTest, NcduReadsOurFilesAndWeReadItsOwn) {
       EXPECT_EQ(FolderLines(Invoke({"--print", show, sort, "--import=" + theirs}).Out), scan) << "ncdu's " << show << sort;
     }
   }
+}
+
+// Owner, group and mode of every entry below the root of a saved scan, by path.
+std::map<std::string, std::string> OwnersOfSaved(const std::string& path) {
+  TFolderTree tree;
+  TSnapshotInfo info;
+  std::string message;
+  std::map<std::string, std::string> owners;
+  if (!ReadSnapshotFile(path, tree, info, message)) {
+    owners["error"] = message;
+    return owners;
+  }
+  auto text = [](uint32_t uid, uint32_t gid, uint32_t mode) {
+    return std::to_string(uid) + " " + std::to_string(gid) + " " + std::to_string(mode);
+  };
+  VisitTree(*tree.First(), [&](const TNode& node) {
+    const std::string at = RelativeFolderPath(*tree.First(), node);
+    if (node.Parent != nullptr) owners[at] = text(node.Uid, node.Gid, node.Mode);
+    EachFile(node, [&](const TFileEntry& file, size_t) {
+      owners[(at.empty() ? "" : at + "/") + std::string(file.Name)] = text(file.Uid, file.Gid, file.Mode);
+    });
+  });
+  return owners;
+}
+
+TEST(SnapshotPeersTest, OwnersAndModesPassBothWaysWithNcdu) {
+  if (!Have("ncdu")) GTEST_SKIP() << "ncdu is not installed";
+  TTempTree t, files;
+  Written(t, "plain", 10);
+  Written(t, "secret", 20);
+  chmod(t.At("secret").c_str(), 0600);
+  Written(t, "none", 30);
+  chmod(t.At("none").c_str(), 0);
+  t.Dir("tools", 0750);
+  Written(t, "tools/run", 40);
+  chmod(t.At("tools/run").c_str(), 04755);
+  t.Link("plain", "tools/link");
+  if (geteuid() == 0) {
+    // Two more owners, when the test may give files away.
+    if (chown(t.At("secret").c_str(), 1234, 5678) != 0 || lchown(t.At("tools/link").c_str(), 4321, 0) != 0) {
+      ADD_FAILURE() << "chown failed";
+    }
+  }
+  std::map<std::string, std::string> expected;
+  for (const char* entry : {"plain", "secret", "none", "tools", "tools/run", "tools/link"}) {
+    struct stat st;
+    ASSERT_EQ(lstat(t.At(entry).c_str(), &st), 0);
+    expected[entry] = std::to_string(st.st_uid) + " " + std::to_string(st.st_gid) + " " + std::to_string(st.st_mode);
+  }
+
+  const std::string ours = files.At("ours.json"), again = files.At("again.json"), theirs = files.At("theirs.json");
+  ASSERT_EQ(Invoke({"--export=" + ours, t.Path}).Status, 0);
+  EXPECT_EQ(OwnersOfSaved(ours), expected) << "ours";
+  ASSERT_EQ(std::system(("ncdu -e -f '" + ours + "' -o '" + again + "' </dev/null 2>/dev/null").c_str()), 0);
+  EXPECT_EQ(OwnersOfSaved(again), expected) << "ours, read and written again by ncdu -e";
+  ASSERT_EQ(std::system(("ncdu -e -o '" + theirs + "' '" + t.Path + "' </dev/null 2>/dev/null").c_str()), 0);
+  EXPECT_EQ(OwnersOfSaved(theirs), expected) << "ncdu's";
 }
 
 TEST(SnapshotPeersTest, NcduReadsOurSkippedMounts) {

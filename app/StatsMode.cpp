@@ -1,0 +1,114 @@
+#include "app/StatsMode.h"
+
+#include <cstdio>
+#include <ctime>
+#include <ostream>
+#include <string>
+
+#include "app/PrintMode.h"
+#include "core/Scan.h"
+#include "core/TextReport.h"
+#include "core/snapshot/SnapshotReader.h"
+#include "platform/OwnerNames.h"
+#include "platform/SnapshotFile.h"
+
+namespace varnelok {
+
+namespace {
+
+class TTable {
+ public:
+  TTable(std::ostream& out, const TStatistics& stats, const char* title) : Out(out), Stats(stats) { Out << title << '\n'; }
+  ~TTable() {
+    if (Stats.FoldersUnread > 0) {
+      Out << "(" << Stats.FoldersUnread << (Stats.FoldersUnread == 1 ? " folder" : " folders")
+          << " could not be read: their files are not counted)\n";
+    }
+  }
+  void Row(const std::string& name, const TStatCount& count) {
+    char share[32];
+    const double whole = static_cast<double>(Stats.All.Bytes);
+    std::snprintf(share, sizeof share, "%.1f%%", whole > 0 ? 100.0 * static_cast<double>(count.Bytes) / whole : 0.0);
+    Out << PrintableText(name) << "  " << count.Files << "  " << count.Bytes << "  " << share << '\n';
+  }
+  void Line(const std::string& name, int64_t value) { Out << name << "  " << value << '\n'; }
+
+ private:
+  std::ostream& Out;
+  const TStatistics& Stats;
+};
+
+std::string ExtensionLabel(const std::string& extension) {
+  if (extension.empty()) return "(no extension)";
+  return extension.front() == '(' ? extension : std::string("*.").append(extension);
+}
+
+std::string MonthLabel(const TPeriodStat& month) {
+  char label[32];
+  std::snprintf(label, sizeof label, "%04d-%02d", month.Year, month.Month);
+  return label;
+}
+
+void PrintTable(const std::string& which, const TStatistics& stats, TOwnerNames& names, std::ostream& out) {
+  if (which == "types") {
+    TTable table(out, stats, "File types");
+    for (const TTypeStat& type : stats.Types) {
+      table.Row(CategoryInfo(type.Category).Name, type.Count);
+      for (const TExtensionStat& extension : type.Extensions) table.Row(ExtensionLabel(extension.Extension), extension.Count);
+    }
+  } else if (which == "sizes") {
+    TTable table(out, stats, "File sizes");
+    for (int bucket = 0; bucket < SizeBuckets; ++bucket) {
+      if (stats.Sizes[static_cast<size_t>(bucket)].Files > 0) table.Row(SizeBucketLabel(bucket), stats.Sizes[static_cast<size_t>(bucket)]);
+    }
+    table.Line("Median", stats.Median);
+    table.Line("90th percentile", stats.Percentile90);
+    table.Line("99th percentile", stats.Percentile99);
+  } else if (which == "ages") {
+    TTable table(out, stats, "File ages");
+    for (const TPeriodStat& year : stats.Years) table.Row(std::to_string(year.Year), year.Count);
+    for (const TPeriodStat& month : stats.Months) table.Row(MonthLabel(month), month.Count);
+  } else if (which == "owners") {
+    TTable table(out, stats, "Owners");
+    for (const TOwnerStat& user : stats.Users) table.Row(UserLabel(names, user.Id), user.Count);
+  } else if (which == "groups") {
+    TTable table(out, stats, "Groups");
+    for (const TOwnerStat& group : stats.Groups) table.Row(GroupLabel(names, group.Id), group.Count);
+  }
+}
+
+}  // namespace
+
+void PrintStatistics(const TStatistics& stats, const TCommandLine& line, TOwnerNames& names, std::ostream& out) {
+  for (size_t i = 0; i < line.Stats.size(); ++i) {
+    if (i > 0) out << '\n';
+    PrintTable(line.Stats[i], stats, names, out);
+  }
+  out.flush();
+}
+
+int RunStats(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
+  TFolderTree tree;
+  TTextOutput text;
+  TProgramState state;
+  state.ShowType = line.ShowType;
+  if (!line.ImportFile.empty()) {
+    TFolderTree loaded;
+    TSnapshotInfo info;
+    std::string message;
+    if (!ReadSnapshotFile(line.ImportFile, loaded, info, message)) {
+      err << "varnelok: " << PrintableText(message) << '\n';
+      return 2;
+    }
+    ShowSnapshot(tree, text, state, loaded, info, line.HardLinksOnce);
+  } else if (!ScanForText(line, fs, tree, text, state, err)) {
+    return 2;
+  }
+  const TStatistics stats = ComputeStatistics(*tree.First(), line.ShowType, static_cast<int64_t>(std::time(nullptr)));
+  TSystemOwnerNames names;
+  PrintStatistics(stats, line, names, out);
+  if (!line.ImportFile.empty()) return 0;
+  return ReportUnreadable(tree, fs, err) > 0 ? 1 : 0;
+}
+
+}  // namespace varnelok
