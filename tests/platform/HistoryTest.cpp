@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "tests/platform/HistoryKit.h"
 #include "tests/platform/RunMode.h"
 #include "tests/platform/TempTree.h"
 #include "app/HistoryMode.h"
@@ -70,24 +71,7 @@ class HistoryStoreTest : public ::testing::Test {
   }
 
   // Records the tree as if at time, through the store.
-  void RecordAt(int64_t time, const TKeepPolicy* keep) {
-    TFolderTree tree;
-    TTextOutput text;
-    TProgramState state;
-    TLinuxFileSystem fs;
-    TScanEnv env{tree, fs, text, state};
-    ScanDirectory(env, Tree.Path, {});
-    THistoryRecord record;
-    record.Tree = &tree;
-    record.Info.ProgName = "varnelok";
-    record.Info.Timestamp = time;
-    record.Info.HasTimestamp = true;
-    record.Keep = keep;
-    std::string error;
-    std::vector<std::string> warnings;
-    ASSERT_TRUE(Store().Record(record, error, warnings)) << error;
-    EXPECT_TRUE(warnings.empty()) << warnings.front();
-  }
+  void RecordAt(int64_t time, const TKeepPolicy* keep) { ASSERT_EQ(testing::RecordAt(Root, Tree.Path, time, keep), ""); }
 
   // The saved scans in the history folder.
   std::vector<std::string> ScanFiles() const {

@@ -75,11 +75,15 @@ TEST_F(RemoteWindowTest, ShowsTheRemoteFolderAsALocalScanOfIt) {
     EXPECT_EQ(remote.Form->Action(name)->toolTip(), "The folders of " + QString::fromStdString(address) + " are on another machine");
   }
   EXPECT_TRUE(remote.Form->Action("RefreshItem")->isVisible());
-  EXPECT_FALSE(remote.Form->Action("DuplicateFilesItem")->isEnabled());
-  EXPECT_TRUE(remote.Form->Action("DuplicateFilesItem")->toolTip().contains("another machine"));
-  EXPECT_TRUE(local.Form->Action("DuplicateFilesItem")->isEnabled());
+  for (const char* name : {"DuplicateFilesItem", "RecordHistoryItem", "TrashItem"}) {
+    EXPECT_FALSE(remote.Form->Action(name)->isEnabled()) << name;
+    EXPECT_TRUE(remote.Form->Action(name)->toolTip().contains("another machine")) << name;
+  }
+  EXPECT_TRUE(remote.Form->Action("Update1")->isEnabled());
   RightClick(local, local.Root());
-  EXPECT_TRUE(local.Form->Action("open")->isEnabled());
+  for (const char* name : {"open", "DuplicateFilesItem", "RecordHistoryItem"}) {
+    EXPECT_TRUE(local.Form->Action(name)->isEnabled()) << name;
+  }
 
   // Refresh of a folder scans it there again and puts it in place.
   Written(Tree.At("sub/grown"), 500000);

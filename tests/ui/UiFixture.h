@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <algorithm>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,6 +42,22 @@ class TFakeLauncher : public TShellLauncher {
   void Run(const std::string& verb, const std::string& path) override { Runs.emplace_back(verb, path); }
 };
 
+// A daily record that systemd would run: Set is remembered, nothing is started.
+class TFakeTimer : public TRecordTimer {
+ public:
+  bool Systemd = true;
+  std::vector<std::pair<std::string, bool>> Sets;
+  std::vector<std::string> On;
+  bool Available() override { return Systemd; }
+  bool Enabled(const std::string& directory) override { return std::find(On.begin(), On.end(), directory) != On.end(); }
+  std::string Set(const std::string& directory, bool on) override {
+    Sets.emplace_back(directory, on);
+    if (on) On.push_back(directory);
+    else On.erase(std::remove(On.begin(), On.end(), directory), On.end());
+    return {};
+  }
+};
+
 // Answers every error box as it opens and keeps its text.
 struct TBoxCatcher {
   QStringList Texts;
@@ -71,6 +88,7 @@ struct TFormFixture {
   TFakeChooser* Chooser = nullptr;
   TFakeLauncher* Launcher = nullptr;
   TFakeScanFiles* ScanFiles = nullptr;
+  TFakeTimer* Timer = nullptr;
   std::string StartScan;             // set before Start: a saved scan to show at start
   std::unique_ptr<TMainForm> Form;
   std::unique_ptr<QAbstractItemModelTester> Tester;
@@ -93,6 +111,9 @@ struct TFormFixture {
     auto scanFiles = std::make_unique<TFakeScanFiles>();
     ScanFiles = scanFiles.get();
     services.ScanFiles = std::move(scanFiles);
+    auto timer = std::make_unique<TFakeTimer>();
+    Timer = timer.get();
+    services.Timer = std::move(timer);
     services.Settings = std::make_unique<TSettingsStore>(path);
     if (Fs) services.Fs = std::move(Fs);
     Form = std::make_unique<TMainForm>(commandLine, std::move(services));

@@ -5,6 +5,7 @@
 #include "platform/LinuxFileSystem.h"
 #include "ui/main/Desktop.h"
 #include "platform/Settings.h"
+#include "ui/actions/TRecordTimer.h"
 
 namespace varnelok {
 
@@ -20,6 +21,7 @@ struct TMainFormServices {
   int Threads = 0;
   int64_t TimeoutMs = 30000;   // see TScanOptions::TimeoutMs
   std::unique_ptr<TScanFileChooser> ScanFiles = std::make_unique<TDesktopScanFileChooser>();
+  std::unique_ptr<TRecordTimer> Timer = std::make_unique<TSystemdTimer>();
 };
 
 }  // namespace varnelok

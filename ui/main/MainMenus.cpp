@@ -9,6 +9,7 @@
 #include "ui/main/MainMenus.h"
 
 #include "ui/actions/TDuplicateFinder.h"
+#include "ui/actions/THistoryActions.h"
 #include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
@@ -25,6 +26,9 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"FileMenu", "&File", "CompareScanItem", "&Compare with Saved Scan...", "", 0, 0,
        [](TMainForm& f, QAction&) { f.SavedScans().CompareClick(); }},
       {"FileMenu", "&File", "ScanOptionsItem", "Scan O&ptions...", "", 0, 0, [](TMainForm& f, QAction& a) { f.ScanOptionsClick(a); }},
+      {"FileMenu", "&File", "RecordHistoryItem", "Record &History of This Folder", "", 0, CheckableItem,
+       [](TMainForm& f, QAction& a) { f.History().RecordClick(a.isChecked()); }},
+      {"FileMenu", "&File", "HistoryItem", "&History...", "", 0, 0, [](TMainForm& f, QAction&) { f.History().HistoryClick(); }},
       {"FileMenu", "&File", "RemoteFolderItem", "Select &Remote Folder...", "", 0, 0, [](TMainForm& f, QAction&) { f.RemoteFolders().OpenClick(); }},
       {"FileMenu", "&File", "N1", nullptr, "", 0, 0, nullptr},
       {"FileMenu", "&File", "FileExitItem", "&Exit", "Alt+X", 0, 0, [](TMainForm& f, QAction&) { f.FileExit(); }},

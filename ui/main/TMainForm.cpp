@@ -22,6 +22,7 @@
 #include "ui/Resources.h"
 #include "platform/RemoteCommand.h"
 #include "ui/actions/TDuplicateFinder.h"
+#include "ui/actions/THistoryActions.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TSavedScans.h"
@@ -113,6 +114,9 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
 
   BuildActions();
   Popup = BuildMenus(*this);
+  // The check mark of the daily record follows the folder shown.
+  connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
+          [this] { Action("RecordHistoryItem")->setChecked(HistoryWork->Recorded()); });
   RunCommand([this] { FormCreate(); });
 }
 
@@ -179,9 +183,11 @@ void TMainForm::BuildActions() {
   Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
   connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
   connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
+  HistoryWork = new THistoryActions(ActionHost(), *Scans, *Services.Timer, [this] { return DirectoryPath; },
+                                    [this] { return Folders.Empty() ? nullptr : CurrentFolder(); }, this);
   Remote = new TRemoteFolders(ActionHost(), *Scans, this);
   connect(Scans, &TSavedScans::Opened, Remote, &TRemoteFolders::Leave);
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, Remote}) {
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork, Remote}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
@@ -356,10 +362,17 @@ void TMainForm::ShowDiskCommands() {
   const bool unknown = Scans->RootUnknown();
   // A folder of another machine updates there; the rest would act on this machine's disk.
   const bool remote = Remote->Shows();
-  for (const char* name : {"Update1", "open", "explore1", "DuplicateFilesItem"}) {
-    QAction* action = Action(name);
+  // Which is off for a root not known here, and which for a folder of another machine.
+  static const struct {
+    const char* Name;
+    bool OffUnknown, OffRemote;
+  } commands[] = {{"Update1", true, false},           {"open", true, true},
+                  {"explore1", true, true},           {"DuplicateFilesItem", false, true},
+                  {"RecordHistoryItem", false, true}};
+  for (const auto& command : commands) {
+    QAction* action = Action(command.Name);
     if (action == nullptr) continue;
-    const bool off = remote ? std::string_view(name) != "Update1" : unknown && std::string_view(name) != "DuplicateFilesItem";
+    const bool off = remote ? command.OffRemote : unknown && command.OffUnknown;
     action->setEnabled(!off);
     action->setToolTip(!off ? QString() : remote ? RemoteTip(Remote->Address()) : QString(TSavedScans::RootUnknownText));
     for (QObject* user : action->associatedObjects()) {

@@ -21,6 +21,7 @@ namespace varnelok {
 struct TActionHost;
 class TAboutBox;
 class TDuplicateFinder;
+class THistoryActions;
 class TFileActions;
 class TRemoteFolders;
 class TSavedScans;
@@ -98,6 +99,7 @@ class TMainForm : public QMainWindow {
   TFileActions& FileActions() const { return *FileWork; }
   TRemoteFolders& RemoteFolders() const { return *Remote; }
   TDuplicateFinder& Duplicates() const { return *Finder; }
+  THistoryActions& History() const { return *HistoryWork; }
   TWindowPanes& Panes() const { return *PaneSet; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
@@ -149,6 +151,7 @@ class TMainForm : public QMainWindow {
   TFileActions* FileWork = nullptr;
   TRemoteFolders* Remote = nullptr;
   TDuplicateFinder* Finder = nullptr;
+  THistoryActions* HistoryWork = nullptr;
   TWindowPanes* PaneSet = nullptr;
 
   void BuildActions();
