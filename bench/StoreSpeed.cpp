@@ -13,6 +13,7 @@
 #include <QTreeView>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/TreeEdit.h"
+#include "core/discover/Discover.h"
 #include "core/discover/Statistics.h"
 #include "platform/IcuCollator.h"
 #include "platform/LinuxFileSystem.h"
@@ -156,6 +158,29 @@ int main(int argc, char** argv) {
     rows = static_cast<int>(stats.All.Files);
   }
   std::printf("statistics (types, sizes, ages, owners, groups) of the root: %.3f s for %d files (best of 5)\n", best, rows);
+  TLinuxFileSystem linux;
+  const struct {
+    const char* Name;
+    std::function<size_t()> Run;
+  } lists[] = {
+      {"largest files", [&] { return LargestBelow(root, DiscoverRows, ShowBytes).size(); }},
+      {"newest files", [&] { return NewestBelow(root, DiscoverRows, ShowBytes).size(); }},
+      {"oldest files", [&] { return OldestBelow(root, DiscoverRows, ShowBytes).size(); }},
+      {"files with several names", [&] { return HardLinkedBelow(root, DiscoverRows, ShowBytes).size(); }},
+      {"broken symbolic links", [&] { return BrokenLinksBelow(linux, root, DiscoverRows, ShowBytes).size(); }},
+      {"sparse files", [&] { return SparseBelow(root, DiscoverRows, ShowBytes).size(); }},
+      {"folders with most entries", [&] { return FoldersWithMostEntries(root, DiscoverRows).size(); }},
+  };
+  for (const auto& list : lists) {
+    best = 1e9;
+    size_t found = 0;
+    for (int i = 0; i < 5; ++i) {
+      timer.start();
+      found = list.Run();
+      best = std::min(best, Seconds(timer));
+    }
+    std::printf("discover %s on the root: %.3f s for %zu rows (best of 5)\n", list.Name, best, found);
+  }
   if (argc > 2 && std::string(argv[2]) == "--quick") return 0;
 
   // A folder of 100,000 files, in memory where the machine allows it, beside the tree

@@ -31,3 +31,5 @@ echo
 python3 bench/history.py build/varnelok "$tree"
 cmake --build build --target varnelok_historybench
 build/bench/varnelok_historybench "$tree"
+cmake --build build --target varnelok_historyuibench
+QT_QPA_PLATFORM=offscreen build/bench/varnelok_historyuibench

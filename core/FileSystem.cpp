@@ -33,4 +33,9 @@ bool TFileSystem::StateOf(int, TFileState&, int& err) {
   return false;
 }
 
+bool TFileSystem::ReadLink(const std::string&, std::string&, bool&, int& err) {
+  err = ENOSYS;
+  return false;
+}
+
 }  // namespace varnelok

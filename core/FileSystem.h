@@ -103,6 +103,11 @@ class TFileSystem {
   virtual int64_t ReadFile(int file, int64_t offset, void* buffer, size_t bytes, int& err);
   // What file is now; false with err set when that cannot be had.
   virtual bool StateOf(int file, TFileState& state, int& err);
+
+  // The target of the symbolic link at path, and whether it leads nowhere: the target,
+  // followed, does not exist. False with err set when the link cannot be read. The default
+  // reads nothing.
+  virtual bool ReadLink(const std::string& path, std::string& target, bool& broken, int& err);
 };
 
 }  // namespace varnelok

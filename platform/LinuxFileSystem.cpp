@@ -318,4 +318,17 @@ bool TLinuxFileSystem::StateOf(int file, TFileState& state, int& err) {
   return false;
 }
 
+bool TLinuxFileSystem::ReadLink(const std::string& path, std::string& target, bool& broken, int& err) {
+  char buffer[PATH_MAX + 1];
+  const ssize_t got = readlink(path.c_str(), buffer, sizeof buffer - 1);
+  if (got < 0) {
+    err = errno;
+    return false;
+  }
+  target.assign(buffer, static_cast<size_t>(got));
+  struct stat st;
+  broken = stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR || errno == ELOOP);
+  return true;
+}
+
 }  // namespace varnelok

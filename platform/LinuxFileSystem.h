@@ -24,6 +24,7 @@ class TLinuxFileSystem : public TFileSystem {
   int OpenFile(int ancestor, std::string_view path, TReadPattern pattern, TFileState& state, int& err) override;
   int64_t ReadFile(int file, int64_t offset, void* buffer, size_t bytes, int& err) override;
   bool StateOf(int file, TFileState& state, int& err) override;
+  bool ReadLink(const std::string& path, std::string& target, bool& broken, int& err) override;
 
  private:
   int Spare;

@@ -220,6 +220,18 @@ class TMemoryFileSystem : public TFileSystem {
     space = Space;
     return true;
   }
+  // Symbolic links by their full path: the target and whether it leads nowhere.
+  std::map<std::string, std::pair<std::string, bool>> Links;
+  bool ReadLink(const std::string& path, std::string& target, bool& broken, int& err) override {
+    const auto link = Links.find(path);
+    if (link == Links.end()) {
+      err = EINVAL;
+      return false;
+    }
+    target = link->second.first;
+    broken = link->second.second;
+    return true;
+  }
   std::string ErrorText(int err) override { return err == EACCES ? "Permission denied" : "error " + std::to_string(err); }
 
  private:

@@ -2,8 +2,8 @@
 # The timer and service that record a folder's history pass `systemd-analyze verify` as
 # an instance for a real folder, and the service's command records it.
 set -u
-build=$(realpath "$1")
-exe=$build/varnelok
+exe=$(realpath "$1")/varnelok
+data=$(realpath "$2")
 command -v systemd-analyze > /dev/null && command -v systemd-escape > /dev/null ||
   { echo "systemd is not installed"; exit 77; }
 work=$(mktemp -d)
@@ -16,9 +16,9 @@ chmod 700 "$work/runtime"
 head -c 5000 /dev/zero > "$work/My Files/sub/f"
 instance=$(systemd-escape --path "$work/My Files")
 # The units as installed, with the program where this build keeps it.
-sed "s|^ExecStart=[^ ]*/varnelok |ExecStart=$exe |" "$build/systemd/varnelok-record@.service" \
+sed "s|^ExecStart=varnelok |ExecStart=$exe |" "$data/varnelok-record@.service" \
   > "$work/units/varnelok-record@$instance.service"
-cp "$build/systemd/varnelok-record@.timer" "$work/units/varnelok-record@$instance.timer"
+cp "$data/varnelok-record@.timer" "$work/units/varnelok-record@$instance.timer"
 grep -q "^ExecStart=$exe " "$work/units/varnelok-record@$instance.service" || fail "the service runs no varnelok"
 
 if ! report=$(cd "$work/units" && XDG_RUNTIME_DIR=$work/runtime systemd-analyze --user --man=no verify \

@@ -104,6 +104,7 @@ void THistoryPlot::paintEvent(QPaintEvent*) {
       else path.moveTo(at), started = true;
     }
     p.setPen(QPen(colour, 2));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     p.setBrush(colour);
     for (size_t i = 0; i < values.size() && i < Times.size(); ++i) {
