@@ -1,4 +1,7 @@
+#include <sys/time.h>
+
 #include <QCheckBox>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
@@ -132,6 +135,37 @@ TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {
   f.Trigger("Show3");
   f.Select("a");
   EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnSize), (QStringList{"100%", "0%", "0%"}));
+}
+
+TEST(FilesPaneTest, DiscoverMenuListsBelowTheFolder) {
+  TFilesFixture f;
+  f.Tree.File("b/hole", 8 << 20);   // no blocks: sparse
+  auto age = [&](const char* path, time_t when) {
+    const timeval times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(lutimes(f.Tree.At(path).c_str(), times), 0);
+  };
+  age("a/big", 3000), age("a/small", 1000), age("a/bad\xff", 2000), age("b/c/x", 4000), age("b/hole", 500);
+  age("top-link", 100);
+  f.Open();
+  QStringList menus;
+  for (QAction* menu : f.Form->menuBar()->actions()) menus << menu->text();
+  EXPECT_EQ(menus.indexOf("&Discover"), menus.indexOf("&View") + 1) << menus.join(",").toStdString();
+
+  f.Form->Tree()->setCurrentIndex(f.Root());
+  f.Trigger("DiscoverNewest");
+  EXPECT_FALSE(f.Form->FilesPane()->isHidden());
+  EXPECT_TRUE(f.Form->Action("ViewFiles")->isChecked());
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName),
+            (QStringList{"b/c/x", "a/big", QString("a/bad\uFFFD"), "a/small", "b/hole", "top-link"}));
+  f.Trigger("DiscoverOldest");
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName).front(), "top-link");
+  f.Trigger("DiscoverSparse");
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{"b/hole", "a/big", "b/c/x"}));   // File makes sparse files
+  f.Select("a");
+  f.Trigger("DiscoverLargest");
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{"big", QString("bad\uFFFD"), "small"}));
+  f.Trigger("DiscoverHardLinks");
+  EXPECT_EQ(f.Files().rowCount(), 0);
 }
 
 TEST(FilesPaneTest, WindowLayoutIsRemembered) {

@@ -43,6 +43,16 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewTreemap(a.isChecked()); }},
       {"ViewMenu", "&View", "DuplicateFilesItem", "&Duplicate Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Duplicates().Search(f.CurrentFolder()); }},
+      {"DiscoverMenu", "&Discover", "DiscoverLargest", "&Largest Files", "", 0, 0,
+       [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Largest); }},
+      {"DiscoverMenu", "&Discover", "DiscoverNewest", "&Newest Files", "", 0, 0,
+       [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Newest); }},
+      {"DiscoverMenu", "&Discover", "DiscoverOldest", "&Oldest Files", "", 0, 0,
+       [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Oldest); }},
+      {"DiscoverMenu", "&Discover", "DiscoverHardLinks", "Files with Several &Names", "", 0, 0,
+       [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::HardLinked); }},
+      {"DiscoverMenu", "&Discover", "DiscoverSparse", "&Sparse Files", "", 0, 0,
+       [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Sparse); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
   };
   return table;

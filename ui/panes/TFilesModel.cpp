@@ -109,6 +109,24 @@ void TFilesModel::ShowFolder(const TNode* folder, int32_t showType, int32_t meas
   endResetModel();
 }
 
+void TFilesModel::ShowList(const TNode* folder, std::vector<TFileRef> rows, int32_t showType, int column,
+                           Qt::SortOrder order) {
+  beginResetModel();
+  Shown = folder;
+  ShowType = showType;
+  Largest = true;
+  ShowingChanges = false;
+  Changes.clear();
+  Rows = std::move(rows);
+  Paths.clear();
+  Paths.reserve(Rows.size());
+  for (const TFileRef& ref : Rows) Paths.push_back(RelativePath(*folder, ref));
+  SortColumn = column;
+  Order = order;
+  SortRows();
+  endResetModel();
+}
+
 void TFilesModel::ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType) {
   beginResetModel();
   Shown = folder;

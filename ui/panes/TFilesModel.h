@@ -33,6 +33,9 @@ class TFilesModel : public QAbstractTableModel {
   // Lists folder's own entries, or with largestBelow the largest ones in and below it.
   // showType is the display mode of the size column, measure the tree's measure.
   void ShowFolder(const TNode* folder, int32_t showType, int32_t measure, bool largestBelow);
+  // Lists rows, entries in and below folder (a discover list), with their paths below it,
+  // sorted by column in order.
+  void ShowList(const TNode* folder, std::vector<TFileRef> rows, int32_t showType, int column, Qt::SortOrder order);
   // Lists the changes of folder's files since a saved scan (FileChanges), in showType.
   void ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType);
   void Clear();

@@ -110,6 +110,18 @@ void TFilesPane::ShowFolder(const TNode* folder, int32_t showType, int32_t measu
   Refill();
 }
 
+void TFilesPane::ShowList(const TNode* folder, std::vector<TFileRef> rows, int32_t showType, int32_t measure, int column,
+                          Qt::SortOrder order) {
+  Folder = folder;
+  ShowType = showType;
+  Measure = measure;
+  Largest->setEnabled(true);
+  Menu->findChild<QAction*>("FileTrash")->setVisible(true);
+  Files->ShowList(folder, std::move(rows), showType, column, order);
+  List->header()->setSortIndicator(column, order);
+  List->scrollToTop();
+}
+
 void TFilesPane::ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType) {
   // Changes are of one folder, and partly of files that are gone: nothing to trash.
   Folder = folder;

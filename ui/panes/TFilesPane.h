@@ -33,6 +33,9 @@ class TFilesPane : public QWidget {
 
   // Shows folder's files in the display mode showType; measure is the tree's measure.
   void ShowFolder(const TNode* folder, int32_t showType, int32_t measure);
+  // Shows a discover list of entries below folder, sorted by column in order.
+  void ShowList(const TNode* folder, std::vector<TFileRef> rows, int32_t showType, int32_t measure, int column,
+                Qt::SortOrder order);
   // The growth view: shows the changes of folder's files since a saved scan.
   void ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType);
   // Lets go of every row: the tree is about to change.

@@ -8,6 +8,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "core/discover/Discover.h"
 #include "core/snapshot/Growth.h"
 #include "ui/main/TFolderModel.h"
 #include "ui/panes/TShareBarDelegate.h"
@@ -135,6 +136,27 @@ void TWindowPanes::ViewFiles(bool on) {
 }
 
 void TWindowPanes::ViewTreemap(bool on) { ShowPane(Map, on); }
+
+void TWindowPanes::Discover(TDiscover list) {
+  const TNode* folder = Host.CurrentFolder();
+  if (folder == nullptr || Host.Busy() || Host.Model->Scanning()) return;
+  if (QAction* files = Host.Action("ViewFiles"); files != nullptr && !files->isChecked()) files->setChecked(true);
+  ShowPane(FilesList, true);
+  const int32_t measure = Host.Folders->Measure();
+  std::vector<TFileRef> rows;
+  int column = TFilesModel::ColumnSize;
+  Qt::SortOrder order = Qt::DescendingOrder;
+  switch (list) {
+    case TDiscover::Largest: rows = LargestBelow(*folder, DiscoverRows, measure); break;
+    case TDiscover::Newest: rows = NewestBelow(*folder, DiscoverRows, measure), column = TFilesModel::ColumnModified; break;
+    case TDiscover::Oldest:
+      rows = OldestBelow(*folder, DiscoverRows, measure), column = TFilesModel::ColumnModified, order = Qt::AscendingOrder;
+      break;
+    case TDiscover::HardLinked: rows = HardLinkedBelow(*folder, DiscoverRows, measure); break;
+    case TDiscover::Sparse: rows = SparseBelow(*folder, DiscoverRows, measure); break;
+  }
+  FilesList->ShowList(folder, std::move(rows), Host.State->ShowType, measure, column, order);
+}
 
 void TWindowPanes::ShowDuplicates(std::shared_ptr<const TDuplicateResult> result, const TNode* top) {
   if (Dupes == nullptr) {

@@ -60,6 +60,10 @@ class TWindowPanes : public QObject {
   void ViewFiles(bool on);
   void ViewDetails(bool on);
   void ViewTreemap(bool on);
+  // The Discover menu's lists of files below the current folder, in the files pane, which
+  // it turns on.
+  enum class TDiscover { Largest, Newest, Oldest, HardLinked, Sparse };
+  void Discover(TDiscover list);
   // Shows the folder at the tree's cursor in the treemap, turning the treemap on.
   void ShowInTreemap(TNode* node);
   // Shows what a duplicate search below top found in its pane, and the tree's copies column.
