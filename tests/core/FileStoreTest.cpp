@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/MemoryFileSystem.h"
+#include "core/FileModes.h"
 #include "core/LargestFiles.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
@@ -51,6 +52,24 @@ TEST(FileStoreTest, TableKeepsEveryField) {
   TFileTableReader cut(bytes.data(), offsets[1] + 1);
   EXPECT_TRUE(cut.Next(got));
   EXPECT_FALSE(cut.Next(got));
+}
+
+TEST(FileStoreTest, ModesAsLsWritesThem) {
+  const struct {
+    uint32_t Mode;
+    const char* Text;
+    const char* Kind;
+  } cases[] = {
+      {0100644, "-rw-r--r--", "regular file"}, {0040755, "drwxr-xr-x", "folder"},
+      {0120777, "lrwxrwxrwx", "symbolic link"}, {0100000, "----------", "regular file"},
+      {0104755, "-rwsr-xr-x", "regular file"}, {0102644, "-rw-r-Sr--", "regular file"},
+      {0041777, "drwxrwxrwt", "folder"},       {0041776, "drwxrwxrwT", "folder"},
+      {0010600, "prw-------", "named pipe"},   {0, "?---------", "unknown"},
+  };
+  for (const auto& one : cases) {
+    EXPECT_EQ(ModeText(one.Mode), one.Text) << std::oct << one.Mode;
+    EXPECT_STREQ(ModeKind(one.Mode), one.Kind) << std::oct << one.Mode;
+  }
 }
 
 struct TStoreFixture {

@@ -13,6 +13,10 @@
 #include "core/PathQuote.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/panes/TFilesPane.h"
+#include "ui/panes/TPropertiesPane.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
 
 namespace varnelok {
 namespace {
@@ -166,6 +170,40 @@ TEST(FilesPaneTest, DiscoverMenuListsBelowTheFolder) {
   EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{"big", QString("bad\uFFFD"), "small"}));
   f.Trigger("DiscoverHardLinks");
   EXPECT_EQ(f.Files().rowCount(), 0);
+}
+
+TEST(FilesPaneTest, PropertiesOfTheFolderAndTheFile) {
+  TFilesFixture f;
+  chmod(f.Tree.At("a").c_str(), 0750);
+  chmod(f.Tree.At("a/small").c_str(), 0604);
+  f.Open();
+  f.Trigger("ViewProperties");
+  TPropertiesPane* pane = f.Form->findChild<TPropertiesPane*>("PropertiesPane");
+  ASSERT_NE(pane, nullptr);
+  EXPECT_FALSE(pane->isHidden());
+  f.Select("a");
+  EXPECT_EQ(pane->Value("Path").toStdString(), f.Tree.At("a"));
+  EXPECT_EQ(pane->Value("Type"), "folder");
+  EXPECT_EQ(pane->Value("Size"), "5003048 bytes");
+  EXPECT_EQ(pane->Value("Files"), "3");
+  EXPECT_EQ(pane->Value("Folders"), "0");
+  EXPECT_EQ(pane->Value("Permissions"), "drwxr-x---");
+  struct stat st;
+  ASSERT_EQ(stat(f.Tree.At("a").c_str(), &st), 0);
+  const passwd* user = getpwuid(st.st_uid);
+  EXPECT_EQ(pane->Value("Owner").toStdString(), user != nullptr ? user->pw_name : std::to_string(st.st_uid));
+
+  // A file made current in the files pane.
+  f.Trigger("ViewFiles");
+  f.Select("a");
+  const int row = f.Files().RowOf(f.Files().Folder(), "small");
+  ASSERT_GE(row, 0);
+  f.Form->FilesPane()->View()->setCurrentIndex(f.Files().index(row, 0));
+  EXPECT_EQ(pane->Value("Path").toStdString(), f.Tree.At("a/small"));
+  EXPECT_EQ(pane->Value("Type"), "regular file");
+  EXPECT_EQ(pane->Value("Permissions"), "-rw----r--");
+  EXPECT_EQ(pane->Value("Links"), "1");
+  EXPECT_EQ(pane->Value("Size"), "1000 bytes");
 }
 
 TEST(FilesPaneTest, WindowLayoutIsRemembered) {

@@ -43,6 +43,8 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewTreemap(a.isChecked()); }},
       {"ViewMenu", "&View", "DuplicateFilesItem", "&Duplicate Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Duplicates().Search(f.CurrentFolder()); }},
+      {"ViewMenu", "&View", "ViewProperties", "&Properties", "", 0, CheckableItem,
+       [](TMainForm& f, QAction& a) { f.Panes().ViewProperties(a.isChecked()); }},
       {"DiscoverMenu", "&Discover", "DiscoverLargest", "&Largest Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Largest); }},
       {"DiscoverMenu", "&Discover", "DiscoverNewest", "&Newest Files", "", 0, 0,

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSplitter>
@@ -11,6 +12,7 @@
 #include "core/discover/Discover.h"
 #include "core/snapshot/Growth.h"
 #include "ui/main/TFolderModel.h"
+#include "ui/panes/TPropertiesPane.h"
 #include "ui/panes/TShareBarDelegate.h"
 #include "ui/panes/TTreemapPane.h"
 
@@ -39,6 +41,31 @@ TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(par
   tree->setItemDelegateForColumn(TFolderModel::ColumnShare, new TShareBarDelegate(tree));
   ViewDetails(false);
   BuildTreemap();
+  // A file made current in the files pane shows in the properties.
+  connect(FilesList->View()->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+    const TFilesModel& files = *FilesList->Model();
+    if (Details == nullptr || Details->isHidden() || !index.isValid() || files.ChangesShown()) return;
+    const TFileRef& ref = files.Ref(index.row());
+    Details->ShowFile(*ref.Folder, ref.Entry);
+  });
+}
+
+void TWindowPanes::ViewProperties(bool on) {
+  if (Details == nullptr) {
+    if (!on) return;
+    // Made when first wanted, below the other panes.
+    Details = new TPropertiesPane(RightSide);
+    RightSide->addWidget(Details);
+  }
+  ShowPane(Details, on);
+  FillProperties();
+}
+
+void TWindowPanes::FillProperties() {
+  if (Details == nullptr || Details->isHidden()) return;
+  const TNode* folder = Host.CurrentFolder();
+  if (folder == nullptr || Host.Busy() || Host.Model->Scanning()) return Details->Clear();
+  Details->ShowFolder(*folder);
 }
 
 void TWindowPanes::BuildTreemap() {
@@ -60,6 +87,7 @@ void TWindowPanes::BuildTreemap() {
 
 void TWindowPanes::TreeClearing() {
   FilesList->Clear();
+  if (Details != nullptr) Details->Clear();
   // The groups name files by their place in the store, which the change may move.
   if (Dupes != nullptr) Dupes->Clear();
   Host.Model->SetCopies({});
@@ -69,11 +97,13 @@ void TWindowPanes::TreeClearing() {
 
 void TWindowPanes::TreeChanged() {
   FillFiles();
+  FillProperties();
   Map->TreeChanged(*Host.Folders);
 }
 
 void TWindowPanes::FolderChanged(TNode* node) {
   FillFiles();
+  FillProperties();
   Map->FolderSelected(node);
 }
 

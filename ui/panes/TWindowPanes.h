@@ -16,6 +16,7 @@ class QTreeView;
 namespace varnelok {
 
 class TFolderModel;
+class TPropertiesPane;
 class TTreemapPane;
 
 // What the panes get from the window. Non-owning: the window owns all of it.
@@ -53,6 +54,8 @@ class TWindowPanes : public QObject {
   QSplitter* RightSplitter() const { return RightSide; }
   TFilesPane* Files() const { return FilesList; }
   TTreemapPane* Treemap() const { return Map; }
+  // Null until View > Properties first shows it.
+  TPropertiesPane* Properties() const { return Details; }
   // Null until the first duplicate search has shown its groups.
   TDuplicatesPane* Duplicates() const { return Dupes; }
 
@@ -60,6 +63,7 @@ class TWindowPanes : public QObject {
   void ViewFiles(bool on);
   void ViewDetails(bool on);
   void ViewTreemap(bool on);
+  void ViewProperties(bool on);
   // The Discover menu's lists of files below the current folder, in the files pane, which
   // it turns on.
   enum class TDiscover { Largest, Newest, Oldest, HardLinked, Sparse };
@@ -88,11 +92,13 @@ class TWindowPanes : public QObject {
   TFilesPane* FilesList = nullptr;
   TTreemapPane* Map = nullptr;
   TDuplicatesPane* Dupes = nullptr;
+  TPropertiesPane* Details = nullptr;
   TWindowLayout PendingSplitters;
 
   void BuildTreemap();
   void ShowPane(QWidget* pane, bool on);
   void FillFiles();
+  void FillProperties();
 };
 
 }  // namespace varnelok
