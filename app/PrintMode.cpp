@@ -5,6 +5,7 @@
 #include "core/LargestFiles.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
+#include "core/snapshot/Growth.h"
 #include "platform/GlobExcluder.h"
 #include "platform/IcuCollator.h"
 #include "platform/RemoteCommand.h"
@@ -28,6 +29,13 @@ std::optional<std::string> ScanFilterOf(const TCommandLine& line, TGlobExcluder&
   }
   filter.Exclude = exclude.Empty() ? nullptr : &exclude;
   return std::nullopt;
+}
+
+std::string ScanOptionsOf(const TCommandLine& line) {
+  TGlobExcluder exclude;
+  TScanFilter filter;
+  if (ScanFilterOf(line, exclude, filter)) return {};
+  return ScanOptionsText(line.HardLinksOnce, line.OneFileSystem, exclude.Patterns());
 }
 
 bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, TTextOutput& text, TProgramState& state,

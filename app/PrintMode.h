@@ -19,6 +19,10 @@ struct TScanFilter;
 // patterns and must live as long as filter. Returns why the options are bad, or nothing.
 std::optional<std::string> ScanFilterOf(const TCommandLine& line, TGlobExcluder& exclude, TScanFilter& filter);
 
+// The command line's scan options as ScanOptionsText gives them, patterns of
+// --exclude-from files included; empty when they are bad.
+std::string ScanOptionsOf(const TCommandLine& line);
+
 // Scans the command line's directory into tree as the window would, with its scan options.
 // Returns false with a message on err when the scan options are bad or the scan ran out of
 // memory.

@@ -81,6 +81,8 @@ TSnapshotInfo SnapshotInfoOf(const TFolderTree& tree, const TProgramState& state
   info.RootName = IsRemoteAddress(line.Directory) ? std::string() : AbsoluteRoot(line.Directory);
   info.HardLinksOnce = line.HardLinksOnce;
   info.Filtered = state.Filtered;
+  info.HasScanOptions = true;
+  info.ScanOptions = ScanOptionsOf(line);
   return info;
 }
 
@@ -150,7 +152,7 @@ int RunPrintCompare(const TCommandLine& line, TFileSystem& fs, std::ostream& out
   TScanned scan;
   if (!ScanForText(line, fs, scan.Tree, scan.Text, scan.State, err) || !RootWasRead(scan.Tree, fs, err)) return 2;
   ShowGrowth(scan.Tree, saved);
-  const bool differ = FiltersDiffer(info, scan.State.Filtered, line.HardLinksOnce);
+  const bool differ = FiltersDiffer(info, ScanOptionsOf(line), scan.State.Filtered, line.HardLinksOnce);
   if (differ) {
     err << "varnelok: the saved scan was made with other scan options (what is excluded, other file systems, "
            "hard links counted once): the growth shows their difference too\n";

@@ -175,7 +175,16 @@ std::string GrowthSuffix(int64_t savedTime) { return " - Growth since " + Minute
 
 std::string SavedSuffix(int64_t savedTime) { return " - saved " + MinuteText(savedTime); }
 
-bool FiltersDiffer(const TSnapshotInfo& info, bool filtered, bool hardLinksOnce) {
+std::string ScanOptionsText(bool hardLinksOnce, bool oneFileSystem, const std::vector<std::string>& excludes) {
+  std::string text;
+  if (hardLinksOnce) text += "--hard-links=once\n";
+  if (oneFileSystem) text += "--one-file-system\n";
+  for (const std::string& pattern : excludes) text += "--exclude=" + pattern + "\n";
+  return text;
+}
+
+bool FiltersDiffer(const TSnapshotInfo& info, const std::string& now, bool filtered, bool hardLinksOnce) {
+  if (info.HasScanOptions) return info.ScanOptions != now;
   return info.Filtered != filtered || info.HardLinksOnce != hardLinksOnce;
 }
 

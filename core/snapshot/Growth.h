@@ -35,10 +35,16 @@ std::string SavedSuffix(int64_t savedTime);
 // it differ in what they left out or counted once: that difference shows as growth too.
 constexpr const char* FiltersDifferSuffix = " - filters differ";
 
-// Whether the saved scan that info describes and a scan with a filter on (filtered) that
-// counted hard links once or not differ so. Only the saved scan's own keys tell; a file
-// without them counts as unfiltered.
-bool FiltersDiffer(const TSnapshotInfo& info, bool filtered, bool hardLinksOnce);
+// The scan options of a scan as one text, for saved scans to record and compare: one line
+// each for counting hard links once, staying on one file system, and every pattern left
+// out, in order. Empty for a scan of everything.
+std::string ScanOptionsText(bool hardLinksOnce, bool oneFileSystem, const std::vector<std::string>& excludes);
+
+// Whether the saved scan that info describes and a scan with the options now (a
+// ScanOptionsText), which had a filter on (filtered) and counted hard links once or not,
+// differ so. Only the saved scan's own keys tell: its options where it has them, else
+// whether it was filtered; a file without them counts as unfiltered.
+bool FiltersDiffer(const TSnapshotInfo& info, const std::string& now, bool filtered, bool hardLinksOnce);
 
 // The folder of saved at the path of node below its tree's root; null when saved has none.
 const TNode* SavedFolder(const TFolderTree& saved, const TNode& node);

@@ -40,6 +40,8 @@ struct TSnapshotInfo {
   int64_t ObjectCount = -1;    // our own key: the scan's object count; -1 when absent
   bool HardLinksOnce = false;  // our own key: the scan counted files with several names once
   bool Filtered = false;       // our own key: the scan left something out or counted it once
+  bool HasScanOptions = false; // our own key: which scan options (ScanOptionsText) made it
+  std::string ScanOptions;
   std::string RootName;        // writing only: the root's name to write, when not its own
 };
 

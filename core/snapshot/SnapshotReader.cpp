@@ -165,6 +165,10 @@ class TReader : public TJsonReader {
         Info.HardLinksOnce = Scratch == "once";
       } else if (key == "filtered") {
         Info.Filtered = ReadFlag();
+      } else if (key == "scan_options") {
+        if (Peek() != '"') return SkipValue();
+        ReadString(Info.ScanOptions);
+        Info.HasScanOptions = true;
       } else {
         SkipValue();
       }

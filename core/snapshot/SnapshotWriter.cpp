@@ -360,6 +360,11 @@ bool WriteSnapshot(const TFolderTree& tree, const TSnapshotInfo& info, TByteSink
   if (info.ObjectCount >= 0) head.Field(",\"object_count\":", info.ObjectCount);
   if (info.HardLinksOnce) head.Text(",\"hard_links\":\"once\"");
   if (info.Filtered) head.Text(",\"filtered\":true");
+  if (info.HasScanOptions) {
+    head.Room(info.ScanOptions.size());
+    head.Text(",\"scan_options\":");
+    head.Name(info.ScanOptions);
+  }
   head.Text("},\n");
   if (!sink.Write(head.View().data(), head.View().size())) return false;
   if (const TNode* root = tree.First(); root != nullptr) {

@@ -295,6 +295,8 @@ TEST(SnapshotFileTest, GrowthSaysWhenTheFiltersDiffer) {
   } const cases[] = {
       {"excluded.json", {}, true},
       {"excluded.json", {"--exclude=a"}, false},
+      {"excluded.json", {"--exclude=b"}, true},
+      {"excluded.json", {"--exclude=a", "--exclude=b"}, true},
       {"once.json", {}, true},
       {"once.json", {"--hard-links=once"}, false},
       {"all.json", {"-x"}, true},

@@ -40,6 +40,11 @@ bool TSavedScans::ShowsGrowth() const { return SavedScan != nullptr && InGrowth(
 
 const TFolderTree* TSavedScans::Compared() const { return ShowsGrowth() ? SavedScan.get() : nullptr; }
 
+std::string TSavedScans::ShownOptions() const {
+  const TScanSettings& settings = Host.Runner->Settings();
+  return ScanOptionsText(settings.HardLinksOnce, settings.OneFileSystem, settings.Excludes);
+}
+
 bool TSavedScans::RootUnknown() const {
   return OpenedScan && !Host.Tree->Empty() && Host.Tree->First()->NameView().substr(0, 1) != "/";
 }
@@ -118,6 +123,11 @@ void TSavedScans::Save(const std::string& path) {
   info.HasDisk = state.Disk.ClusterSize > 0 && (!OpenedScan || ShownInfo.HasDisk);
   info.HardLinksOnce = Host.Runner->Settings().HardLinksOnce || (OpenedScan && ShownInfo.HardLinksOnce);
   info.Filtered = state.Filtered;
+  // A saved scan shown keeps the options it was made with; a scan here has the window's.
+  if (!OpenedScan) {
+    info.HasScanOptions = true;
+    info.ScanOptions = ShownOptions();
+  }
   info.Disk = state.Disk;
   info.ObjectCount = state.ObjectCount;
   // Named by its absolute path, so that the file still says where it was taken.
@@ -169,7 +179,10 @@ void TSavedScans::Compare(const std::string& path) {
     SavedScan = std::move(saved);
     SavedTime = info.Timestamp;
     // Left out or counted once by one scan and not the other: that shows as growth too.
-    const bool differ = FiltersDiffer(info, Host.State->Filtered, linksOnce || (OpenedScan && ShownInfo.HardLinksOnce));
+    const bool differ = OpenedScan && !ShownInfo.HasScanOptions
+                            ? info.Filtered != Host.State->Filtered || info.HardLinksOnce != ShownInfo.HardLinksOnce
+                            : FiltersDiffer(info, OpenedScan ? ShownInfo.ScanOptions : ShownOptions(), Host.State->Filtered,
+                                            linksOnce || (OpenedScan && ShownInfo.HardLinksOnce));
     ShowCaption(GrowthSuffix(SavedTime) + (differ ? FiltersDifferSuffix : ""));
   }
   if (!read) Host.ShowError(FromBytes(message));

@@ -80,6 +80,8 @@ class TSavedScans : public TWindowAction {
   TSnapshotInfo ShownInfo;                 // when the tree shown was taken, for saving it
 
   bool HasTree() const;
+  // The options of a scan here, as saved scans record them.
+  std::string ShownOptions() const;
   void ShowCaption(const std::string& suffix = {});
 };
 
