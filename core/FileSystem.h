@@ -64,8 +64,9 @@ struct TFileState {
   uint64_t Ino = 0;
 };
 
-// How a file opened for reading is about to be read.
-enum class TReadPattern : uint8_t { Whole, Blocks };
+// How a file opened for reading is about to be read: from start to end in many reads, a
+// few blocks of it, or all of it in one read (a small file, which needs no read-ahead).
+enum class TReadPattern : uint8_t { Whole, Blocks, Once };
 
 // The file system as the scan sees it. Handles are small non-negative integers. Every
 // method may be called from several threads at once.
@@ -95,7 +96,7 @@ class TFileSystem {
 
   // Reading files. Opens the file at path (names joined with "/") below the folder of
   // ancestor for reading, following no link on the way or at its end, and tells what it
-  // is. Whole: it is read from start to end (read-ahead); Blocks: a few blocks only.
+  // is; pattern says how it is about to be read.
   // Returns a handle that Close closes, or -1 with err set. The default reads nothing.
   virtual int OpenFile(int ancestor, std::string_view path, TReadPattern pattern, TFileState& state, int& err);
   // Reads up to bytes at offset of file into buffer. Returns the bytes read, 0 at the end,

@@ -296,7 +296,7 @@ int TLinuxFileSystem::OpenFile(int ancestor, std::string_view path, TReadPattern
     close(fd);
     return -1;
   }
-  if (state.Regular) {
+  if (state.Regular && pattern != TReadPattern::Once) {
     posix_fadvise(fd, 0, 0, pattern == TReadPattern::Whole ? POSIX_FADV_SEQUENTIAL : POSIX_FADV_RANDOM);
   }
   return fd;

@@ -189,7 +189,8 @@ class TReader {
     TFileState before;
     const bool all = whole || c.Size <= SmallFile;
     const std::string_view name = NameAt(*c.Folder, c.Offset);
-    const int file = Folder < 0 ? -1 : Fs.OpenFile(Folder, name, all ? TReadPattern::Whole : TReadPattern::Blocks, before, err);
+    const TReadPattern pattern = c.Size <= SmallFile ? TReadPattern::Once : whole ? TReadPattern::Whole : TReadPattern::Blocks;
+    const int file = Folder < 0 ? -1 : Fs.OpenFile(Folder, name, pattern, before, err);
     if (file < 0) {
       c.State = Unreadable;
       c.Hash[0] = static_cast<uint64_t>(err);

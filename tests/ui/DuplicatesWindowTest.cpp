@@ -69,6 +69,7 @@ TEST(DuplicatesWindowTest, SearchShowsGroupsAndCopiesAndTrashChecksBytesFirst) {
   ASSERT_NE(pane, nullptr);
   EXPECT_FALSE(pane->isHidden());
   const TDuplicatesModel& groups = *pane->Model();
+  QAbstractItemModelTester tester(pane->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   ASSERT_EQ(groups.rowCount(), 2);
   EXPECT_EQ(Cell(groups, 0, TDuplicatesModel::ColumnCopies), "3");
   const QModelIndex first = groups.index(0, 0);
