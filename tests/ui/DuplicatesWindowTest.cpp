@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -64,6 +65,7 @@ TEST(DuplicatesWindowTest, SearchShowsGroupsAndCopiesAndTrashChecksBytesFirst) {
   f.Start(t.Path);
   EXPECT_EQ(f.Form->Panes().Duplicates(), nullptr);   // nothing of it until asked
 
+  EXPECT_TRUE(f.Form->findChild<QMenu*>("DiscoverMenu")->actions().contains(f.Form->Action("DuplicateFilesItem")));
   f.Trigger("DuplicateFilesItem");
   TDuplicatesPane* pane = f.Form->Panes().Duplicates();
   ASSERT_NE(pane, nullptr);

@@ -41,8 +41,6 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewFiles(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewDetails(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewTreemap(a.isChecked()); }},
-      {"ViewMenu", "&View", "DuplicateFilesItem", "&Duplicate Files", "", 0, 0,
-       [](TMainForm& f, QAction&) { f.Duplicates().Search(f.CurrentFolder()); }},
       {"ViewMenu", "&View", "ViewProperties", "&Properties", "", 0, CheckableItem,
        [](TMainForm& f, QAction& a) { f.Panes().ViewProperties(a.isChecked()); }},
       {"DiscoverMenu", "&Discover", "DiscoverLargest", "&Largest Files", "", 0, 0,
@@ -55,6 +53,8 @@ const std::vector<TMenuRow>& MainMenuTable() {
        [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::HardLinked); }},
       {"DiscoverMenu", "&Discover", "DiscoverSparse", "&Sparse Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Sparse); }},
+      {"DiscoverMenu", "&Discover", "DuplicateFilesItem", "&Duplicate Files", "", 0, 0,
+       [](TMainForm& f, QAction&) { f.Duplicates().Search(f.CurrentFolder()); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
   };
   return table;
