@@ -204,6 +204,12 @@ TEST(FilesPaneTest, PropertiesOfTheFolderAndTheFile) {
   EXPECT_EQ(pane->Value("Permissions"), "-rw----r--");
   EXPECT_EQ(pane->Value("Links"), "1");
   EXPECT_EQ(pane->Value("Size"), "1000 bytes");
+  // The files pane's own columns of owner and permissions.
+  EXPECT_EQ(f.Files().headerData(TFilesModel::ColumnOwner, Qt::Horizontal), "Owner");
+  EXPECT_EQ(f.Files().data(f.Files().index(row, TFilesModel::ColumnOwner)), pane->Value("Owner"));
+  EXPECT_EQ(f.Files().data(f.Files().index(row, TFilesModel::ColumnPermissions)), "-rw----r--");
+  f.Form->FilesPane()->View()->sortByColumn(TFilesModel::ColumnPermissions, Qt::AscendingOrder);
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName).front(), "small");   // 0604, the fewest bits
 }
 
 TEST(FilesPaneTest, WindowLayoutIsRemembered) {

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/FileModes.h"
 #include "core/Scan.h"
+#include "core/discover/Statistics.h"
+#include "platform/OwnerNames.h"
 #include "core/treemap/FileTypes.h"
 #include "ui/BytesText.h"
 
@@ -34,7 +37,10 @@ QString KindText(const TFileEntry& entry) {
 
 }  // namespace
 
-TFilesModel::TFilesModel(const TCollator& collator, QObject* parent) : QAbstractTableModel(parent), Collator(collator) {}
+TFilesModel::TFilesModel(const TCollator& collator, QObject* parent)
+    : QAbstractTableModel(parent), Collator(collator), Names(std::make_unique<TSystemOwnerNames>()) {}
+
+TFilesModel::~TFilesModel() = default;
 
 int TFilesModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(ShowingChanges ? Changes.size() : Rows.size());
@@ -79,13 +85,15 @@ QVariant TFilesModel::data(const QModelIndex& index, int role) const {
     case ColumnName: return FromBytes(Largest ? std::string_view(Paths[static_cast<size_t>(index.row())]) : ref.Entry.Name);
     case ColumnModified: return QDateTime::fromSecsSinceEpoch(ref.Entry.Mtime).toString("yyyy-MM-dd HH:mm");
     case ColumnKind: return KindText(ref.Entry);
+    case ColumnOwner: return FromBytes(UserLabel(*Names, ref.Entry.Uid));
+    case ColumnPermissions: return QString::fromStdString(ModeText(ref.Entry.Mode));
     default: return {};
   }
 }
 
 QVariant TFilesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const Titles[] = {"Size", "Name", "Last Modified", "Kind"};
+  static const char* const Titles[] = {"Size", "Name", "Last Modified", "Kind", "Owner", "Permissions"};
   return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
 }
 
@@ -188,6 +196,13 @@ void TFilesModel::SortRows() {
   switch (SortColumn) {
     case ColumnSize: by([&](size_t a, size_t b) { return Rows[a].Measured < Rows[b].Measured; }); break;
     case ColumnModified: by([&](size_t a, size_t b) { return Rows[a].Entry.Mtime < Rows[b].Entry.Mtime; }); break;
+    case ColumnOwner: {
+      std::vector<std::string> owners(Rows.size());
+      for (size_t i = 0; i < Rows.size(); ++i) owners[i] = UserLabel(*Names, Rows[i].Entry.Uid);
+      by([&](size_t a, size_t b) { return owners[a] < owners[b]; });
+      break;
+    }
+    case ColumnPermissions: by([&](size_t a, size_t b) { return Rows[a].Entry.Mode < Rows[b].Entry.Mode; }); break;
     case ColumnKind: {
       std::vector<std::string_view> kinds(Rows.size());
       for (size_t i = 0; i < Rows.size(); ++i) kinds[i] = KindName(Rows[i].Entry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,19 +11,23 @@
 
 namespace varnelok {
 
+class TOwnerNames;
+
 // The non-folder entries of one folder, or the largest ones anywhere below it, as a table:
-// size (the label prefix of the display mode), name, last modified, kind. The rows point
+// size (the label prefix of the display mode), name, last modified, kind, owner and
+// permissions (as ls -l writes them). The rows point
 // into the folder store: Clear must run before the store's nodes go away. In the growth
 // view it lists a folder's files that are new, gone or changed instead, with their change
 // in the size column.
 class TFilesModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  enum TColumn { ColumnSize, ColumnName, ColumnModified, ColumnKind, ColumnCount };
+  enum TColumn { ColumnSize, ColumnName, ColumnModified, ColumnKind, ColumnOwner, ColumnPermissions, ColumnCount };
   // How many entries "largest below" lists.
   static constexpr size_t LargestCount = 200;
 
   explicit TFilesModel(const TCollator& collator, QObject* parent = nullptr);
+  ~TFilesModel() override;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -52,6 +57,7 @@ class TFilesModel : public QAbstractTableModel {
 
  private:
   const TCollator& Collator;
+  std::unique_ptr<TOwnerNames> Names;
   const TNode* Shown = nullptr;
   int32_t ShowType = ShowBytes;
   bool Largest = false;
