@@ -28,7 +28,7 @@ enum : uint8_t {
   NodeLoop = 8,         // a bind mount of one of its own ancestors
   NodeUnmeasured = 16,  // listed, but some entries' sizes could not be read (Error says why)
   NodeMountPoint = 32,  // the root of a mounted file system
-  NodeIncomplete = 64,  // on the root: the walk ran out of memory and stopped
+  NodeIncomplete = 64,  // the walk of the folder did not finish (stopped, or out of memory)
   NodeTouched = 128,    // scratch mark of routines that change totals
   NodeNotWalked = NodeExcluded | NodeOtherFs | NodeKernelFs | NodeLoop,
 };

@@ -54,7 +54,13 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
   result.ObjectCount = progress.ObjectCount.load();
   result.Aborted = progress.Abort.load();
   result.OutOfMemory = (root->Flags & NodeIncomplete) != 0;
-  if (result.Aborted) return result;
+  if (result.Aborted) {
+    // What was walked is shown, marked as such; the status stays as it was.
+    FinishStoppedWalk(*root, state.ShowType);
+    env.Out.SetCaption(TreeCaption(path, state) + IncompleteSuffix);
+    env.Out.ExpandRoot(*root);
+    return result;
+  }
 
   env.Out.SetStatusText(0, "Free Space: " + std::to_string(state.Disk.FreeBytes / 1024 / 1024) + " MB");
   state.ObjectCount = result.ObjectCount;

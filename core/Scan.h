@@ -39,6 +39,8 @@ struct TProgramState {
 
 // The caption suffix that marks figures made with a filter on.
 constexpr const char* FilteredSuffix = " - filtered";
+// The caption suffix of a tree whose scan was stopped before its end.
+constexpr const char* IncompleteSuffix = " - incomplete";
 
 // The window caption for the tree shown: ScanCaption, and FilteredSuffix when filtered.
 std::string TreeCaption(const std::string& directory, const TProgramState& state);
@@ -129,6 +131,11 @@ void CountLinksOnce(std::vector<THardLink>& links, int32_t measure, int32_t show
 // Counts every file with several names in the tree once, as CountLinksOnce, after the tree
 // has changed (a folder rescanned or removed): earlier marks are undone first.
 void CountHardLinksOnce(TFolderTree& tree, int32_t showType);
+
+// After a walk below root that stopped before its end: every folder whose walk did not
+// finish is marked NodeIncomplete, given the totals of what was walked below it, and
+// labelled for showType.
+void FinishStoppedWalk(TNode& root, int32_t showType);
 
 // Relabels node and every node below it with its share of its parent in percent.
 void PercentLabels(TNode& node);

@@ -268,13 +268,15 @@ class TWalk {
   }
 
   // The call of worker self has not come back: its folder is finished as one that does not
-  // answer, with what its listing delivered before, and another worker takes its place.
-  // The thread is left behind, holding its reference to the parent folder for good.
+  // answer, with what its listing delivered before, and another worker takes its place;
+  // in a walk that was stopped, the folder just stays unfinished. The thread is left
+  // behind, holding its reference to the parent folder for good.
   void GiveUpWorker(size_t self) {
     TWorkerSlot& slot = Slots[self];
     slot.Abandoned = true;
     TNode* node = slot.Task.Node;
-    SetError(node, ETIMEDOUT);
+    const bool stopped = Progress.Abort.load();
+    if (!stopped) SetError(node, ETIMEDOUT);
     if (slot.Watch->Listing && slot.Sink != nullptr) {
       const auto& sink = static_cast<const TFolderSink&>(*slot.Sink);
       Progress.ObjectCount.fetch_add(sink.Entries, std::memory_order_relaxed);
@@ -283,7 +285,7 @@ class TWalk {
       node->Entries = static_cast<int64_t>(node->FileCount);
       node->Newest = std::max(node->Newest, sink.Newest);
     }
-    Finish(node);
+    if (!stopped) Finish(node);
     // The one that takes over starts before this one counts as gone, so the walk never
     // looks finished while folders wait.
     if (Outstanding.fetch_sub(1) == 1) {
@@ -522,6 +524,31 @@ TCrewShape CrewShape(const TScanOptions& options, int budget) {
 }
 
 }  // namespace
+
+void FinishStoppedWalk(TNode& root, int32_t showType) {
+  // The folders not finished are those without a label; their parents are not finished
+  // either, so they hang together below the root. Children first, each adding what it
+  // holds to its parent, which finished children have done already.
+  std::vector<std::pair<TNode*, bool>> stack{{&root, false}};
+  while (!stack.empty()) {
+    auto [node, childrenDone] = stack.back();
+    stack.pop_back();
+    if (!childrenDone) {
+      stack.push_back({node, true});
+      for (uint32_t i = 0; i < node->ChildCount; ++i) {
+        if (!node->Children[i]->HasData) stack.push_back({node->Children[i], false});
+      }
+      continue;
+    }
+    node->Flags |= NodeIncomplete;
+    SetSizeData(*node, node->Size, showType);
+    if (TNode* parent = node->Parent) {
+      parent->Size = AddSizes(parent->Size, node->Size);
+      parent->Entries += node->Entries;
+      parent->Newest = std::max(parent->Newest, node->Newest);
+    }
+  }
+}
 
 int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, const TScanOptions& options,
                    TScanProgress& progress) {

@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -100,9 +102,12 @@ void TScanRunner::Finish() {
 
 void TScanRunner::ShowCount(int64_t count) { Host.Panels[1]->setText(QString::number(count) + " Objects"); }
 
-void TScanRunner::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk) {
+void TScanRunner::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk,
+                          bool stoppable) {
   TScanProgress progress;
   Begin(progress.Abort);
+  // No Stop button: it would widen the status bar, and so the window, for good.
+  Stoppable = MenusOpen = stoppable;
   const std::unique_ptr<TScanOutput> output = Host.Output();
   TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
   TScanOptions options;
@@ -122,6 +127,7 @@ void TScanRunner::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&,
   struct TEnd {
     TScanRunner& Runner;
     ~TEnd() {
+      Runner.Stoppable = Runner.MenusOpen = false;
       Runner.Finish();
       emit Runner.WalkEnded();
     }
@@ -212,9 +218,13 @@ bool TScanRunner::eventFilter(QObject* watched, QEvent* event) {
           QApplication::widgetAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()) == StopButton;
       if (onButton) return QObject::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        QApplication::activePopupWidget() == nullptr) {
       Stop();
       return true;
+    }
+    if (MenusOpen && (qobject_cast<QMenuBar*>(watched) != nullptr || qobject_cast<QMenu*>(watched) != nullptr)) {
+      return QObject::eventFilter(watched, event);
     }
   }
   if (Busy && IsUserInput(event->type())) {

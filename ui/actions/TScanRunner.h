@@ -56,8 +56,11 @@ class TScanRunner : public QObject {
 
   bool Running() const { return Busy; }
 
-  // Runs walk on this thread with the count shown from shownBase on.
-  void RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk);
+  // Runs walk on this thread with the count shown from shownBase on. A stoppable walk
+  // stops on Esc or an item of the menu bar that calls Stop: the menu bar and its menus
+  // take input meanwhile, so the caller disables what else they hold.
+  void RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk,
+               bool stoppable = false);
   // Runs work on another thread, with status panel 0 showing status and panel 1 the
   // entries of progress done so far; the panels get their texts back at the end. An error
   // work throws is raised here again, after End.
@@ -99,6 +102,7 @@ class TScanRunner : public QObject {
   bool Busy = false;
   bool CloseAfterScan = false;
   bool Stoppable = false;
+  bool MenusOpen = false;   // the menu bar takes input during the work
   QPushButton* StopButton = nullptr;
   std::atomic<bool>* AbortFlag = nullptr;   // stops the work running
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> HeldInput;

@@ -11,6 +11,7 @@
 #include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/THistoryActions.h"
 #include "ui/actions/TRemoteFolders.h"
+#include "ui/actions/TScanRunner.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
 #include "ui/panes/TWindowPanes.h"
@@ -32,6 +33,7 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"FileMenu", "&File", "RemoteFolderItem", "Select &Remote Folder...", "", 0, 0, [](TMainForm& f, QAction&) { f.RemoteFolders().OpenClick(); }},
       {"FileMenu", "&File", "N1", nullptr, "", 0, 0, nullptr},
       {"FileMenu", "&File", "FileExitItem", "&Exit", "Alt+X", 0, 0, [](TMainForm& f, QAction&) { f.FileExit(); }},
+      {"FileMenu", "&File", "StopScanItem", "S&top Scan", "", 0, 0, [](TMainForm& f, QAction&) { f.Runner().Stop(); }},
       {"Sortby", "&Sort by", "Sort1", "&Name", "", 1, 2, [](TMainForm& f, QAction& a) { f.Sort1Click(a); }},
       {"Sortby", "&Sort by", "Sort2", "&Size", "", 2, 2, [](TMainForm& f, QAction& a) { f.Sort1Click(a); }},
       {"Show", "S&how", "Show1", "&Bytes", "", 1, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},

@@ -38,12 +38,12 @@ TFolderModel::TFolderModel(TFolderTree& tree, QObject* parent)
 }
 
 const QIcon& TFolderModel::IconOf(const TNode& node) const {
-  if (node.Error == 0) return FolderIcon;
+  if (node.Error == 0) return (node.Flags & NodeIncomplete) != 0 ? WarningIcon : FolderIcon;
   return (node.Flags & NodeUnmeasured) != 0 ? WarningIcon : LockedIcon;
 }
 
 QString TFolderModel::ToolTipOf(const TNode& node) const {
-  if (node.Error == 0) return {};
+  if (node.Error == 0) return (node.Flags & NodeIncomplete) != 0 ? QString("Not finished: the scan stopped before its end") : QString();
   const std::string reason = ErrorText(node.Error);
   const QString text = QString::fromLocal8Bit(reason.data(), static_cast<qsizetype>(reason.size()));
   return ((node.Flags & NodeUnmeasured) != 0 ? "Some entries cannot be measured: " : "Cannot be read: ") + text;
@@ -118,7 +118,7 @@ QVariant TFolderModel::data(const QModelIndex& index, int role) const {
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
   }
   if (role == Qt::DecorationRole) return IconOf(node);
-  if (role == Qt::ToolTipRole && node.Error != 0) return ToolTipOf(node);
+  if (role == Qt::ToolTipRole && (node.Error != 0 || (node.Flags & NodeIncomplete) != 0)) return ToolTipOf(node);
   if (role == NameRole) return QString::fromUtf8(node.Name, static_cast<qsizetype>(node.NameLen));
   return {};
 }

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 #include <unistd.h>
 
 #include "ui/About/TAboutBox.h"
@@ -117,6 +120,10 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
           [this] { Action("RecordHistoryItem")->setChecked(HistoryWork->Recorded()); });
+  // Stop Scan is in the File menu only while a scan runs (TScanMenus).
+  if (QAction* stop = Action("StopScanItem")) {
+    if (auto* file = qobject_cast<QMenu*>(stop->parent())) file->removeAction(stop);
+  }
   RunCommand([this] { FormCreate(); });
 }
 
@@ -402,6 +409,41 @@ void TMainForm::ReportUnreadableRoot() {
   ShowErrorBox(this, FromBytes(text));
 }
 
+namespace {
+
+// While a scan runs, the menu bar offers Stop Scan, at the end of the File menu, and
+// nothing else; afterwards every item is as it was and Stop Scan is gone.
+class TScanMenus {
+ public:
+  TScanMenus(QMenuBar& bar, QAction* stop) : Stop(stop) {
+    for (QMenu* menu : bar.findChildren<QMenu*>()) {
+      for (QAction* item : menu->actions()) {
+        if (item->isEnabled() && !item->isSeparator()) {
+          item->setEnabled(false);
+          Disabled.push_back(item);
+        }
+        if (item->objectName() == "FileExitItem") File = menu;
+      }
+    }
+    if (File && Stop) File->addAction(Stop);
+  }
+  ~TScanMenus() {
+    for (QAction* item : Disabled) {
+      if (item) item->setEnabled(true);
+    }
+    if (File && Stop) File->removeAction(Stop);
+  }
+  TScanMenus(const TScanMenus&) = delete;
+  TScanMenus& operator=(const TScanMenus&) = delete;
+
+ private:
+  std::vector<QPointer<QAction>> Disabled;
+  QPointer<QAction> Stop;
+  QPointer<QMenu> File;
+};
+
+}  // namespace
+
 void TMainForm::ScanDirectory() {
   if (IsScanning()) return;
   // A scan shows the directory as it is now: no saved scan, no growth view.
@@ -413,9 +455,12 @@ void TMainForm::ScanDirectory() {
                          Folders.First()->NameView() == DirectoryPath;
   const TTreePlace place = keepPlace ? SaveTreePlace(*TreeView, *FolderModel) : TTreePlace();
   bool outOfMemory = false;
-  ScanRunner->RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
-    outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
-  });
+  {
+    const TScanMenus menus(*menuBar(), Action("StopScanItem"));
+    ScanRunner->RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
+      outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
+    }, true);
+  }
   if (keepPlace && !ScanRunner->Closing() && !FolderModel->Scanning()) RestoreTreePlace(*TreeView, *FolderModel, place);
   // Once input flows again, so that the box can be answered; what the user did during
   // the scan follows it.
