@@ -10,7 +10,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolTip>
 #include <QTreeView>
 #include <algorithm>
 #include <exception>
@@ -25,6 +24,7 @@
 #include "ui/Resources.h"
 #include "platform/RemoteCommand.h"
 #include "ui/actions/TDuplicateFinder.h"
+#include "ui/actions/TCleanups.h"
 #include "ui/actions/THistoryActions.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TRemoteFolders.h"
@@ -32,6 +32,7 @@
 #include "ui/actions/TScanRunner.h"
 #include "ui/main/MainMenus.h"
 #include "ui/main/TExpandAll.h"
+#include "ui/main/TFolderView.h"
 #include "ui/main/ScanSettings.h"
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
@@ -77,25 +78,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
     // A saved scan marks what could not be read, but keeps no reason.
     return ShowsSavedScan() ? std::string("the saved scan does not say why") : Services.Fs->ErrorText(err);
   });
-  TreeView = new QTreeView(this);
-  TreeView->setObjectName("Tree");
-  TreeView->setModel(FolderModel);
-  TreeView->setHeaderHidden(true);
-  TreeView->header()->setStretchLastSection(true);
-  TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TreeView->setIndentation(19);
-  TreeView->setRootIsDecorated(true);
-  TreeView->setItemsExpandable(true);
-  TreeView->setDragEnabled(false);
-  TreeView->setSortingEnabled(false);
-  TreeView->setUniformRowHeights(true);
-  TreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  TreeView->setContextMenuPolicy(Qt::PreventContextMenu);
-  // The selection is shown only while the tree has the focus.
-  QPalette palette = TreeView->palette();
-  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
-  TreeView->setPalette(palette);
+  TreeView = new TFolderView(*FolderModel, this);
   TreeView->installEventFilter(this);
   TreeView->viewport()->installEventFilter(this);
   connect(TreeView, &QTreeView::expanded, this, [this](const QModelIndex& index) { TreeExpanding(index); });
@@ -117,6 +100,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
 
   BuildActions();
   Popup = BuildMenus(*this);
+  AddCleanupMenus();
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
           [this] { Action("RecordHistoryItem")->setChecked(HistoryWork->Recorded()); });
@@ -192,13 +176,32 @@ void TMainForm::BuildActions() {
   connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
   HistoryWork = new THistoryActions(ActionHost(), *Scans, *Services.Timer, [this] { return DirectoryPath; },
                                     [this] { return Folders.Empty() ? nullptr : CurrentFolder(); }, this);
+  Cleaning = new TCleanups(ActionHost(), *FileWork, this);
   Remote = new TRemoteFolders(ActionHost(), *Scans, this);
   connect(Scans, &TSavedScans::Opened, Remote, &TRemoteFolders::Leave);
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork, Remote}) {
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork, Cleaning, Remote}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
   }
+}
+
+void TMainForm::AddCleanupMenus() {
+  const auto folders = [this](TNode* node) {
+    std::vector<TCleanupItem> items;
+    if (node == nullptr) return items;
+    for (TNode* folder : FileWork->SelectionWith(node)) items.push_back({DesktopPath(NodePath(*folder)), true});
+    return items;
+  };
+  Cleaning->AddMenu(*menuBar(), "Help1", [this, folders] { return folders(CurrentFolder()); });
+  Cleaning->AddTo(*Popup, [this, folders] { return folders(SelectedNode); });
+  TFilesPane* pane = FilesPane();
+  Cleaning->AddTo(*pane->ContextMenu(), [this, pane] {
+    std::vector<TCleanupItem> items;
+    if (pane->CurrentRow() < 0 || pane->Model()->ChangesShown()) return items;
+    for (int row : pane->RowsWith(pane->CurrentRow())) items.push_back({DesktopPath(pane->Model()->FullPath(row)), false});
+    return items;
+  });
 }
 
 void TMainForm::BuildPanes() {
@@ -300,6 +303,7 @@ void TMainForm::FormCreate() {
   PaneSet->ApplyLayout(ReadWindowLayout(*RegFile));
   ScanStored = RegFile->HasSection("Scan");
   ScanRunner->SetSettings(ReadScanSettings(*RegFile));
+  Cleaning->Load(*RegFile);
 }
 
 void TMainForm::FormClose() {
@@ -315,6 +319,7 @@ void TMainForm::FormClose() {
   const TWindowLayout now = PaneSet->Layout();
   if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
   if (ScanStored) WriteScanSettings(*RegFile, ScanRunner->Settings());
+  Cleaning->Store(*RegFile);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
 
@@ -557,25 +562,6 @@ void TMainForm::ArmFolder(const QModelIndex& index) {
   }
 }
 
-void TMainForm::ShowFolderTip(QHelpEvent* event) {
-  const QModelIndex index = TreeView->indexAt(event->pos());
-  const TNode* node = TFolderModel::NodeOf(index);
-  if (node == nullptr) {
-    QToolTip::hideText();
-    return;
-  }
-  // The path, and the whole label when the view had to cut it.
-  QString tip = FromBytes(NodePath(*node));
-  const QString label = FolderModel->data(index.siblingAtColumn(TFolderModel::ColumnLabel)).toString();
-  const QRect cell = TreeView->visualRect(index.siblingAtColumn(TFolderModel::ColumnLabel));
-  const int room = cell.width() - TreeView->iconSize().width() - 8;
-  if (TreeView->fontMetrics().horizontalAdvance(label) > room) tip = label + "\n" + tip;
-  // And why it could not be read, where that is so.
-  const QString problem = FolderModel->data(index.siblingAtColumn(TFolderModel::ColumnLabel), Qt::ToolTipRole).toString();
-  if (!problem.isEmpty()) tip += "\n" + problem;
-  QToolTip::showText(event->globalPos(), tip, TreeView->viewport(), cell);
-}
-
 void TMainForm::ShowPopup(const QPoint& global) {
   if (AutoPopup) Popup->popup(global);
 }
@@ -619,10 +605,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       ShowPopup(mouse->globalPosition().toPoint());
       return true;
     }
-  }
-  if (watched == TreeView->viewport() && event->type() == QEvent::ToolTip) {
-    ShowFolderTip(static_cast<QHelpEvent*>(event));
-    return true;
   }
   if (watched == TreeView && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);

@@ -12,7 +12,6 @@
 
 class QLabel;
 class QMenu;
-class QHelpEvent;
 class QSplitter;
 class QTreeView;
 
@@ -21,6 +20,7 @@ namespace varnelok {
 struct TActionHost;
 class TAboutBox;
 class TDuplicateFinder;
+class TCleanups;
 class THistoryActions;
 class TFileActions;
 class TRemoteFolders;
@@ -97,6 +97,7 @@ class TMainForm : public QMainWindow {
   TScanRunner& Runner() const { return *ScanRunner; }
   TSavedScans& SavedScans() const { return *Scans; }
   TFileActions& FileActions() const { return *FileWork; }
+  TCleanups& Cleanups() const { return *Cleaning; }
   TRemoteFolders& RemoteFolders() const { return *Remote; }
   TDuplicateFinder& Duplicates() const { return *Finder; }
   THistoryActions& History() const { return *HistoryWork; }
@@ -149,6 +150,7 @@ class TMainForm : public QMainWindow {
   TScanRunner* ScanRunner = nullptr;
   TSavedScans* Scans = nullptr;
   TFileActions* FileWork = nullptr;
+  TCleanups* Cleaning = nullptr;
   TRemoteFolders* Remote = nullptr;
   TDuplicateFinder* Finder = nullptr;
   THistoryActions* HistoryWork = nullptr;
@@ -156,6 +158,7 @@ class TMainForm : public QMainWindow {
 
   void BuildActions();
   void BuildPanes();
+  void AddCleanupMenus();
   // What an action gets from the window.
   TActionHost ActionHost();
   // The error box when the scanned directory itself could not be read.
@@ -172,7 +175,6 @@ class TMainForm : public QMainWindow {
   void ArmFolder(const QModelIndex& index);
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
-  void ShowFolderTip(QHelpEvent* event);
 };
 
 }  // namespace varnelok
