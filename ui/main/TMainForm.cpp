@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +16,10 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 #include <unistd.h>
 
@@ -37,9 +43,13 @@
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
 #include "ui/main/TreePlace.h"
+#include "ui/main/RecentFolders.h"
+#include "platform/RemoteCommand.h"
+#include "core/TextReport.h"
 #include "ui/main/WindowLayout.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"
+#include "ui/panes/TStartScreen.h"
 #include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
@@ -85,6 +95,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { emit CurrentFolderChanged(TFolderModel::NodeOf(current)); });
   BuildPanes();
+  BuildStartScreen();
   ExpandJob = new TExpandAll(*TreeView, *FolderModel, this);
   connect(this, &TMainForm::TreeClearing, ExpandJob, &TExpandAll::Cancel);
 
@@ -100,6 +111,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
 
   BuildActions();
   Popup = BuildMenus(*this);
+  BuildRecentMenu();
   AddCleanupMenus();
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
@@ -301,6 +313,8 @@ void TMainForm::FormCreate() {
   CheckItem("Show", ProgramState.ShowType);
   LayoutStored = RegFile->HasSection("Window");
   PaneSet->ApplyLayout(ReadWindowLayout(*RegFile));
+  RecentStored = RegFile->HasSection("Recent");
+  RecentList = ReadRecentFolders(*RegFile);
   ScanStored = RegFile->HasSection("Scan");
   ScanRunner->SetSettings(ReadScanSettings(*RegFile));
   Cleaning->Load(*RegFile);
@@ -319,6 +333,7 @@ void TMainForm::FormClose() {
   const TWindowLayout now = PaneSet->Layout();
   if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
   if (ScanStored) WriteScanSettings(*RegFile, ScanRunner->Settings());
+  if (RecentStored || !RecentList.empty()) WriteRecentFolders(*RegFile, RecentList);
   Cleaning->Store(*RegFile);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
@@ -467,11 +482,116 @@ void TMainForm::ScanDirectory() {
     }, true);
   }
   if (keepPlace && !ScanRunner->Closing() && !FolderModel->Scanning()) RestoreTreePlace(*TreeView, *FolderModel, place);
+  // A folder that could be read goes first in File > Recent Folders.
+  if (!ScanRunner->Closing() && !Folders.Empty() && !FolderModel->Scanning() && Folders.First()->Error == 0) {
+    AddRecentFolder(RecentList, IsRemoteAddress(DirectoryPath) ? DirectoryPath : DesktopPath(DirectoryPath));
+  }
   // Once input flows again, so that the box can be answered; what the user did during
   // the scan follows it.
   if (!ScanRunner->Closing()) ReportUnreadableRoot();
   ScanRunner->End();
   if (outOfMemory) ShowErrorBox(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
+}
+
+void TMainForm::BuildRecentMenu() {
+  QMenu* file = menuBar()->findChild<QMenu*>("FileMenu", Qt::FindDirectChildrenOnly);
+  QAction* before = Action("N1");
+  if (file == nullptr || before == nullptr) return;
+  RecentMenu = new QMenu("Recent &Folders", file);
+  RecentMenu->setObjectName("RecentFolders");
+  RecentMenu->menuAction()->setObjectName("RecentFoldersItem");
+  file->insertMenu(before, RecentMenu);
+  connect(file, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+}
+
+void TMainForm::FillRecentMenu() {
+  RecentMenu->clear();
+  RecentMenu->menuAction()->setEnabled(!RecentList.empty());
+  for (const std::string& path : RecentList) {
+    QAction* item = RecentMenu->addAction(FromBytes(PrintableText(path)).replace('&', "&&"));
+    connect(item, &QAction::triggered, this, [this, path] {
+      ScanChosen(path);
+    });
+  }
+}
+
+void TMainForm::BuildStartScreen() {
+  StartScreen = new TStartScreen(TreeView->viewport());
+  connect(StartScreen, &TStartScreen::Chosen, this, [this](const std::string& path) { ScanChosen(path); });
+  connect(this, &TMainForm::TreeClearing, StartScreen, &QWidget::hide);
+  connect(this, &TMainForm::TreeChanged, this, &TMainForm::ShowStartScreen);
+  if (Services.Mounts) {
+    StartScreen->SetMounts(Services.Mounts());
+  } else {
+    // statvfs of a mount that does not answer would hold the window: the list is made on a
+    // thread of its own, which may outlive the window, and looked for on a timer.
+    struct TMade {
+      std::mutex Lock;
+      bool Done = false;
+      std::vector<TMount> Mounts;
+    };
+    auto made = std::make_shared<TMade>();
+    std::thread([made] {
+      std::vector<TMount> mounts = MountedFileSystems();
+      const std::lock_guard<std::mutex> guard(made->Lock);
+      made->Mounts = std::move(mounts);
+      made->Done = true;
+    }).detach();
+    auto* poll = new QTimer(StartScreen);
+    connect(poll, &QTimer::timeout, StartScreen, [made, poll, screen = StartScreen] {
+      const std::lock_guard<std::mutex> guard(made->Lock);
+      if (!made->Done) return;
+      screen->SetMounts(made->Mounts);
+      poll->deleteLater();
+    });
+    poll->start(50);
+  }
+  setAcceptDrops(true);
+  ShowStartScreen();
+}
+
+void TMainForm::ShowStartScreen() {
+  StartScreen->setGeometry(TreeView->viewport()->rect());
+  StartScreen->setVisible(Folders.Empty() && !FolderModel->Scanning() && (ScanRunner == nullptr || !IsScanning()));
+}
+
+void TMainForm::ScanChosen(const std::string& path) {
+  RunCommand([&] {
+    if (IsScanning() || path.empty()) return;
+    DirectoryPath = path;
+    ScanDirectory();
+  });
+}
+
+namespace {
+
+// The folder a drag carries: the first local file URL's exact bytes, when it names a folder.
+std::string DroppedFolder(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) return {};
+  const QUrl url = data->urls().front();
+  if (!url.isLocalFile()) return {};
+  const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+  struct stat st;
+  if (path.isEmpty() || stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  return path.toStdString();
+}
+
+}  // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFolder(event->mimeData()).empty() && !IsScanning()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const std::string folder = DroppedFolder(event->mimeData());
+  if (folder.empty()) return event->ignore();
+  event->acceptProposedAction();
+  // The scan runs after the drop has ended, so the desktop's drag is not held.
+  QTimer::singleShot(0, this, [this, folder] { ScanChosen(folder); });
 }
 
 bool TMainForm::LeftClassicLayout() const {
@@ -598,6 +718,7 @@ void TMainForm::TrashClick(QAction&) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TreeView->viewport() && event->type() == QEvent::Resize && StartScreen != nullptr) ShowStartScreen();
   if (watched == TreeView->viewport() && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     TreeMouseUp(mouse->button(), mouse->position().toPoint());

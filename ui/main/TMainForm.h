@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Scan.h"
 #include "platform/IcuCollator.h"
@@ -102,6 +103,9 @@ class TMainForm : public QMainWindow {
   TDuplicateFinder& Duplicates() const { return *Finder; }
   THistoryActions& History() const { return *HistoryWork; }
   TWindowPanes& Panes() const { return *PaneSet; }
+  // File > Recent Folders: the folders scanned last, kept in [Recent].
+  const std::vector<std::string>& RecentFolders() const { return RecentList; }
+  void FillRecentMenu();
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
@@ -120,6 +124,9 @@ class TMainForm : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // A folder dropped on the window (text/uri-list) is scanned.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -156,6 +163,18 @@ class TMainForm : public QMainWindow {
   THistoryActions* HistoryWork = nullptr;
   TWindowPanes* PaneSet = nullptr;
 
+  std::vector<std::string> RecentList;   // latest first
+  bool RecentStored = false;              // the settings file had a [Recent] section
+  QMenu* RecentMenu = nullptr;
+
+  class TStartScreen* StartScreen = nullptr;
+
+  void BuildRecentMenu();
+  // The empty tree's start screen: the file systems to scan, and how to choose a folder.
+  void BuildStartScreen();
+  void ShowStartScreen();
+  // Scans path, chosen on the start screen, in Recent Folders or by a drop.
+  void ScanChosen(const std::string& path);
   void BuildActions();
   void BuildPanes();
   void AddCleanupMenus();
