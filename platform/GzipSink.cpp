@@ -96,8 +96,8 @@ bool TGzipSink::Write(const char* data, size_t size) {
     size -= n;
     if (Current.size() == BlockBytes) {
       Submit();
-      // Written blocks go at once; a few stay in flight for each packer.
-      if (!Drain(2 * Packers.size())) return false;
+      // Written blocks go at once; about one stays in flight for each packer.
+      if (!Drain(Packers.size())) return false;
     }
   }
   return !Failed;

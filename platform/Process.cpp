@@ -45,7 +45,7 @@ TProcess::~TProcess() {
   CloseFd(Errors);
 }
 
-bool TProcess::Start(const std::vector<std::string>& args, bool newSession) {
+bool TProcess::Start(const std::vector<std::string>& args, bool newSession, const std::string& workDir) {
   int out[2], err[2];
   if (pipe2(out, O_CLOEXEC) != 0) {
     Error = std::strerror(errno);
@@ -61,6 +61,7 @@ bool TProcess::Start(const std::vector<std::string>& args, bool newSession) {
   posix_spawn_file_actions_addopen(&setup.Actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&setup.Actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&setup.Actions, err[1], STDERR_FILENO);
+  if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&setup.Actions, workDir.c_str());
   // Signals we ignore (a broken pipe) or block stay ours: the child starts with defaults.
   sigset_t all, none;
   sigfillset(&all);
@@ -96,6 +97,11 @@ void TProcess::CloseOutput() { CloseFd(Output); }
 void TProcess::Kill() {
   const std::lock_guard<std::mutex> hold(Lock);
   if (Pid > 0) kill(Pid, SIGTERM);
+}
+
+void TProcess::KillGroup() {
+  const std::lock_guard<std::mutex> hold(Lock);
+  if (Pid > 0) kill(-Pid, SIGTERM);
 }
 
 int TProcess::Wait() {

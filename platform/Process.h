@@ -21,7 +21,8 @@ class TProcess {
   // Starts args[0], looked up in PATH, with the given arguments; in a session of its own
   // when newSession, so that it has no terminal to ask questions on. False with Error set
   // when it cannot be started.
-  bool Start(const std::vector<std::string>& args, bool newSession);
+  // workDir: where it runs; empty for this process's folder.
+  bool Start(const std::vector<std::string>& args, bool newSession, const std::string& workDir = {});
   // The read ends of the pipes; they belong to this object. -1 before Start.
   int OutputFd() const { return Output; }
   int ErrorFd() const { return Errors; }
@@ -29,6 +30,8 @@ class TProcess {
   void CloseOutput();
   // From any thread: asks the child to end (SIGTERM); nothing once it has been reaped.
   void Kill();
+  // The same for every process of the child's session, which newSession gave it.
+  void KillGroup();
   // Waits for the child's end. Returns its exit status, or 128 + the signal that ended it.
   int Wait();
   const std::string& ErrorText() const { return Error; }

@@ -134,8 +134,8 @@ TEST(MainFormTest, MenuTable) {
   }
   QStringList titles;
   for (QAction* a : f.Form->menuBar()->actions()) titles << a->text();
-  // The seed's menus in their order, and Discover, the one new menu, after View.
-  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&View", "&Discover", "&Help"}));
+  // The seed's menus in their order, then the new ones: Discover after View, Clean Up after it.
+  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&View", "&Discover", "&Clean Up", "&Help"}));
   // The first items keep their order; new ones go between Update and the separator.
   const QList<QAction*> file = f.Form->findChild<QMenu*>("FileMenu")->actions();
   EXPECT_EQ(file.indexOf(f.Form->Action("offnen1")), 0);

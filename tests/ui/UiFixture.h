@@ -93,6 +93,7 @@ struct TFormFixture {
   std::unique_ptr<TMainForm> Form;
   std::unique_ptr<QAbstractItemModelTester> Tester;
   std::unique_ptr<TFileSystem> Fs;   // set before Start for a file system of the test's own
+  std::function<std::vector<TMount>()> Mounts;   // set before Start: the file systems offered
 
   void Start(const std::string& commandLine, const std::string& settingsText = {}) {
     const std::string path = Config.At("varnelok.ini");
@@ -116,6 +117,7 @@ struct TFormFixture {
     services.Timer = std::move(timer);
     services.Settings = std::make_unique<TSettingsStore>(path);
     if (Fs) services.Fs = std::move(Fs);
+    if (Mounts) services.Mounts = Mounts;
     Form = std::make_unique<TMainForm>(commandLine, std::move(services));
     // Watches every change the model reports, from the first scan on.
     Tester = std::make_unique<QAbstractItemModelTester>(Form->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);

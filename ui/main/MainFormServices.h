@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/LinuxFileSystem.h"
+#include "platform/Mounts.h"
 #include "ui/main/Desktop.h"
 #include "platform/Settings.h"
 #include "ui/actions/TRecordTimer.h"
@@ -22,6 +25,9 @@ struct TMainFormServices {
   int64_t TimeoutMs = 30000;   // see TScanOptions::TimeoutMs
   std::unique_ptr<TScanFileChooser> ScanFiles = std::make_unique<TDesktopScanFileChooser>();
   std::unique_ptr<TRecordTimer> Timer = std::make_unique<TSystemdTimer>();
+  // The file systems the empty tree offers; empty: MountedFileSystems, on a thread of its
+  // own, as a hung mount must not hold the window.
+  std::function<std::vector<TMount>()> Mounts;
 };
 
 }  // namespace varnelok

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -10,11 +12,14 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolTip>
 #include <QTreeView>
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 #include <unistd.h>
 
@@ -24,19 +29,25 @@
 #include "ui/PressedKeys.h"
 #include "ui/Resources.h"
 #include "ui/actions/TDuplicateFinder.h"
+#include "ui/actions/TCleanups.h"
 #include "ui/actions/THistoryActions.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/main/MainMenus.h"
 #include "ui/main/TExpandAll.h"
+#include "ui/main/TFolderView.h"
 #include "ui/main/ScanSettings.h"
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
 #include "ui/main/TreePlace.h"
+#include "ui/main/RecentFolders.h"
+#include "platform/RemoteCommand.h"
+#include "core/TextReport.h"
 #include "ui/main/WindowLayout.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"
+#include "ui/panes/TStartScreen.h"
 #include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
@@ -74,31 +85,14 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
     // A saved scan marks what could not be read, but keeps no reason.
     return ShowsSavedScan() ? std::string("the saved scan does not say why") : Services.Fs->ErrorText(err);
   });
-  TreeView = new QTreeView(this);
-  TreeView->setObjectName("Tree");
-  TreeView->setModel(FolderModel);
-  TreeView->setHeaderHidden(true);
-  TreeView->header()->setStretchLastSection(true);
-  TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TreeView->setIndentation(19);
-  TreeView->setRootIsDecorated(true);
-  TreeView->setItemsExpandable(true);
-  TreeView->setDragEnabled(false);
-  TreeView->setSortingEnabled(false);
-  TreeView->setUniformRowHeights(true);
-  TreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  TreeView->setContextMenuPolicy(Qt::PreventContextMenu);
-  // The selection is shown only while the tree has the focus.
-  QPalette palette = TreeView->palette();
-  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
-  TreeView->setPalette(palette);
+  TreeView = new TFolderView(*FolderModel, this);
   TreeView->installEventFilter(this);
   TreeView->viewport()->installEventFilter(this);
   connect(TreeView, &QTreeView::expanded, this, [this](const QModelIndex& index) { TreeExpanding(index); });
   connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { emit CurrentFolderChanged(TFolderModel::NodeOf(current)); });
   BuildPanes();
+  BuildStartScreen();
   ExpandJob = new TExpandAll(*TreeView, *FolderModel, this);
   connect(this, &TMainForm::TreeClearing, ExpandJob, &TExpandAll::Cancel);
 
@@ -114,6 +108,8 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
 
   BuildActions();
   Popup = BuildMenus(*this);
+  BuildRecentMenu();
+  AddCleanupMenus();
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
           [this] { Action("RecordHistoryItem")->setChecked(HistoryWork->Recorded()); });
@@ -189,11 +185,30 @@ void TMainForm::BuildActions() {
   connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
   HistoryWork = new THistoryActions(ActionHost(), *Scans, *Services.Timer, [this] { return DirectoryPath; },
                                     [this] { return Folders.Empty() ? nullptr : CurrentFolder(); }, this);
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork}) {
+  Cleaning = new TCleanups(ActionHost(), *FileWork, this);
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork, Cleaning}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
   }
+}
+
+void TMainForm::AddCleanupMenus() {
+  const auto folders = [this](TNode* node) {
+    std::vector<TCleanupItem> items;
+    if (node == nullptr) return items;
+    for (TNode* folder : FileWork->SelectionWith(node)) items.push_back({DesktopPath(NodePath(*folder)), true});
+    return items;
+  };
+  Cleaning->AddMenu(*menuBar(), "Help1", [this, folders] { return folders(CurrentFolder()); });
+  Cleaning->AddTo(*Popup, [this, folders] { return folders(SelectedNode); });
+  TFilesPane* pane = FilesPane();
+  Cleaning->AddTo(*pane->ContextMenu(), [this, pane] {
+    std::vector<TCleanupItem> items;
+    if (pane->CurrentRow() < 0 || pane->Model()->ChangesShown()) return items;
+    for (int row : pane->RowsWith(pane->CurrentRow())) items.push_back({DesktopPath(pane->Model()->FullPath(row)), false});
+    return items;
+  });
 }
 
 void TMainForm::BuildPanes() {
@@ -293,8 +308,11 @@ void TMainForm::FormCreate() {
   CheckItem("Show", ProgramState.ShowType);
   LayoutStored = RegFile->HasSection("Window");
   PaneSet->ApplyLayout(ReadWindowLayout(*RegFile));
+  RecentStored = RegFile->HasSection("Recent");
+  RecentList = ReadRecentFolders(*RegFile);
   ScanStored = RegFile->HasSection("Scan");
   ScanRunner->SetSettings(ReadScanSettings(*RegFile));
+  Cleaning->Load(*RegFile);
 }
 
 void TMainForm::FormClose() {
@@ -310,6 +328,8 @@ void TMainForm::FormClose() {
   const TWindowLayout now = PaneSet->Layout();
   if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
   if (ScanStored) WriteScanSettings(*RegFile, ScanRunner->Settings());
+  if (RecentStored || !RecentList.empty()) WriteRecentFolders(*RegFile, RecentList);
+  Cleaning->Store(*RegFile);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
 
@@ -439,11 +459,116 @@ void TMainForm::ScanDirectory() {
     }, true);
   }
   if (keepPlace && !ScanRunner->Closing() && !FolderModel->Scanning()) RestoreTreePlace(*TreeView, *FolderModel, place);
+  // A folder that could be read goes first in File > Recent Folders.
+  if (!ScanRunner->Closing() && !Folders.Empty() && !FolderModel->Scanning() && Folders.First()->Error == 0) {
+    AddRecentFolder(RecentList, IsRemoteAddress(DirectoryPath) ? DirectoryPath : DesktopPath(DirectoryPath));
+  }
   // Once input flows again, so that the box can be answered; what the user did during
   // the scan follows it.
   if (!ScanRunner->Closing()) ReportUnreadableRoot();
   ScanRunner->End();
   if (outOfMemory) ShowErrorBox(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
+}
+
+void TMainForm::BuildRecentMenu() {
+  QMenu* file = menuBar()->findChild<QMenu*>("FileMenu", Qt::FindDirectChildrenOnly);
+  QAction* before = Action("N1");
+  if (file == nullptr || before == nullptr) return;
+  RecentMenu = new QMenu("Recent &Folders", file);
+  RecentMenu->setObjectName("RecentFolders");
+  RecentMenu->menuAction()->setObjectName("RecentFoldersItem");
+  file->insertMenu(before, RecentMenu);
+  connect(file, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+}
+
+void TMainForm::FillRecentMenu() {
+  RecentMenu->clear();
+  RecentMenu->menuAction()->setEnabled(!RecentList.empty());
+  for (const std::string& path : RecentList) {
+    QAction* item = RecentMenu->addAction(FromBytes(PrintableText(path)).replace('&', "&&"));
+    connect(item, &QAction::triggered, this, [this, path] {
+      ScanChosen(path);
+    });
+  }
+}
+
+void TMainForm::BuildStartScreen() {
+  StartScreen = new TStartScreen(TreeView->viewport());
+  connect(StartScreen, &TStartScreen::Chosen, this, [this](const std::string& path) { ScanChosen(path); });
+  connect(this, &TMainForm::TreeClearing, StartScreen, &QWidget::hide);
+  connect(this, &TMainForm::TreeChanged, this, &TMainForm::ShowStartScreen);
+  if (Services.Mounts) {
+    StartScreen->SetMounts(Services.Mounts());
+  } else {
+    // statvfs of a mount that does not answer would hold the window: the list is made on a
+    // thread of its own, which may outlive the window, and looked for on a timer.
+    struct TMade {
+      std::mutex Lock;
+      bool Done = false;
+      std::vector<TMount> Mounts;
+    };
+    auto made = std::make_shared<TMade>();
+    std::thread([made] {
+      std::vector<TMount> mounts = MountedFileSystems();
+      const std::lock_guard<std::mutex> guard(made->Lock);
+      made->Mounts = std::move(mounts);
+      made->Done = true;
+    }).detach();
+    auto* poll = new QTimer(StartScreen);
+    connect(poll, &QTimer::timeout, StartScreen, [made, poll, screen = StartScreen] {
+      const std::lock_guard<std::mutex> guard(made->Lock);
+      if (!made->Done) return;
+      screen->SetMounts(made->Mounts);
+      poll->deleteLater();
+    });
+    poll->start(50);
+  }
+  setAcceptDrops(true);
+  ShowStartScreen();
+}
+
+void TMainForm::ShowStartScreen() {
+  StartScreen->setGeometry(TreeView->viewport()->rect());
+  StartScreen->setVisible(Folders.Empty() && !FolderModel->Scanning() && (ScanRunner == nullptr || !IsScanning()));
+}
+
+void TMainForm::ScanChosen(const std::string& path) {
+  RunCommand([&] {
+    if (IsScanning() || path.empty()) return;
+    DirectoryPath = path;
+    ScanDirectory();
+  });
+}
+
+namespace {
+
+// The folder a drag carries: the first local file URL's exact bytes, when it names a folder.
+std::string DroppedFolder(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) return {};
+  const QUrl url = data->urls().front();
+  if (!url.isLocalFile()) return {};
+  const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+  struct stat st;
+  if (path.isEmpty() || stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  return path.toStdString();
+}
+
+}  // namespace
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFolder(event->mimeData()).empty() && !IsScanning()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const std::string folder = DroppedFolder(event->mimeData());
+  if (folder.empty()) return event->ignore();
+  event->acceptProposedAction();
+  // The scan runs after the drop has ended, so the desktop's drag is not held.
+  QTimer::singleShot(0, this, [this, folder] { ScanChosen(folder); });
 }
 
 bool TMainForm::LeftClassicLayout() const {
@@ -528,25 +653,6 @@ void TMainForm::ArmFolder(const QModelIndex& index) {
   if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live);
 }
 
-void TMainForm::ShowFolderTip(QHelpEvent* event) {
-  const QModelIndex index = TreeView->indexAt(event->pos());
-  const TNode* node = TFolderModel::NodeOf(index);
-  if (node == nullptr) {
-    QToolTip::hideText();
-    return;
-  }
-  // The path, and the whole label when the view had to cut it.
-  QString tip = FromBytes(NodePath(*node));
-  const QString label = FolderModel->data(index.siblingAtColumn(TFolderModel::ColumnLabel)).toString();
-  const QRect cell = TreeView->visualRect(index.siblingAtColumn(TFolderModel::ColumnLabel));
-  const int room = cell.width() - TreeView->iconSize().width() - 8;
-  if (TreeView->fontMetrics().horizontalAdvance(label) > room) tip = label + "\n" + tip;
-  // And why it could not be read, where that is so.
-  const QString problem = FolderModel->data(index.siblingAtColumn(TFolderModel::ColumnLabel), Qt::ToolTipRole).toString();
-  if (!problem.isEmpty()) tip += "\n" + problem;
-  QToolTip::showText(event->globalPos(), tip, TreeView->viewport(), cell);
-}
-
 void TMainForm::ShowPopup(const QPoint& global) {
   if (AutoPopup) Popup->popup(global);
 }
@@ -582,6 +688,7 @@ void TMainForm::TrashClick(QAction&) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TreeView->viewport() && event->type() == QEvent::Resize && StartScreen != nullptr) ShowStartScreen();
   if (watched == TreeView->viewport() && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     TreeMouseUp(mouse->button(), mouse->position().toPoint());
@@ -589,10 +696,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       ShowPopup(mouse->globalPosition().toPoint());
       return true;
     }
-  }
-  if (watched == TreeView->viewport() && event->type() == QEvent::ToolTip) {
-    ShowFolderTip(static_cast<QHelpEvent*>(event));
-    return true;
   }
   if (watched == TreeView && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Scan.h"
 #include "platform/IcuCollator.h"
@@ -12,7 +13,6 @@
 
 class QLabel;
 class QMenu;
-class QHelpEvent;
 class QSplitter;
 class QTreeView;
 
@@ -21,6 +21,7 @@ namespace varnelok {
 struct TActionHost;
 class TAboutBox;
 class TDuplicateFinder;
+class TCleanups;
 class THistoryActions;
 class TFileActions;
 class TSavedScans;
@@ -96,9 +97,13 @@ class TMainForm : public QMainWindow {
   TScanRunner& Runner() const { return *ScanRunner; }
   TSavedScans& SavedScans() const { return *Scans; }
   TFileActions& FileActions() const { return *FileWork; }
+  TCleanups& Cleanups() const { return *Cleaning; }
   TDuplicateFinder& Duplicates() const { return *Finder; }
   THistoryActions& History() const { return *HistoryWork; }
   TWindowPanes& Panes() const { return *PaneSet; }
+  // File > Recent Folders: the folders scanned last, kept in [Recent].
+  const std::vector<std::string>& RecentFolders() const { return RecentList; }
+  void FillRecentMenu();
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
@@ -117,6 +122,9 @@ class TMainForm : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // A folder dropped on the window (text/uri-list) is scanned.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -147,12 +155,26 @@ class TMainForm : public QMainWindow {
   TScanRunner* ScanRunner = nullptr;
   TSavedScans* Scans = nullptr;
   TFileActions* FileWork = nullptr;
+  TCleanups* Cleaning = nullptr;
   TDuplicateFinder* Finder = nullptr;
   THistoryActions* HistoryWork = nullptr;
   TWindowPanes* PaneSet = nullptr;
 
+  std::vector<std::string> RecentList;   // latest first
+  bool RecentStored = false;              // the settings file had a [Recent] section
+  QMenu* RecentMenu = nullptr;
+
+  class TStartScreen* StartScreen = nullptr;
+
+  void BuildRecentMenu();
+  // The empty tree's start screen: the file systems to scan, and how to choose a folder.
+  void BuildStartScreen();
+  void ShowStartScreen();
+  // Scans path, chosen on the start screen, in Recent Folders or by a drop.
+  void ScanChosen(const std::string& path);
   void BuildActions();
   void BuildPanes();
+  void AddCleanupMenus();
   // What an action gets from the window.
   TActionHost ActionHost();
   // The error box when the scanned directory itself could not be read.
@@ -166,7 +188,6 @@ class TMainForm : public QMainWindow {
   void ArmFolder(const QModelIndex& index);
   void CheckItem(const char* prefix, int tag);
   void ShowPopup(const QPoint& global);
-  void ShowFolderTip(QHelpEvent* event);
 };
 
 }  // namespace varnelok
