@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSplitter>
+#include <QTreeView>
 
 #include <fstream>
 #include <sstream>
@@ -83,6 +85,11 @@ TEST(FilesPaneTest, KindIsTheTypeOfTheLegend) {
   EXPECT_EQ(Column(files, TFilesModel::ColumnKind), (QStringList{"Video", "Source code", "Other", "Images", "Symbolic link"}));
   f.Form->FilesPane()->View()->sortByColumn(TFilesModel::ColumnKind, Qt::AscendingOrder);
   EXPECT_EQ(Column(files, TFilesModel::ColumnKind), (QStringList{"Images", "Other", "Source code", "Symbolic link", "Video"}));
+  // Dates read YYYY-MM-DD HH:MM and their column is wide enough for them.
+  QTreeView* list = f.Form->FilesPane()->View();
+  const QString date = files.data(files.index(0, TFilesModel::ColumnModified)).toString();
+  EXPECT_TRUE(QRegularExpression("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}$").match(date).hasMatch()) << date.toStdString();
+  EXPECT_GE(list->columnWidth(TFilesModel::ColumnModified), list->fontMetrics().horizontalAdvance("0000-00-00 00:00") + 8);
 }
 
 TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -45,6 +46,9 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
   List->setSortingEnabled(true);
   List->sortByColumn(TFilesModel::ColumnSize, Qt::DescendingOrder);
   List->header()->setSectionResizeMode(TFilesModel::ColumnName, QHeaderView::Stretch);
+  // A date ("YYYY-MM-DD HH:MM") is never cut: its column takes the width of the widest one.
+  List->header()->resizeSection(TFilesModel::ColumnModified,
+                                List->fontMetrics().horizontalAdvance("0000-00-00 00:00") + 4 * List->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8);
   List->header()->setStretchLastSection(false);
   List->setContextMenuPolicy(Qt::CustomContextMenu);
 
