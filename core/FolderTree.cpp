@@ -93,6 +93,16 @@ void TFolderTree::Swap(TFolderTree& other) noexcept {
   std::swap(MeasureShowType, other.MeasureShowType);
 }
 
+TNode* TFolderTree::AdoptTree(TFolderTree& other) {
+  TNode* root = other.Root;
+  for (TArena& arena : other.Arenas) Arenas.push_back(std::move(arena));
+  Nodes += other.Nodes;
+  other.Arenas = std::vector<TArena>(1);
+  other.Root = nullptr;
+  other.Nodes = 0;
+  return root;
+}
+
 void TFolderTree::Reorder(TNode* parent, const std::vector<TNode*>& order) {
   std::copy(order.begin(), order.end(), parent->Children);
   for (uint32_t i = 0; i < parent->ChildCount; ++i) parent->Children[i]->Row = i;

@@ -133,6 +133,9 @@ class TFolderTree {
   // Exchanges the whole contents, nodes and measure, with other. A tree built aside (an
   // import) replaces the shown one this way, only once it is complete.
   void Swap(TFolderTree& other) noexcept;
+  // Takes every node and arena of other, which is left empty, and returns other's root: a
+  // node of this tree now that nothing links to, as a walk's fresh folder is.
+  TNode* AdoptTree(TFolderTree& other);
   TArena& MainArena() { return Arenas.front(); }
 
   // The display mode whose measure the totals are in: the one of the scan that made them.

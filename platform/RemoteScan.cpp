@@ -77,6 +77,9 @@ class TSshSource : public TByteSource {
         LastTick = now;
         Run.Tick();
       }
+      // A reader stopped from another thread may wait here for a remote scan that has
+      // sent nothing yet: ending ssh ends the stream.
+      if (Run.Progress != nullptr && Run.Progress->Abort.load()) Ssh.Kill();
       if (!ready) continue;
       const ssize_t got = read(Ssh.OutputFd(), buffer, size);
       if (got >= 0) {

@@ -67,7 +67,7 @@ TEST(SnapshotWindowTest, FileMenuOrder) {
     captions << action->text();
   }
   EXPECT_EQ(names, (QStringList{"offnen1", "Update1", "SaveScanItem", "OpenScanItem", "CompareScanItem", "ScanOptionsItem",
-                                "RecordHistoryItem", "HistoryItem", "RecentFoldersItem", "N1", "FileExitItem"}));
+                                "RecordHistoryItem", "HistoryItem", "RemoteFolderItem", "RecentFoldersItem", "N1", "FileExitItem"}));
   EXPECT_EQ(captions.mid(2, 3), (QStringList{"Sa&ve Scan...", "&Open Scan...", "&Compare with Saved Scan..."}));
 }
 

@@ -56,7 +56,7 @@ void TSavedScans::ShowCaption(const std::string& suffix) {
 }
 
 std::string TSavedScans::SavedCaptionSuffix() const {
-  return OpenedScan && ShownInfo.Timestamp != 0 ? SavedSuffix(ShownInfo.Timestamp) : std::string();
+  return OpenedScan && !TakenNow && ShownInfo.Timestamp != 0 ? SavedSuffix(ShownInfo.Timestamp) : std::string();
 }
 
 void TSavedScans::ScanStarting() {
@@ -83,19 +83,27 @@ void TSavedScans::Open(const std::string& path) {
                         [&] { read = ReadSnapshotFile(path, loaded, info, message, &progress); });
   const bool closing = Host.Runner->Closing();
   if (read && !closing) {
-    SavedScan.reset();
-    const std::unique_ptr<TScanOutput> output = Host.Output();
-    ShowSnapshot(*Host.Tree, *output, *Host.State, loaded, info, Host.Runner->Settings().HardLinksOnce);
-    OpenedScan = true;
-    ShownInfo = info;
-    // A file without the disk's figures cannot tell the free space.
-    if (!info.HasDisk) output->SetStatusText(0, "Free Space: unknown");
-    emit Opened(std::string(Host.Tree->First()->NameView()));
-    ShowCaption();
-    emit TreeChanged();
+    ShowRead(info, {}, [&](TScanOutput& output) {
+      ShowSnapshot(*Host.Tree, output, *Host.State, loaded, info, Host.Runner->Settings().HardLinksOnce);
+    });
   }
   if (!read && !closing) Host.ShowError(FromBytes(message));
   Host.Runner->End();
+}
+
+void TSavedScans::ShowRead(const TSnapshotInfo& info, const std::string& directory,
+                           const std::function<void(TScanOutput&)>& show, bool takenNow) {
+  SavedScan.reset();
+  const std::unique_ptr<TScanOutput> output = Host.Output();
+  show(*output);
+  OpenedScan = true;
+  TakenNow = takenNow;
+  ShownInfo = info;
+  // A file without the disk's figures cannot tell the free space.
+  if (!info.HasDisk) output->SetStatusText(0, "Free Space: unknown");
+  emit Opened(directory.empty() ? std::string(Host.Tree->First()->NameView()) : directory);
+  ShowCaption();
+  emit TreeChanged();
 }
 
 void TSavedScans::SaveClick() {

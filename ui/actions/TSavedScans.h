@@ -32,6 +32,12 @@ class TSavedScans : public TWindowAction {
 
   // Shows the saved scan at path in place of the tree shown.
   void Open(const std::string& path);
+  // Shows a tree read from elsewhere (a saved scan, a folder of another machine), which
+  // then counts as a saved scan: show puts it in place of the tree shown with the output
+  // given; directory is what the window names it by. takenNow: a scan made just now (of
+  // another machine), whose caption does not say when it was saved.
+  void ShowRead(const TSnapshotInfo& info, const std::string& directory, const std::function<void(TScanOutput&)>& show,
+                bool takenNow = false);
   // Writes the tree shown to path, in full or not at all.
   void Save(const std::string& path);
   // Shows what grew since the saved scan at path: in the directory as it is now, walked
@@ -68,6 +74,7 @@ class TSavedScans : public TWindowAction {
   std::function<std::string()> Directory;
   std::function<bool()> Rescan;
   bool OpenedScan = false;
+  bool TakenNow = false;   // ...but made just now, elsewhere
   std::unique_ptr<TFolderTree> SavedScan;   // in the growth view: the saved scan compared with
   int64_t SavedTime = 0;                   // ...and when it was taken
   TSnapshotInfo ShownInfo;                 // when the tree shown was taken, for saving it

@@ -10,6 +10,7 @@
 
 #include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/THistoryActions.h"
+#include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
@@ -29,6 +30,7 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"FileMenu", "&File", "RecordHistoryItem", "Record &History of This Folder", "", 0, CheckableItem,
        [](TMainForm& f, QAction& a) { f.History().RecordClick(a.isChecked()); }},
       {"FileMenu", "&File", "HistoryItem", "&History...", "", 0, 0, [](TMainForm& f, QAction&) { f.History().HistoryClick(); }},
+      {"FileMenu", "&File", "RemoteFolderItem", "Select &Remote Folder...", "", 0, 0, [](TMainForm& f, QAction&) { f.RemoteFolders().OpenClick(); }},
       {"FileMenu", "&File", "N1", nullptr, "", 0, 0, nullptr},
       {"FileMenu", "&File", "FileExitItem", "&Exit", "Alt+X", 0, 0, [](TMainForm& f, QAction&) { f.FileExit(); }},
       {"FileMenu", "&File", "StopScanItem", "S&top Scan", "", 0, 0, [](TMainForm& f, QAction&) { f.Runner().Stop(); }},
@@ -117,6 +119,7 @@ QMenu* BuildMenus(TMainForm& form) {
   });
   QMenu* popup = new QMenu(&form);
   popup->setObjectName("PopupMenu");
+  popup->setToolTipsVisible(true);   // why an item is off
   AddItems(form, PopupMenuTable(), [popup](const TMenuRow&) { return popup; });
   return popup;
 }

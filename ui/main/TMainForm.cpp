@@ -28,10 +28,12 @@
 #include "ui/ErrorBox.h"
 #include "ui/PressedKeys.h"
 #include "ui/Resources.h"
+#include "platform/RemoteCommand.h"
 #include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TCleanups.h"
 #include "ui/actions/THistoryActions.h"
 #include "ui/actions/TFileActions.h"
+#include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/main/MainMenus.h"
@@ -57,16 +59,17 @@ namespace {
 // Hands the desktop nothing while the tree shown lies nowhere known on this computer.
 class TGuardedLauncher : public TShellLauncher {
  public:
-  TGuardedLauncher(TShellLauncher& launcher, std::function<bool()> refused)
-      : Launcher(launcher), Refused(std::move(refused)) {}
+  // refusal: why nothing may be handed over now, or nothing.
+  TGuardedLauncher(TShellLauncher& launcher, std::function<std::string()> refusal)
+      : Launcher(launcher), Refusal(std::move(refusal)) {}
   void Run(const std::string& verb, const std::string& path) override {
-    if (Refused()) throw std::runtime_error(TSavedScans::RootUnknownText);
+    if (const std::string why = Refusal(); !why.empty()) throw std::runtime_error(why);
     Launcher.Run(verb, path);
   }
 
  private:
   TShellLauncher& Launcher;
-  std::function<bool()> Refused;
+  std::function<std::string()> Refusal;
 };
 
 }  // namespace
@@ -186,7 +189,9 @@ void TMainForm::BuildActions() {
   HistoryWork = new THistoryActions(ActionHost(), *Scans, *Services.Timer, [this] { return DirectoryPath; },
                                     [this] { return Folders.Empty() ? nullptr : CurrentFolder(); }, this);
   Cleaning = new TCleanups(ActionHost(), *FileWork, this);
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork, Cleaning}) {
+  Remote = new TRemoteFolders(ActionHost(), *Scans, this);
+  connect(Scans, &TSavedScans::Opened, Remote, &TRemoteFolders::Leave);
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork, Cleaning, Remote}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
@@ -223,7 +228,7 @@ void TMainForm::BuildPanes() {
   host.Folders = &Folders;
   host.State = &ProgramState;
   host.Collator = &Collator;
-  PaneLauncher = std::make_unique<TGuardedLauncher>(*Services.Launcher, [this] { return Scans->RootUnknown(); });
+  PaneLauncher = std::make_unique<TGuardedLauncher>(*Services.Launcher, [this] { return DiskRefusal(); });
   host.Files.Launcher = PaneLauncher.get();
   host.Files.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
   host.Files.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
@@ -353,6 +358,7 @@ void TMainForm::FormPaint() {
     return;
   }
   if (!DirectoryPath.empty() || CommandLineDirectory.empty()) return;
+  if (IsRemoteAddress(CommandLineDirectory)) return Remote->Open(CommandLineDirectory);
   DirectoryPath = CommandLineDirectory;
   ScanDirectory();
 }
@@ -374,13 +380,28 @@ void TMainForm::FileOpen() {
   ScanDirectory();
 }
 
+std::string TMainForm::DiskRefusal() const {
+  if (Remote->Shows()) return RemoteTip(Remote->Address()).toStdString();
+  return Scans->RootUnknown() ? TSavedScans::RootUnknownText : "";
+}
+
 void TMainForm::ShowDiskCommands() {
   const bool unknown = Scans->RootUnknown();
-  for (const char* name : {"Update1", "open", "explore1"}) {
-    QAction* action = Action(name);
+  // A folder of another machine updates there; the rest would act on this machine's disk.
+  const bool remote = Remote->Shows();
+  // Which is off for a root not known here, and which for a folder of another machine.
+  static const struct {
+    const char* Name;
+    bool OffUnknown, OffRemote;
+  } commands[] = {{"Update1", true, false},           {"open", true, true},
+                  {"explore1", true, true},           {"DuplicateFilesItem", false, true},
+                  {"RecordHistoryItem", false, true}};
+  for (const auto& command : commands) {
+    QAction* action = Action(command.Name);
     if (action == nullptr) continue;
-    action->setEnabled(!unknown);
-    action->setToolTip(unknown ? QString(TSavedScans::RootUnknownText) : QString());
+    const bool off = remote ? command.OffRemote : unknown && command.OffUnknown;
+    action->setEnabled(!off);
+    action->setToolTip(!off ? QString() : remote ? RemoteTip(Remote->Address()) : QString(TSavedScans::RootUnknownText));
     for (QObject* user : action->associatedObjects()) {
       if (auto* menu = qobject_cast<QMenu*>(user)) menu->setToolTipsVisible(true);
     }
@@ -388,6 +409,7 @@ void TMainForm::ShowDiskCommands() {
 }
 
 void TMainForm::Update1Click() {
+  if (Remote->Shows()) return Remote->Open(Remote->Address());
   if (DirectoryPath.empty() || Scans->RootUnknown()) return;
   ScanDirectory();
 }
@@ -446,6 +468,7 @@ void TMainForm::ScanDirectory() {
   if (IsScanning()) return;
   // A scan shows the directory as it is now: no saved scan, no growth view.
   Scans->ScanStarting();
+  Remote->Leave();
   ShowDiskCommands();
   // Out of the classic layout, a new scan of the directory shown keeps the user's place.
   const bool keepPlace = LeftClassicLayout() && !Folders.Empty() && !FolderModel->Scanning() &&
@@ -649,8 +672,14 @@ void TMainForm::ArmFolder(const QModelIndex& index) {
   const bool live = FileWork->Live();
   const std::vector<TNode*> chosen = FileWork->SelectionWith(SelectedNode);
   const bool trashable = std::any_of(chosen.begin(), chosen.end(), [](TNode* n) { return TFileActions::CanTrash(*n); });
-  if (QAction* trash = Action("TrashItem")) trash->setVisible(live && trashable);
-  if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live);
+  // A folder of another machine refreshes there; this machine's disk has nothing of it.
+  const bool remote = Remote->Shows();
+  if (QAction* trash = Action("TrashItem")) trash->setVisible((live || remote) && trashable);
+  if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live || remote);
+  if (QAction* trash = Action("TrashItem")) {
+    trash->setEnabled(!remote);
+    trash->setToolTip(remote ? RemoteTip(Remote->Address()) : QString());
+  }
 }
 
 void TMainForm::ShowPopup(const QPoint& global) {
@@ -661,7 +690,7 @@ void TMainForm::openClick(QAction& sender) {
   static const char* const ShellVerbs[] = {nullptr, "open", "explore"};
   const int tag = sender.data().toInt();
   if (tag < 1 || tag > 2) return;
-  if (Scans->RootUnknown()) throw std::runtime_error(TSavedScans::RootUnknownText);
+  if (const std::string why = DiskRefusal(); !why.empty()) throw std::runtime_error(why);
   Services.Launcher->Run(ShellVerbs[tag], DesktopPath(SelectedPathText));
 }
 
@@ -675,6 +704,7 @@ void TMainForm::ScanOptionsClick(QAction&) {
 }
 
 void TMainForm::RefreshClick(QAction&) {
+  if (SelectedNode != nullptr && Remote->Shows()) return Remote->Refresh(*SelectedNode);
   if (SelectedNode != nullptr) FileWork->Refresh(*SelectedNode);
 }
 

@@ -24,6 +24,7 @@ class TDuplicateFinder;
 class TCleanups;
 class THistoryActions;
 class TFileActions;
+class TRemoteFolders;
 class TSavedScans;
 class TScanRunner;
 class TWindowPanes;
@@ -98,6 +99,7 @@ class TMainForm : public QMainWindow {
   TSavedScans& SavedScans() const { return *Scans; }
   TFileActions& FileActions() const { return *FileWork; }
   TCleanups& Cleanups() const { return *Cleaning; }
+  TRemoteFolders& RemoteFolders() const { return *Remote; }
   TDuplicateFinder& Duplicates() const { return *Finder; }
   THistoryActions& History() const { return *HistoryWork; }
   TWindowPanes& Panes() const { return *PaneSet; }
@@ -156,6 +158,7 @@ class TMainForm : public QMainWindow {
   TSavedScans* Scans = nullptr;
   TFileActions* FileWork = nullptr;
   TCleanups* Cleaning = nullptr;
+  TRemoteFolders* Remote = nullptr;
   TDuplicateFinder* Finder = nullptr;
   THistoryActions* HistoryWork = nullptr;
   TWindowPanes* PaneSet = nullptr;
@@ -179,8 +182,11 @@ class TMainForm : public QMainWindow {
   TActionHost ActionHost();
   // The error box when the scanned directory itself could not be read.
   void ReportUnreadableRoot();
-  // Update and the desktop's commands, disabled with the reason where the root is not known.
+  // Update and the desktop's commands, disabled with the reason where the root is not known
+  // or is on another machine (which Update scans there again).
   void ShowDiskCommands();
+  // Why nothing may act on this machine's disk for the tree shown, or nothing.
+  std::string DiskRefusal() const;
 
   // Whether the user has left the seed's layout: a pane shown, or a [Window] section.
   bool LeftClassicLayout() const;

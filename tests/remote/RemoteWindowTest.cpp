@@ -1,0 +1,137 @@
+// The window on a folder of another machine, over a real sshd on 127.0.0.1, offscreen.
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <fstream>
+
+#include "tests/remote/SshServer.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/actions/TRemoteFolders.h"
+#include "ui/actions/TScanRunner.h"
+
+namespace varnelok {
+namespace {
+
+using testing::TBoxCatcher;
+using testing::TFormFixture;
+using testing::TSshServer;
+using testing::TTempTree;
+using testing::WaitFor;
+using testing::WriteText;
+
+void Written(const std::string& path, size_t size) { std::ofstream(path, std::ios::binary) << std::string(size, 'x'); }
+
+void RightClick(TFormFixture& f, const QModelIndex& index) {
+  QWidget* viewport = f.Form->Tree()->viewport();
+  const QPoint pos(2, f.Form->Tree()->visualRect(index).center().y());
+  QMouseEvent event(QEvent::MouseButtonRelease, pos, viewport->mapToGlobal(pos), Qt::RightButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &event);
+  QCoreApplication::processEvents();
+  f.Form->PopupMenu()->hide();
+}
+
+class RemoteWindowTest : public ::testing::Test {
+ protected:
+  TTempTree Programs, Tree;
+  TSshServer Server{Programs.Path};
+  std::string SavedPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
+
+  void SetUp() override {
+    if (!Server.Ready()) GTEST_SKIP() << Server.Why;
+    UseClient(Server.Folder());
+    Offer("varnelok", "#!/bin/sh\nexec '" VARNELOK_BINARY "' \"$@\"\n");
+    Tree.Dir("sub");
+    Written(Tree.At("sub/a"), 30000);
+    Tree.Dir("other");
+    Written(Tree.At("other/b"), 70000);
+  }
+  void TearDown() override { setenv("PATH", SavedPath.c_str(), 1); }
+  void UseClient(const std::string& folder) { setenv("PATH", (folder + ":" + SavedPath).c_str(), 1); }
+  void Offer(const std::string& program, const std::string& script) {
+    std::system(("rm -f '" + Programs.Path + "'/*").c_str());
+    WriteText(Programs.At(program), script, true);
+  }
+};
+
+TEST_F(RemoteWindowTest, ShowsTheRemoteFolderAsALocalScanOfIt) {
+  const std::string address = Server.Address(Tree.Path);
+  TFormFixture local, remote;
+  local.Start(Tree.Path);
+  remote.Start(address);
+  ASSERT_EQ(remote.Form->Directory(), address);
+  EXPECT_EQ(remote.Form->windowTitle().toStdString(), "Varnelok - " + address);
+  EXPECT_EQ(remote.Label(remote.Root()), local.Label(local.Root()));
+  EXPECT_EQ(remote.ChildLabels(remote.Root()), local.ChildLabels(local.Root()));
+  EXPECT_EQ(remote.Form->StatusText(1), local.Form->StatusText(1));
+  EXPECT_TRUE(remote.Form->StatusText(0).startsWith("Free Space: ")) << remote.Form->StatusText(0).toStdString();
+  EXPECT_FALSE(remote.Form->StatusText(0).contains("unknown"));
+
+  // What would act on this machine's disk is off, and says why; Refresh works there.
+  RightClick(remote, remote.Root());
+  for (const char* name : {"open", "explore1"}) {
+    EXPECT_FALSE(remote.Form->Action(name)->isEnabled()) << name;
+    EXPECT_EQ(remote.Form->Action(name)->toolTip(), "The folders of " + QString::fromStdString(address) + " are on another machine");
+  }
+  EXPECT_TRUE(remote.Form->Action("RefreshItem")->isVisible());
+  for (const char* name : {"DuplicateFilesItem", "RecordHistoryItem", "TrashItem"}) {
+    EXPECT_FALSE(remote.Form->Action(name)->isEnabled()) << name;
+    EXPECT_TRUE(remote.Form->Action(name)->toolTip().contains("another machine")) << name;
+  }
+  EXPECT_TRUE(remote.Form->Action("Update1")->isEnabled());
+  RightClick(local, local.Root());
+  for (const char* name : {"open", "DuplicateFilesItem", "RecordHistoryItem"}) {
+    EXPECT_TRUE(local.Form->Action(name)->isEnabled()) << name;
+  }
+
+  // Refresh of a folder scans it there again and puts it in place.
+  Written(Tree.At("sub/grown"), 500000);
+  const QModelIndex sub = remote.Model().index(1, 0, remote.Root());
+  ASSERT_TRUE(remote.Label(sub).endsWith("  sub")) << remote.Label(sub).toStdString();
+  RightClick(remote, sub);
+  remote.Trigger("RefreshItem");
+  ASSERT_TRUE(WaitFor([&] { return !remote.Form->IsScanning(); }));
+  local.Trigger("Update1");
+  ASSERT_TRUE(WaitFor([&] { return !local.Form->IsScanning(); }));
+  EXPECT_EQ(remote.Label(remote.Root()), local.Label(local.Root()));
+  EXPECT_EQ(remote.ChildLabels(remote.Root()), local.ChildLabels(local.Root()));
+  EXPECT_EQ(remote.Form->StatusText(1), local.Form->StatusText(1));
+  EXPECT_EQ(remote.Form->windowTitle().toStdString(), "Varnelok - " + address);
+}
+
+TEST_F(RemoteWindowTest, AFailureShowsSshsWordsAndKeepsTheTree) {
+  const std::string address = Server.Address(Tree.Path);
+  TFormFixture f;
+  f.Start(address);
+  const QString shown = f.Label(f.Root());
+  ASSERT_FALSE(shown.isEmpty());
+  UseClient(Server.Refused());
+  TBoxCatcher boxes;
+  f.Form->RemoteFolders().Open(address);
+  ASSERT_TRUE(WaitFor([&] { return !boxes.Texts.isEmpty(); }));
+  EXPECT_TRUE(boxes.Texts.front().contains("Permission denied (publickey)")) << boxes.Texts.front().toStdString();
+  EXPECT_EQ(f.Label(f.Root()), shown);
+  EXPECT_EQ(f.Form->Directory(), address);
+}
+
+TEST_F(RemoteWindowTest, StopEndsSsh) {
+  TFormFixture f;
+  f.Start(Tree.Path);
+  const QString shown = f.Label(f.Root());
+  Offer("varnelok", "#!/bin/sh\nexec /bin/sleep 60\n");
+  TBoxCatcher boxes;
+  QTimer::singleShot(500, [&] { f.Form->Runner().Stop(); });
+  QElapsedTimer clock;
+  clock.start();
+  f.Form->RemoteFolders().Open(Server.Address(Tree.Path));
+  ASSERT_TRUE(WaitFor([&] { return !f.Form->IsScanning(); }));
+  EXPECT_LT(clock.elapsed(), 20000);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(boxes.Texts.isEmpty()) << boxes.Texts.join("|").toStdString();
+  EXPECT_EQ(f.Label(f.Root()), shown);
+  EXPECT_EQ(f.Form->Directory(), Tree.Path);
+}
+
+}  // namespace
+}  // namespace varnelok

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "core/snapshot/Snapshot.h"
+#include "ui/actions/TWindowAction.h"
+
+namespace varnelok {
+
+class TSavedScans;
+
+// Folders of other machines in the window ("ssh://[USER@]HOST[:PORT]/PATH"): scanned there
+// over ssh and read here on another thread while the window paints, with the count of
+// entries read in the status bar; Esc or Stop ends ssh. A failure ends in the error box
+// with ssh's own words, and the tree shown before stays. The tree shown counts as a saved
+// scan (scans), so nothing acts on this machine's disk for it.
+class TRemoteFolders : public TWindowAction {
+  Q_OBJECT
+ public:
+  TRemoteFolders(TActionHost host, TSavedScans& scans, QObject* parent);
+
+  // Asks for an address, then opens it.
+  void OpenClick();
+  // Scans the folder at address and shows it in place of the tree shown.
+  void Open(const std::string& address);
+  // Scans node's folder there again and puts what it holds now in its place; the root
+  // opens the whole address again.
+  void Refresh(TNode& node);
+  // The tree shown is a folder of another machine, whose address Address() is.
+  bool Shows() const { return !Shown.empty(); }
+  const std::string& Address() const { return Shown; }
+  // Something else is shown from now on.
+  void Leave() {
+    if (!Showing) Shown.clear();
+  }
+
+ private:
+  TSavedScans& Scans;
+  std::string Shown;   // the address shown; empty when the tree is not remote
+  bool Showing = false;   // putting a remote tree in place, which the window hears of
+
+  // Reads address into loaded; false after the error box when it cannot.
+  bool Read(const std::string& address, const QString& status, TFolderTree& loaded, TSnapshotInfo& info);
+};
+
+// Why an action that works on this machine's disk is off for the folders of address.
+QString RemoteTip(const std::string& address);
+
+}  // namespace varnelok
