@@ -2,12 +2,16 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTreeView>
 #include <QTimer>
 #include <fstream>
 
 #include "tests/remote/SshServer.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/actions/TRemoteFolders.h"
+#include "ui/panes/TFilesModel.h"
+#include "ui/panes/TFilesPane.h"
 #include "ui/actions/TScanRunner.h"
 
 namespace varnelok {
@@ -83,6 +87,26 @@ TEST_F(RemoteWindowTest, ShowsTheRemoteFolderAsALocalScanOfIt) {
   RightClick(local, local.Root());
   for (const char* name : {"open", "DuplicateFilesItem", "RecordHistoryItem"}) {
     EXPECT_TRUE(local.Form->Action(name)->isEnabled()) << name;
+  }
+  // The cleanups of the folder menu and the files pane's commands are off there too.
+  const QList<QAction*> cleanups = remote.Form->PopupMenu()->findChildren<QAction*>(QRegularExpression("^Cleanup\\d+$"));
+  ASSERT_FALSE(cleanups.isEmpty());
+  for (QAction* cleanup : cleanups) {
+    EXPECT_FALSE(cleanup->isEnabled()) << cleanup->text().toStdString();
+    EXPECT_TRUE(cleanup->toolTip().contains("another machine")) << cleanup->text().toStdString();
+  }
+  remote.Trigger("ViewFiles");
+  remote.Form->Tree()->setCurrentIndex(remote.Model().index(1, 0, remote.Root()));
+  QTreeView* list = remote.Form->FilesPane()->View();
+  ASSERT_EQ(remote.Form->FilesPane()->Model()->rowCount(), 1);
+  emit list->customContextMenuRequested(list->visualRect(list->model()->index(0, 0)).center());
+  QCoreApplication::processEvents();
+  remote.Form->FilesPane()->ContextMenu()->hide();
+  for (const char* name : {"FileOpenItem", "FileShowInFolder", "FileTrash"}) {
+    QAction* action = remote.Form->FilesPane()->ContextMenu()->findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_FALSE(action->isEnabled()) << name;
+    EXPECT_TRUE(action->toolTip().contains("another machine")) << name;
   }
 
   // Refresh of a folder scans it there again and puts it in place.

@@ -83,10 +83,12 @@ bool TCleanups::Applies(const TCleanup& cleanup, const std::vector<TCleanupItem>
 void TCleanups::Fill(QMenu& menu, const std::vector<TCleanupItem>& items, std::vector<QAction*>& made) {
   // Only a tree of this machine's disk as it is now has anything to clean.
   const bool live = FileWork.Live() && !Host.Runner->Running();
+  menu.setToolTipsVisible(true);
   for (size_t i = 0; i < Cleanups.size(); ++i) {
     QAction* action = menu.addAction(FromBytes(Cleanups[i].Name));
     action->setObjectName(QString("Cleanup%1").arg(i + 1));
     action->setEnabled(live && Applies(Cleanups[i], items));
+    if (!live && DiskRefusal) action->setToolTip(QString::fromStdString(DiskRefusal()));
     const TCleanup cleanup = Cleanups[i];
     connect(action, &QAction::triggered, this, [this, cleanup, items] {
       try {

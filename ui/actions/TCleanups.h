@@ -27,6 +27,9 @@ class TCleanups : public TWindowAction {
 
   // files: refreshes folders after a cleanup and says whether the tree is live.
   TCleanups(TActionHost host, TFileActions& files, QObject* parent);
+  // Why the tree shown is not this machine's disk ("" when it is or when no reason is known):
+  // the tooltip of cleanups that are off for it.
+  std::function<std::string()> DiskRefusal;
 
   // The cleanups of store's [Cleanups], or the defaults.
   void Load(const TSettingsStore& store);

@@ -189,6 +189,7 @@ void TMainForm::BuildActions() {
   HistoryWork = new THistoryActions(ActionHost(), *Scans, *Services.Timer, [this] { return DirectoryPath; },
                                     [this] { return Folders.Empty() ? nullptr : CurrentFolder(); }, this);
   Cleaning = new TCleanups(ActionHost(), *FileWork, this);
+  Cleaning->DiskRefusal = [this] { return DiskRefusal(); };
   Remote = new TRemoteFolders(ActionHost(), *Scans, this);
   connect(Scans, &TSavedScans::Opened, Remote, &TRemoteFolders::Leave);
   for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork, Cleaning, Remote}) {
@@ -234,6 +235,7 @@ void TMainForm::BuildPanes() {
   host.Files.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
   host.Files.TrashFile = [this](const TFileRef& ref) { FileWork->TrashFile(ref); };
   host.Files.TrashFiles = [this](const std::vector<TFileRef>& refs) { FileWork->TrashFiles(refs); };
+  host.Files.DiskRefusal = [this] { return DiskRefusal(); };
   host.CurrentFolder = [this] { return CurrentFolder(); };
   host.SelectFolder = [this](TNode* node) { SelectFolder(node); };
   host.Compared = [this] { return Scans->Compared(); };

@@ -85,6 +85,15 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
     } else {
       List->setCurrentIndex(at);
     }
+    // Files of another machine, or of a folder not known here, cannot be opened or moved.
+    const QString refusal = Host.DiskRefusal ? QString::fromStdString(Host.DiskRefusal()) : QString();
+    for (const char* name : {"FileOpenItem", "FileShowInFolder", "FileTrash"}) {
+      if (QAction* action = Menu->findChild<QAction*>(name)) {
+        action->setEnabled(refusal.isEmpty());
+        action->setToolTip(refusal);
+      }
+    }
+    Menu->setToolTipsVisible(true);
     Menu->popup(List->viewport()->mapToGlobal(pos));
   });
   connect(List, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {

@@ -21,6 +21,7 @@ struct TFilesPaneHost {
   std::function<std::string(const std::string&)> DesktopPath;   // a path as the desktop gets it
   std::function<void(const TFileRef&)> TrashFile;               // asks, then moves it to the trash
   std::function<void(const std::vector<TFileRef>&)> TrashFiles; // the same for a selection
+  std::function<std::string()> DiskRefusal;   // why files here are not on this machine's disk, or ""
 };
 
 // The pane beside the tree that lists the files of the selected folder, largest first, or
