@@ -7,7 +7,7 @@
 // writes the same tree as a gzip'd ncdu export instead, folder after folder, holding no
 // more than the path being written.
 //
-// The tree is a pure function of the entry count: a folder is its seed and the entries
+// The tree is a pure function of the entry count: a folder is its key and the entries
 // below it; it holds a few subfolders and files (now and then thousands of files), and its
 // remaining entries are split among its subfolders with weights skewed so that a few get
 // most; names are short or long. Nothing of the tree is stored but the open handles.
@@ -38,7 +38,7 @@ uint64_t Mix(uint64_t x) {
 }
 
 struct TGenFolder {
-  uint64_t Seed = 0;
+  uint64_t Key = 0;
   uint64_t Below = 0;   // entries below it, all levels
 };
 
@@ -52,7 +52,7 @@ TShape ShapeOf(const TGenFolder& folder) {
   TShape shape;
   uint64_t left = folder.Below;
   if (left == 0) return shape;
-  const uint64_t r = Mix(folder.Seed);
+  const uint64_t r = Mix(folder.Key);
   uint64_t folders = 0;
   if (left > 60) folders = std::min<uint64_t>(left / 16, 2 + r % 12);
   else if (left > 20) folders = r % 4 == 0 ? 1 : 0;
@@ -64,7 +64,7 @@ TShape ShapeOf(const TGenFolder& folder) {
   std::vector<uint64_t> weights(folders);
   uint64_t sum = 0;
   for (uint64_t i = 0; i < folders; ++i) {
-    const uint64_t w = 1 + Mix(folder.Seed * 31 + i) % 64;
+    const uint64_t w = 1 + Mix(folder.Key * 31 + i) % 64;
     weights[i] = w * w;
     sum += weights[i];
   }
@@ -72,18 +72,18 @@ TShape ShapeOf(const TGenFolder& folder) {
   for (uint64_t i = 0; i < folders; ++i) {
     const uint64_t share = i + 1 == folders ? left - given : static_cast<uint64_t>(static_cast<long double>(left) * weights[i] / sum);
     given += share;
-    shape.Subfolders.push_back({Mix(folder.Seed ^ (i + 1) * 0x51ed27), share});
+    shape.Subfolders.push_back({Mix(folder.Key ^ (i + 1) * 0x51ed27), share});
   }
   return shape;
 }
 
 // Short names mostly, a long one now and then; the number keeps them apart.
-std::string NameOf(char kind, uint64_t index, uint64_t seed) {
+std::string NameOf(char kind, uint64_t index, uint64_t key) {
   static const char* const Tails[] = {"", ".c", ".txt", "_build", ".jpg", ".tar.gz",
                                       "-a-rather-long-name-as-downloads-and-photos-have-them.mp4"};
   std::string name(1, kind);
   name += std::to_string(index);
-  name += Tails[Mix(seed + index) % 7];
+  name += Tails[Mix(key + index) % 7];
   return name;
 }
 
@@ -117,15 +117,15 @@ class TGeneratedFileSystem : public TFileSystem {
     sink.Entry("..", dir);
     std::string name;
     for (uint64_t i = 0; i < shape.Subfolders.size(); ++i) {
-      name = NameOf('d', i, folder.Seed);
+      name = NameOf('d', i, folder.Key);
       sink.Entry(name, dir);
     }
     for (uint64_t i = 0; i < shape.Files; ++i) {
-      name = NameOf('f', i, folder.Seed);
+      name = NameOf('f', i, folder.Key);
       TEntryStat stat;
       stat.Kind = TEntryKind::File;
       if (sink.Wanted(name)) {
-        const uint64_t r = Mix(folder.Seed * 7 + i);
+        const uint64_t r = Mix(folder.Key * 7 + i);
         stat.Size = static_cast<int64_t>((r & 0xffff) << ((r >> 16) % 16));
         stat.Allocated = (stat.Size + 4095) / 4096 * 4096;
         stat.Mtime = 1600000000 + static_cast<int64_t>((r >> 24) % 100000000);
@@ -154,7 +154,7 @@ class TGeneratedFileSystem : public TFileSystem {
   int Open(const TGenFolder& folder, TDirInfo& info) {
     info = {};
     info.Dev = 1;
-    info.Ino = folder.Seed;
+    info.Ino = folder.Key;
     info.Size = 4096;
     info.Allocated = 4096;
     std::lock_guard<std::mutex> guard(Lock);
@@ -180,15 +180,15 @@ void WriteNcdu(gzFile out, const TGenFolder& folder, const std::string& name, ui
            static_cast<unsigned long long>(ino));
   const TShape shape = ShapeOf(folder);
   for (uint64_t i = 0; i < shape.Files; ++i) {
-    const uint64_t r = Mix(folder.Seed * 7 + i);
+    const uint64_t r = Mix(folder.Key * 7 + i);
     const int64_t size = static_cast<int64_t>((r & 0xffff) << ((r >> 16) % 16));
-    gzprintf(out, ",\n{\"name\":\"%s\",\"asize\":%lld,\"dsize\":%lld,\"mtime\":%lld}", NameOf('f', i, folder.Seed).c_str(),
+    gzprintf(out, ",\n{\"name\":\"%s\",\"asize\":%lld,\"dsize\":%lld,\"mtime\":%lld}", NameOf('f', i, folder.Key).c_str(),
              static_cast<long long>(size), static_cast<long long>((size + 4095) / 4096 * 4096),
              static_cast<long long>(1600000000 + static_cast<int64_t>((r >> 24) % 100000000)));
   }
   for (uint64_t i = 0; i < shape.Subfolders.size(); ++i) {
     gzputs(out, ",\n");
-    WriteNcdu(out, shape.Subfolders[i], NameOf('d', i, folder.Seed), shape.Subfolders[i].Seed);
+    WriteNcdu(out, shape.Subfolders[i], NameOf('d', i, folder.Key), shape.Subfolders[i].Key);
   }
   gzputc(out, ']');
 }

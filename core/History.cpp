@@ -305,14 +305,14 @@ std::vector<bool> ThinHistory(const std::vector<int64_t>& times, int64_t now, co
   return keep;
 }
 
-std::optional<int64_t> HistoryTargetTime(std::string_view spec, int64_t now) {
+std::optional<int64_t> HistoryTargetTime(std::string_view ago, int64_t now) {
   const std::time_t t = static_cast<std::time_t>(now);
   std::tm local{};
   if (localtime_r(&t, &local) == nullptr) return std::nullopt;
   int year = 0, month = 0, day = 0;
-  if (spec.size() == 10 && spec[4] == '-' && spec[7] == '-') {
+  if (ago.size() == 10 && ago[4] == '-' && ago[7] == '-') {
     const auto number = [&](size_t from, size_t n, int& out) {
-      const char* b = spec.data() + from;
+      const char* b = ago.data() + from;
       auto [ptr, ec] = std::from_chars(b, b + n, out);
       return ec == std::errc() && ptr == b + n;
     };
@@ -329,18 +329,18 @@ std::optional<int64_t> HistoryTargetTime(std::string_view spec, int64_t now) {
     if (start == -1) return std::nullopt;
     return static_cast<int64_t>(start) - 1;
   }
-  if (spec.size() < 2) return std::nullopt;
+  if (ago.size() < 2) return std::nullopt;
   int64_t n = 0;
-  if (!ParseInt(spec.substr(0, spec.size() - 1), n) || n > 100000) return std::nullopt;
+  if (!ParseInt(ago.substr(0, ago.size() - 1), n) || n > 100000) return std::nullopt;
   const int count = static_cast<int>(n);
-  switch (spec.back()) {
+  switch (ago.back()) {
     case 'd': local.tm_mday -= count; break;
     case 'w': local.tm_mday -= 7 * count; break;
     case 'm': local.tm_mon -= count; break;
     case 'y': local.tm_mon -= 12 * count; break;
     default: return std::nullopt;
   }
-  if (spec.back() == 'm' || spec.back() == 'y') {
+  if (ago.back() == 'm' || ago.back() == 'y') {
     // A month before March 31 is the last day of February, not a day in March.
     std::tm first{};
     first.tm_year = local.tm_year, first.tm_mon = local.tm_mon + 1, first.tm_mday = 0, first.tm_isdst = -1;

@@ -92,10 +92,10 @@ std::optional<TKeepPolicy> ParseKeepPolicy(std::string_view text);
 std::vector<bool> ThinHistory(const std::vector<int64_t>& times, int64_t now, const TKeepPolicy& policy,
                               int64_t utcOffset);
 
-// The time that a comparison "history:SPEC" looks back to: SPEC is N followed by d, w, m or
+// The time that a comparison "history:WHEN" looks back to: WHEN is N followed by d, w, m or
 // y (days, weeks, calendar months or years before now, in local time), or a date
-// YYYY-MM-DD (the end of that local day). Nothing when SPEC is none of these.
-std::optional<int64_t> HistoryTargetTime(std::string_view spec, int64_t now);
+// YYYY-MM-DD (the end of that local day). Nothing when WHEN is none of these.
+std::optional<int64_t> HistoryTargetTime(std::string_view ago, int64_t now);
 
 // The newest scan of index at or before time; null when there is none.
 const THistoryEntry* ScanAtOrBefore(const THistoryIndex& index, int64_t time);

@@ -257,7 +257,7 @@ TEST_F(HistoryTest, ThinningKeepsTheOldestOfADayAndNeverEverything) {
 TEST_F(HistoryTest, TimesToCompareWith) {
   const int64_t march31 = 1775001600 - 12 * 3600;   // 2026-03-31 12:00 UTC
   const struct {
-    const char* Spec;
+    const char* Ago;
     int64_t From;
     int64_t Expected;
   } cases[] = {
@@ -272,9 +272,9 @@ TEST_F(HistoryTest, TimesToCompareWith) {
       {"2024-02-29", Now, 1709251199},
   };
   for (const auto& c : cases) {
-    const std::optional<int64_t> got = HistoryTargetTime(c.Spec, c.From);
-    ASSERT_TRUE(got) << c.Spec;
-    EXPECT_EQ(*got, c.Expected) << c.Spec << " from " << c.From;
+    const std::optional<int64_t> got = HistoryTargetTime(c.Ago, c.From);
+    ASSERT_TRUE(got) << c.Ago;
+    EXPECT_EQ(*got, c.Expected) << c.Ago << " from " << c.From;
   }
   for (const char* bad : {"", "d", "7", "7x", "-7d", "2026-02-30", "2026-13-01", "2026-1-01", "2026-12-1x", "week"}) {
     EXPECT_FALSE(HistoryTargetTime(bad, Now)) << bad;

@@ -83,16 +83,16 @@ THistoryDialog::THistoryDialog(THistoryIndex index, std::vector<std::string> sca
   const struct {
     const char* Name;
     const char* Caption;
-    const char* Spec;
+    const char* Ago;
   } since[] = {{"SinceWeek", "Since a &Week Ago", "7d"}, {"SinceMonth", "Since a &Month Ago", "1m"},
                {"SinceYear", "Since a &Year Ago", "1y"}};
   for (const auto& s : since) {
     QPushButton* button = buttons->addButton(s.Caption, QDialogButtonBox::ActionRole);
     button->setObjectName(s.Name);
     button->setAutoDefault(false);
-    const char* spec = s.Spec;
-    connect(button, &QPushButton::clicked, this, [this, spec] {
-      if (!CompareSince(spec)) {
+    const char* ago = s.Ago;
+    connect(button, &QPushButton::clicked, this, [this, ago] {
+      if (!CompareSince(ago)) {
         QMessageBox::information(this, "Varnelok", "No scan of " + FromBytes(Index.Directory) + " is recorded that long ago.");
       }
     });
@@ -125,8 +125,8 @@ void THistoryDialog::Choose(int index) {
   emit CompareWanted(ScanPaths[size_t(index)]);
 }
 
-bool THistoryDialog::CompareSince(const char* spec) {
-  const std::optional<int64_t> when = HistoryTargetTime(spec, std::time(nullptr));
+bool THistoryDialog::CompareSince(const char* ago) {
+  const std::optional<int64_t> when = HistoryTargetTime(ago, std::time(nullptr));
   const THistoryEntry* entry = when ? ScanAtOrBefore(Index, *when) : nullptr;
   if (entry == nullptr) return false;
   Choose(int(entry - Index.Entries.data()));

@@ -29,8 +29,8 @@ class THistoryDialog : public QDialog {
                  std::vector<std::string> folder, QWidget* parent);
   ~THistoryDialog() override;
 
-  // The scan at or before spec ("7d", "1m", "1y"); false when there is none.
-  bool CompareSince(const char* spec);
+  // The scan at or before the time ago names ("7d", "1m", "1y"); false when there is none.
+  bool CompareSince(const char* ago);
   // Whether the folder's totals have all been read.
   bool FolderRead() const { return Pending == 0; }
   THistoryPlot* Plot() const { return Picture; }
