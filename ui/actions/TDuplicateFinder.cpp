@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 
 #include "core/SizeLabel.h"
 #include "core/TextReport.h"
@@ -18,6 +16,7 @@
 #include "platform/System.h"
 #include "platform/Trash.h"
 #include "ui/BytesText.h"
+#include "ui/actions/TAsideWork.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/main/TFolderModel.h"
@@ -52,16 +51,6 @@ TDuplicateFinder::TDuplicateFinder(TActionHost host, const TFileActions& files, 
     : TWindowAction(std::move(host), parent), Files(files), Threads(threads) {}
 
 void TDuplicateFinder::RunWithProgress(const QString& text, TDuplicateProgress& progress, const std::function<void()>& work) {
-  std::atomic<bool> done{false};
-  std::exception_ptr failure;
-  auto run = [&] {
-    try {
-      work();
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    done = true;
-  };
   QProgressDialog box(text, "Cancel", 0, 1000, Host.Window);
   box.setObjectName("DuplicateProgress");
   box.setWindowTitle("Varnelok");
@@ -73,24 +62,19 @@ void TDuplicateFinder::RunWithProgress(const QString& text, TDuplicateProgress& 
   // that the work reads.
   emit Starting();
   box.show();
-  std::thread worker;
-  try {
-    worker = std::thread(run);
-  } catch (const std::system_error&) {
-    run();   // no thread to be had: the window waits
-  }
+  TAsideWork aside(work);
   QEventLoop loop;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
     const int64_t total = progress.BytesToRead.load(), read = progress.BytesRead.load();
     box.setLabelText(text + "\n" + BytesText(read) + " of " + BytesText(total));
     box.setValue(total > 0 ? static_cast<int>(std::min<int64_t>(read, total) * 1000 / total) : 0);
-    if (done) loop.quit();
+    if (aside.Done()) loop.quit();
   });
   timer.start(50);
-  if (!done) loop.exec();
-  if (worker.joinable()) worker.join();
-  if (failure) std::rethrow_exception(failure);
+  if (!aside.Done()) loop.exec();
+  aside.Join();
+  aside.RethrowFailure();
 }
 
 void TDuplicateFinder::Search(TNode* top) {

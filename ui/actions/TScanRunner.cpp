@@ -11,10 +11,9 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <exception>
-#include <system_error>
-#include <thread>
 
 #include "platform/System.h"
+#include "ui/actions/TAsideWork.h"
 
 namespace varnelok {
 
@@ -146,23 +145,8 @@ void TScanRunner::RunAside(const QString& status, TReadProgress& progress, const
   if (Stoppable && StopButton != nullptr) StopButton->show();
   const QString before[2] = {Host.Panels[0]->text(), Host.Panels[1]->text()};
   Host.Panels[0]->setText(status);
-  std::atomic<bool> done{false};
-  std::exception_ptr failure;
-  auto run = [&] {
-    try {
-      work();
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    done = true;
-  };
-  std::thread worker;
-  try {
-    worker = std::thread(run);
-  } catch (const std::system_error&) {
-    run();   // no thread to be had: the window waits
-  }
-  WaitPainting([&] { return done.load(); }, [&] {
+  TAsideWork aside(work);
+  WaitPainting([&] { return aside.Done(); }, [&] {
     if (const int64_t entries = progress.Entries.load(); entries > 0) {
       ShowCount(entries);
     } else if (const int64_t bytes = progress.Bytes.load(); bytes > 0) {
@@ -171,16 +155,18 @@ void TScanRunner::RunAside(const QString& status, TReadProgress& progress, const
     }
     if (hooks.Tick) hooks.Tick();
   });
-  if (worker.joinable()) worker.join();
+  aside.Join();
   if (hooks.Tick) hooks.Tick();
   if (StopButton != nullptr) StopButton->hide();
   Stoppable = false;
   Host.Panels[0]->setText(before[0]);
   if (!hooks.ChangesTree) Host.Panels[1]->setText(before[1]);
   Finish();
-  if (failure) {
+  try {
+    aside.RethrowFailure();
+  } catch (...) {
     End();
-    std::rethrow_exception(failure);
+    throw;
   }
 }
 
