@@ -11,6 +11,7 @@
 #include "core/TextReport.h"
 #include "core/WalkWatch.h"
 #include "tests/core/MemoryFileSystem.h"
+#include "tests/core/TestGate.h"
 
 namespace varnelok {
 namespace {
@@ -82,21 +83,7 @@ TEST(WalkWatchTest, GrowthGoesOnWhileItPays) {
   }
 }
 
-// Calls that block until the test opens the gate, shared with the threads left behind.
-struct TGate {
-  std::mutex Lock;
-  std::condition_variable Opened;
-  bool Open = false;
-  void Wait() {
-    std::unique_lock<std::mutex> guard(Lock);
-    Opened.wait(guard, [this] { return Open; });
-  }
-  void Release() {
-    std::lock_guard<std::mutex> guard(Lock);
-    Open = true;
-    Opened.notify_all();
-  }
-};
+using testing::TGate;
 
 // A memory file system where the listing of folders named "hang" stops after its first
 // Deliver entries until the gate opens, and the disk-space query waits for it too.

@@ -8,31 +8,18 @@
 
 #include "core/FolderTree.h"
 #include "tests/core/MemoryFileSystem.h"
+#include "tests/core/TestGate.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/main/TFolderModel.h"
 
 namespace varnelok {
 namespace {
 
+using testing::TGate;
 using testing::TMemDir;
 
 // Listings of folders named "slow" wait until the gate opens, which the threads left
 // behind share.
-struct TGate {
-  std::mutex Lock;
-  std::condition_variable Opened;
-  bool Open = false;
-  void Wait() {
-    std::unique_lock<std::mutex> guard(Lock);
-    Opened.wait(guard, [this] { return Open; });
-  }
-  void Release() {
-    std::lock_guard<std::mutex> guard(Lock);
-    Open = true;
-    Opened.notify_all();
-  }
-};
-
 class TSlowFileSystem : public testing::TMemoryFileSystem {
  public:
   std::shared_ptr<TGate> Gate = std::make_shared<TGate>();
