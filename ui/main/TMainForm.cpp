@@ -33,6 +33,7 @@
 #include "ui/actions/TCleanups.h"
 #include "ui/actions/THistoryActions.h"
 #include "ui/actions/TFileActions.h"
+#include "ui/actions/TNavigation.h"
 #include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
@@ -111,6 +112,9 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
 
   BuildActions();
   Popup = BuildMenus(*this);
+  Nav = new TNavigation(ActionHost(), *ExpandJob, this);
+  connect(this, &TMainForm::TreeClearing, Nav, &TNavigation::TreeClearing);
+  connect(this, &TMainForm::TreeChanged, Nav, &TNavigation::TreeChanged);
   BuildRecentMenu();
   AddCleanupMenus();
   // The check mark of the daily record follows the folder shown.
@@ -206,7 +210,7 @@ void TMainForm::AddCleanupMenus() {
     for (TNode* folder : FileWork->SelectionWith(node)) items.push_back({DesktopPath(NodePath(*folder)), true});
     return items;
   };
-  Cleaning->AddMenu(*menuBar(), "Help1", [this, folders] { return folders(CurrentFolder()); });
+  Cleaning->AddMenu(*menuBar(), "GoMenu", [this, folders] { return folders(CurrentFolder()); });
   Cleaning->AddTo(*Popup, [this, folders] { return folders(SelectedNode); });
   TFilesPane* pane = FilesPane();
   Cleaning->AddTo(*pane->ContextMenu(), [this, pane] {
@@ -320,6 +324,7 @@ void TMainForm::FormCreate() {
   ScanStored = RegFile->HasSection("Scan");
   ScanRunner->SetSettings(ReadScanSettings(*RegFile));
   Cleaning->Load(*RegFile);
+  Nav->Load(*RegFile);
 }
 
 void TMainForm::FormClose() {
@@ -334,6 +339,7 @@ void TMainForm::FormClose() {
   first.Geometry = FirstGeometry;
   const TWindowLayout now = PaneSet->Layout();
   if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
+  Nav->Store(*RegFile);
   if (ScanStored) WriteScanSettings(*RegFile, ScanRunner->Settings());
   if (RecentStored || !RecentList.empty()) WriteRecentFolders(*RegFile, RecentList);
   Cleaning->Store(*RegFile);
