@@ -34,6 +34,7 @@
 #include "ui/main/ScanErrors.h"
 #include "ui/main/ScanSettings.h"
 #include "ui/main/TExpandAll.h"
+#include "ui/main/TTreeColumns.h"
 #include "ui/main/TFolderView.h"
 #include "ui/main/TScanMenus.h"
 #include "ui/main/TScanOptionsDialog.h"
@@ -86,6 +87,9 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   connect(this, &TMainForm::TreeChanged, Places, &TStartPlaces::ShowStartScreen);
   ExpandJob = new TExpandAll(*TreeView, *FolderModel, this);
   connect(this, &TMainForm::TreeClearing, ExpandJob, &TExpandAll::Cancel);
+  Columns = new TTreeColumns(*TreeView, *FolderModel, Folders, [this] { return ProgramState.SortType; }, Collator, this);
+  connect(this, &TMainForm::TreeClearing, Columns, &TTreeColumns::TreeClearing);
+  connect(this, &TMainForm::TreeChanged, Columns, &TTreeColumns::TreeChanged);
 
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");
@@ -432,6 +436,7 @@ bool TMainForm::ExpandingAll() const { return ExpandJob->Running(); }
 
 void TMainForm::Sort1Click(QAction& sender) {
   ExpandJob->Cancel();
+  Columns->UseSortBy();
   TreeView->collapseAll();
   ProgramState.SortType = sender.data().toInt();
   sender.setChecked(true);

@@ -136,6 +136,7 @@ class TMainForm : public QMainWindow {
   QMenu* Popup = nullptr;
   TAboutBox* AboutBox = nullptr;
   class TExpandAll* ExpandJob = nullptr;
+  class TTreeColumns* Columns = nullptr;   // the detail columns' figures and the header's order
   bool Closed = false;
   bool Painted = false;
   std::string StartScan;                 // a saved scan to show at start
