@@ -196,7 +196,8 @@ TEST(NavigationTest, ExpandToLevelOpensThatManyLevelsAndCollapseAllClosesThem) {
   for (const auto& level : levels) {
     SCOPED_TRACE(level.Levels);
     // From everything open, with the cursor at the bottom.
-    f.Form->ExpandAll(f.Root());
+    f.Form->Tree()->setCurrentIndex(f.Root());
+    QTest::keyClick(f.Form->Tree(), Qt::Key_Asterisk);
     ASSERT_TRUE(WaitFor([&] { return !f.Form->ExpandingAll(); }));
     f.Form->SelectFolder(NodeAt(f, "a/a1/a2/a3/a4/a5"));
     ASSERT_EQ(OpenTree(f, f.Root()), "a [a1 [a2 [a3 [a4 [a5]]]] b1] b [c1] c");
