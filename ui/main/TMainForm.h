@@ -24,6 +24,7 @@ class TDuplicateFinder;
 class TCleanups;
 class THistoryActions;
 class TFileActions;
+class TFindAction;
 class TRemoteFolders;
 class TSavedScans;
 class TScanRunner;
@@ -103,6 +104,7 @@ class TMainForm : public QMainWindow {
   TDuplicateFinder& Duplicates() const { return *Finder; }
   THistoryActions& History() const { return *HistoryWork; }
   TWindowPanes& Panes() const { return *PaneSet; }
+  TFindAction& Find() const { return *FindWork; }
   // File > Recent Folders: the folders scanned last, kept in [Recent].
   const std::vector<std::string>& RecentFolders() const { return RecentList; }
   void FillRecentMenu();
@@ -162,6 +164,7 @@ class TMainForm : public QMainWindow {
   TDuplicateFinder* Finder = nullptr;
   THistoryActions* HistoryWork = nullptr;
   TWindowPanes* PaneSet = nullptr;
+  TFindAction* FindWork = nullptr;
 
   std::vector<std::string> RecentList;   // latest first
   bool RecentStored = false;              // the settings file had a [Recent] section
