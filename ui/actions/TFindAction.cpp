@@ -87,10 +87,15 @@ void TFindAction::List() {
   const TNode& top = Search->Top();
   const QLocale locale;
   const QString all = locale.toString(static_cast<qulonglong>(count));
-  Box->SetStatus(count == 0 ? QString("No match")
-                 : count <= MatchLimit
-                     ? QString(count == 1 ? "1 match" : "%1 matches").arg(all)
-                     : QString("%1 of %2 matches shown").arg(locale.toString(static_cast<qulonglong>(MatchLimit)), all));
+  if (count == 0) {
+    Box->SetStatus("No match");
+  } else if (count == 1) {
+    Box->SetStatus("1 match");
+  } else if (count <= MatchLimit) {
+    Box->SetStatus(QString("%1 matches").arg(all));
+  } else {
+    Box->SetStatus(QString("%1 of %2 matches shown").arg(locale.toString(static_cast<qulonglong>(MatchLimit)), all));
+  }
   ChosenFolder = nullptr;
   Host.Files->ShowList(&top, Search->TakeMatches(), Host.State->ShowType, Host.Tree->Measure(), TFilesModel::ColumnName,
                        Qt::AscendingOrder);
