@@ -9,6 +9,7 @@
 #include "ui/main/MainMenus.h"
 
 #include "ui/actions/TDuplicateFinder.h"
+#include "ui/actions/TFindAction.h"
 #include "ui/actions/TFolderMenu.h"
 #include "ui/actions/THistoryActions.h"
 #include "ui/actions/TNavigation.h"
@@ -63,6 +64,7 @@ const std::vector<TMenuRow>& MainMenuTable() {
        [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Sparse); }},
       {"DiscoverMenu", "&Discover", "DuplicateFilesItem", "&Duplicate Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Duplicates().Search(f.CurrentFolder()); }},
+      {"DiscoverMenu", "&Discover", "FindItem", "&Find...", "Ctrl+F", 0, 0, [](TMainForm& f, QAction&) { f.Find().Open(); }},
       {"GoMenu", "&Go", "GoBack", "&Back", "Alt+Left", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().Back(); }},
       {"GoMenu", "&Go", "GoForward", "&Forward", "Alt+Right", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().Forward(); }},
       {"GoMenu", "&Go", "GoUp", "&Up", "Alt+Up", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().Up(); }},
