@@ -186,6 +186,7 @@ void TMainForm::BuildActions() {
     Menu->Forget(Menu->Selected());
     Disk->Show();
   });
+  connect(Scans, &TSavedScans::GrowthShown, this, [this] { Action("ViewFiles")->setChecked(true); PaneSet->ViewFiles(true); });
   FileWork = new TFileActions(ActionHost(), *Scans, this);
   connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) { Menu->Forget(node); });
   Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
