@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <ctime>
 
 #include "core/TextReport.h"
@@ -145,6 +146,10 @@ void TStatisticsPane::Stop() {
 
 void TStatisticsPane::Resume() {
   if (Counting()) ResumeTimer.start();
+}
+
+bool TStatisticsPane::Running() const {
+  return std::any_of(Jobs.begin(), Jobs.end(), [](const std::unique_ptr<TAsideWork>& job) { return !job->Done(); });
 }
 
 void TStatisticsPane::JoinEnded() {

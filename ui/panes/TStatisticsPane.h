@@ -39,6 +39,8 @@ class TStatisticsPane : public QWidget {
 
   // Whether a count is under way, and the folder whose statistics are shown (null for none).
   bool Counting() const { return Wanted != nullptr && Wanted != Shown; }
+  // Whether a count still reads the tree, also one whose result is no longer wanted.
+  bool Running() const;
   const TNode* Folder() const { return Shown; }
   TStatisticsModel* Model(TStatisticsModel::TTable table) const { return Models[table]; }
   QTreeView* View(TStatisticsModel::TTable table) const { return Views[table]; }
