@@ -38,6 +38,7 @@
 #include "ui/actions/TScanRunner.h"
 #include "ui/main/MainMenus.h"
 #include "ui/main/TExpandAll.h"
+#include "ui/main/TTreeColumns.h"
 #include "ui/main/TFolderView.h"
 #include "ui/main/ScanSettings.h"
 #include "ui/main/TScanOptionsDialog.h"
@@ -98,6 +99,9 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   BuildStartScreen();
   ExpandJob = new TExpandAll(*TreeView, *FolderModel, this);
   connect(this, &TMainForm::TreeClearing, ExpandJob, &TExpandAll::Cancel);
+  Columns = new TTreeColumns(*TreeView, *FolderModel, Folders, [this] { return ProgramState.SortType; }, Collator, this);
+  connect(this, &TMainForm::TreeClearing, Columns, &TTreeColumns::TreeClearing);
+  connect(this, &TMainForm::TreeChanged, Columns, &TTreeColumns::TreeChanged);
 
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");
@@ -623,6 +627,7 @@ bool TMainForm::ExpandingAll() const { return ExpandJob->Running(); }
 
 void TMainForm::Sort1Click(QAction& sender) {
   ExpandJob->Cancel();
+  Columns->UseSortBy();
   TreeView->collapseAll();
   ProgramState.SortType = sender.data().toInt();
   sender.setChecked(true);

@@ -150,6 +150,7 @@ class TMainForm : public QMainWindow {
   QMenu* Popup = nullptr;
   TAboutBox* AboutBox = nullptr;
   class TExpandAll* ExpandJob = nullptr;
+  class TTreeColumns* Columns = nullptr;   // the detail columns' figures and the header's order
   bool AutoPopup = false;
   bool Closed = false;
   bool Painted = false;

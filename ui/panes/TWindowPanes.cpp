@@ -14,6 +14,7 @@
 #include "core/discover/Statistics.h"
 #include "core/snapshot/Growth.h"
 #include "ui/main/TFolderModel.h"
+#include "ui/main/TFolderView.h"
 #include "ui/panes/TPropertiesPane.h"
 #include "ui/panes/TShareBarDelegate.h"
 #include "ui/panes/TStatisticsPane.h"
@@ -173,20 +174,11 @@ void TWindowPanes::FillFiles() {
 void TWindowPanes::ViewDetails(bool on) {
   QTreeView* tree = Host.Tree;
   tree->setHeaderHidden(!on);
-  for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
+  for (int column = TFolderModel::ColumnLabel + 1; column < TFolderModel::ColumnCount; ++column) {
     tree->setColumnHidden(column, !on || (column == TFolderModel::ColumnCopies && !Host.Model->HasCopies()));
   }
-  QHeaderView* header = tree->header();
-  if (on) {
-    // The labels keep a useful width; the tree scrolls sideways when it is narrower.
-    const int widths[] = {0, 90, 70, 110, 80};
-    int details = 0;
-    for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
-      header->resizeSection(column, widths[column]);
-      details += widths[column];
-    }
-    header->resizeSection(TFolderModel::ColumnLabel, std::max(tree->viewport()->width() - details, 260));
-  }
+  // The columns take the widths of what they show.
+  if (auto* view = qobject_cast<TFolderView*>(tree)) view->DetailsShown(on);
 }
 
 void TWindowPanes::ShowPane(QWidget* pane, bool on) {
