@@ -1,7 +1,6 @@
 #include <sys/time.h>
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QClipboard>
@@ -255,16 +254,10 @@ TEST(FilesPaneTest, DiscoverListsShowTheirOwnColumns) {
   EXPECT_TRUE(f.Files().IsFolderRow(b));
   EXPECT_EQ(f.Files().FullPath(b), f.Tree.At("b"));
   EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnKind)[b], "Folder");
-  // Folders leave from the tree, not from this list.
-  pane.View()->setCurrentIndex(f.Files().index(b, 0));
-  EXPECT_FALSE(pane.ContextMenu()->findChild<QAction*>("FileTrash")->isVisible());
-  pane.Trash(b);
-  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(f.Tree.At("b"))));
 
   // A folder's own files again: none of the list columns.
   f.Select("a");
   EXPECT_EQ(ListColumns(pane), QStringList{});
-  EXPECT_TRUE(pane.ContextMenu()->findChild<QAction*>("FileTrash")->isVisible());
 }
 
 TEST(FilesPaneTest, PropertiesOfTheFolderAndTheFile) {

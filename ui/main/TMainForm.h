@@ -24,6 +24,7 @@ class TCleanups;
 class TDiskCommands;
 class THistoryActions;
 class TFileActions;
+class TFindAction;
 class TFolderMenu;
 class TRemoteFolders;
 class TSavedScans;
@@ -95,6 +96,7 @@ class TMainForm : public QMainWindow {
   TDuplicateFinder& Duplicates() const { return *Finder; }
   THistoryActions& History() const { return *HistoryWork; }
   TWindowPanes& Panes() const { return *PaneSet; }
+  TFindAction& Find() const { return *FindWork; }
   TStartPlaces& StartPlaces() const { return *Places; }
   TFolderMenu& FolderMenu() const { return *Menu; }
   QAction* Action(const char* name) const;
@@ -148,6 +150,7 @@ class TMainForm : public QMainWindow {
   TDuplicateFinder* Finder = nullptr;
   THistoryActions* HistoryWork = nullptr;
   TWindowPanes* PaneSet = nullptr;
+  TFindAction* FindWork = nullptr;
   TStartPlaces* Places = nullptr;
   TFolderMenu* Menu = nullptr;
   std::unique_ptr<TDiskCommands> Disk;

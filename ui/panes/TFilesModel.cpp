@@ -6,6 +6,7 @@
 
 #include "core/FileModes.h"
 #include "core/Scan.h"
+#include "core/discover/FindNames.h"
 #include "core/discover/Statistics.h"
 #include "platform/OwnerNames.h"
 #include "core/treemap/FileTypes.h"
@@ -17,7 +18,7 @@ namespace {
 
 // What a file is: for a regular file its type as the treemap's legend names it.
 std::string_view KindName(const TFileRef& ref) {
-  if (ref.Offset == TFilesModel::FolderRow) return "Folder";
+  if (ref.Node != nullptr) return "Folder";
   switch (ref.Entry.Kind) {
     case TFileKind::Regular: return CategoryInfo(CategoryOfName(ref.Entry.Name)).Name;
     case TFileKind::Symlink: return "Symbolic link";
@@ -37,20 +38,8 @@ QString KindText(const TFileRef& ref) {
   return text;
 }
 
-// A folder as a row of a list of folders.
-TFileRef FolderRef(const TNode& folder) {
-  TFileRef ref{&folder, TFilesModel::FolderRow, {}, folder.Size};
-  ref.Entry.Name = folder.NameView();
-  ref.Entry.Size = folder.Size;
-  ref.Entry.Mtime = folder.Mtime;
-  ref.Entry.Uid = folder.Uid;
-  ref.Entry.Gid = folder.Gid;
-  ref.Entry.Mode = folder.Mode;
-  return ref;
-}
-
 int64_t OwnEntries(const TFileRef& ref) {
-  return ref.Offset == TFilesModel::FolderRow ? static_cast<int64_t>(ref.Folder->FileCount) + ref.Folder->ChildCount : -1;
+  return ref.Node != nullptr ? static_cast<int64_t>(ref.Node->FileCount) + ref.Node->ChildCount : -1;
 }
 
 }  // namespace
@@ -108,11 +97,11 @@ QVariant TFilesModel::data(const QModelIndex& index, int role) const {
     case ColumnOwner: return FromBytes(UserLabel(*Names, ref.Entry.Uid));
     case ColumnPermissions: return QString::fromStdString(ModeText(ref.Entry.Mode));
     case ColumnAllocated:
-      if (ref.Offset == FolderRow) return {};
+      if (ref.Node != nullptr) return {};
       return QString::fromStdString(SizeLabel(ref.Entry.Allocated, ShowBytes).Prefix).trimmed();
-    case ColumnLinks: return ref.Offset == FolderRow ? QVariant() : QVariant(QString::number(ref.Entry.Links));
+    case ColumnLinks: return ref.Node != nullptr ? QVariant() : QVariant(QString::number(ref.Entry.Links));
     case ColumnTarget: return Targets.empty() ? QVariant() : QVariant(FromBytes(Targets[static_cast<size_t>(index.row())]));
-    case ColumnEntries: return ref.Offset == FolderRow ? QVariant(QString::number(OwnEntries(ref))) : QVariant();
+    case ColumnEntries: return ref.Node != nullptr ? QVariant(QString::number(OwnEntries(ref))) : QVariant();
     default: return {};
   }
 }
@@ -159,11 +148,11 @@ void TFilesModel::ShowList(const TNode* folder, std::vector<TFileRef> rows, int3
   Paths.clear();
   Paths.reserve(Rows.size());
   for (const TFileRef& ref : Rows) {
-    if (ref.Offset != FolderRow) {
+    if (ref.Node == nullptr) {
       Paths.push_back(RelativePath(*folder, ref));
     } else {
       // The top by its own name, which for the root is the path scanned.
-      Paths.push_back(ref.Folder == folder ? std::string(folder->NameView()) : RelativeFolderPath(*folder, *ref.Folder));
+      Paths.push_back(ref.Node == folder ? std::string(folder->NameView()) : RelativeFolderPath(*folder, *ref.Node));
     }
   }
   SortColumn = column;
@@ -176,7 +165,8 @@ void TFilesModel::ShowFolders(const TNode* top, const std::vector<const TNode*>&
                               Qt::SortOrder order) {
   std::vector<TFileRef> rows;
   rows.reserve(folders.size());
-  for (const TNode* folder : folders) rows.push_back(FolderRef(*folder));
+  // The window's tree is its own to change: the rows' folders may go to the trash from here.
+  for (const TNode* folder : folders) rows.push_back(FolderRow(const_cast<TNode&>(*folder)));
   ShowList(top, std::move(rows), showType, column, order);
 }
 
@@ -307,8 +297,8 @@ std::string TFilesModel::FullPath(int row) const {
     return path + Changes[static_cast<size_t>(row)].Name;
   }
   const TFileRef& ref = Rows[static_cast<size_t>(row)];
+  if (ref.Node != nullptr) return NodePath(*ref.Node);
   std::string path = NodePath(*ref.Folder);
-  if (ref.Offset == FolderRow) return path;
   if (path.empty() || path.back() != '/') path += '/';
   path += ref.Entry.Name;
   return path;

@@ -37,8 +37,6 @@ class TFilesModel : public QAbstractTableModel {
     ColumnCount
   };
   static constexpr int FirstListColumn = ColumnAllocated;
-  // The Offset of a folder's row in a list of folders.
-  static constexpr size_t FolderRow = SIZE_MAX;
   // How many entries "largest below" lists.
   static constexpr size_t LargestCount = 200;
 
@@ -67,9 +65,8 @@ class TFilesModel : public QAbstractTableModel {
   // Whether the rows are changes; Ref is then not to be asked for.
   bool ChangesShown() const { return ShowingChanges; }
 
-  // Whether the row is a folder of a list of folders: its Ref's Folder is that folder, its
-  // Entry the folder's own name, time, owner and mode, and Measured its total.
-  bool IsFolderRow(int row) const { return !ShowingChanges && Ref(row).Offset == FolderRow; }
+  // Whether the row is a folder (FolderRow): its Ref's Node is that folder.
+  bool IsFolderRow(int row) const { return !ShowingChanges && Ref(row).Node != nullptr; }
   const TNode* Folder() const { return Shown; }
   bool LargestBelowShown() const { return Largest; }
   const TFileRef& Ref(int row) const { return Rows[static_cast<size_t>(row)]; }

@@ -50,7 +50,7 @@ TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(par
     const TFilesModel& files = *FilesList->Model();
     if (Details == nullptr || Details->isHidden() || !index.isValid() || files.ChangesShown()) return;
     const TFileRef& ref = files.Ref(index.row());
-    if (files.IsFolderRow(index.row())) return Details->ShowFolder(*ref.Folder);
+    if (ref.Node != nullptr) return Details->ShowFolder(*ref.Node);
     Details->ShowFile(*ref.Folder, ref.Entry);
   });
   // The statistics are counted off this thread: they stop while the tree is reordered.
