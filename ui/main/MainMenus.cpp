@@ -9,7 +9,10 @@
 #include "ui/main/MainMenus.h"
 
 #include "ui/actions/TDuplicateFinder.h"
+#include "ui/actions/TFindAction.h"
+#include "ui/actions/TFolderMenu.h"
 #include "ui/actions/THistoryActions.h"
+#include "ui/actions/TNavigation.h"
 #include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/actions/TSavedScans.h"
@@ -45,6 +48,10 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewTreemap(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewProperties", "&Properties", "", 0, CheckableItem,
        [](TMainForm& f, QAction& a) { f.Panes().ViewProperties(a.isChecked()); }},
+      {"ViewMenu", "&View", "N3", nullptr, "", 0, 0, nullptr},
+      {"ViewMenu", "&View", "ViewPathBar", "&Path Bar", "", 0, CheckableItem,
+       [](TMainForm& f, QAction& a) { f.Navigation().ViewPathBar(a.isChecked()); }},
+      {"ViewMenu", "&View", "ViewCollapseAll", "&Collapse All", "", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().CollapseAll(); }},
       {"DiscoverMenu", "&Discover", "DiscoverLargest", "&Largest Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Largest); }},
       {"DiscoverMenu", "&Discover", "DiscoverNewest", "&Newest Files", "", 0, 0,
@@ -57,6 +64,10 @@ const std::vector<TMenuRow>& MainMenuTable() {
        [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Sparse); }},
       {"DiscoverMenu", "&Discover", "DuplicateFilesItem", "&Duplicate Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Duplicates().Search(f.CurrentFolder()); }},
+      {"DiscoverMenu", "&Discover", "FindItem", "&Find...", "Ctrl+F", 0, 0, [](TMainForm& f, QAction&) { f.Find().Open(); }},
+      {"GoMenu", "&Go", "GoBack", "&Back", "Alt+Left", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().Back(); }},
+      {"GoMenu", "&Go", "GoForward", "&Forward", "Alt+Right", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().Forward(); }},
+      {"GoMenu", "&Go", "GoUp", "&Up", "Alt+Up", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().Up(); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
   };
   return table;
@@ -67,9 +78,9 @@ const std::vector<TMenuRow>& PopupMenuTable() {
       {"PopupMenu", "", "open", "&open", "", 1, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "explore1", "&explore", "", 2, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "N2", nullptr, "", 0, 0, nullptr},
-      {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction& a) { f.RefreshClick(a); }},
-      {"PopupMenu", "", "CopyPathItem", "Copy &Path", "Ctrl+C", 0, 0, [](TMainForm& f, QAction& a) { f.CopyPathClick(a); }},
-      {"PopupMenu", "", "TrashItem", "Move to &Trash...", "Del", 0, 0, [](TMainForm& f, QAction& a) { f.TrashClick(a); }},
+      {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction&) { f.FolderMenu().RefreshClick(); }},
+      {"PopupMenu", "", "CopyPathItem", "Copy &Path", "Ctrl+C", 0, 0, [](TMainForm& f, QAction&) { f.FolderMenu().CopyPathClick(); }},
+      {"PopupMenu", "", "TrashItem", "Move to &Trash...", "Del", 0, 0, [](TMainForm& f, QAction&) { f.FolderMenu().TrashClick(); }},
       {"PopupMenu", "", "ShowInTreemap", "Show in Tree&map", "", 0, 0, [](TMainForm& f, QAction&) { f.Panes().ShowInTreemap(TFolderModel::NodeOf(f.Tree()->currentIndex())); }},
   };
   return table;
