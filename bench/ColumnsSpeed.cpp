@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
@@ -111,11 +112,31 @@ void TimeWindow(const std::string& path) {
     view.repaint();
     std::printf("click on the header of column %d: %.3f s with the view's layout and a paint\n", column, Seconds(timer));
   }
-  int rows = 0;
-  for (QModelIndex at = view.model()->index(0, 0); at.isValid(); at = view.indexBelow(at)) ++rows;
-  timer.restart();
-  if (auto* folders = qobject_cast<TFolderView*>(&view)) folders->FitColumns();
-  std::printf("fitting the columns to %d shown rows: %.3f s\n", rows, Seconds(timer));
+  const auto fit = [&] {
+    int rows = 0;
+    for (QModelIndex at = view.model()->index(0, 0); at.isValid(); at = view.indexBelow(at)) ++rows;
+    timer.restart();
+    if (auto* folders = qobject_cast<TFolderView*>(&view)) folders->FitColumns();
+    std::printf("fitting the columns to %d shown rows: %.3f s\n", rows, Seconds(timer));
+  };
+  fit();
+  // Everything open ("*" on the root), then the same again.
+  view.setCurrentIndex(root);
+  QKeyEvent star(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, "*");
+  QApplication::sendEvent(&view, &star);
+  while (form.ExpandingAll()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  QApplication::processEvents();
+  fit();
+  for (int column : {TFolderModel::ColumnFiles, TFolderModel::ColumnFiles, TFolderModel::ColumnLabel}) {
+    TStallMeter clickStalls;
+    timer.restart();
+    emit view.header()->sectionClicked(column);
+    QApplication::processEvents();
+    view.repaint();
+    QApplication::processEvents();
+    std::printf("with all open, click on the header of column %d: %.3f s with the view's layout, the fit and a paint\n",
+                column, Seconds(timer));
+  }
 }
 
 }  // namespace

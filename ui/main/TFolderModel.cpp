@@ -281,6 +281,8 @@ void TFolderModel::SetFacts(std::shared_ptr<const TFolderFactsTable> facts) {
 void TFolderModel::SetColumnOrder(int column, bool descending) {
   ByColumn = column > ColumnLabel && column < ColumnCount ? column : ColumnLabel;
   Descending = descending;
+  // The header's sort mark takes room of its own.
+  emit headerDataChanged(Qt::Horizontal, ColumnLabel, ColumnCount - 1);
 }
 
 void TFolderModel::Order(TNode& node, int32_t sortType, const TCollator& collator) {

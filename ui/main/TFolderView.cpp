@@ -20,6 +20,13 @@ namespace {
 // narrow the view: below it the view scrolls sideways.
 constexpr int LeastLabelWidth = 120;
 
+// Rows whose cells are measured for a column's width: those in view and then those nearest
+// them, up to these numbers, so that a fit costs little however many rows are open. Labels
+// differ most from row to row; a detail column's widest cells are mostly those of the
+// larger folders, which sit near the top of each folder's rows.
+constexpr int LabelRowsMeasured = 1000;
+constexpr int DetailRowsMeasured = 200;
+
 }  // namespace
 
 TFolderView::TFolderView(TFolderModel& model, QWidget* parent) : QTreeView(parent), Folders(model) {
@@ -74,10 +81,12 @@ std::bitset<32> TFolderView::ShownColumns() const {
 }
 
 int TFolderView::WidestLabel() const {
+  header()->setResizeContentsPrecision(LabelRowsMeasured);
   return std::max(sizeHintForColumn(TFolderModel::ColumnLabel), header()->sectionSizeHint(TFolderModel::ColumnLabel));
 }
 
 int TFolderView::ContentWidth(int column) const {
+  header()->setResizeContentsPrecision(DetailRowsMeasured);
   int width = std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
   // The widest text a cell of the column can have, where it is known, so that it fits
   // whatever rows come into view.
