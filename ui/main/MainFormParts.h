@@ -5,6 +5,7 @@ namespace varnelok {
 class TCleanups;
 class TDuplicateFinder;
 class TFileActions;
+class TFindAction;
 class TFolderMenu;
 class THistoryActions;
 class TRemoteFolders;
@@ -24,6 +25,7 @@ struct TMainFormParts {
   TDuplicateFinder* Duplicates = nullptr;
   THistoryActions* History = nullptr;
   TWindowPanes* Panes = nullptr;          // the panes beside the tree
+  TFindAction* Find = nullptr;            // the find bar's search
   TStartPlaces* StartPlaces = nullptr;    // the start screen, drops and Recent Folders
   TFolderMenu* FolderMenu = nullptr;      // the tree's context menu
 };

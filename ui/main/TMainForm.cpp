@@ -28,6 +28,7 @@
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/actions/TStartPlaces.h"
+#include "ui/main/MainFind.h"
 #include "ui/main/MainMenus.h"
 #include "ui/main/ScanErrors.h"
 #include "ui/main/ScanSettings.h"
@@ -98,6 +99,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   setStatusBar(bar);
 
   BuildActions();
+  Parts.Find = AddFindAction(*this);
   Popup = BuildMenus(*this);
   TFolderMenuHost menu;
   menu.View = TreeView;
@@ -234,6 +236,7 @@ void TMainForm::BuildPanes() {
   host.Files.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
   host.Files.TrashFile = [this](const TFileRef& ref) { Parts.FileActions->TrashFile(ref); };
   host.Files.TrashFiles = [this](const std::vector<TFileRef>& refs) { Parts.FileActions->TrashFiles(refs); };
+  host.Files.TrashFolders = [this](const std::vector<TNode*>& nodes) { Parts.FileActions->TrashFolders(nodes); };
   host.Files.DiskRefusal = [this] { return Disk->Refusal(); };
   host.CurrentFolder = [this] { return CurrentFolder(); };
   host.SelectFolder = [this](TNode* node) { SelectFolder(node); };

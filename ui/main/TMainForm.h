@@ -87,6 +87,7 @@ class TMainForm : public QMainWindow {
   TDuplicateFinder& Duplicates() const { return *Parts.Duplicates; }
   THistoryActions& History() const { return *Parts.History; }
   TWindowPanes& Panes() const { return *Parts.Panes; }
+  TFindAction& Find() const { return *Parts.Find; }
   TStartPlaces& StartPlaces() const { return *Parts.StartPlaces; }
   TFolderMenu& FolderMenu() const { return *Parts.FolderMenu; }
   QAction* Action(const char* name) const;

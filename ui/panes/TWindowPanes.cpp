@@ -47,6 +47,7 @@ TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(par
     const TFilesModel& files = *FilesList->Model();
     if (Details == nullptr || Details->isHidden() || !index.isValid() || files.ChangesShown()) return;
     const TFileRef& ref = files.Ref(index.row());
+    if (ref.Node != nullptr) return Details->ShowFolder(*ref.Node);
     Details->ShowFile(*ref.Folder, ref.Entry);
   });
 }
