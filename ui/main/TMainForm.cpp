@@ -178,6 +178,10 @@ void TMainForm::BuildActions() {
     Parts.FolderMenu->Forget(Parts.FolderMenu->Selected());
     Disk->Show();
   });
+  connect(Parts.SavedScans, &TSavedScans::GrowthShown, this, [this] {
+    Action("ViewFiles")->setChecked(true);
+    Parts.Panes->ViewFiles(true);
+  });
   Parts.FileActions = new TFileActions(ActionHost(), *Parts.SavedScans, this);
   connect(Parts.FileActions, &TFileActions::FolderRemoving, this,
           [this](const TNode* node) { Parts.FolderMenu->Forget(node); });
