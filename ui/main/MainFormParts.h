@@ -8,6 +8,7 @@ class TFileActions;
 class TFindAction;
 class TFolderMenu;
 class THistoryActions;
+class TNavigation;
 class TRemoteFolders;
 class TSavedScans;
 class TScanRunner;
@@ -28,6 +29,7 @@ struct TMainFormParts {
   TFindAction* Find = nullptr;            // the find bar's search
   TStartPlaces* StartPlaces = nullptr;    // the start screen, drops and Recent Folders
   TFolderMenu* FolderMenu = nullptr;      // the tree's context menu
+  TNavigation* Navigation = nullptr;      // the Go menu and the path bar
 };
 
 }  // namespace varnelok

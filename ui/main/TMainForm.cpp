@@ -22,6 +22,7 @@
 #include "ui/actions/TDiskCommands.h"
 #include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TFileActions.h"
+#include "ui/actions/TNavigation.h"
 #include "ui/actions/TFolderMenu.h"
 #include "ui/actions/THistoryActions.h"
 #include "ui/actions/TRemoteFolders.h"
@@ -111,6 +112,9 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   menu.ExpandingAll = [this] { return ExpandJob->Running(); };
   Parts.FolderMenu = new TFolderMenu(std::move(menu), this);
   Parts.StartPlaces->AddRecentMenu();
+  Parts.Navigation = new TNavigation(ActionHost(), *ExpandJob, this);
+  connect(this, &TMainForm::TreeClearing, Parts.Navigation, &TNavigation::TreeClearing);
+  connect(this, &TMainForm::TreeChanged, Parts.Navigation, &TNavigation::TreeChanged);
   AddCleanupMenus();
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
@@ -211,7 +215,7 @@ void TMainForm::AddCleanupMenus() {
     for (TNode* folder : Parts.FileActions->SelectionWith(node)) items.push_back({DesktopPath(NodePath(*folder)), true});
     return items;
   };
-  Parts.Cleanups->AddMenu(*menuBar(), "Help1", [this, folders] { return folders(CurrentFolder()); });
+  Parts.Cleanups->AddMenu(*menuBar(), "GoMenu", [this, folders] { return folders(CurrentFolder()); });
   Parts.Cleanups->AddTo(*Popup, [this, folders] { return folders(Parts.FolderMenu->Selected()); });
   TFilesPane* pane = FilesPane();
   Parts.Cleanups->AddTo(*pane->ContextMenu(), [this, pane] {
@@ -314,6 +318,7 @@ void TMainForm::FormCreate() {
   ScanStored = RegFile->HasSection("Scan");
   Parts.Runner->SetSettings(ReadScanSettings(*RegFile));
   Parts.Cleanups->Load(*RegFile);
+  Parts.Navigation->Load(*RegFile);
 }
 
 void TMainForm::FormClose() {
@@ -323,6 +328,7 @@ void TMainForm::FormClose() {
   RegFile->WriteInteger("Varnelok", "SortType", ProgramState.SortType);
   RegFile->WriteInteger("Varnelok", "ShowType", ProgramState.ShowType);
   Layout.Store(*RegFile, *Parts.Panes);
+  Parts.Navigation->Store(*RegFile);
   if (ScanStored) WriteScanSettings(*RegFile, Parts.Runner->Settings());
   Parts.StartPlaces->Store(*RegFile);
   Parts.Cleanups->Store(*RegFile);

@@ -90,6 +90,7 @@ class TMainForm : public QMainWindow {
   TFindAction& Find() const { return *Parts.Find; }
   TStartPlaces& StartPlaces() const { return *Parts.StartPlaces; }
   TFolderMenu& FolderMenu() const { return *Parts.FolderMenu; }
+  TNavigation& Navigation() const { return *Parts.Navigation; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
