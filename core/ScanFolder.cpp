@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/FinishedFolders.h"
 #include "core/FolderSink.h"
 #include "core/LargestFiles.h"
 #include "core/Scan.h"
@@ -91,6 +92,7 @@ class TWalk {
   void Run(TNode& root, const TScanOptions& options) {
     Root = &root;
     ThreadTimes = options.ThreadTimes;
+    Finished = options.Finished;
     Outstanding = 1;
     Queued = 1;
     Queues[0].Tasks.push_back({&root, nullptr});
@@ -139,6 +141,7 @@ class TWalk {
   std::condition_variable WatchWake;
   bool Done = false;                    // the workers are gone: the watcher ends
   std::function<bool(int, int64_t&, int64_t&)> ThreadTimes;
+  TFinishedFolders* Finished = nullptr;
   std::vector<TWorkerQueue> Queues;
   TWalkHandles Handles;
   std::vector<TStoreBuilder> Builders;          // one per worker, building aside
@@ -468,6 +471,7 @@ class TWalk {
     node->Entries = static_cast<int64_t>(node->FileCount) + node->ChildCount;
     node->Newest = std::max(node->Newest, sink.Newest);
     node->Pending = node->ChildCount;
+    if (node == Root && Finished != nullptr) Finished->Open(*node, node->ChildCount);
     if (node->ChildCount == 0) return Finish(node);
     Push(self, node, Handles.Keep(self, node, std::move(fd), std::move(parent)));
   }
@@ -496,6 +500,7 @@ class TWalk {
       SetSizeData(*node, node->Size, showType);
       TNode* parent = node->Parent;
       if (parent == nullptr) return;
+      if (parent == Root && Finished != nullptr) Finished->Add(node);
       std::atomic_ref<int64_t> size(parent->Size);
       for (int64_t seen = size.load(); !size.compare_exchange_weak(seen, AddSizes(seen, node->Size));) {}
       std::atomic_ref<int64_t>(parent->Entries).fetch_add(node->Entries);
