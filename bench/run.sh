@@ -21,6 +21,9 @@ echo
 cmake --build build --target varnelok_storebench
 build/bench/varnelok_storebench "$tree"
 echo
+cmake --build build --target varnelok_columnsbench
+build/bench/varnelok_columnsbench "$tree"
+echo
 cmake --build build --target varnelok_treemapbench
 build/bench/varnelok_treemapbench "$tree"
 echo

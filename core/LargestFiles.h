@@ -15,6 +15,7 @@ struct TFileRef {
   size_t Offset = 0;        // of the entry in its folder's table
   TFileEntry Entry;         // Entry.Name points into the store
   int64_t Measured = 0;     // MeasuredSize(Entry, measure)
+  TNode* Node = nullptr;    // a folder listed as a row (a search's match), else null
 };
 
 // Every non-folder entry of folder, in listing order, measured in showType's measure.

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/TreeVisit.h"
+
 namespace varnelok {
 
 namespace {
@@ -165,27 +167,19 @@ void WriteFolderHead(TOut& out, const TNode& node, std::string_view name) {
   for (TFileEntry file; files.Next(file);) WriteFile(out, file, node.Dev);
 }
 
-// A whole subtree, depth first without recursion.
+// A whole subtree, the folders gone from it left out.
 void WriteSubtree(TOut& out, const TNode& top) {
-  struct TStep {
-    const TNode* Node;
-    uint32_t Next;
-  };
-  std::vector<TStep> stack{{&top, 0}};
-  WriteFolderHead(out, top, top.NameView());
-  while (!stack.empty()) {
-    TStep& step = stack.back();
-    if (step.Next == step.Node->ChildCount) {
-      out.Room(0);
-      out.Char(']');
-      stack.pop_back();
-      continue;
-    }
-    const TNode* child = step.Node->Children[step.Next++];
-    if (child->Growth == GrowthGone) continue;
-    WriteFolderHead(out, *child, child->NameView());
-    stack.push_back({child, 0});
-  }
+  VisitTree(
+      top,
+      [&](const TNode& node) {
+        if (&node != &top && node.Growth == GrowthGone) return TVisit::Skip;
+        WriteFolderHead(out, node, node.NameView());
+        return TVisit::Descend;
+      },
+      [&](const TNode&) {
+        out.Room(0);
+        out.Char(']');
+      });
 }
 
 struct TPiece {
@@ -196,41 +190,36 @@ struct TPiece {
 
 bool Large(const TNode& node) { return node.Entries >= PieceEntries; }
 
-// The pieces of the whole text of the tree below root, in order.
+// The pieces of the whole text of the tree below root, in order: a large folder has a
+// head and a close of its own, and its small children (and those gone) go in runs of up
+// to the size of a piece.
 std::vector<TPiece> CutPieces(const TNode& root) {
   std::vector<TPiece> pieces;
-  struct TStep {
-    const TNode* Node;
-    uint32_t Next;
+  TPiece run{TPiece::Subtrees, nullptr};   // the run being gathered; Count 0: none
+  int64_t runEntries = 0;
+  const auto endRun = [&] {
+    if (run.Count > 0) pieces.push_back(run);
+    run.Count = 0;
+    runEntries = 0;
   };
-  std::vector<TStep> stack{{&root, 0}};
-  pieces.push_back({TPiece::Head, &root});
-  while (!stack.empty()) {
-    TStep& step = stack.back();
-    const TNode& node = *step.Node;
-    if (step.Next == node.ChildCount) {
-      pieces.push_back({TPiece::Close, &node});
-      stack.pop_back();
-      continue;
-    }
-    const TNode& child = *node.Children[step.Next];
-    if (Large(child) && child.Growth != GrowthGone) {
-      ++step.Next;
-      pieces.push_back({TPiece::Head, &child});
-      stack.push_back({&child, 0});
-      continue;
-    }
-    // A run of small subtrees, up to the size of a piece.
-    const uint32_t first = step.Next;
-    int64_t entries = 0;
-    while (step.Next < node.ChildCount && entries < PieceEntries) {
-      const TNode& next = *node.Children[step.Next];
-      if (Large(next) && next.Growth != GrowthGone) break;
-      entries += next.Entries + 1;
-      ++step.Next;
-    }
-    pieces.push_back({TPiece::Subtrees, &node, first, step.Next - first});
-  }
+  VisitTree(
+      root,
+      [&](const TNode& node) {
+        if (&node == &root || (Large(node) && node.Growth != GrowthGone)) {
+          endRun();
+          pieces.push_back({TPiece::Head, &node});
+          return TVisit::Descend;
+        }
+        if (runEntries >= PieceEntries) endRun();
+        if (run.Count == 0) run = {TPiece::Subtrees, node.Parent, node.Row, 0};
+        ++run.Count;
+        runEntries += node.Entries + 1;
+        return TVisit::Skip;
+      },
+      [&](const TNode& node) {
+        endRun();
+        pieces.push_back({TPiece::Close, &node});
+      });
   return pieces;
 }
 

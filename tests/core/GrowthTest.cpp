@@ -171,6 +171,27 @@ TEST(GrowthTest, DeepChainsComeAndGo) {
   EXPECT_EQ(now.NodeCount(), size_t{Depth} + 1);
 }
 
+TEST(GrowthTest, WrittenTheGrowthViewIsTheTreeAsItIsNow) {
+  // Gone from the root: b; gone from a folder that is kept: a/old.
+  TMemoryFileSystem before, after;
+  TMemDir* a = before.AddDir(&before.Root, "a");
+  before.AddFile(before.AddDir(a, "kept"), "k", 300);
+  before.AddFile(before.AddDir(a, "old"), "o", 500);
+  before.AddFile(before.AddDir(&before.Root, "b"), "g", 700);
+  after.AddFile(after.AddDir(after.AddDir(&after.Root, "a"), "kept"), "k", 300);
+  TScanned saved(before, ShowBytes), now(after, ShowBytes);
+  const auto written = [](const TFolderTree& tree) {
+    TSnapshotInfo info;
+    testing::TStringSink sink;
+    EXPECT_TRUE(WriteSnapshot(tree, info, sink));
+    return sink.Text;
+  };
+  const std::string plain = written(now.Tree);
+  ShowGrowth(now.Tree, saved.Tree);
+  ASSERT_EQ(now.Tree.NodeCount(), 5u);
+  EXPECT_EQ(written(now.Tree), plain);
+}
+
 TEST(GrowthTest, CaptionSuffixInLocalTime) {
   const char* zone = std::getenv("TZ");
   const std::string saved = zone != nullptr ? zone : "";

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "tests/ui/UiFixture.h"
+#include "ui/actions/TFolderMenu.h"
 
 namespace varnelok {
 namespace {
@@ -44,7 +45,7 @@ TEST(ContextMenuTest, RightClickBuildsPathAndOpensMenu) {
   ASSERT_EQ(f.Label(temp), "  0%  Temp");
   const QRect row = tree->visualRect(temp);
   Release(viewport, Qt::RightButton, QPoint(viewport->width() - 3, row.center().y()));
-  EXPECT_EQ(f.Form->SelectedPath(), t.Path + "/Windows/Temp");
+  EXPECT_EQ(f.Form->FolderMenu().SelectedPath(), t.Path + "/Windows/Temp");
   EXPECT_EQ(tree->currentIndex(), temp);
   EXPECT_TRUE(MenuOpened(f));
 
@@ -56,7 +57,7 @@ TEST(ContextMenuTest, RightClickBuildsPathAndOpensMenu) {
   // The items hand the path on, bytes as they are.
   const QModelIndex odd = f.Model().index(0, 0, windows);
   Release(viewport, Qt::RightButton, QPoint(2, tree->visualRect(odd).center().y()));   // on the indent
-  EXPECT_EQ(f.Form->SelectedPath(), t.Path + "/Windows/odd\xff name");
+  EXPECT_EQ(f.Form->FolderMenu().SelectedPath(), t.Path + "/Windows/odd\xff name");
   MenuOpened(f);
   f.Trigger("open");
   f.Trigger("explore1");
@@ -66,17 +67,17 @@ TEST(ContextMenuTest, RightClickBuildsPathAndOpensMenu) {
 
   // The root gives the scanned path itself.
   Release(viewport, Qt::RightButton, tree->visualRect(f.Root()).center());
-  EXPECT_EQ(f.Form->SelectedPath(), t.Path);
+  EXPECT_EQ(f.Form->FolderMenu().SelectedPath(), t.Path);
   MenuOpened(f);
 
   // A left click changes nothing and opens nothing.
   Release(viewport, Qt::LeftButton, tree->visualRect(temp).center());
-  EXPECT_EQ(f.Form->SelectedPath(), t.Path);
+  EXPECT_EQ(f.Form->FolderMenu().SelectedPath(), t.Path);
   EXPECT_FALSE(MenuOpened(f));
 
   // Below the last row: nothing opens, and the keyboard key is off too.
   Release(viewport, Qt::RightButton, QPoint(10, viewport->height() - 2));
-  EXPECT_FALSE(f.Form->PopupArmed());
+  EXPECT_FALSE(f.Form->FolderMenu().PopupArmed());
   EXPECT_FALSE(MenuOpened(f));
   QCoreApplication::sendEvent(tree, &menuKey);
   EXPECT_FALSE(MenuOpened(f));
@@ -133,7 +134,7 @@ TEST(ContextMenuTest, RelativeDirectoryReachesTheDesktopAsAbsolutePath) {
     Release(viewport, Qt::RightButton, f.Form->Tree()->visualRect(inner).center());
     MenuOpened(f);
     const std::string root = given == "sub" ? "sub" : "./sub";
-    EXPECT_EQ(f.Form->SelectedPath(), root + "/inner");
+    EXPECT_EQ(f.Form->FolderMenu().SelectedPath(), root + "/inner");
     f.Trigger("open");
     f.Trigger("explore1");
     ASSERT_EQ(f.Launcher->Runs.size(), 2u);

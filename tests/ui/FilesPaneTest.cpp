@@ -15,6 +15,7 @@
 #include "core/PathQuote.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/panes/TFilesPane.h"
+#include "ui/panes/TWindowPanes.h"
 #include "ui/panes/TPropertiesPane.h"
 
 #include <pwd.h>
@@ -98,7 +99,7 @@ TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {
   TFilesPane* pane = f.Form->FilesPane();
   // A first start shows the tree alone, as it always did.
   EXPECT_TRUE(pane->isHidden());
-  EXPECT_TRUE(f.Form->RightSplitter()->isHidden());
+  EXPECT_TRUE(f.Form->Panes().RightSplitter()->isHidden());
   EXPECT_TRUE(f.Form->Tree()->isHeaderHidden());
   const int narrow = f.Form->width();
 
@@ -234,9 +235,9 @@ TEST(FilesPaneTest, WindowLayoutIsRemembered) {
   EXPECT_EQ(f.Model().data(f.Root().siblingAtColumn(TFolderModel::ColumnEntries)).toString(), "8");
   f.Form->setGeometry(40, 50, 900, 500);
   QCoreApplication::processEvents();
-  f.Form->Splitter()->setSizes({300, 600});
+  f.Form->Panes().Splitter()->setSizes({300, 600});
   QCoreApplication::processEvents();
-  const QList<int> sizes = f.Form->Splitter()->sizes();
+  const QList<int> sizes = f.Form->Panes().Splitter()->sizes();
   f.Form->close();
   const std::string text = ReadFile(f.Config.At("varnelok.ini"));
   EXPECT_NE(text.find("[Window]\nFiles=1\nDetails=1\nTreemap=0\nGeometry=40,50,900,500\n"), std::string::npos) << text;
@@ -247,7 +248,7 @@ TEST(FilesPaneTest, WindowLayoutIsRemembered) {
   EXPECT_TRUE(again.Form->Action("ViewFiles")->isChecked());
   EXPECT_FALSE(again.Form->Tree()->isHeaderHidden());
   EXPECT_EQ(again.Form->geometry(), QRect(40, 50, 900, 500));
-  EXPECT_EQ(again.Form->Splitter()->sizes(), sizes);
+  EXPECT_EQ(again.Form->Panes().Splitter()->sizes(), sizes);
 
   // A [Window] section with nothing turned on starts as a first run does.
   TFilesFixture plain;

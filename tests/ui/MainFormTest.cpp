@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "tests/ui/UiFixture.h"
+#include "ui/actions/TFolderMenu.h"
 #include "ui/About/TAboutBox.h"
 
 namespace varnelok {
@@ -260,14 +261,14 @@ TEST(MainFormTest, InputDuringScanWaitsForItsEnd) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &release);
-    pathDuringScan = form->SelectedPath();
+    pathDuringScan = form->FolderMenu().SelectedPath();
   });
   form->show();
   ASSERT_TRUE(testing::WaitFor([&] { return !form->Directory().empty() && !form->IsScanning(); }));
   QCoreApplication::processEvents();
   EXPECT_TRUE(wasScanning);
   EXPECT_EQ(pathDuringScan, "");
-  EXPECT_EQ(form->SelectedPath(), slow.Tree.Path);   // handled once the scan was over
+  EXPECT_EQ(form->FolderMenu().SelectedPath(), slow.Tree.Path);   // handled once the scan was over
   form->PopupMenu()->hide();
 }
 

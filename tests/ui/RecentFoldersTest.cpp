@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/ui/UiFixture.h"
+#include "ui/actions/TStartPlaces.h"
 #include "ui/main/RecentFolders.h"
 
 namespace varnelok {
@@ -16,7 +17,7 @@ using testing::TTempTree;
 using testing::WaitFor;
 
 QStringList RecentItems(TFormFixture& f) {
-  f.Form->FillRecentMenu();
+  f.Form->StartPlaces().FillRecentMenu();
   QStringList texts;
   for (QAction* item : f.Form->findChild<QMenu*>("RecentFolders")->actions()) texts << item->text();
   return texts;
@@ -74,12 +75,12 @@ TEST(RecentFoldersTest, FileMenuOffersTheFoldersScanned) {
   ASSERT_NE(settings.str().find("[Recent]"), std::string::npos) << settings.str();
   TFormFixture next;
   next.Start("", settings.str());
-  const QList<QAction*> items = (next.Form->FillRecentMenu(), next.Form->findChild<QMenu*>("RecentFolders")->actions());
+  const QList<QAction*> items = (next.Form->StartPlaces().FillRecentMenu(), next.Form->findChild<QMenu*>("RecentFolders")->actions());
   ASSERT_EQ(items.size(), 2);
   items[1]->trigger();
   ASSERT_TRUE(WaitFor([&] { return !next.Form->IsScanning() && next.Form->Directory() == one.Path; }));
   EXPECT_EQ(next.Form->windowTitle(), QString::fromStdString("Varnelok - " + one.Path));
-  EXPECT_EQ(next.Form->RecentFolders().front(), one.Path);
+  EXPECT_EQ(next.Form->StartPlaces().RecentFolders().front(), one.Path);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/ui/UiFixture.h"
 #include "core/treemap/StoreSource.h"
 #include "ui/panes/TFilesPane.h"
+#include "ui/panes/TWindowPanes.h"
 #include "ui/panes/TTreemapPane.h"
 
 namespace varnelok {
@@ -36,7 +37,7 @@ struct TMapFixture : TFormFixture {
     QObject::connect(Map(), &TTreemapView::Drawn, [this] { ++Drawn; });
     WaitDrawn();
   }
-  TTreemapPane* Pane() { return Form->TreemapPane(); }
+  TTreemapPane* Pane() { return Form->Panes().Treemap(); }
   TTreemapView* Map() { return Pane()->Map(); }
   // Waits until the map shows a finished picture of its current size.
   bool WaitDrawn() {
@@ -88,7 +89,7 @@ TEST(TreemapPaneTest, PaneIsOptionalAndRemembered) {
   EXPECT_FALSE(first.Pane()->isHidden());
   EXPECT_TRUE(first.WaitDrawn());
   first.Trigger("ViewFiles");
-  QSplitter* right = first.Form->RightSplitter();
+  QSplitter* right = first.Form->Panes().RightSplitter();
   ASSERT_EQ(right->count(), 2);
   EXPECT_EQ(right->widget(0)->objectName(), "FilesPane");
   EXPECT_EQ(right->widget(1)->objectName(), "TreemapPane");

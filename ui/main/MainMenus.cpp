@@ -9,6 +9,8 @@
 #include "ui/main/MainMenus.h"
 
 #include "ui/actions/TDuplicateFinder.h"
+#include "ui/actions/TFindAction.h"
+#include "ui/actions/TFolderMenu.h"
 #include "ui/actions/THistoryActions.h"
 #include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TScanRunner.h"
@@ -57,6 +59,7 @@ const std::vector<TMenuRow>& MainMenuTable() {
        [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Sparse); }},
       {"DiscoverMenu", "&Discover", "DuplicateFilesItem", "&Duplicate Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Duplicates().Search(f.CurrentFolder()); }},
+      {"DiscoverMenu", "&Discover", "FindItem", "&Find...", "Ctrl+F", 0, 0, [](TMainForm& f, QAction&) { f.Find().Open(); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
   };
   return table;
@@ -67,9 +70,9 @@ const std::vector<TMenuRow>& PopupMenuTable() {
       {"PopupMenu", "", "open", "&open", "", 1, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "explore1", "&explore", "", 2, 0, [](TMainForm& f, QAction& a) { f.openClick(a); }},
       {"PopupMenu", "", "N2", nullptr, "", 0, 0, nullptr},
-      {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction& a) { f.RefreshClick(a); }},
-      {"PopupMenu", "", "CopyPathItem", "Copy &Path", "Ctrl+C", 0, 0, [](TMainForm& f, QAction& a) { f.CopyPathClick(a); }},
-      {"PopupMenu", "", "TrashItem", "Move to &Trash...", "Del", 0, 0, [](TMainForm& f, QAction& a) { f.TrashClick(a); }},
+      {"PopupMenu", "", "RefreshItem", "&Refresh", "", 0, 0, [](TMainForm& f, QAction&) { f.FolderMenu().RefreshClick(); }},
+      {"PopupMenu", "", "CopyPathItem", "Copy &Path", "Ctrl+C", 0, 0, [](TMainForm& f, QAction&) { f.FolderMenu().CopyPathClick(); }},
+      {"PopupMenu", "", "TrashItem", "Move to &Trash...", "Del", 0, 0, [](TMainForm& f, QAction&) { f.FolderMenu().TrashClick(); }},
       {"PopupMenu", "", "ShowInTreemap", "Show in Tree&map", "", 0, 0, [](TMainForm& f, QAction&) { f.Panes().ShowInTreemap(TFolderModel::NodeOf(f.Tree()->currentIndex())); }},
   };
   return table;

@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/SizeLabel.h"
+#include "core/discover/Statistics.h"
+#include "platform/OwnerNames.h"
 #include "ui/Resources.h"
 
 namespace varnelok {
@@ -31,11 +34,16 @@ QIcon ThemeIcon(const char* name, const char* fallback) {
 }
 
 TFolderModel::TFolderModel(TFolderTree& tree, QObject* parent)
-    : QAbstractItemModel(parent), Tree(tree), ErrorText([](int err) { return std::string(std::strerror(err)); }) {
+    : QAbstractItemModel(parent),
+      Tree(tree),
+      ErrorText([](int err) { return std::string(std::strerror(err)); }),
+      Owners(std::make_unique<TSystemOwnerNames>()) {
   FolderIcon = FolderIcons();
   LockedIcon = ThemeIcon("folder-locked", ":/icons/folder-locked.svg");
   WarningIcon = ThemeIcon("folder-important", ":/icons/folder-warning.svg");
 }
+
+TFolderModel::~TFolderModel() = default;
 
 const QIcon& TFolderModel::IconOf(const TNode& node) const {
   if (node.Error == 0) return (node.Flags & NodeIncomplete) != 0 ? WarningIcon : FolderIcon;
@@ -85,7 +93,9 @@ int TFolderModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 
 QVariant TFolderModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const Titles[] = {"Folder", "Share", "Entries", "Last Change", "Copies"};
+  if (section == ColumnOther) return OtherMeasure(Tree.Measure()) == ShowBytes ? "Size" : "Allocated";
+  static const char* const Titles[] = {"Folder", "", "Share", "Entries", "Last Change", "Files", "Folders", "Owner", "Copies"};
+  static_assert(std::size(Titles) == ColumnCount);
   return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
 }
 
@@ -97,29 +107,53 @@ double ShareOfParent(const TNode& node) {
   return std::clamp(static_cast<double>(node.Size) / static_cast<double>(node.Parent->Size), 0.0, 1.0);
 }
 
-QVariant DetailData(const TNode& node, int column, int role) {
-  if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-  if (column == TFolderModel::ColumnShare && role == TFolderModel::ShareRole) return ShareOfParent(node);
+QString BytesText(int64_t bytes) { return QString::fromStdString(SizeLabel(bytes, ShowBytes).Prefix).trimmed(); }
+
+QString CountText(int64_t count) { return QLocale().toString(static_cast<qlonglong>(count)); }
+
+}  // namespace
+
+QString TFolderModel::OwnerText(uint32_t uid, float share) const {
+  const std::string name = UserLabel(*Owners, uid);
+  QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  // Whole percent, rounded down: a share under 90% never reads as 90%.
+  const int percent = static_cast<int>(std::floor(static_cast<double>(share) * 100.0));
+  if (percent < 90) text += QString(" (%1%)").arg(percent);
+  return text;
+}
+
+QVariant TFolderModel::DetailData(const TNode& node, int column, int role) const {
+  if (role == Qt::TextAlignmentRole) {
+    return column == ColumnOwner ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  if (column == ColumnShare && role == ShareRole) return ShareOfParent(node);
   if (role != Qt::DisplayRole) return {};
   switch (column) {
-    case TFolderModel::ColumnShare: return QString::number(ShareOfParent(node) * 100.0, 'f', 1) + "%";
-    case TFolderModel::ColumnEntries: return QLocale().toString(static_cast<qlonglong>(node.Entries));
-    case TFolderModel::ColumnChanged:
+    case ColumnShare: return QString::number(ShareOfParent(node) * 100.0, 'f', 1) + "%";
+    case ColumnEntries: return CountText(node.Entries);
+    case ColumnChanged:
       return node.Newest > 0 ? QDateTime::fromSecsSinceEpoch(node.Newest).toString("yyyy-MM-dd HH:mm") : QString();
+    case ColumnCopies: {
+      const auto found = Copies.find(&node);
+      return found == Copies.end() ? QString() : BytesText(found->second);
+    }
+    default: break;
+  }
+  const TFolderFacts* facts = FactsOf(node);
+  if (facts == nullptr) return QString();
+  switch (column) {
+    case ColumnOther: return BytesText(facts->Other);
+    case ColumnFiles: return CountText(facts->Files);
+    case ColumnFolders: return CountText(facts->Folders);
+    case ColumnOwner: return OwnerText(facts->Owner, facts->OwnerShare);
     default: return {};
   }
 }
-
-}  // namespace
 
 QVariant TFolderModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (IsScanning) return GrowingData(index, role);
   const TNode& node = *NodeOf(index);
-  if (index.column() == ColumnCopies && role == Qt::DisplayRole) {
-    const auto found = Copies.find(&node);
-    return found == Copies.end() ? QString() : QString::fromStdString(SizeLabel(found->second, ShowBytes).Prefix).trimmed();
-  }
   if (index.column() != ColumnLabel) return DetailData(node, index.column(), role);
   if (role == Qt::DisplayRole) {
     const std::string label = TFolderTree::Label(node);
@@ -144,12 +178,14 @@ QVariant TFolderModel::GrowingData(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole && node != nullptr && node->Error != 0) return ToolTipOf(*node);
     return {};
   }
-  if (node == nullptr || index.column() == ColumnCopies) return {};
-  if (index.column() != ColumnShare) return DetailData(*node, index.column(), role);
+  if (node == nullptr) return {};
+  // The folder's own figures only: what is worked out for a whole tree is not there yet.
+  if (role == Qt::TextAlignmentRole) return DetailData(*node, index.column(), role);
+  if (index.column() == ColumnEntries || index.column() == ColumnChanged) return DetailData(*node, index.column(), role);
+  if (index.column() != ColumnShare) return {};
   const double share = GrowingTotal > 0 ? static_cast<double>(node->Size) / static_cast<double>(GrowingTotal) : 0.0;
   if (role == ShareRole) return share;
-  if (role == Qt::DisplayRole) return QString::number(share * 100.0, 'f', 1) + "%";
-  return role == Qt::TextAlignmentRole ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+  return role == Qt::DisplayRole ? QString::number(share * 100.0, 'f', 1) + "%" : QVariant();
 }
 
 QModelIndexList TFolderModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
@@ -193,7 +229,7 @@ void TFolderModel::SortChildren(TNode& node, int32_t sortType, const TCollator& 
   if (IsScanning || node.ChildCount < 2) return;
   const QModelIndex parentIndex = IndexOf(&node);
   emit layoutAboutToBeChanged({QPersistentModelIndex(parentIndex)}, QAbstractItemModel::VerticalSortHint);
-  varnelok::SortChildren(node, sortType, collator);
+  Order(node, sortType, collator);
   // Persistent indexes of the moved rows follow their nodes to their new rows.
   const QModelIndexList before = persistentIndexList();
   QModelIndexList from, to;
@@ -210,7 +246,7 @@ void TFolderModel::SortChildren(TNode& node, int32_t sortType, const TCollator& 
 void TFolderModel::SortChildren(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator) {
   if (IsScanning) return;
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  for (TNode* node : nodes) varnelok::SortChildren(*node, sortType, collator);
+  for (TNode* node : nodes) Order(*node, sortType, collator);
   // One pass over the persistent indexes, whichever rows moved.
   const QModelIndexList from = persistentIndexList();
   QModelIndexList to;
@@ -244,7 +280,7 @@ void TFolderModel::ReplaceSubtree(TNode& node, const std::function<void()>& repl
   }
   emit layoutAboutToBeChanged();
   replace();
-  varnelok::SortChildren(node, sortType, collator);
+  Order(node, sortType, collator);
   QModelIndexList from, to;
   for (const TKept& k : kept) {
     TNode* at = &node;
@@ -261,7 +297,7 @@ void TFolderModel::ReplaceSubtree(TNode& node, const std::function<void()>& repl
       to.push_back(QModelIndex());
       continue;
     }
-    varnelok::SortChildren(*at, sortType, collator);
+    Order(*at, sortType, collator);
     to.push_back(createIndex(static_cast<int>(at->Row), k.Index.column(), at));
   }
   // Sorting a row's children moves the rows below it: the indexes are made after all sorts.
@@ -280,6 +316,94 @@ void TFolderModel::RemoveNode(TNode& node, const std::function<void()>& remove) 
   beginRemoveRows(IndexOf(node.Parent), static_cast<int>(node.Row), static_cast<int>(node.Row));
   remove();
   endRemoveRows();
+}
+
+void TFolderModel::SetFacts(std::shared_ptr<const TFolderFactsTable> facts) {
+  Facts = std::move(facts);
+  emit headerDataChanged(Qt::Horizontal, ColumnOther, ColumnOther);
+  if (rowCount() > 0) emit dataChanged(index(0, ColumnOther), index(0, ColumnOwner), {Qt::DisplayRole});
+}
+
+void TFolderModel::SetColumnOrder(int column, bool descending) {
+  ByColumn = column > ColumnLabel && column < ColumnCount ? column : ColumnLabel;
+  Descending = descending;
+  // The header's sort mark takes room of its own.
+  emit headerDataChanged(Qt::Horizontal, ColumnLabel, ColumnCount - 1);
+}
+
+void TFolderModel::Order(TNode& node, int32_t sortType, const TCollator& collator) {
+  if (ByColumn == ColumnLabel) return varnelok::SortChildren(node, sortType, collator);
+  OrderByColumn(node);
+}
+
+void TFolderModel::OrderByColumn(TNode& node) {
+  const uint32_t count = node.ChildCount;
+  if (count < 2) return;
+  std::vector<TNode*> order(node.Children, node.Children + count);
+  if (ByColumn == ColumnOwner) {
+    // By the owner's name, and for one owner the larger share first; folders whose owner
+    // is not known yet last.
+    struct TKeyed {
+      QString Name;
+      float Share;
+      TNode* Node;
+    };
+    std::unordered_map<uint32_t, QString> names;
+    std::vector<TKeyed> keyed;
+    keyed.reserve(count);
+    for (TNode* child : order) {
+      const TFolderFacts* facts = FactsOf(*child);
+      if (facts == nullptr) {
+        keyed.push_back({QString(), -1.0f, child});
+        continue;
+      }
+      auto [at, made] = names.try_emplace(facts->Owner);
+      if (made) {
+        const std::string name = UserLabel(*Owners, facts->Owner);
+        at->second = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+      }
+      keyed.push_back({at->second, facts->OwnerShare, child});
+    }
+    const auto first = [](const TKeyed& a, const TKeyed& b) {
+      if (a.Share < 0 || b.Share < 0) return b.Share < 0 && a.Share >= 0;
+      if (const int c = a.Name.compare(b.Name, Qt::CaseInsensitive); c != 0) return c < 0;
+      return a.Share > b.Share;
+    };
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
+      return Descending ? first(a, b) : first(b, a);
+    });
+    for (uint32_t i = 0; i < count; ++i) order[i] = keyed[i].Node;
+  } else {
+    // A number per child; -1 for one not known, which sorts after every known one.
+    const auto value = [this](const TNode& child) -> int64_t {
+      switch (ByColumn) {
+        case ColumnShare: return child.Size;
+        case ColumnEntries: return child.Entries;
+        case ColumnChanged: return child.Newest;
+        case ColumnCopies: {
+          const auto found = Copies.find(&child);
+          return found == Copies.end() ? -1 : found->second;
+        }
+        default: break;
+      }
+      const TFolderFacts* facts = FactsOf(child);
+      if (facts == nullptr) return -1;
+      switch (ByColumn) {
+        case ColumnOther: return facts->Other;
+        case ColumnFiles: return facts->Files;
+        case ColumnFolders: return facts->Folders;
+        default: return -1;
+      }
+    };
+    std::vector<std::pair<int64_t, TNode*>> keyed;
+    keyed.reserve(count);
+    for (TNode* child : order) keyed.emplace_back(value(*child), child);
+    std::stable_sort(keyed.begin(), keyed.end(), [this](const auto& a, const auto& b) {
+      return Descending ? a.first > b.first : a.first < b.first;
+    });
+    for (uint32_t i = 0; i < count; ++i) order[i] = keyed[i].second;
+  }
+  TFolderTree::Reorder(&node, order);
 }
 
 void TFolderModel::LabelsChanged() {

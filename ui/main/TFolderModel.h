@@ -3,15 +3,19 @@
 #include <QAbstractItemModel>
 #include <QIcon>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "core/FolderColumns.h"
 #include "core/FolderTree.h"
 #include "core/SortOrder.h"
 
 namespace varnelok {
+
+class TOwnerNames;
 
 // Presents the folder tree to a QTreeView. Rows are made only when the view asks for
 // them, so a tree of a million folders costs nothing until it is opened. While a scan
@@ -19,14 +23,27 @@ namespace varnelok {
 class TFolderModel : public QAbstractItemModel {
   Q_OBJECT
  public:
-  // The label, then the detail columns the view shows with View > Details.
-  enum TColumn { ColumnLabel, ColumnShare, ColumnEntries, ColumnChanged, ColumnCopies, ColumnCount };
+  // The label, then the detail columns the view shows with View > Details. The other
+  // measure is "Allocated" beside a label of sizes, "Size" beside one of allocated bytes.
+  enum TColumn {
+    ColumnLabel,
+    ColumnOther,
+    ColumnShare,
+    ColumnEntries,
+    ColumnChanged,
+    ColumnFiles,
+    ColumnFolders,
+    ColumnOwner,
+    ColumnCopies,
+    ColumnCount
+  };
   // The folder's share of its parent, 0 to 1, in the share column.
   static constexpr int ShareRole = Qt::UserRole + 1;
   // The folder's name alone, without the label's prefix, in the label column.
   static constexpr int NameRole = Qt::UserRole + 2;
 
   explicit TFolderModel(TFolderTree& tree, QObject* parent = nullptr);
+  ~TFolderModel() override;
 
   QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
   QModelIndex parent(const QModelIndex& child) const override;
@@ -51,7 +68,8 @@ class TFolderModel : public QAbstractItemModel {
   // and no details, and a folder's share is of the folders shown. Until ScanEnded.
   void ShowGrowing(const TNode& top, std::vector<TNode*> folders);
 
-  // Sorts node's children and tells the view, keeping its selection and expansion.
+  // Sorts node's children and tells the view, keeping its selection and expansion. While a
+  // column order is set, every sort here is in that order instead of sortType's.
   void SortChildren(TNode& node, int32_t sortType, const TCollator& collator);
   // Sorts the children of each of nodes and tells the view in one layout change.
   void SortChildren(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator);
@@ -70,6 +88,21 @@ class TFolderModel : public QAbstractItemModel {
   void SetCopies(std::unordered_map<const TNode*, int64_t> copies) { Copies = std::move(copies); }
   bool HasCopies() const { return !Copies.empty(); }
 
+  // The files, folders, other measure and owner columns, worked out for the tree as it is;
+  // an empty table (the tree changed) leaves them empty.
+  void SetFacts(std::shared_ptr<const TFolderFactsTable> facts);
+  const TFolderFacts* FactsOf(const TNode& node) const { return Facts ? Facts->Find(&node) : nullptr; }
+  bool HasFacts() const { return Facts && !Facts->Empty(); }
+  // The owner column's text for a user and their share: the name, and the share in whole
+  // percent when it is under 90%.
+  QString OwnerText(uint32_t uid, float share) const;
+
+  // Orders children by a detail column: descending is largest, newest (or, for the owner,
+  // the first name in alphabetical order) first. ColumnLabel goes back to the sort type's order.
+  void SetColumnOrder(int column, bool descending);
+  int OrderColumn() const { return ByColumn; }
+  bool OrderDescending() const { return Descending; }
+
   QModelIndex IndexOf(const TNode* node) const;
   static TNode* NodeOf(const QModelIndex& index);
 
@@ -85,6 +118,15 @@ class TFolderModel : public QAbstractItemModel {
   QIcon WarningIcon;    // listed, but some entries could not be measured
   std::function<std::string(int)> ErrorText;
   std::unordered_map<const TNode*, int64_t> Copies;
+  std::shared_ptr<const TFolderFactsTable> Facts;
+  std::unique_ptr<TOwnerNames> Owners;
+  int ByColumn = ColumnLabel;
+  bool Descending = true;
+
+  // Sorts node's children in the column order, or else as sortType does.
+  void Order(TNode& node, int32_t sortType, const TCollator& collator);
+  void OrderByColumn(TNode& node);
+  QVariant DetailData(const TNode& node, int column, int role) const;
   const TNode* GrowingTop = nullptr;   // a scan's tree shown as it grows: see ShowGrowing
   std::vector<TNode*> Growing;
   int64_t GrowingTotal = 0;

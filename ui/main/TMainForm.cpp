@@ -1,78 +1,52 @@
 #include "ui/main/TMainForm.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 #include <unistd.h>
 
+#include "core/TextReport.h"
+#include "platform/RemoteCommand.h"
 #include "ui/About/TAboutBox.h"
 #include "ui/BytesText.h"
 #include "ui/ErrorBox.h"
 #include "ui/PressedKeys.h"
 #include "ui/Resources.h"
-#include "platform/RemoteCommand.h"
-#include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TCleanups.h"
-#include "ui/actions/THistoryActions.h"
+#include "ui/actions/TDiskCommands.h"
+#include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TFileActions.h"
+#include "ui/actions/TFolderMenu.h"
+#include "ui/actions/THistoryActions.h"
 #include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
+#include "ui/actions/TStartPlaces.h"
+#include "ui/main/MainFind.h"
 #include "ui/main/MainMenus.h"
-#include "ui/main/TExpandAll.h"
-#include "ui/main/TFolderView.h"
+#include "ui/main/ScanErrors.h"
 #include "ui/main/ScanSettings.h"
+#include "ui/main/TExpandAll.h"
+#include "ui/main/TTreeColumns.h"
+#include "ui/main/TFolderView.h"
+#include "ui/main/TScanMenus.h"
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
 #include "ui/main/TreePlace.h"
-#include "ui/main/RecentFolders.h"
-#include "platform/RemoteCommand.h"
-#include "core/TextReport.h"
 #include "ui/main/WindowLayout.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"
-#include "ui/panes/TStartScreen.h"
 #include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
-
-namespace {
-
-// Hands the desktop nothing while the tree shown lies nowhere known on this computer.
-class TGuardedLauncher : public TShellLauncher {
- public:
-  // refusal: why nothing may be handed over now, or nothing.
-  TGuardedLauncher(TShellLauncher& launcher, std::function<std::string()> refusal)
-      : Launcher(launcher), Refusal(std::move(refusal)) {}
-  void Run(const std::string& verb, const std::string& path) override {
-    if (const std::string why = Refusal(); !why.empty()) throw std::runtime_error(why);
-    Launcher.Run(verb, path);
-  }
-
- private:
-  TShellLauncher& Launcher;
-  std::function<std::string()> Refusal;
-};
-
-}  // namespace
 
 TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidget* parent)
     : QMainWindow(parent), CommandLineDirectory(std::move(commandLine)), Services(std::move(services)) {
@@ -95,9 +69,28 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { emit CurrentFolderChanged(TFolderModel::NodeOf(current)); });
   BuildPanes();
-  BuildStartScreen();
+  TStartPlacesHost places;
+  places.Window = this;
+  places.View = TreeView;
+  places.Tree = &Folders;
+  places.Model = FolderModel;
+  places.Mounts = Services.Mounts;
+  places.Busy = [this] { return ScanRunner != nullptr && IsScanning(); };
+  places.Scan = [this](const std::string& path) {
+    RunCommand([&] {
+      if (IsScanning() || path.empty()) return;
+      DirectoryPath = path;
+      ScanDirectory();
+    });
+  };
+  Places = new TStartPlaces(std::move(places), this);
+  connect(this, &TMainForm::TreeClearing, Places, &TStartPlaces::HideStartScreen);
+  connect(this, &TMainForm::TreeChanged, Places, &TStartPlaces::ShowStartScreen);
   ExpandJob = new TExpandAll(*TreeView, *FolderModel, this);
   connect(this, &TMainForm::TreeClearing, ExpandJob, &TExpandAll::Cancel);
+  Columns = new TTreeColumns(*TreeView, *FolderModel, Folders, [this] { return ProgramState.SortType; }, Collator, this);
+  connect(this, &TMainForm::TreeClearing, Columns, &TTreeColumns::TreeClearing);
+  connect(this, &TMainForm::TreeChanged, Columns, &TTreeColumns::TreeChanged);
 
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");
@@ -110,8 +103,18 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   setStatusBar(bar);
 
   BuildActions();
+  FindWork = AddFindAction(*this);
   Popup = BuildMenus(*this);
-  BuildRecentMenu();
+  TFolderMenuHost menu;
+  menu.View = TreeView;
+  menu.Popup = Popup;
+  menu.Files = FileWork;
+  menu.Remote = Remote;
+  menu.Action = [this](const char* name) { return Action(name); };
+  menu.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
+  menu.ExpandingAll = [this] { return ExpandJob->Running(); };
+  Menu = new TFolderMenu(std::move(menu), this);
+  Places->AddRecentMenu();
   AddCleanupMenus();
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
@@ -161,7 +164,7 @@ void TMainForm::BuildActions() {
   ScanRunner = new TScanRunner(std::move(runner), this);
   connect(ScanRunner, &TScanRunner::Starting, this, [this] {
     ExpandJob->Cancel();   // its steps would reorder folders the walk may read
-    AutoPopup = false;
+    Menu->SetAutoPopup(false);
   });
   connect(ScanRunner, &TScanRunner::WalkEnded, this, [this] {
     if (FolderModel->Scanning()) FolderModel->ScanEnded();
@@ -176,21 +179,20 @@ void TMainForm::BuildActions() {
   });
   connect(Scans, &TSavedScans::Opened, this, [this](const std::string& directory) {
     DirectoryPath = directory;
-    SelectedNode = nullptr;
-    ShowDiskCommands();
+    Menu->Forget(Menu->Selected());
+    Disk->Show();
   });
   FileWork = new TFileActions(ActionHost(), *Scans, this);
-  connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) {
-    if (SelectedNode == node) SelectedNode = nullptr;
-  });
+  connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) { Menu->Forget(node); });
   Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
   connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
   connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
   HistoryWork = new THistoryActions(ActionHost(), *Scans, *Services.Timer, [this] { return DirectoryPath; },
                                     [this] { return Folders.Empty() ? nullptr : CurrentFolder(); }, this);
   Cleaning = new TCleanups(ActionHost(), *FileWork, this);
-  Cleaning->DiskRefusal = [this] { return DiskRefusal(); };
+  Cleaning->DiskRefusal = [this] { return Disk->Refusal(); };
   Remote = new TRemoteFolders(ActionHost(), *Scans, this);
+  Disk = std::make_unique<TDiskCommands>(*Scans, *Remote, [this](const char* name) { return Action(name); });
   connect(Scans, &TSavedScans::Opened, Remote, &TRemoteFolders::Leave);
   for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork, Cleaning, Remote}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
@@ -207,7 +209,7 @@ void TMainForm::AddCleanupMenus() {
     return items;
   };
   Cleaning->AddMenu(*menuBar(), "Help1", [this, folders] { return folders(CurrentFolder()); });
-  Cleaning->AddTo(*Popup, [this, folders] { return folders(SelectedNode); });
+  Cleaning->AddTo(*Popup, [this, folders] { return folders(Menu->Selected()); });
   TFilesPane* pane = FilesPane();
   Cleaning->AddTo(*pane->ContextMenu(), [this, pane] {
     std::vector<TCleanupItem> items;
@@ -229,13 +231,14 @@ void TMainForm::BuildPanes() {
   host.Folders = &Folders;
   host.State = &ProgramState;
   host.Collator = &Collator;
-  PaneLauncher = std::make_unique<TGuardedLauncher>(*Services.Launcher, [this] { return DiskRefusal(); });
+  PaneLauncher = std::make_unique<TGuardedLauncher>(*Services.Launcher, [this] { return Disk->Refusal(); });
   host.Files.Launcher = PaneLauncher.get();
   host.Files.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
   host.Files.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
   host.Files.TrashFile = [this](const TFileRef& ref) { FileWork->TrashFile(ref); };
   host.Files.TrashFiles = [this](const std::vector<TFileRef>& refs) { FileWork->TrashFiles(refs); };
-  host.Files.DiskRefusal = [this] { return DiskRefusal(); };
+  host.Files.TrashFolders = [this](const std::vector<TNode*>& nodes) { FileWork->TrashFolders(nodes); };
+  host.Files.DiskRefusal = [this] { return Disk->Refusal(); };
   host.CurrentFolder = [this] { return CurrentFolder(); };
   host.SelectFolder = [this](TNode* node) { SelectFolder(node); };
   host.Compared = [this] { return Scans->Compared(); };
@@ -250,19 +253,13 @@ void TMainForm::BuildPanes() {
   connect(this, &TMainForm::TreeClearing, PaneSet, &TWindowPanes::TreeClearing);
   connect(this, &TMainForm::TreeClearing, this, [this] {
     if (!IsScanning()) return;   // a refresh or a trash keeps the node it acts on
-    SelectedNode = nullptr;
+    Menu->Forget(Menu->Selected());
   });
   connect(this, &TMainForm::TreeChanged, PaneSet, &TWindowPanes::TreeChanged);
   connect(this, &TMainForm::CurrentFolderChanged, PaneSet, &TWindowPanes::FolderChanged);
 }
 
-QSplitter* TMainForm::Splitter() const { return PaneSet->Splitter(); }
-
-QSplitter* TMainForm::RightSplitter() const { return PaneSet->RightSplitter(); }
-
 TFilesPane* TMainForm::FilesPane() const { return PaneSet->Files(); }
-
-TTreemapPane* TMainForm::TreemapPane() const { return PaneSet->Treemap(); }
 
 TNode* TMainForm::CurrentFolder() const {
   if (TNode* node = TFolderModel::NodeOf(TreeView->currentIndex())) return node;
@@ -300,10 +297,6 @@ QAction* TMainForm::Action(const char* name) const { return findChild<QAction*>(
 
 QString TMainForm::StatusText(int panel) const { return Panels[panel]->text(); }
 
-void TMainForm::CheckItem(const char* prefix, int tag) {
-  if (QAction* item = Action((std::string(prefix) + std::to_string(tag)).c_str())) item->setChecked(true);
-}
-
 void TMainForm::FormCreate() {
   RegFile = Services.Settings ? std::move(Services.Settings) : std::make_unique<TSettingsStore>();
   ProgramState.SortType = RegFile->ReadInteger("Varnelok", "SortType", SortByName);
@@ -311,12 +304,11 @@ void TMainForm::FormCreate() {
   // A stored value that has no menu item counts as the default.
   if (ProgramState.SortType < SortByName || ProgramState.SortType > SortBySize) ProgramState.SortType = SortByName;
   if (ProgramState.ShowType < ShowBytes || ProgramState.ShowType > ShowCdRom) ProgramState.ShowType = ShowBytes;
-  CheckItem("Sort", ProgramState.SortType);
-  CheckItem("Show", ProgramState.ShowType);
+  Action(("Sort" + std::to_string(ProgramState.SortType)).c_str())->setChecked(true);
+  Action(("Show" + std::to_string(ProgramState.ShowType)).c_str())->setChecked(true);
   LayoutStored = RegFile->HasSection("Window");
   PaneSet->ApplyLayout(ReadWindowLayout(*RegFile));
-  RecentStored = RegFile->HasSection("Recent");
-  RecentList = ReadRecentFolders(*RegFile);
+  Places->Load(*RegFile);
   ScanStored = RegFile->HasSection("Scan");
   ScanRunner->SetSettings(ReadScanSettings(*RegFile));
   Cleaning->Load(*RegFile);
@@ -335,7 +327,7 @@ void TMainForm::FormClose() {
   const TWindowLayout now = PaneSet->Layout();
   if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
   if (ScanStored) WriteScanSettings(*RegFile, ScanRunner->Settings());
-  if (RecentStored || !RecentList.empty()) WriteRecentFolders(*RegFile, RecentList);
+  Places->Store(*RegFile);
   Cleaning->Store(*RegFile);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
@@ -382,34 +374,6 @@ void TMainForm::FileOpen() {
   ScanDirectory();
 }
 
-std::string TMainForm::DiskRefusal() const {
-  if (Remote->Shows()) return RemoteTip(Remote->Address()).toStdString();
-  return Scans->RootUnknown() ? TSavedScans::RootUnknownText : "";
-}
-
-void TMainForm::ShowDiskCommands() {
-  const bool unknown = Scans->RootUnknown();
-  // A folder of another machine updates there; the rest would act on this machine's disk.
-  const bool remote = Remote->Shows();
-  // Which is off for a root not known here, and which for a folder of another machine.
-  static const struct {
-    const char* Name;
-    bool OffUnknown, OffRemote;
-  } commands[] = {{"Update1", true, false},           {"open", true, true},
-                  {"explore1", true, true},           {"DuplicateFilesItem", false, true},
-                  {"RecordHistoryItem", false, true}};
-  for (const auto& command : commands) {
-    QAction* action = Action(command.Name);
-    if (action == nullptr) continue;
-    const bool off = remote ? command.OffRemote : unknown && command.OffUnknown;
-    action->setEnabled(!off);
-    action->setToolTip(!off ? QString() : remote ? RemoteTip(Remote->Address()) : QString(TSavedScans::RootUnknownText));
-    for (QObject* user : action->associatedObjects()) {
-      if (auto* menu = qobject_cast<QMenu*>(user)) menu->setToolTipsVisible(true);
-    }
-  }
-}
-
 void TMainForm::Update1Click() {
   if (Remote->Shows()) return Remote->Open(Remote->Address());
   if (DirectoryPath.empty() || Scans->RootUnknown()) return;
@@ -422,56 +386,12 @@ void TMainForm::About() {
   if (AboutBox != nullptr) AboutBox->exec();
 }
 
-void TMainForm::ReportUnreadableRoot() {
-  const TNode* root = Folders.First();
-  if (root == nullptr || root->Error == 0 || FolderModel->Scanning()) return;
-  const bool listed = (root->Flags & NodeUnmeasured) != 0;
-  const std::string text = (listed ? "Cannot measure the entries of '" : "Cannot read '") + DirectoryPath +
-                           "': " + Services.Fs->ErrorText(root->Error);
-  ShowErrorBox(this, FromBytes(text));
-}
-
-namespace {
-
-// While a scan runs, the menu bar offers Stop Scan, at the end of the File menu, and
-// nothing else; afterwards every item is as it was and Stop Scan is gone.
-class TScanMenus {
- public:
-  TScanMenus(QMenuBar& bar, QAction* stop) : Stop(stop) {
-    for (QMenu* menu : bar.findChildren<QMenu*>()) {
-      for (QAction* item : menu->actions()) {
-        if (item->isEnabled() && !item->isSeparator()) {
-          item->setEnabled(false);
-          Disabled.push_back(item);
-        }
-        if (item->objectName() == "FileExitItem") File = menu;
-      }
-    }
-    if (File && Stop) File->addAction(Stop);
-  }
-  ~TScanMenus() {
-    for (QAction* item : Disabled) {
-      if (item) item->setEnabled(true);
-    }
-    if (File && Stop) File->removeAction(Stop);
-  }
-  TScanMenus(const TScanMenus&) = delete;
-  TScanMenus& operator=(const TScanMenus&) = delete;
-
- private:
-  std::vector<QPointer<QAction>> Disabled;
-  QPointer<QAction> Stop;
-  QPointer<QMenu> File;
-};
-
-}  // namespace
-
 void TMainForm::ScanDirectory() {
   if (IsScanning()) return;
   // A scan shows the directory as it is now: no saved scan, no growth view.
   Scans->ScanStarting();
   Remote->Leave();
-  ShowDiskCommands();
+  Disk->Show();
   // Out of the classic layout, a new scan of the directory shown keeps the user's place.
   const bool keepPlace = LeftClassicLayout() && !Folders.Empty() && !FolderModel->Scanning() &&
                          Folders.First()->NameView() == DirectoryPath;
@@ -486,114 +406,15 @@ void TMainForm::ScanDirectory() {
   if (keepPlace && !ScanRunner->Closing() && !FolderModel->Scanning()) RestoreTreePlace(*TreeView, *FolderModel, place);
   // A folder that could be read goes first in File > Recent Folders.
   if (!ScanRunner->Closing() && !Folders.Empty() && !FolderModel->Scanning() && Folders.First()->Error == 0) {
-    AddRecentFolder(RecentList, IsRemoteAddress(DirectoryPath) ? DirectoryPath : DesktopPath(DirectoryPath));
+    Places->Scanned(IsRemoteAddress(DirectoryPath) ? DirectoryPath : DesktopPath(DirectoryPath));
   }
   // Once input flows again, so that the box can be answered; what the user did during
   // the scan follows it.
-  if (!ScanRunner->Closing()) ReportUnreadableRoot();
+  if (!ScanRunner->Closing() && !FolderModel->Scanning()) {
+    if (const QString text = UnreadableRootText(Folders, DirectoryPath, *Services.Fs); !text.isEmpty()) ShowErrorBox(this, text);
+  }
   ScanRunner->End();
-  if (outOfMemory) ShowErrorBox(this, "Out of memory: the scan of " + FromBytes(DirectoryPath) + " stopped before its end");
-}
-
-void TMainForm::BuildRecentMenu() {
-  QMenu* file = menuBar()->findChild<QMenu*>("FileMenu", Qt::FindDirectChildrenOnly);
-  QAction* before = Action("N1");
-  if (file == nullptr || before == nullptr) return;
-  RecentMenu = new QMenu("Recent &Folders", file);
-  RecentMenu->setObjectName("RecentFolders");
-  RecentMenu->menuAction()->setObjectName("RecentFoldersItem");
-  file->insertMenu(before, RecentMenu);
-  connect(file, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
-}
-
-void TMainForm::FillRecentMenu() {
-  RecentMenu->clear();
-  RecentMenu->menuAction()->setEnabled(!RecentList.empty());
-  for (const std::string& path : RecentList) {
-    QAction* item = RecentMenu->addAction(FromBytes(PrintableText(path)).replace('&', "&&"));
-    connect(item, &QAction::triggered, this, [this, path] {
-      ScanChosen(path);
-    });
-  }
-}
-
-void TMainForm::BuildStartScreen() {
-  StartScreen = new TStartScreen(TreeView->viewport());
-  connect(StartScreen, &TStartScreen::Chosen, this, [this](const std::string& path) { ScanChosen(path); });
-  connect(this, &TMainForm::TreeClearing, StartScreen, &QWidget::hide);
-  connect(this, &TMainForm::TreeChanged, this, &TMainForm::ShowStartScreen);
-  if (Services.Mounts) {
-    StartScreen->SetMounts(Services.Mounts());
-  } else {
-    // statvfs of a mount that does not answer would hold the window: the list is made on a
-    // thread of its own, which may outlive the window, and looked for on a timer.
-    struct TMade {
-      std::mutex Lock;
-      bool Done = false;
-      std::vector<TMount> Mounts;
-    };
-    auto made = std::make_shared<TMade>();
-    std::thread([made] {
-      std::vector<TMount> mounts = MountedFileSystems();
-      const std::lock_guard<std::mutex> guard(made->Lock);
-      made->Mounts = std::move(mounts);
-      made->Done = true;
-    }).detach();
-    auto* poll = new QTimer(StartScreen);
-    connect(poll, &QTimer::timeout, StartScreen, [made, poll, screen = StartScreen] {
-      const std::lock_guard<std::mutex> guard(made->Lock);
-      if (!made->Done) return;
-      screen->SetMounts(made->Mounts);
-      poll->deleteLater();
-    });
-    poll->start(50);
-  }
-  setAcceptDrops(true);
-  ShowStartScreen();
-}
-
-void TMainForm::ShowStartScreen() {
-  StartScreen->setGeometry(TreeView->viewport()->rect());
-  StartScreen->setVisible(Folders.Empty() && !FolderModel->Scanning() && (ScanRunner == nullptr || !IsScanning()));
-}
-
-void TMainForm::ScanChosen(const std::string& path) {
-  RunCommand([&] {
-    if (IsScanning() || path.empty()) return;
-    DirectoryPath = path;
-    ScanDirectory();
-  });
-}
-
-namespace {
-
-// The folder a drag carries: the first local file URL's exact bytes, when it names a folder.
-std::string DroppedFolder(const QMimeData* data) {
-  if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) return {};
-  const QUrl url = data->urls().front();
-  if (!url.isLocalFile()) return {};
-  const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-  struct stat st;
-  if (path.isEmpty() || stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
-  return path.toStdString();
-}
-
-}  // namespace
-
-void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DroppedFolder(event->mimeData()).empty() && !IsScanning()) {
-    event->acceptProposedAction();
-  } else {
-    event->ignore();
-  }
-}
-
-void TMainForm::dropEvent(QDropEvent* event) {
-  const std::string folder = DroppedFolder(event->mimeData());
-  if (folder.empty()) return event->ignore();
-  event->acceptProposedAction();
-  // The scan runs after the drop has ended, so the desktop's drag is not held.
-  QTimer::singleShot(0, this, [this, folder] { ScanChosen(folder); });
+  if (outOfMemory) ShowErrorBox(this, OutOfMemoryText(DirectoryPath));
 }
 
 bool TMainForm::LeftClassicLayout() const {
@@ -614,14 +435,11 @@ void TMainForm::TreeExpanding(const QModelIndex& index) {
   FolderModel->SortChildren(*node, ProgramState.SortType, Collator);
 }
 
-void TMainForm::ExpandAll(const QModelIndex& index) {
-  if (TNode* node = TFolderModel::NodeOf(index)) ExpandJob->Start(*node, ProgramState.SortType, Collator);
-}
-
 bool TMainForm::ExpandingAll() const { return ExpandJob->Running(); }
 
 void TMainForm::Sort1Click(QAction& sender) {
   ExpandJob->Cancel();
+  Columns->UseSortBy();
   TreeView->collapseAll();
   ProgramState.SortType = sender.data().toInt();
   sender.setChecked(true);
@@ -653,47 +471,17 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
   if (button != Qt::RightButton) return;
   // Any point of a row counts, also left of the label and right of it.
   const QModelIndex index = TreeView->indexAt(QPoint(TreeView->viewport()->width() / 2, pos.y()));
-  if (!index.isValid()) {
-    AutoPopup = false;
-    return;
-  }
-  ArmFolder(index);
-  AutoPopup = true;
-}
-
-void TMainForm::ArmFolder(const QModelIndex& index) {
-  // A click on a selected row keeps the selection, for commands on all of it.
-  if (TreeView->selectionModel()->isSelected(index)) {
-    TreeView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-  } else {
-    TreeView->setCurrentIndex(index);
-  }
-  SelectedNode = TFolderModel::NodeOf(index);
-  SelectedPathText = NodePath(*SelectedNode);
-  // A saved scan and the growth view show folders as they were: nothing to refresh or trash.
-  const bool live = FileWork->Live();
-  const std::vector<TNode*> chosen = FileWork->SelectionWith(SelectedNode);
-  const bool trashable = std::any_of(chosen.begin(), chosen.end(), [](TNode* n) { return TFileActions::CanTrash(*n); });
-  // A folder of another machine refreshes there; this machine's disk has nothing of it.
-  const bool remote = Remote->Shows();
-  if (QAction* trash = Action("TrashItem")) trash->setVisible((live || remote) && trashable);
-  if (QAction* refresh = Action("RefreshItem")) refresh->setVisible(live || remote);
-  if (QAction* trash = Action("TrashItem")) {
-    trash->setEnabled(!remote);
-    trash->setToolTip(remote ? RemoteTip(Remote->Address()) : QString());
-  }
-}
-
-void TMainForm::ShowPopup(const QPoint& global) {
-  if (AutoPopup) Popup->popup(global);
+  if (!index.isValid()) return Menu->SetAutoPopup(false);
+  Menu->Choose(index);
+  Menu->SetAutoPopup(true);
 }
 
 void TMainForm::openClick(QAction& sender) {
   static const char* const ShellVerbs[] = {nullptr, "open", "explore"};
   const int tag = sender.data().toInt();
   if (tag < 1 || tag > 2) return;
-  if (const std::string why = DiskRefusal(); !why.empty()) throw std::runtime_error(why);
-  Services.Launcher->Run(ShellVerbs[tag], DesktopPath(SelectedPathText));
+  if (const std::string why = Disk->Refusal(); !why.empty()) throw std::runtime_error(why);
+  Services.Launcher->Run(ShellVerbs[tag], DesktopPath(Menu->SelectedPath()));
 }
 
 void TMainForm::ScanOptionsClick(QAction&) {
@@ -705,52 +493,22 @@ void TMainForm::ScanOptionsClick(QAction&) {
   Update1Click();
 }
 
-void TMainForm::RefreshClick(QAction&) {
-  if (SelectedNode != nullptr && Remote->Shows()) return Remote->Refresh(*SelectedNode);
-  if (SelectedNode != nullptr) FileWork->Refresh(*SelectedNode);
-}
-
-void TMainForm::CopyPathClick(QAction&) { CopyPathToClipboard(DesktopPath(SelectedPathText)); }
-
-void TMainForm::TrashClick(QAction&) {
-  if (SelectedNode == nullptr) return;
-  const std::vector<TNode*> chosen = FileWork->SelectionWith(SelectedNode);
-  if (chosen.size() == 1) return FileWork->TrashFolder(*SelectedNode);
-  FileWork->TrashFolders(chosen);
-}
-
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == TreeView->viewport() && event->type() == QEvent::Resize && StartScreen != nullptr) ShowStartScreen();
   if (watched == TreeView->viewport() && event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     TreeMouseUp(mouse->button(), mouse->position().toPoint());
     if (mouse->button() == Qt::RightButton) {
-      ShowPopup(mouse->globalPosition().toPoint());
+      Menu->Show(mouse->globalPosition().toPoint());
       return true;
     }
   }
   if (watched == TreeView && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) {
-      ShowPopup(TreeView->mapToGlobal(QPoint(0, 0)));
-      return true;
-    }
-    // The keys of the context menu's items act on the folder with the cursor. The seed's
-    // "open" item shows no key, as it never had one; Enter runs it all the same.
-    const QKeySequence pressed = PressedKeys(*key);
-    for (const char* name : {"open", "CopyPathItem", "TrashItem"}) {
-      QAction* item = Action(name);
-      const bool open = pressed == QKeySequence(Qt::Key_Return) && item != nullptr && item->objectName() == "open";
-      if (item == nullptr || !(open || item->shortcuts().contains(pressed))) continue;
-      const QModelIndex current = TreeView->currentIndex();
-      if (!current.isValid() || ExpandJob->Running()) return true;
-      ArmFolder(current);
-      if (item->isVisible()) item->trigger();
-      return true;
-    }
     if (key->key() == Qt::Key_Asterisk) {
       // In place of the view's own, which is recursive and sorts folder by folder.
-      RunCommand([this] { ExpandAll(TreeView->currentIndex()); });
+      RunCommand([this] {
+        if (TNode* node = TFolderModel::NodeOf(TreeView->currentIndex())) ExpandJob->Start(*node, ProgramState.SortType, Collator);
+      });
       return true;
     }
   }

@@ -13,7 +13,6 @@
 
 class QLabel;
 class QMenu;
-class QSplitter;
 class QTreeView;
 
 namespace varnelok {
@@ -22,14 +21,17 @@ struct TActionHost;
 class TAboutBox;
 class TDuplicateFinder;
 class TCleanups;
+class TDiskCommands;
 class THistoryActions;
 class TFileActions;
+class TFindAction;
+class TFolderMenu;
 class TRemoteFolders;
 class TSavedScans;
+class TStartPlaces;
 class TScanRunner;
 class TWindowPanes;
 class TFilesPane;
-class TTreemapPane;
 
 // The main window: the folder tree, the status bar, the menus and the context menu.
 class TMainForm : public QMainWindow {
@@ -49,9 +51,6 @@ class TMainForm : public QMainWindow {
   void Sort1Click(QAction& sender);
   void Show1Click(QAction& sender);
   void openClick(QAction& sender);
-  void RefreshClick(QAction& sender);
-  void CopyPathClick(QAction& sender);
-  void TrashClick(QAction& sender);
   void ScanOptionsClick(QAction& sender);
 
   // A saved scan to show at start, in place of a directory to scan.
@@ -70,22 +69,16 @@ class TMainForm : public QMainWindow {
 
   // Runs a scan of Directory.
   void ScanDirectory();
-  // Expands the folder at index and the folders below it, in steps (the "*" key).
-  void ExpandAll(const QModelIndex& index);
+  // Expanding the folders below one, in steps (the "*" key).
   bool ExpandingAll() const;
 
   const std::string& Directory() const { return DirectoryPath; }
-  const std::string& SelectedPath() const { return SelectedPathText; }
   const TProgramState& State() const { return ProgramState; }
-  bool PopupArmed() const { return AutoPopup; }
   bool IsScanning() const;
   QTreeView* Tree() const { return TreeView; }
   TFolderModel* Model() const { return FolderModel; }
   QMenu* PopupMenu() const { return Popup; }
-  QSplitter* Splitter() const;
-  QSplitter* RightSplitter() const;
   TFilesPane* FilesPane() const;
-  TTreemapPane* TreemapPane() const;
   TFolderTree& FolderTree() { return Folders; }
   // The folder the tree's cursor is on, or the root when it is on none; null when empty.
   TNode* CurrentFolder() const;
@@ -103,9 +96,9 @@ class TMainForm : public QMainWindow {
   TDuplicateFinder& Duplicates() const { return *Finder; }
   THistoryActions& History() const { return *HistoryWork; }
   TWindowPanes& Panes() const { return *PaneSet; }
-  // File > Recent Folders: the folders scanned last, kept in [Recent].
-  const std::vector<std::string>& RecentFolders() const { return RecentList; }
-  void FillRecentMenu();
+  TFindAction& Find() const { return *FindWork; }
+  TStartPlaces& StartPlaces() const { return *Places; }
+  TFolderMenu& FolderMenu() const { return *Menu; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
@@ -124,15 +117,11 @@ class TMainForm : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // A folder dropped on the window (text/uri-list) is scanned.
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::string CommandLineDirectory;
   std::string DirectoryPath;
-  std::string SelectedPathText;
   TMainFormServices Services;
   std::unique_ptr<TSettingsStore> RegFile;
   std::unique_ptr<TShellLauncher> PaneLauncher;   // the files pane's: refuses a root not known
@@ -145,12 +134,11 @@ class TMainForm : public QMainWindow {
   std::string StartFolder;       // the working folder at start
   QRect FirstGeometry;           // the window's place before any stored layout
   bool LayoutStored = false;     // the settings file had a [Window] section
-  TNode* SelectedNode = nullptr; // the folder last right-clicked
   bool ScanStored = false;       // the settings file had a [Scan] section, or the options changed
   QMenu* Popup = nullptr;
   TAboutBox* AboutBox = nullptr;
   class TExpandAll* ExpandJob = nullptr;
-  bool AutoPopup = false;
+  class TTreeColumns* Columns = nullptr;   // the detail columns' figures and the header's order
   bool Closed = false;
   bool Painted = false;
   std::string StartScan;                 // a saved scan to show at start
@@ -162,38 +150,17 @@ class TMainForm : public QMainWindow {
   TDuplicateFinder* Finder = nullptr;
   THistoryActions* HistoryWork = nullptr;
   TWindowPanes* PaneSet = nullptr;
-
-  std::vector<std::string> RecentList;   // latest first
-  bool RecentStored = false;              // the settings file had a [Recent] section
-  QMenu* RecentMenu = nullptr;
-
-  class TStartScreen* StartScreen = nullptr;
-
-  void BuildRecentMenu();
-  // The empty tree's start screen: the file systems to scan, and how to choose a folder.
-  void BuildStartScreen();
-  void ShowStartScreen();
-  // Scans path, chosen on the start screen, in Recent Folders or by a drop.
-  void ScanChosen(const std::string& path);
+  TFindAction* FindWork = nullptr;
+  TStartPlaces* Places = nullptr;
+  TFolderMenu* Menu = nullptr;
+  std::unique_ptr<TDiskCommands> Disk;
   void BuildActions();
   void BuildPanes();
   void AddCleanupMenus();
   // What an action gets from the window.
   TActionHost ActionHost();
-  // The error box when the scanned directory itself could not be read.
-  void ReportUnreadableRoot();
-  // Update and the desktop's commands, disabled with the reason where the root is not known
-  // or is on another machine (which Update scans there again).
-  void ShowDiskCommands();
-  // Why nothing may act on this machine's disk for the tree shown, or nothing.
-  std::string DiskRefusal() const;
-
-  // Whether the user has left the seed's layout: a pane shown, or a [Window] section.
+  // Whether the user has left the first layout: a pane shown, or a [Window] section.
   bool LeftClassicLayout() const;
-  // Makes the folder at index the one the context menu's commands act on.
-  void ArmFolder(const QModelIndex& index);
-  void CheckItem(const char* prefix, int tag);
-  void ShowPopup(const QPoint& global);
 };
 
 }  // namespace varnelok

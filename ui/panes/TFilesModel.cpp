@@ -84,7 +84,7 @@ QVariant TFilesModel::data(const QModelIndex& index, int role) const {
     case ColumnSize: return SizeText(ref);
     case ColumnName: return FromBytes(Largest ? std::string_view(Paths[static_cast<size_t>(index.row())]) : ref.Entry.Name);
     case ColumnModified: return QDateTime::fromSecsSinceEpoch(ref.Entry.Mtime).toString("yyyy-MM-dd HH:mm");
-    case ColumnKind: return KindText(ref.Entry);
+    case ColumnKind: return ref.Node != nullptr ? QString("Folder") : KindText(ref.Entry);
     case ColumnOwner: return FromBytes(UserLabel(*Names, ref.Entry.Uid));
     case ColumnPermissions: return QString::fromStdString(ModeText(ref.Entry.Mode));
     default: return {};
@@ -205,7 +205,7 @@ void TFilesModel::SortRows() {
     case ColumnPermissions: by([&](size_t a, size_t b) { return Rows[a].Entry.Mode < Rows[b].Entry.Mode; }); break;
     case ColumnKind: {
       std::vector<std::string_view> kinds(Rows.size());
-      for (size_t i = 0; i < Rows.size(); ++i) kinds[i] = KindName(Rows[i].Entry);
+      for (size_t i = 0; i < Rows.size(); ++i) kinds[i] = Rows[i].Node != nullptr ? "Folder" : KindName(Rows[i].Entry);
       by([&](size_t a, size_t b) { return kinds[a] < kinds[b]; });
       break;
     }

@@ -118,6 +118,7 @@ void TFilesPane::ShowFolder(const TNode* folder, int32_t showType, int32_t measu
   Folder = folder;
   ShowType = showType;
   Measure = measure;
+  if (Held) return;
   Largest->setEnabled(true);
   Menu->findChild<QAction*>("FileTrash")->setVisible(true);
   Refill();
@@ -128,6 +129,7 @@ void TFilesPane::ShowList(const TNode* folder, std::vector<TFileRef> rows, int32
   Folder = folder;
   ShowType = showType;
   Measure = measure;
+  Held = false;
   Largest->setEnabled(true);
   Menu->findChild<QAction*>("FileTrash")->setVisible(true);
   Files->ShowList(folder, std::move(rows), showType, column, order);
@@ -139,6 +141,7 @@ void TFilesPane::ShowChanges(const TNode* folder, std::vector<TFileChange> chang
   // Changes are of one folder, and partly of files that are gone: nothing to trash.
   Folder = folder;
   ShowType = showType;
+  if (Held) return;
   Largest->setEnabled(false);
   Menu->findChild<QAction*>("FileTrash")->setVisible(false);
   Files->ShowChanges(folder, std::move(changes), showType);
@@ -147,11 +150,14 @@ void TFilesPane::ShowChanges(const TNode* folder, std::vector<TFileChange> chang
 
 void TFilesPane::Clear() {
   Folder = nullptr;
+  Held = false;
   Files->Clear();
 }
 
+void TFilesPane::HoldList(bool on) { Held = on; }
+
 void TFilesPane::Refill() {
-  if (Files->ChangesShown()) return;
+  if (Files->ChangesShown() || Held) return;
   Files->ShowFolder(Folder, ShowType, Measure, Largest->isChecked());
   List->scrollToTop();
 }
@@ -189,9 +195,19 @@ std::vector<int> TFilesPane::RowsWith(int row) const {
 void TFilesPane::Trash(int row) {
   if (Files->ChangesShown()) return;
   const std::vector<int> rows = RowsWith(row);
+  if (Files->Ref(row).Node != nullptr && Host.TrashFolders) {
+    // Folders found by a search go as the tree's do; files selected with them stay.
+    std::vector<TNode*> folders;
+    for (int at : rows) {
+      if (Files->Ref(at).Node != nullptr) folders.push_back(Files->Ref(at).Node);
+    }
+    return Host.TrashFolders(folders);
+  }
   if (rows.size() > 1 && Host.TrashFiles) {
     std::vector<TFileRef> refs;   // copies: the rows go when the tree changes
-    for (int at : rows) refs.push_back(Files->Ref(at));
+    for (int at : rows) {
+      if (Files->Ref(at).Node == nullptr) refs.push_back(Files->Ref(at));
+    }
     return Host.TrashFiles(refs);
   }
   const TFileRef ref = Files->Ref(row);   // a copy: the rows go when the tree changes

@@ -21,6 +21,7 @@ struct TFilesPaneHost {
   std::function<std::string(const std::string&)> DesktopPath;   // a path as the desktop gets it
   std::function<void(const TFileRef&)> TrashFile;               // asks, then moves it to the trash
   std::function<void(const std::vector<TFileRef>&)> TrashFiles; // the same for a selection
+  std::function<void(const std::vector<TNode*>&)> TrashFolders; // folder rows (a search's)
   std::function<std::string()> DiskRefusal;   // why files here are not on this machine's disk, or ""
 };
 
@@ -41,6 +42,10 @@ class TFilesPane : public QWidget {
   void ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType);
   // Lets go of every row: the tree is about to change.
   void Clear();
+  // While a list is held (a search's matches), ShowFolder and ShowChanges only note what
+  // they would show; ShowList and Clear end the hold.
+  void HoldList(bool on);
+  bool ListHeld() const { return Held; }
   // Selects the row of the entry called name in folder, when it is listed.
   void SelectFile(const TNode* folder, std::string_view name);
 
@@ -71,6 +76,7 @@ class TFilesPane : public QWidget {
   const TNode* Folder = nullptr;
   int32_t ShowType = 1;
   int32_t Measure = 1;
+  bool Held = false;
 
   void Refill();
   void Run(void (TFilesPane::*command)(int));

@@ -12,6 +12,7 @@
 #include "core/discover/Discover.h"
 #include "core/snapshot/Growth.h"
 #include "ui/main/TFolderModel.h"
+#include "ui/main/TFolderView.h"
 #include "ui/panes/TPropertiesPane.h"
 #include "ui/panes/TShareBarDelegate.h"
 #include "ui/panes/TTreemapPane.h"
@@ -46,6 +47,7 @@ TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(par
     const TFilesModel& files = *FilesList->Model();
     if (Details == nullptr || Details->isHidden() || !index.isValid() || files.ChangesShown()) return;
     const TFileRef& ref = files.Ref(index.row());
+    if (ref.Node != nullptr) return Details->ShowFolder(*ref.Node);
     Details->ShowFile(*ref.Folder, ref.Entry);
   });
 }
@@ -123,20 +125,11 @@ void TWindowPanes::FillFiles() {
 void TWindowPanes::ViewDetails(bool on) {
   QTreeView* tree = Host.Tree;
   tree->setHeaderHidden(!on);
-  for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
+  for (int column = TFolderModel::ColumnLabel + 1; column < TFolderModel::ColumnCount; ++column) {
     tree->setColumnHidden(column, !on || (column == TFolderModel::ColumnCopies && !Host.Model->HasCopies()));
   }
-  QHeaderView* header = tree->header();
-  if (on) {
-    // The labels keep a useful width; the tree scrolls sideways when it is narrower.
-    const int widths[] = {0, 90, 70, 110, 80};
-    int details = 0;
-    for (int column = TFolderModel::ColumnShare; column < TFolderModel::ColumnCount; ++column) {
-      header->resizeSection(column, widths[column]);
-      details += widths[column];
-    }
-    header->resizeSection(TFolderModel::ColumnLabel, std::max(tree->viewport()->width() - details, 260));
-  }
+  // The columns take the widths of what they show.
+  if (auto* view = qobject_cast<TFolderView*>(tree)) view->DetailsShown(on);
 }
 
 void TWindowPanes::ShowPane(QWidget* pane, bool on) {

@@ -1,0 +1,129 @@
+#include "core/FolderColumns.h"
+
+#include <algorithm>
+
+#include "core/TreeVisit.h"
+
+namespace varnelok {
+
+int32_t OtherMeasure(int32_t measure) { return measure == ShowAllocated ? ShowBytes : ShowAllocated; }
+
+TFolderList ListFolders(TNode& top) {
+  TFolderList list;
+  std::vector<int32_t> path;   // the list's place of each folder on the way down to the current one
+  VisitTree(top, [&](TNode& node, size_t depth) {
+    path.resize(depth + 1);
+    path[depth] = static_cast<int32_t>(list.Folders.size());
+    list.Folders.push_back(&node);
+    list.Parents.push_back(depth == 0 ? -1 : path[depth - 1]);
+  });
+  return list;
+}
+
+TFolderFactsTable::TFolderFactsTable(std::vector<std::pair<const TNode*, TFolderFacts>> facts) : Facts(std::move(facts)) {
+  std::sort(Facts.begin(), Facts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+const TFolderFacts* TFolderFactsTable::Find(const TNode* node) const {
+  const auto at = std::lower_bound(Facts.begin(), Facts.end(), node, [](const auto& entry, const TNode* n) { return entry.first < n; });
+  return at != Facts.end() && at->first == node ? &at->second : nullptr;
+}
+
+namespace {
+
+// What the files of one user below a folder add up to.
+struct TOwnerTally {
+  uint32_t Uid;
+  int64_t Bytes;
+  int64_t Files;
+};
+
+// Adds from (sorted by uid) into into (sorted by uid), through scratch; from is left with
+// no use.
+void MergeTallies(std::vector<TOwnerTally>& into, std::vector<TOwnerTally>& from, std::vector<TOwnerTally>& scratch) {
+  if (from.empty()) return;
+  if (into.empty()) {
+    into.swap(from);
+    return;
+  }
+  scratch.clear();
+  auto a = into.begin(), b = from.begin();
+  while (a != into.end() || b != from.end()) {
+    if (b == from.end() || (a != into.end() && a->Uid < b->Uid)) {
+      scratch.push_back(*a++);
+    } else if (a == into.end() || b->Uid < a->Uid) {
+      scratch.push_back(*b++);
+    } else {
+      scratch.push_back({a->Uid, AddSizes(a->Bytes, b->Bytes), a->Files + b->Files});
+      ++a, ++b;
+    }
+  }
+  into.swap(scratch);
+}
+
+// The owner of a folder from the tallies of everything below it.
+void PickOwner(const TNode& node, const std::vector<TOwnerTally>& tallies, TFolderFacts& facts) {
+  int64_t bytes = 0, files = 0;
+  const TOwnerTally* best = nullptr;
+  for (const TOwnerTally& t : tallies) {
+    bytes = AddSizes(bytes, t.Bytes);
+    files += t.Files;
+    if (best == nullptr || t.Bytes > best->Bytes || (t.Bytes == best->Bytes && t.Files > best->Files)) best = &t;
+  }
+  if (best == nullptr || files == 0) {
+    facts.Owner = node.Uid;
+    facts.OwnerShare = 1.0f;
+    return;
+  }
+  facts.Owner = best->Uid;
+  facts.OwnerShare = bytes > 0 ? static_cast<float>(static_cast<double>(best->Bytes) / static_cast<double>(bytes))
+                               : static_cast<float>(static_cast<double>(best->Files) / static_cast<double>(files));
+}
+
+}  // namespace
+
+TFolderFactsTable ComputeFolderFacts(const TFolderList& list, int32_t measure, const std::atomic<bool>* stop) {
+  const size_t count = list.Folders.size();
+  const int32_t other = OtherMeasure(measure);
+  std::vector<TFolderFacts> facts(count);
+  std::vector<std::vector<TOwnerTally>> below(count);   // of the children done so far
+  std::vector<TOwnerTally> own, scratch;
+  // Backwards through a list of parents before children: every child comes before its parent.
+  for (size_t i = count; i-- > 0;) {
+    if ((i & 255) == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) return {};
+    const TNode& node = *list.Folders[i];
+    TFolderFacts& f = facts[i];
+    f.Files += node.FileCount;
+    f.Folders += node.ChildCount;
+    own.clear();
+    EachFile(node, [&](const TFileEntry& entry, size_t) {
+      f.Other = AddSizes(f.Other, MeasuredSize(entry, other));
+      if (entry.Marks & (FileExcluded | FileUncounted)) return;
+      const int64_t bytes = MeasuredSize(entry, measure);
+      auto at = std::find_if(own.begin(), own.end(), [&](const TOwnerTally& t) { return t.Uid == entry.Uid; });
+      if (at == own.end()) {
+        own.push_back({entry.Uid, bytes, 1});
+      } else {
+        at->Bytes = AddSizes(at->Bytes, bytes);
+        ++at->Files;
+      }
+    });
+    std::sort(own.begin(), own.end(), [](const TOwnerTally& a, const TOwnerTally& b) { return a.Uid < b.Uid; });
+    MergeTallies(below[i], own, scratch);
+    PickOwner(node, below[i], f);
+    if (const int32_t up = list.Parents[i]; up >= 0) {
+      TFolderFacts& p = facts[static_cast<size_t>(up)];
+      p.Files += f.Files;
+      p.Folders += f.Folders;
+      p.Other = AddSizes(p.Other, f.Other);
+      MergeTallies(below[static_cast<size_t>(up)], below[i], scratch);
+    }
+    std::vector<TOwnerTally>().swap(below[i]);
+  }
+  std::vector<std::pair<const TNode*, TFolderFacts>> table;
+  table.reserve(count);
+  for (size_t i = 0; i < count; ++i) table.emplace_back(list.Folders[i], facts[i]);
+  return TFolderFactsTable(std::move(table));
+}
+
+}  // namespace varnelok

@@ -1,0 +1,314 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/SizeLabel.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/main/TFolderView.h"
+
+namespace varnelok {
+namespace {
+
+using testing::TFormFixture;
+using testing::TTempTree;
+
+// A file of size bytes written out, so it takes blocks on the disk.
+void WriteFile(const TTempTree& tree, const std::string& relative, size_t size, time_t mtime) {
+  std::ofstream(tree.At(relative)) << std::string(size, 'x');
+  const timespec times[2] = {{mtime, 0}, {mtime, 0}};
+  utimensat(AT_FDCWD, tree.At(relative).c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+void SetTime(const TTempTree& tree, const std::string& relative, time_t mtime) {
+  const timespec times[2] = {{mtime, 0}, {mtime, 0}};
+  utimensat(AT_FDCWD, tree.At(relative).c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+// Four folders whose orders by each detail column all differ:
+//   p: one file of 9,000 bytes; q: four empty folders; r: five files of 10 bytes and two
+//   folders, the second with a file of 10 bytes; s: a folder with two files of 3,000
+//   bytes. Their times differ too.
+struct TColumnsSample {
+  TTempTree Tree;
+  TColumnsSample() {
+    for (const char* dir : {"p", "q", "q/1", "q/2", "q/3", "q/4", "r", "r/1", "r/2", "s", "s/in"}) Tree.Dir(dir);
+    WriteFile(Tree, "p/big", 9000, 1000000000);
+    for (int i = 0; i < 5; ++i) WriteFile(Tree, "r/f" + std::to_string(i), 10, 1100000000 + i);
+    WriteFile(Tree, "r/2/f", 10, 1000);
+    WriteFile(Tree, "s/in/a", 3000, 1300000000);
+    WriteFile(Tree, "s/in/b", 3000, 1300000000);
+    // Folders last, as writing into them moves their times.
+    const std::pair<const char*, time_t> folders[] = {{"q/1", 1200000000}, {"q/2", 1200000000}, {"q/3", 1200000000},
+                                                      {"q/4", 1200000000}, {"r/1", 1000}, {"r/2", 1000},
+                                                      {"s/in", 1300000000}, {"p", 1000}, {"q", 1000},
+                                                      {"r", 1000}, {"s", 1000}};
+    for (const auto& [dir, time] : folders) SetTime(Tree, dir, time);
+  }
+};
+
+// What the test finds below a folder itself, with lstat.
+struct TBelow {
+  int64_t Files = 0, Folders = 0, Size = 0, Allocated = 0, Newest = 0;
+  std::map<uid_t, int64_t> Bytes;   // per owner, of regular files and links
+};
+
+void Measure(const std::string& path, TBelow& below, bool top = true) {
+  struct stat st{};
+  if (lstat(path.c_str(), &st) != 0) return;
+  below.Newest = std::max<int64_t>(below.Newest, st.st_mtime);
+  if (!S_ISDIR(st.st_mode)) {
+    ++below.Files;
+    below.Size += st.st_size;
+    below.Allocated += static_cast<int64_t>(st.st_blocks) * 512;
+    below.Bytes[st.st_uid] += st.st_size;
+    return;
+  }
+  if (!top) ++below.Folders;
+  if (DIR* dir = opendir(path.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") Measure(path + "/" + name, below, false);
+    }
+    closedir(dir);
+  }
+}
+
+std::string NameOf(const QModelIndex& index) { return std::string(TFolderModel::NodeOf(index)->NameView()); }
+
+std::vector<std::string> ChildNames(TFormFixture& f, const QModelIndex& parent) {
+  std::vector<std::string> names;
+  for (int row = 0; row < f.Model().rowCount(parent); ++row) names.push_back(NameOf(f.Model().index(row, 0, parent)));
+  return names;
+}
+
+QModelIndex ChildNamed(TFormFixture& f, const QModelIndex& parent, const std::string& name) {
+  for (int row = 0; row < f.Model().rowCount(parent); ++row) {
+    if (NameOf(f.Model().index(row, 0, parent)) == name) return f.Model().index(row, 0, parent);
+  }
+  return {};
+}
+
+void ClickHeader(QTreeView& view, int column) {
+  QHeaderView* header = view.header();
+  const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Opens the window on path with the details shown, once their figures are in.
+void StartWithDetails(TFormFixture& f, const std::string& path) {
+  f.Start(path);
+  f.Trigger("ViewDetails");
+  ASSERT_TRUE(testing::WaitFor([&] { return f.Model().HasFacts(); }));
+  QCoreApplication::processEvents();
+}
+
+TEST(TreeColumnsTest, HeaderClickOrdersAndSecondClickReversesAndLabelRestores) {
+  TColumnsSample sample;
+  TFormFixture f;
+  StartWithDetails(f, sample.Tree.Path);
+  QTreeView& view = *f.Form->Tree();
+  const std::vector<std::string> byName = {"p", "q", "r", "s"};
+  ASSERT_EQ(ChildNames(f, f.Root()), byName);
+  // The order each column gives, from what the test finds on the disk.
+  std::map<std::string, TBelow> below;
+  for (const std::string& name : byName) Measure(sample.Tree.At(name), below[name]);
+  const struct {
+    int Column;
+    int64_t TBelow::*Value;
+  } columns[] = {{TFolderModel::ColumnShare, &TBelow::Size},      {TFolderModel::ColumnEntries, nullptr},
+                 {TFolderModel::ColumnChanged, &TBelow::Newest},  {TFolderModel::ColumnFiles, &TBelow::Files},
+                 {TFolderModel::ColumnFolders, &TBelow::Folders}, {TFolderModel::ColumnOther, &TBelow::Allocated}};
+  for (const auto& c : columns) {
+    const auto value = [&](const std::string& name) {
+      const TBelow& b = below[name];
+      return c.Value != nullptr ? b.*c.Value : b.Files + b.Folders;
+    };
+    std::vector<std::string> largest = byName;
+    std::stable_sort(largest.begin(), largest.end(), [&](const std::string& x, const std::string& y) { return value(x) > value(y); });
+    ClickHeader(view, c.Column);
+    EXPECT_EQ(ChildNames(f, f.Root()), largest) << "column " << c.Column;
+    EXPECT_TRUE(view.header()->isSortIndicatorShown());
+    ClickHeader(view, c.Column);
+    EXPECT_EQ(ChildNames(f, f.Root()), std::vector<std::string>(largest.rbegin(), largest.rend())) << "column " << c.Column;
+    // A folder opened under the order follows it too, either way round.
+    if (c.Column == TFolderModel::ColumnFiles) {
+      const QModelIndex r = ChildNamed(f, f.Root(), "r");
+      for (const auto& order : {std::vector<std::string>{"1", "2"}, std::vector<std::string>{"2", "1"}}) {
+        view.expand(r);
+        EXPECT_EQ(ChildNames(f, r), order);
+        view.collapse(r);
+        ClickHeader(view, c.Column);
+      }
+    }
+  }
+  // The label's header goes back to the Sort by order, which is all the settings keep.
+  ClickHeader(view, TFolderModel::ColumnLabel);
+  EXPECT_EQ(ChildNames(f, f.Root()), byName);
+  EXPECT_FALSE(view.header()->isSortIndicatorShown());
+  ClickHeader(view, TFolderModel::ColumnEntries);
+  f.Trigger("Sort2");   // choosing Sort by ends the header's order as well
+  EXPECT_FALSE(view.header()->isSortIndicatorShown());
+  EXPECT_EQ(ChildNames(f, f.Root()), (std::vector<std::string>{"p", "s", "r", "q"}));
+  ClickHeader(view, TFolderModel::ColumnFolders);
+  EXPECT_EQ(f.Form->State().SortType, SortBySize);
+  f.Form->close();
+  std::ifstream settings(f.Config.At("varnelok.ini"));
+  const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("SortType=2\n"), std::string::npos) << text;
+}
+
+TEST(TreeColumnsTest, ClassicLayoutKeepsItsHiddenHeaderAndOneColumn) {
+  TColumnsSample sample;
+  TFormFixture f;
+  f.Start(sample.Tree.Path);
+  QTreeView& view = *f.Form->Tree();
+  EXPECT_TRUE(view.isHeaderHidden());
+  EXPECT_TRUE(view.header()->stretchLastSection());
+  for (int column = TFolderModel::ColumnLabel + 1; column < TFolderModel::ColumnCount; ++column) EXPECT_TRUE(view.isColumnHidden(column));
+  EXPECT_EQ(f.Form->size(), QSize(313, 409));
+  EXPECT_EQ(view.header()->sectionSize(TFolderModel::ColumnLabel), view.viewport()->width());
+  // Details on and off again: as it was.
+  f.Trigger("ViewDetails");
+  f.Trigger("ViewDetails");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(view.isHeaderHidden());
+  EXPECT_TRUE(view.header()->stretchLastSection());
+  EXPECT_EQ(view.header()->sectionSize(TFolderModel::ColumnLabel), view.viewport()->width());
+}
+
+// The files, folders, allocated bytes and owners that the columns show, against what the
+// test finds with lstat; as root, with files of a second owner, who owns most of one
+// folder but less than 90% of it.
+TEST(TreeColumnsTest, ValuesMatchWhatIsOnTheDisk) {
+  TColumnsSample sample;
+  const bool root = geteuid() == 0;
+  constexpr uid_t Other = 54321;   // no name on most machines: shows as the number
+  if (root) {
+    WriteFile(sample.Tree, "r/theirs", 200, 1100000000);
+    if (chown(sample.Tree.At("r/theirs").c_str(), Other, Other) != 0) GTEST_SKIP() << "chown failed";
+    SetTime(sample.Tree, "r", 1000);
+  }
+  TFormFixture f;
+  StartWithDetails(f, sample.Tree.Path);
+  QTreeView& view = *f.Form->Tree();
+  view.expand(ChildNamed(f, f.Root(), "s"));
+  const auto ownerText = [](const TBelow& b) {
+    int64_t total = 0;
+    std::pair<uid_t, int64_t> best{0, -1};
+    for (const auto& [uid, bytes] : b.Bytes) {
+      total += bytes;
+      if (bytes > best.second) best = {uid, bytes};
+    }
+    const passwd* user = getpwuid(best.first);
+    QString text = user != nullptr ? QString::fromLocal8Bit(user->pw_name) : QString::number(best.first);
+    const int percent = static_cast<int>(std::floor(100.0 * static_cast<double>(best.second) / static_cast<double>(total)));
+    return percent < 90 ? text + QString(" (%1%)").arg(percent) : text;
+  };
+  int owners = 0;
+  for (const std::string& path : {std::string(), std::string("p"), std::string("r"), std::string("s"), std::string("s/in")}) {
+    QModelIndex index = f.Root();
+    for (size_t at = 0; at < path.size();) {
+      const size_t slash = std::min(path.find('/', at), path.size());
+      index = ChildNamed(f, index, path.substr(at, slash - at));
+      at = slash + 1;
+    }
+    ASSERT_TRUE(index.isValid()) << path;
+    TBelow below;
+    Measure(path.empty() ? sample.Tree.Path : sample.Tree.At(path), below);
+    const auto cell = [&](int column) { return f.Model().data(index.siblingAtColumn(column)).toString(); };
+    EXPECT_EQ(cell(TFolderModel::ColumnFiles), QLocale().toString(static_cast<qlonglong>(below.Files))) << path;
+    EXPECT_EQ(cell(TFolderModel::ColumnFolders), QLocale().toString(static_cast<qlonglong>(below.Folders))) << path;
+    EXPECT_EQ(cell(TFolderModel::ColumnOther), QString::fromStdString(SizeLabel(below.Allocated, ShowBytes).Prefix).trimmed()) << path;
+    EXPECT_EQ(cell(TFolderModel::ColumnOwner), ownerText(below)) << path;
+    owners = std::max(owners, static_cast<int>(below.Bytes.size()));
+  }
+  EXPECT_EQ(f.Model().headerData(TFolderModel::ColumnOther, Qt::Horizontal).toString(), "Allocated");
+  if (root) {
+    EXPECT_EQ(owners, 2);
+    // 200 of 260 bytes: the share shows.
+    const QString r = f.Model().data(ChildNamed(f, f.Root(), "r").siblingAtColumn(TFolderModel::ColumnOwner)).toString();
+    EXPECT_TRUE(r.startsWith(QString::number(Other) + " (") && r.endsWith("%)")) << r.toStdString();
+  }
+  // In allocated bytes, the column beside the labels gives sizes.
+  f.Trigger("Show2");
+  ASSERT_TRUE(testing::WaitFor([&] { return !f.Form->IsScanning() && f.Model().HasFacts(); }));
+  TBelow top;
+  Measure(sample.Tree.Path, top);
+  EXPECT_EQ(f.Model().headerData(TFolderModel::ColumnOther, Qt::Horizontal).toString(), "Size");
+  EXPECT_EQ(f.Model().data(f.Root().siblingAtColumn(TFolderModel::ColumnOther)).toString(),
+            QString::fromStdString(SizeLabel(top.Size, ShowBytes).Prefix).trimmed());
+  if (!root) GTEST_SKIP() << "a second owner needs root";
+}
+
+// The label text as the view draws it, with what stands before it in the row.
+int LabelNeeds(const QTreeView& view, const QModelIndex& index) {
+  int depth = 0;
+  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) ++depth;
+  return view.fontMetrics().horizontalAdvance(index.data().toString()) + view.indentation() * (depth + 1) +
+         view.iconSize().width();
+}
+
+TEST(TreeColumnsTest, ColumnsTakeTheWidthsOfWhatTheyShow) {
+  TTempTree tree;
+  tree.Dir("short");
+  tree.Dir("short/a-folder-name-that-takes-room");
+  tree.Dir("short/a-folder-name-that-takes-room/deeper-still");
+  tree.File("short/a-folder-name-that-takes-room/deeper-still/f", 123456789);
+  TFormFixture f;
+  f.Start(tree.Path);
+  QTreeView& view = *f.Form->Tree();
+  std::vector<QModelIndex> rows{f.Root()};
+  for (QModelIndex at = f.Root(); f.Model().rowCount(at) > 0;) {
+    at = f.Model().index(0, 0, at);
+    view.expand(at.parent());
+    rows.push_back(at);
+  }
+  ASSERT_EQ(rows.size(), 4u);
+  // Details turned on at the window's first size, with these rows open.
+  f.Trigger("ViewDetails");
+  ASSERT_TRUE(testing::WaitFor([&] { return f.Model().HasFacts(); }));
+  QCoreApplication::processEvents();
+  QHeaderView* header = view.header();
+  int total = 0;
+  for (int column = 0; column < TFolderModel::ColumnCount; ++column) {
+    if (view.isColumnHidden(column)) continue;
+    total += header->sectionSize(column);
+    const QString title = f.Model().headerData(column, Qt::Horizontal).toString();
+    EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(title)) << "column " << column;
+    for (const QModelIndex& row : rows) {
+      const QModelIndex cell = row.siblingAtColumn(column);
+      const int needs = column == TFolderModel::ColumnLabel ? LabelNeeds(view, cell)
+                                                            : view.fontMetrics().horizontalAdvance(cell.data().toString());
+      EXPECT_GE(header->sectionSize(column), needs) << "column " << column << ": " << cell.data().toString().toStdString();
+    }
+  }
+  // The window widened for them: nothing is cut and nothing scrolls sideways.
+  EXPECT_LE(total, view.viewport()->width());
+  EXPECT_GT(f.Form->width(), 313);
+  EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+
+  // In a narrower window the label gives way, down to the room beside the other columns.
+  const int others = total - header->sectionSize(TFolderModel::ColumnLabel);
+  const int wide = header->sectionSize(TFolderModel::ColumnLabel);
+  f.Form->resize(f.Form->width() - wide / 2, f.Form->height());
+  ASSERT_TRUE(testing::WaitFor([&] { return header->sectionSize(TFolderModel::ColumnLabel) < wide; }));
+  EXPECT_EQ(header->sectionSize(TFolderModel::ColumnLabel), std::max(view.viewport()->width() - others, 120));
+  f.Form->resize(f.Form->width() + wide, f.Form->height());
+  ASSERT_TRUE(testing::WaitFor([&] { return header->sectionSize(TFolderModel::ColumnLabel) == wide; }));
+}
+
+}  // namespace
+}  // namespace varnelok

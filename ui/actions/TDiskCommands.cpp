@@ -1,0 +1,49 @@
+#include "ui/actions/TDiskCommands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <stdexcept>
+
+#include "ui/actions/TRemoteFolders.h"
+#include "ui/actions/TSavedScans.h"
+
+namespace varnelok {
+
+TDiskCommands::TDiskCommands(const TSavedScans& scans, const TRemoteFolders& remote,
+                             std::function<QAction*(const char*)> action)
+    : Scans(scans), Remote(remote), Action(std::move(action)) {}
+
+std::string TDiskCommands::Refusal() const {
+  if (Remote.Shows()) return RemoteTip(Remote.Address()).toStdString();
+  return Scans.RootUnknown() ? TSavedScans::RootUnknownText : "";
+}
+
+void TDiskCommands::Show() const {
+  const bool unknown = Scans.RootUnknown();
+  // A folder of another machine updates there; the rest would act on this machine's disk.
+  const bool remote = Remote.Shows();
+  // Which is off for a root not known here, and which for a folder of another machine.
+  static const struct {
+    const char* Name;
+    bool OffUnknown, OffRemote;
+  } commands[] = {{"Update1", true, false},           {"open", true, true},
+                  {"explore1", true, true},           {"DuplicateFilesItem", false, true},
+                  {"RecordHistoryItem", false, true}};
+  for (const auto& command : commands) {
+    QAction* action = Action(command.Name);
+    if (action == nullptr) continue;
+    const bool off = remote ? command.OffRemote : unknown && command.OffUnknown;
+    action->setEnabled(!off);
+    action->setToolTip(!off ? QString() : remote ? RemoteTip(Remote.Address()) : QString(TSavedScans::RootUnknownText));
+    for (QObject* user : action->associatedObjects()) {
+      if (auto* menu = qobject_cast<QMenu*>(user)) menu->setToolTipsVisible(true);
+    }
+  }
+}
+
+void TGuardedLauncher::Run(const std::string& verb, const std::string& path) {
+  if (const std::string why = Refusal(); !why.empty()) throw std::runtime_error(why);
+  Launcher.Run(verb, path);
+}
+
+}  // namespace varnelok

@@ -1,0 +1,119 @@
+#include "ui/main/TTreeColumns.h"
+
+#include <QHeaderView>
+#include <QTreeView>
+#include <span>
+#include <vector>
+
+#include "core/TreeVisit.h"
+#include "ui/actions/TAsideWork.h"
+#include "ui/main/TFolderModel.h"
+
+namespace varnelok {
+
+TTreeColumns::TTreeColumns(QTreeView& view, TFolderModel& model, TFolderTree& tree, std::function<int32_t()> sortType,
+                           const TCollator& collator, QObject* parent)
+    : QObject(parent), View(view), Model(model), Tree(tree), SortType(std::move(sortType)), Collator(collator) {
+  QHeaderView* header = View.header();
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(false);
+  connect(header, &QHeaderView::sectionClicked, this, &TTreeColumns::ClickHeader);
+}
+
+TTreeColumns::~TTreeColumns() { Cancel(); }
+
+void TTreeColumns::Cancel() {
+  ++Generation;   // a result on its way is for a tree that is gone
+  if (Work) {
+    Stop = true;
+    Work->Join();
+    Work.reset();
+  }
+  Done.reset();
+}
+
+void TTreeColumns::TreeClearing() {
+  Cancel();
+  if (Model.HasFacts()) Model.SetFacts(nullptr);
+}
+
+void TTreeColumns::TreeChanged() {
+  Cancel();
+  if (Model.HasFacts()) Model.SetFacts(nullptr);
+  if (Tree.Empty() || Model.Scanning()) return;
+  // The list is made here, where the tree is changed; the work reads no child arrays, so
+  // the view may sort folders meanwhile.
+  TFolderList list = ListFolders(*Tree.First());
+  const int32_t measure = Tree.Measure();
+  const uint64_t generation = Generation;
+  auto result = std::make_shared<TFolderFactsTable>();
+  Done = result;
+  Stop = false;
+  Work = std::make_unique<TAsideWork>([this, list = std::move(list), measure, generation, result] {
+    *result = ComputeFolderFacts(list, measure, &Stop);
+    QMetaObject::invokeMethod(this, [this, generation] { Arrived(generation); }, Qt::QueuedConnection);
+  });
+}
+
+void TTreeColumns::Arrived(uint64_t generation) {
+  if (generation != Generation || !Work) return;
+  Work->Join();
+  bool failed = false;
+  try {
+    Work->RethrowFailure();
+  } catch (const std::bad_alloc&) {
+    failed = true;   // the columns stay empty; the tree itself is whole
+  }
+  Work.reset();
+  std::shared_ptr<TFolderFactsTable> facts = std::move(Done);
+  if (failed || !facts) return;
+  Model.SetFacts(std::move(facts));
+  const int column = Model.OrderColumn();
+  if (column == TFolderModel::ColumnOther || column == TFolderModel::ColumnFiles || column == TFolderModel::ColumnFolders ||
+      column == TFolderModel::ColumnOwner) {
+    SortShown();
+  }
+  View.viewport()->update();
+  emit FactsShown();
+}
+
+void TTreeColumns::UseSortBy() {
+  Model.SetColumnOrder(TFolderModel::ColumnLabel, true);
+  ShowOrder();
+}
+
+void TTreeColumns::ClickHeader(int column) {
+  if (column <= TFolderModel::ColumnLabel || column >= TFolderModel::ColumnCount) {
+    if (Model.OrderColumn() == TFolderModel::ColumnLabel) return;
+    UseSortBy();
+  } else {
+    // A first click orders largest first; a click on the column that orders reverses it.
+    const bool descending = !(Model.OrderColumn() == column && Model.OrderDescending());
+    Model.SetColumnOrder(column, descending);
+    ShowOrder();
+  }
+  SortShown();
+}
+
+void TTreeColumns::ShowOrder() {
+  QHeaderView* header = View.header();
+  const int column = Model.OrderColumn();
+  header->setSortIndicatorShown(column != TFolderModel::ColumnLabel);
+  if (column != TFolderModel::ColumnLabel) {
+    header->setSortIndicator(column, Model.OrderDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+  }
+}
+
+void TTreeColumns::SortShown() {
+  if (Tree.Empty() || Model.Scanning()) return;
+  TNode* root = Tree.First();
+  std::vector<TNode*> shown;
+  VisitTree(*root, [&](TNode& node) {
+    if (&node != root && !View.isExpanded(Model.IndexOf(&node))) return TVisit::Skip;
+    if (node.ChildCount > 1) shown.push_back(&node);
+    return TVisit::Descend;
+  });
+  Model.SortChildren(std::span<TNode* const>(shown), SortType(), Collator);
+}
+
+}  // namespace varnelok

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "core/FolderColumns.h"
+#include "core/SortOrder.h"
+
+class QTreeView;
+
+namespace varnelok {
+
+class TAsideWork;
+class TFolderModel;
+
+// The tree's detail columns beyond the folders' own records: works out the files, folders,
+// other measure and owner of every folder once per change of the tree, off the window's
+// thread, and orders the folders by the column whose header is clicked (largest or newest
+// first, the other way round on a second click; the label's header goes back to the Sort
+// by order, which is what the settings keep).
+class TTreeColumns : public QObject {
+  Q_OBJECT
+ public:
+  // sortType gives the Sort by order of the moment; collator must outlive this.
+  TTreeColumns(QTreeView& view, TFolderModel& model, TFolderTree& tree, std::function<int32_t()> sortType,
+               const TCollator& collator, QObject* parent = nullptr);
+  ~TTreeColumns() override;
+
+  // The tree is about to change: the work on it stops and the columns empty.
+  void TreeClearing();
+  // The tree changed: the work starts again on it as it is now.
+  void TreeChanged();
+  // The Sort by order is chosen again: the header's order ends, without sorting anything.
+  void UseSortBy();
+  // As a click on column's header does.
+  void ClickHeader(int column);
+  // True while the columns of the tree as it is are still being worked out.
+  bool Working() const { return Work != nullptr; }
+
+ signals:
+  // The columns of the tree as it is are shown.
+  void FactsShown();
+
+ private:
+  QTreeView& View;
+  TFolderModel& Model;
+  TFolderTree& Tree;
+  std::function<int32_t()> SortType;
+  const TCollator& Collator;
+  std::unique_ptr<TAsideWork> Work;
+  std::atomic<bool> Stop{false};
+  uint64_t Generation = 0;
+  std::shared_ptr<TFolderFactsTable> Done;   // written by the work, read once it has ended
+
+  void Cancel();
+  void Arrived(uint64_t generation);
+  void ShowOrder();
+  // Sorts the children of the root and of every expanded folder in the order of the moment.
+  void SortShown();
+};
+
+}  // namespace varnelok
