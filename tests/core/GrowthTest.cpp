@@ -11,6 +11,7 @@
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/snapshot/Growth.h"
+#include "core/snapshot/GrowthFiles.h"
 
 namespace varnelok {
 namespace {
@@ -128,6 +129,54 @@ TEST(GrowthTest, LabelsOrderAndLeaving) {
   EXPECT_EQ(now.Printed(SortByName), plainByName);
   EXPECT_EQ(now.Tree.NodeCount(), 5u);
   EXPECT_EQ(CountObjects(now.Tree), CountObjects(TScanned(after, ShowBytes).Tree));
+}
+
+// The files that changed in and below a folder, by their path below it, largest growth
+// first; with a limit, those of the largest changes either way. Folders are matched by name
+// among many siblings too.
+TEST(GrowthTest, ChangesBelowAFolder) {
+  TMemoryFileSystem before, after;
+  Before(before);
+  After(after);
+  TScanned saved(before, ShowBytes), now(after, ShowBytes);
+  ShowGrowth(now.Tree, saved.Tree);
+  auto listed = [](const std::vector<TFileChange>& changes) {
+    std::string text;
+    for (const TFileChange& change : changes) {
+      text += change.Name + (change.Growth == GrowthNew ? " new " : change.Growth == GrowthGone ? " gone " : " ") +
+              std::to_string(change.Change) + ", ";
+    }
+    return text;
+  };
+  const TNode& root = *now.Tree.First();
+  const struct {
+    const TNode* Top;
+    size_t Limit;
+    const char* Expected;
+    size_t Count;
+  } cases[] = {
+      {&root, 100, "a/f 20000, d/e/x new 7000, a/n new 5000, a/touched 0, b/inner/i gone -4000, b/g gone -50000, ", 6},
+      {&root, 3, "a/f 20000, d/e/x new 7000, b/g gone -50000, ", 6},
+      {&Child(root, "b"), 100, "inner/i gone -4000, g gone -50000, ", 2},
+      {&Child(root, "c"), 100, "", 0},
+      {&root, 0, "", 6},
+  };
+  for (const auto& one : cases) {
+    size_t count = 99;
+    EXPECT_EQ(listed(ChangesBelow(*one.Top, saved.Tree, ShowBytes, one.Limit, &count)), one.Expected)
+        << one.Top->NameView() << " " << one.Limit;
+    EXPECT_EQ(count, one.Count) << one.Top->NameView() << " " << one.Limit;
+  }
+
+  TMemoryFileSystem wideBefore, wideAfter;
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = "s" + std::to_string(i);
+    wideBefore.AddFile(wideBefore.AddDir(&wideBefore.Root, name), "f", 100);
+    if (i != 13) wideAfter.AddFile(wideAfter.AddDir(&wideAfter.Root, name), "f", i == 7 ? 300 : 100);
+  }
+  TScanned wideSaved(wideBefore, ShowBytes), wideNow(wideAfter, ShowBytes);
+  ShowGrowth(wideNow.Tree, wideSaved.Tree);
+  EXPECT_EQ(listed(ChangesBelow(*wideNow.Tree.First(), wideSaved.Tree, ShowBytes, 100)), "s7/f 200, s13/f gone -100, ");
 }
 
 TEST(GrowthTest, ChangeIsInTheMeasureShown) {

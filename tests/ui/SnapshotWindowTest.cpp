@@ -184,17 +184,25 @@ TEST(SnapshotWindowTest, GrowthView) {
   EXPECT_EQ(f.ChildLabels(f.Root()), (QStringList{"    +498 kb  logs", "        +6 kb  new (new)", "        0 kb  same",
                                                   "      -39 kb  old (gone)"}));
 
-  // The files pane lists what changed in the folder.
-  f.Trigger("ViewFiles");
-  f.Form->SelectFolder(TFolderModel::NodeOf(f.Model().index(0, 0, f.Root())));
+  // The files pane comes on by itself and lists the new, grown and gone files below the
+  // root, largest growth first; below a folder, what changed in it.
+  EXPECT_TRUE(f.Form->Action("ViewFiles")->isChecked());
+  EXPECT_FALSE(f.Form->FilesPane()->isHidden());
   TFilesModel* pane = f.Form->FilesPane()->Model();
-  ASSERT_TRUE(WaitFor([&] { return pane->rowCount() == 2; }));
-  EXPECT_TRUE(pane->ChangesShown());
   auto row = [&](int r) {
     return QStringList{pane->data(pane->index(r, TFilesModel::ColumnSize)).toString(),
                        pane->data(pane->index(r, TFilesModel::ColumnName)).toString(),
                        pane->data(pane->index(r, TFilesModel::ColumnKind)).toString()};
   };
+  ASSERT_TRUE(pane->ChangesShown());
+  ASSERT_EQ(pane->rowCount(), 4);
+  const QStringList below[] = {{"+478 kb", "logs/a.log", "Changed"}, {"+19 kb", "logs/b.log", "New"},
+                               {"+6 kb", "new/z", "New"}, {"-39 kb", "old/x", "Gone"}};
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(row(r), below[r]) << r;
+  EXPECT_EQ(pane->FullPath(3), t.At("old/x"));
+  f.Form->SelectFolder(TFolderModel::NodeOf(f.Model().index(0, 0, f.Root())));
+  ASSERT_TRUE(WaitFor([&] { return pane->rowCount() == 2; }));
+  EXPECT_TRUE(pane->ChangesShown());
   EXPECT_EQ(row(0), (QStringList{"+478 kb", "a.log", "Changed"}));
   EXPECT_EQ(row(1), (QStringList{"+19 kb", "b.log", "New"}));
   f.Form->SelectFolder(TFolderModel::NodeOf(f.Model().index(3, 0, f.Root())));

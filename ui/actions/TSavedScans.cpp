@@ -184,6 +184,7 @@ void TSavedScans::Compare(const std::string& path) {
                             : FiltersDiffer(info, OpenedScan ? ShownInfo.ScanOptions : ShownOptions(), Host.State->Filtered,
                                             linksOnce || (OpenedScan && ShownInfo.HardLinksOnce));
     ShowCaption(GrowthSuffix(SavedTime) + (differ ? FiltersDifferSuffix : ""));
+    emit GrowthShown();
   }
   if (!read) Host.ShowError(FromBytes(message));
 }

@@ -68,6 +68,8 @@ class TSavedScans : public TWindowAction {
  signals:
   // A saved scan is shown; directory is its root's name.
   void Opened(const std::string& directory);
+  // The growth view is shown, after a comparison: its files pane lists what changed.
+  void GrowthShown();
 
  private:
   TScanFileChooser& Files;

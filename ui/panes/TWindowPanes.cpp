@@ -11,6 +11,7 @@
 
 #include "core/discover/Discover.h"
 #include "core/snapshot/Growth.h"
+#include "core/snapshot/GrowthFiles.h"
 #include "ui/main/TFolderModel.h"
 #include "ui/main/TFolderView.h"
 #include "ui/panes/TPropertiesPane.h"
@@ -114,9 +115,11 @@ void TWindowPanes::FillFiles() {
   if (Host.Busy() || Host.Model->Scanning()) return;
   const int32_t showType = Host.State->ShowType;
   if (const TFolderTree* saved = Host.Compared()) {
+    // The files that changed in and below the folder, the largest changes.
     const TNode* folder = Host.CurrentFolder();
-    const TNode* then = folder != nullptr ? SavedFolder(*saved, *folder) : nullptr;
-    FilesList->ShowChanges(folder, FileChanges(folder, then, Host.Folders->Measure()), showType);
+    std::vector<TFileChange> changes;
+    if (folder != nullptr) changes = ChangesBelow(*folder, *saved, Host.Folders->Measure(), DiscoverRows);
+    FilesList->ShowChanges(folder, std::move(changes), showType);
     return;
   }
   FilesList->ShowFolder(Host.CurrentFolder(), showType, Host.Folders->Measure());
