@@ -137,7 +137,6 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TDiskCommands> Disk;   // what may act on this machine's disk
   void BuildActions();
   void BuildPanes();
-  void AddCleanupMenus();
   // What an action gets from the window.
   TActionHost ActionHost();
 };
