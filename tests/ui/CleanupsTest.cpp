@@ -153,7 +153,7 @@ TEST(CleanupsTest, DefaultsOnAFirstRunAndAConditionThatDoesNotHoldDisablesOne) {
   ASSERT_NE(menu, nullptr);
   QStringList titles;
   for (QAction* a : f.Form->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles.indexOf("&Clean Up"), titles.indexOf("&Help") - 1);
+  EXPECT_EQ(titles.indexOf("&Clean Up"), titles.indexOf("&Discover") + 1);
   f.Form->Tree()->setCurrentIndex(Child(f, f.Root(), "src"));
   const struct {
     const char* Name;

@@ -114,6 +114,14 @@ TEST(MainFormTest, MenuTable) {
       {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, true},
       {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, true},
       {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, true},
+      {"ViewMenu", "&View", "ViewPathBar", "&Path Bar", "", 0, true},
+      {"ViewMenu", "&View", "ViewExpandLevel", "Expand to &Level", "", 0, false},
+      {"ViewMenu", "&View", "ViewCollapseAll", "&Collapse All", "", 0, false},
+      {"ExpandLevelMenu", "Expand to &Level", "ExpandLevel1", "&1", "", 0, false},
+      {"ExpandLevelMenu", "Expand to &Level", "ExpandLevel5", "&5", "", 0, false},
+      {"GoMenu", "&Go", "GoBack", "&Back", "Alt+Left", 0, false},
+      {"GoMenu", "&Go", "GoForward", "&Forward", "Alt+Right", 0, false},
+      {"GoMenu", "&Go", "GoUp", "&Up", "Alt+Up", 0, false},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, false},
       {"PopupMenu", "", "open", "&open", "", 1, false},
       {"PopupMenu", "", "explore1", "&explore", "", 2, false},
@@ -135,8 +143,8 @@ TEST(MainFormTest, MenuTable) {
   }
   QStringList titles;
   for (QAction* a : f.Form->menuBar()->actions()) titles << a->text();
-  // The seed's menus in their order, then the new ones: Discover after View, Clean Up after it.
-  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&View", "&Discover", "&Clean Up", "&Help"}));
+  // The seed's menus in their order, then the new ones: Discover after View, Clean Up and Go after it.
+  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&View", "&Discover", "&Clean Up", "&Go", "&Help"}));
   // The first items keep their order; new ones go between Update and the separator.
   const QList<QAction*> file = f.Form->findChild<QMenu*>("FileMenu")->actions();
   EXPECT_EQ(file.indexOf(f.Form->Action("offnen1")), 0);

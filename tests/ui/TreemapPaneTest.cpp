@@ -2,6 +2,8 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "tests/ui/UiFixture.h"
 #include "core/treemap/StoreSource.h"
 #include "ui/panes/TFilesPane.h"
+#include "ui/panes/TPathBar.h"
 #include "ui/panes/TWindowPanes.h"
 #include "ui/panes/TTreemapPane.h"
 
@@ -226,6 +229,81 @@ TEST(TreemapPaneTest, FollowsEveryChangeOfTheTree) {
   }
   ASSERT_TRUE(WaitFor([&] { return !f.Form->IsScanning(); }));
   EXPECT_TRUE(f.WaitDrawn());
+}
+
+std::vector<std::string> PathParts(const TPathBar& bar) {
+  std::vector<std::string> texts;
+  for (const QToolButton* part : bar.Parts()) texts.push_back(part->text().toStdString());
+  return texts;
+}
+
+TEST(TreemapPaneTest, PathAboveTheMapZoomsOutToEachPart) {
+  TMapFixture f;
+  f.Tree.Dir("media/old");
+  f.Tree.File("media/old/tape.avi", 5000000);
+  f.Open();
+  TPathBar* bar = f.Pane()->PathBar();
+  TNode* root = f.Form->FolderTree().First();
+  TNode* media = f.Child(root, "media");
+  TNode* old = f.Child(media, "old");
+  EXPECT_EQ(PathParts(*bar), (std::vector<std::string>{f.Tree.Path}));
+  f.Map()->ZoomTo(old);
+  EXPECT_EQ(PathParts(*bar), (std::vector<std::string>{f.Tree.Path, "media", "old"}));
+  EXPECT_TRUE(f.WaitNext());
+
+  QTest::mouseClick(bar->Parts()[1], Qt::LeftButton);
+  EXPECT_EQ(f.Map()->Root(), media);
+  EXPECT_EQ(PathParts(*bar), (std::vector<std::string>{f.Tree.Path, "media"}));
+  QTest::mouseClick(bar->Parts()[0], Qt::LeftButton);
+  EXPECT_EQ(f.Map()->Root(), root);
+  EXPECT_EQ(PathParts(*bar), (std::vector<std::string>{f.Tree.Path}));
+
+  // Backspace zooms out too, and a rescan shows the new tree's root.
+  f.Map()->ZoomTo(old);
+  f.Map()->setFocus();
+  QTest::keyClick(f.Map(), Qt::Key_Backspace);
+  EXPECT_EQ(PathParts(*bar), (std::vector<std::string>{f.Tree.Path, "media"}));
+  f.Trigger("Update1");
+  ASSERT_TRUE(WaitFor([&] { return !f.Form->IsScanning(); }));
+  EXPECT_EQ(bar->Folder(), f.Map()->Root());
+}
+
+// A short window takes the legend's rows before the map's: the map keeps its minimum, the
+// legend scrolls and then goes; a tall one shows every type.
+TEST(TreemapPaneTest, MapKeepsItsMinimumWhileTheLegendGivesWay) {
+  const struct {
+    const char* Settings;
+    bool AllTypes;   // the legend shows all its rows
+  } cases[] = {
+      {"[Window]\nTreemap=1\nGeometry=10,10,900,700\n", true},
+      {"[Window]\nTreemap=1\nFiles=1\nGeometry=10,10,700,330\n", false},
+      {"[Window]\nTreemap=1\nFiles=1\nGeometry=10,10,700,260\n", false},
+      {"[Window]\nTreemap=1\nGeometry=10,10,700,300\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Settings);
+    TMapFixture f;
+    f.Open(c.Settings);
+    ASSERT_TRUE(f.WaitDrawn());
+    QCoreApplication::processEvents();
+    TTreemapPane* pane = f.Pane();
+    QTreeWidget* legend = pane->Legend();
+    ASSERT_EQ(legend->topLevelItemCount(), 4);
+    EXPECT_GE(f.Map()->height(), std::min(TTreemapPane::MapMinHeight, pane->height()));
+    EXPECT_GE(f.Map()->geometry().top(), pane->PathBar()->geometry().bottom());
+    if (c.AllTypes) {
+      ASSERT_FALSE(legend->isHidden());
+      EXPECT_EQ(legend->verticalScrollBar()->maximum(), 0);
+      EXPECT_TRUE(legend->visualItemRect(legend->topLevelItem(3)).bottom() < legend->viewport()->height());
+    } else {
+      // The map has no more than its minimum before the legend has its rows.
+      EXPECT_LE(f.Map()->height(), TTreemapPane::MapMinHeight);
+      EXPECT_TRUE(legend->isHidden() || legend->verticalScrollBar()->maximum() > 0);
+    }
+    if (!legend->isHidden()) {
+      EXPECT_LE(legend->geometry().bottom(), pane->height());
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/actions/TFindAction.h"
 #include "ui/actions/TFolderMenu.h"
 #include "ui/actions/THistoryActions.h"
+#include "ui/actions/TNavigation.h"
 #include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/actions/TSavedScans.h"
@@ -47,6 +48,10 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewTreemap(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewProperties", "&Properties", "", 0, CheckableItem,
        [](TMainForm& f, QAction& a) { f.Panes().ViewProperties(a.isChecked()); }},
+      {"ViewMenu", "&View", "N3", nullptr, "", 0, 0, nullptr},
+      {"ViewMenu", "&View", "ViewPathBar", "&Path Bar", "", 0, CheckableItem,
+       [](TMainForm& f, QAction& a) { f.Navigation().ViewPathBar(a.isChecked()); }},
+      {"ViewMenu", "&View", "ViewCollapseAll", "&Collapse All", "", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().CollapseAll(); }},
       {"DiscoverMenu", "&Discover", "DiscoverLargest", "&Largest Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Largest); }},
       {"DiscoverMenu", "&Discover", "DiscoverNewest", "&Newest Files", "", 0, 0,
@@ -60,6 +65,9 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"DiscoverMenu", "&Discover", "DuplicateFilesItem", "&Duplicate Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Duplicates().Search(f.CurrentFolder()); }},
       {"DiscoverMenu", "&Discover", "FindItem", "&Find...", "Ctrl+F", 0, 0, [](TMainForm& f, QAction&) { f.Find().Open(); }},
+      {"GoMenu", "&Go", "GoBack", "&Back", "Alt+Left", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().Back(); }},
+      {"GoMenu", "&Go", "GoForward", "&Forward", "Alt+Right", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().Forward(); }},
+      {"GoMenu", "&Go", "GoUp", "&Up", "Alt+Up", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().Up(); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
   };
   return table;

@@ -20,18 +20,18 @@ int64_t DepthOf(const TNode& node) {
   return depth;
 }
 
-std::vector<TNode*> FoldersToOpen(TNode& top, int64_t maxRows) {
+std::vector<TNode*> FoldersToOpen(TNode& top, int64_t maxRows, int64_t levels) {
   std::vector<TNode*> folders;
   std::vector<int64_t> depths;
   if (top.ChildCount == 0) return folders;
   const int64_t topDepth = DepthOf(top);
-  if (topDepth >= MaxOpenDepth) return folders;
+  if (topDepth >= MaxOpenDepth || levels < 1) return folders;
   folders.push_back(&top);
   depths.push_back(topDepth);
   int64_t rows = top.ChildCount;
   // The list itself is the queue of the breadth-first walk.
   for (size_t i = 0; i < folders.size(); ++i) {
-    if (depths[i] + 1 >= MaxOpenDepth) continue;
+    if (depths[i] + 1 >= MaxOpenDepth || depths[i] + 1 - topDepth >= levels) continue;
     const TNode& folder = *folders[i];
     for (uint32_t c = 0; c < folder.ChildCount; ++c) {
       TNode* child = folder.Children[c];
@@ -58,10 +58,10 @@ TExpandAll::TExpandAll(QTreeView& view, TFolderModel& model, QObject* parent)
   });
 }
 
-void TExpandAll::Start(TNode& top, int32_t sortType, const TCollator& collator) {
+void TExpandAll::Start(TNode& top, int32_t sortType, const TCollator& collator, int64_t levels) {
   Cancel();
   if (Model.Scanning()) return;
-  Folders = FoldersToOpen(top);
+  Folders = FoldersToOpen(top, MaxExpandAllRows, levels);
   SortType = sortType;
   Collator = &collator;
   if (Folders.empty()) return;

@@ -26,8 +26,9 @@ int64_t DepthOf(const TNode& node);
 
 // The folders that expanding everything below top opens, breadth first: top itself, then
 // every folder with subfolders, level by level, down to MaxOpenDepth, as long as the
-// folders shown stay within maxRows.
-std::vector<TNode*> FoldersToOpen(TNode& top, int64_t maxRows = MaxExpandAllRows);
+// folders shown stay within maxRows. levels limits how many levels below top are shown:
+// 1 opens top alone, 2 top and its subfolders, and so on.
+std::vector<TNode*> FoldersToOpen(TNode& top, int64_t maxRows = MaxExpandAllRows, int64_t levels = MaxOpenDepth);
 
 // Expands a folder and the folders below it in steps, so the window keeps painting. The
 // steps sort the children of each folder to open, as expanding it sorts them, a slice of
@@ -40,8 +41,8 @@ class TExpandAll : public QObject {
   TExpandAll(QTreeView& view, TFolderModel& model, QObject* parent = nullptr);
 
   // Starts with top, sorting by sortType; collator must outlive the expansion. An
-  // expansion that is still running is cancelled first.
-  void Start(TNode& top, int32_t sortType, const TCollator& collator);
+  // expansion that is still running is cancelled first. levels: as for FoldersToOpen.
+  void Start(TNode& top, int32_t sortType, const TCollator& collator, int64_t levels = MaxOpenDepth);
   void Cancel();
   bool Running() const { return !Folders.empty(); }
   // True while the last step opens folders; their children are sorted already.

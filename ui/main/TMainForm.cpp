@@ -24,6 +24,7 @@
 #include "ui/actions/TDiskCommands.h"
 #include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TFileActions.h"
+#include "ui/actions/TNavigation.h"
 #include "ui/actions/TFolderMenu.h"
 #include "ui/actions/THistoryActions.h"
 #include "ui/actions/TRemoteFolders.h"
@@ -115,6 +116,9 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   menu.ExpandingAll = [this] { return ExpandJob->Running(); };
   Menu = new TFolderMenu(std::move(menu), this);
   Places->AddRecentMenu();
+  Nav = new TNavigation(ActionHost(), *ExpandJob, this);
+  connect(this, &TMainForm::TreeClearing, Nav, &TNavigation::TreeClearing);
+  connect(this, &TMainForm::TreeChanged, Nav, &TNavigation::TreeChanged);
   AddCleanupMenus();
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
@@ -209,7 +213,7 @@ void TMainForm::AddCleanupMenus() {
     for (TNode* folder : FileWork->SelectionWith(node)) items.push_back({DesktopPath(NodePath(*folder)), true});
     return items;
   };
-  Cleaning->AddMenu(*menuBar(), "Help1", [this, folders] { return folders(CurrentFolder()); });
+  Cleaning->AddMenu(*menuBar(), "GoMenu", [this, folders] { return folders(CurrentFolder()); });
   Cleaning->AddTo(*Popup, [this, folders] { return folders(Menu->Selected()); });
   TFilesPane* pane = FilesPane();
   Cleaning->AddTo(*pane->ContextMenu(), [this, pane] {
@@ -313,6 +317,7 @@ void TMainForm::FormCreate() {
   ScanStored = RegFile->HasSection("Scan");
   ScanRunner->SetSettings(ReadScanSettings(*RegFile));
   Cleaning->Load(*RegFile);
+  Nav->Load(*RegFile);
 }
 
 void TMainForm::FormClose() {
@@ -327,6 +332,7 @@ void TMainForm::FormClose() {
   first.Geometry = FirstGeometry;
   const TWindowLayout now = PaneSet->Layout();
   if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
+  Nav->Store(*RegFile);
   if (ScanStored) WriteScanSettings(*RegFile, ScanRunner->Settings());
   Places->Store(*RegFile);
   Cleaning->Store(*RegFile);

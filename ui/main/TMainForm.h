@@ -26,6 +26,7 @@ class THistoryActions;
 class TFileActions;
 class TFindAction;
 class TFolderMenu;
+class TNavigation;
 class TRemoteFolders;
 class TSavedScans;
 class TStartPlaces;
@@ -99,6 +100,7 @@ class TMainForm : public QMainWindow {
   TFindAction& Find() const { return *FindWork; }
   TStartPlaces& StartPlaces() const { return *Places; }
   TFolderMenu& FolderMenu() const { return *Menu; }
+  TNavigation& Navigation() const { return *Nav; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
@@ -154,6 +156,7 @@ class TMainForm : public QMainWindow {
   TStartPlaces* Places = nullptr;
   TFolderMenu* Menu = nullptr;
   std::unique_ptr<TDiskCommands> Disk;
+  TNavigation* Nav = nullptr;
   void BuildActions();
   void BuildPanes();
   void AddCleanupMenus();

@@ -3,14 +3,19 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
+
+#include "ui/panes/TPathBar.h"
 
 namespace varnelok {
 
 namespace {
+
+// Between the path bar, the map and the legend.
+constexpr int Spacing = 2;
 
 QIcon Swatch(uint32_t colour) {
   QPixmap pixmap(12, 12);
@@ -25,6 +30,8 @@ QIcon Swatch(uint32_t colour) {
 
 TTreemapPane::TTreemapPane(TTreemapHost host, QWidget* parent) : QWidget(parent) {
   setObjectName("TreemapPane");
+  Path = new TPathBar(this);
+  Path->setObjectName("TreemapPathBar");
   View = new TTreemapView(std::move(host), this);
   Types = new QTreeWidget(this);
   Types->setObjectName("TreemapLegend");
@@ -36,22 +43,59 @@ TTreemapPane::TTreemapPane(TTreemapHost host, QWidget* parent) : QWidget(parent)
   for (int column : {LegendSize, LegendFiles, LegendShare}) Types->headerItem()->setTextAlignment(column, Qt::AlignRight);
   Types->header()->setStretchLastSection(false);
   Types->header()->setSectionResizeMode(LegendType, QHeaderView::Stretch);
-  Types->setMaximumHeight(Types->sizeHintForRow(0) > 0 ? Types->sizeHintForRow(0) * 7 : 150);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(2);
-  layout->addWidget(View, 1);
-  layout->addWidget(Types);
-  connect(View, &TTreemapView::Drawn, this, [this](const TCategoryTotals& totals) { FillLegend(totals); });
+  connect(View, &TTreemapView::Drawn, this, [this](const TCategoryTotals& totals) {
+    FillLegend(totals);
+    Arrange();
+  });
+  connect(View, &TTreemapView::RootChanged, Path, &TPathBar::SetFolder);
+  connect(Path, &TPathBar::Chosen, View, &TTreemapView::ZoomTo);
   connect(Types, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TypeClicked(item); });
 }
 
 void TTreemapPane::TreeChanged(const TFolderTree& tree) {
   Tree = &tree;
   View->ShowTree(&tree);
+  Path->SetFolder(View->Root());
 }
 
-void TTreemapPane::TreeClearing() { View->Clear(); }
+void TTreemapPane::TreeClearing() {
+  Path->SetFolder(nullptr);
+  View->Clear();
+}
+
+int TTreemapPane::LegendHeight(int rows) const {
+  const int row = Types->sizeHintForRow(0) > 0 ? Types->sizeHintForRow(0) : fontMetrics().height() + 4;
+  const int header = Types->header()->sizeHint().height();
+  return header + std::clamp(rows, 1, LegendRows) * row + 2 * Types->frameWidth();
+}
+
+QSize TTreemapPane::sizeHint() const {
+  return {256, Path->sizeHint().height() + Spacing + MapMinHeight + Spacing + LegendHeight(LegendRows)};
+}
+
+QSize TTreemapPane::minimumSizeHint() const {
+  return {View->minimumWidth(), Path->sizeHint().height() + Spacing + MapMinHeight};
+}
+
+void TTreemapPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Arrange();
+}
+
+void TTreemapPane::Arrange() {
+  const int w = width(), h = height();
+  const int bar = Path->sizeHint().height();
+  Path->setGeometry(0, 0, w, bar);
+  const int below = std::max(0, h - bar - Spacing);
+  // The legend takes what the map can spare beyond its minimum; below one row it goes.
+  const int room = below - MapMinHeight - Spacing;
+  int legend = std::min(LegendHeight(Types->topLevelItemCount()), room);
+  if (legend < LegendHeight(1)) legend = 0;
+  Types->setVisible(legend > 0);
+  const int map = legend > 0 ? below - legend - Spacing : below;
+  View->setGeometry(0, bar + Spacing, w, map);
+  if (legend > 0) Types->setGeometry(0, bar + Spacing + map + Spacing, w, legend);
+}
 
 void TTreemapPane::FolderSelected(TNode* folder) { View->SetOutlined(folder); }
 
