@@ -39,7 +39,8 @@ std::string ScanOptionsOf(const TCommandLine& line) {
 }
 
 bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, TTextOutput& text, TProgramState& state,
-                 std::ostream& err) {
+                 std::ostream& err, int64_t* unreadable) {
+  if (unreadable != nullptr) *unreadable = -1;
   if (IsRemoteAddress(line.Directory)) return ScanRemoteForText(line, tree, text, state, err);
   state.ShowType = line.ShowType;
   state.SortType = line.SortType;
@@ -54,10 +55,12 @@ bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, T
     err << "varnelok: " << PrintableText(*problem) << '\n';
     return false;
   }
-  if (ScanDirectory(env, line.Directory, options).OutOfMemory) {
+  const TScanResult result = ScanDirectory(env, line.Directory, options);
+  if (result.OutOfMemory) {
     err << "varnelok: out of memory: the scan stopped before its end\n";
     return false;
   }
+  if (unreadable != nullptr) *unreadable = result.Unreadable;
   return true;
 }
 
@@ -95,14 +98,15 @@ int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::
   TFolderTree tree;
   TTextOutput text;
   TProgramState state;
-  if (!ScanForText(line, fs, tree, text, state, err)) return 2;
+  int64_t unreadable = -1;
+  if (!ScanForText(line, fs, tree, text, state, err, &unreadable)) return 2;
 
   TIcuCollator collator;
   out << PrintableText(text.Caption) << '\n';
   PrintTree(tree, line.Depth, state.SortType, collator, out);
   out << text.Status[0] << '\n' << text.Status[1] << '\n';
   out.flush();
-  return ReportUnreadable(tree, fs, err) > 0 ? 1 : 0;
+  return unreadable != 0 && ReportUnreadable(tree, fs, err) > 0 ? 1 : 0;
 }
 
 }  // namespace varnelok

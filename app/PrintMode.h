@@ -25,9 +25,10 @@ std::string ScanOptionsOf(const TCommandLine& line);
 
 // Scans the command line's directory into tree as the window would, with its scan options.
 // Returns false with a message on err when the scan options are bad or the scan ran out of
-// memory.
+// memory. unreadable, when given, gets the number of folders marked with an error (-1
+// when not known), so that a caller may skip ReportUnreadable's visit of a clean tree.
 bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, TTextOutput& text, TProgramState& state,
-                 std::ostream& err);
+                 std::ostream& err, int64_t* unreadable = nullptr);
 
 // Whether the scan in tree could list its root, a folder. When it could not, names it and
 // the reason on err, as ReportUnreadable does: modes whose output stands for the root (a

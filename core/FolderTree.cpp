@@ -1,7 +1,10 @@
 #include "core/FolderTree.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "core/TreeVisit.h"
@@ -9,30 +12,61 @@
 namespace varnelok {
 
 namespace {
-constexpr size_t BlockBytes = 256 * 1024;
+constexpr size_t PageBytes = 4096;
+constexpr size_t FirstBlockBytes = 64 * 1024;
+constexpr size_t HugePageBytes = 2 * 1024 * 1024;
+// A piece larger than this gets a block of its own, so that no block is left mostly unused.
+constexpr size_t LargePieceBytes = 64 * 1024;
+
+size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
+}  // namespace
+
+void TArena::TUnmap::operator()(std::byte* start) const { munmap(start, Bytes); }
+
+TArena::TBlock TArena::Map(size_t bytes) {
+  void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (start == MAP_FAILED) throw std::bad_alloc();
+  // Mappings of whole huge pages start on a huge-page boundary, so the hint can take.
+  if (bytes % HugePageBytes == 0) madvise(start, bytes, MADV_HUGEPAGE);
+  return TBlock(static_cast<std::byte*>(start), TUnmap{bytes});
+}
+
+void TArena::MakeRoom() {
+  // Room first, so that a mapping is never made that the list then fails to hold.
+  if (Blocks.size() == Blocks.capacity()) Blocks.reserve(Blocks.size() * 2 + 8);
 }
 
 void* TArena::Allocate(size_t bytes, size_t align) {
-  if (bytes > BlockBytes / 4) {
+  if (bytes > LargePieceBytes) {
     // A large piece gets a block of its own, and the current block stays in use.
-    Blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes + align));
-    Reserved += bytes + align;
-    std::byte* start = Blocks.back().get();
-    return start + (align - reinterpret_cast<uintptr_t>(start) % align) % align;
+    const size_t size = RoundUp(bytes, PageBytes);
+    MakeRoom();
+    Blocks.push_back(Map(size));
+    Reserved += size;
+    return Blocks.back().get();   // page-aligned, which is aligned enough for anything here
   }
   size_t pad = (align - reinterpret_cast<uintptr_t>(Cursor) % align) % align;
   if (Cursor == nullptr || pad + bytes > Left) {
-    const size_t size = BlockBytes;
-    Blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+    const size_t size = NextBlock == 0 ? FirstBlockBytes : NextBlock;
+    MakeRoom();
+    Blocks.push_back(Map(size));
+    NextBlock = std::min(size * 2, HugePageBytes);
     Cursor = Blocks.back().get();
     Left = size;
     Reserved += size;
-    pad = (align - reinterpret_cast<uintptr_t>(Cursor) % align) % align;
+    pad = 0;
   }
   void* result = Cursor + pad;
   Cursor += pad + bytes;
   Left -= pad + bytes;
   return result;
+}
+
+void TArena::Trim() {
+  if (Cursor == nullptr) return;
+  auto* from = reinterpret_cast<std::byte*>(RoundUp(reinterpret_cast<uintptr_t>(Cursor), PageBytes));
+  std::byte* end = Cursor + Left;
+  if (from < end) madvise(from, static_cast<size_t>(end - from), MADV_DONTNEED);
 }
 
 TNode* TArena::NewNode() { return new (Allocate(sizeof(TNode), alignof(TNode))) TNode(); }
@@ -177,7 +211,7 @@ void ComputeTotals(TNode& top, int32_t showType) {
 void SetSizeData(TNode& node, int64_t size, int32_t showType) {
   const TSizeLabel label = SizeLabel(size, showType);
   node.Size = size;
-  node.NamePos = label.NamePos;
+  node.NamePos = static_cast<int16_t>(label.NamePos);
   node.Prefix = showType == ShowPercent ? TPrefixKind::None : TPrefixKind::Size;
   node.HasData = true;
 }

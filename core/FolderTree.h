@@ -61,12 +61,13 @@ struct TNode {
   uint32_t FileBytes = 0;
   uint32_t Uid = UnknownId;      // the folder's own owner, group and st_mode (0: not known)
   uint32_t Gid = UnknownId;
-  uint32_t Mode = 0;
-  int32_t NamePos = 1;           // TDirData.NamePos once HasData
+  uint16_t Mode = 0;             //   (st_mode fits in 16 bits)
+  int16_t NamePos = 1;           // TDirData.NamePos once HasData (a prefix is a few characters)
   TPrefixKind Prefix = TPrefixKind::None;
   uint8_t Percent = 0;
-  uint8_t Image = IconFolder;
-  uint8_t SelectedImage = IconFolderOpen;
+  // Every folder shows the same two icons, so they take no room in the node.
+  static constexpr uint8_t Image = IconFolder;
+  static constexpr uint8_t SelectedImage = IconFolderOpen;
   uint8_t Error = 0;             // errno of a failed listing or measurement, 0 when all was read
   uint8_t Flags = 0;             // Node* flags
   uint8_t Dots = 0;              // "." and ".." entries that its listing returned
@@ -82,6 +83,10 @@ struct TNode {
 
 // A bump allocator for nodes, child arrays and names. One per scanning thread, so the hot
 // path takes no lock; every arena of a scan is handed to the tree when the scan ends.
+// Blocks are mapped from the system page by page, with no allocator's header to spill onto
+// a page of its own; they grow from 64 KiB to 2 MiB, the size of a huge page, which the
+// system is asked to use for them: a large tree then costs few page faults and is let go
+// of quickly.
 class TArena {
  public:
   TArena() = default;
@@ -96,12 +101,24 @@ class TArena {
   const char* CopyName(std::string_view name);
   uint8_t* CopyBytes(std::basic_string_view<uint8_t> bytes);
   size_t BytesReserved() const { return Reserved; }
+  // Gives the pages of the current block past the last allocation back to the system;
+  // later allocations still work, on fresh zeroed pages.
+  void Trim();
 
  private:
-  std::vector<std::unique_ptr<std::byte[]>> Blocks;
+  struct TUnmap {
+    size_t Bytes = 0;
+    void operator()(std::byte* start) const;
+  };
+  using TBlock = std::unique_ptr<std::byte[], TUnmap>;
+  static TBlock Map(size_t bytes);
+  void MakeRoom();
+
+  std::vector<TBlock> Blocks;
   std::byte* Cursor = nullptr;
   size_t Left = 0;
   size_t Reserved = 0;
+  size_t NextBlock = 0;   // bytes of the next block; 0 before the first
 };
 
 // The store of folders that the window's tree view presents: the operations a tree view

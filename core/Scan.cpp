@@ -42,6 +42,7 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
   TScanProgress ownProgress;
   TScanProgress& progress = options.Progress != nullptr ? *options.Progress : ownProgress;
   progress.ObjectCount = 1;
+  progress.Unreadable = 0;
 
   env.Out.TreeClearing();
   env.Tree.Clear();
@@ -54,6 +55,7 @@ TScanResult ScanDirectory(TScanEnv& env, const std::string& path, const TScanOpt
   result.ObjectCount = progress.ObjectCount.load();
   result.Aborted = progress.Abort.load();
   result.OutOfMemory = (root->Flags & NodeIncomplete) != 0;
+  result.Unreadable = progress.Unreadable.load();
   if (result.Aborted) {
     // What was walked is shown, marked as such; the status stays as it was.
     FinishStoppedWalk(*root, state.ShowType);
@@ -172,7 +174,7 @@ void PercentLabels(TNode& top) {
     const int64_t percent = node.Parent == nullptr ? 100 : PercentOf(node.Size, node.Parent->Size);
     node.Percent = static_cast<uint8_t>(std::clamp<int64_t>(percent, 0, 255));
     node.Prefix = TPrefixKind::Percent;
-    node.NamePos = PercentLabel(node.Percent).NamePos;
+    node.NamePos = static_cast<int16_t>(PercentLabel(node.Percent).NamePos);
   });
 }
 

@@ -49,6 +49,7 @@ std::string TreeCaption(const std::string& directory, const TProgramState& state
 struct TScanProgress {
   std::atomic<int64_t> ObjectCount{0};
   std::atomic<bool> Abort{false};   // set from any thread to stop the walk soon
+  std::atomic<int64_t> Unreadable{0};   // folders the walk has marked with an error
 };
 
 // Decides which entries a scan leaves out. Called from several threads at once.
@@ -93,6 +94,7 @@ struct TScanResult {
   int64_t ObjectCount = 0;
   bool Aborted = false;
   bool OutOfMemory = false;   // the walk stopped for want of memory: the tree is not whole
+  int64_t Unreadable = 0;     // folders marked with an error; 0: ReportUnreadable has nothing to say
 };
 
 // Everything a scan touches.

@@ -413,7 +413,10 @@ class TWalk {
     }
   }
 
-  static void SetError(TNode* node, int err) { node->Error = static_cast<uint8_t>(std::clamp(err, 1, 255)); }
+  void SetError(TNode* node, int err) {
+    if (node->Error == 0) Progress.Unreadable.fetch_add(1, std::memory_order_relaxed);
+    node->Error = static_cast<uint8_t>(std::clamp(err, 1, 255));
+  }
 
   // Walks one folder. What it holds (its own descriptor, its reference to its parent's
   // handle) is let go on every way out, a thrown bad_alloc included.

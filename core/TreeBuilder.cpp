@@ -37,7 +37,7 @@ void TStoreBuilder::Describe(TNode& folder, const TFolderInfo& info) {
   if (info.Error != 0) folder.Error = info.Error;
   folder.Uid = info.Uid;
   folder.Gid = info.Gid;
-  folder.Mode = info.Mode;
+  folder.Mode = static_cast<uint16_t>(info.Mode);
 }
 
 void TStoreBuilder::SetFiles(TNode& folder, const TFileTableWriter& files, uint8_t dots) {
@@ -61,6 +61,7 @@ void TStoreBuilder::SetChildren(TNode& folder, TNode* const* children, size_t co
 
 void TStoreBuilder::HandOver() {
   if (!Aside) return;
+  Own.Trim();
   Tree.Adopt(std::move(Own), Made);
   Own = TArena();
   Made = 0;

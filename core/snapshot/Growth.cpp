@@ -23,7 +23,7 @@ void SetChange(TNode& node, int64_t change, uint8_t growth) {
   node.Change = change;
   node.Growth = growth;
   node.Prefix = TPrefixKind::Change;
-  node.NamePos = ChangeLabel(change, ShowBytes).NamePos;
+  node.NamePos = static_cast<int16_t>(ChangeLabel(change, ShowBytes).NamePos);
   node.HasData = true;
 }
 

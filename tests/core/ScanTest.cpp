@@ -139,6 +139,7 @@ TEST(ScanTest, UnreadableAndBrokenFolders) {
   EXPECT_EQ(run.Printed(), "        5 kb  /r\n          0 kb  locked\n          4 kb  broken\n");
   std::ostringstream err;
   EXPECT_EQ(ReportUnreadable(run.Tree, fs, err), 2);
+  EXPECT_EQ(run.Result.Unreadable, 2);   // the walk's own count, which lets a clean scan skip the report
   EXPECT_EQ(err.str(), "varnelok: cannot read '/r/locked': Permission denied\n"
                        "varnelok: cannot read '/r/broken': error 5\n");
 
@@ -319,6 +320,7 @@ TEST(ScanTest, EntriesThatCannotBeMeasuredAreReported) {
   EXPECT_TRUE(folder.Flags & NodeUnmeasured);
   std::ostringstream err;
   EXPECT_EQ(ReportUnreadable(run.Tree, fs, err), 1);
+  EXPECT_EQ(run.Result.Unreadable, 1);
   EXPECT_EQ(err.str(), "varnelok: cannot read '/m/r': Permission denied\n");
 }
 

@@ -1,0 +1,92 @@
+// The walk over a generated tree of 100,000 entries (bench/GeneratedTree.h), checked folder
+// by folder against what the generator itself says the tree holds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bench/GeneratedTree.h"
+#include "core/Scan.h"
+#include "core/TextReport.h"
+
+namespace varnelok {
+namespace {
+
+struct TExpected {
+  int64_t Size = 0;
+  int64_t Newest = 0;
+  int64_t Objects = 0;   // entries listed below, "." and ".." included
+  size_t Folders = 0;    // the folder and every folder below it
+};
+
+// Compares node with the generated folder, and everything below them, field by field;
+// keeps the path of the first folder that differs. Returns the generator's figures.
+TExpected Compare(const TNode& node, const TGenFolder& folder, int32_t showType, std::string& mismatch) {
+  const TShape shape = ShapeOf(folder);
+  TExpected expected;
+  expected.Folders = 1;
+  expected.Objects = 2 + static_cast<int64_t>(shape.Files + shape.Subfolders.size());
+  for (uint64_t i = 0; i < shape.Files; ++i) {
+    const TEntryStat stat = FileStatOf(folder, i);
+    expected.Size += showType == ShowAllocated ? stat.Allocated : stat.Size;
+    expected.Newest = std::max(expected.Newest, stat.Mtime);
+  }
+  const bool sameShape = node.ChildCount == shape.Subfolders.size() && node.FileCount == shape.Files;
+  for (size_t i = 0; sameShape && i < shape.Subfolders.size(); ++i) {
+    const TNode& child = *node.Children[i];
+    if (child.NameView() != NameOf('d', i, folder.Key) && mismatch.empty()) mismatch = NodePath(child) + ": name";
+    const TExpected below = Compare(child, shape.Subfolders[i], showType, mismatch);
+    expected.Size += below.Size;
+    expected.Newest = std::max(expected.Newest, below.Newest);
+    expected.Objects += below.Objects;
+    expected.Folders += below.Folders;
+  }
+  if (!mismatch.empty()) return expected;
+  if (!sameShape) {
+    mismatch = NodePath(node) + ": " + std::to_string(node.ChildCount) + " folders and " + std::to_string(node.FileCount) +
+               " files, generated " + std::to_string(shape.Subfolders.size()) + " and " + std::to_string(shape.Files);
+  } else if (node.Size != expected.Size || node.Entries != static_cast<int64_t>(folder.Below) ||
+             node.Newest != expected.Newest || !node.HasData || node.Error != 0 || node.Flags != 0) {
+    mismatch = NodePath(node) + ": size " + std::to_string(node.Size) + " (generated " + std::to_string(expected.Size) +
+               "), entries " + std::to_string(node.Entries) + " (" + std::to_string(folder.Below) + "), newest " +
+               std::to_string(node.Newest) + " (" + std::to_string(expected.Newest) + ")";
+  }
+  return expected;
+}
+
+struct TGeneratedCase {
+  int Threads;
+  int32_t ShowType;
+};
+
+class GeneratedTreeTest : public ::testing::TestWithParam<TGeneratedCase> {};
+
+TEST_P(GeneratedTreeTest, WalkHoldsWhatTheGeneratorMade) {
+  constexpr uint64_t Entries = 100000;
+  TGeneratedFileSystem fs(Entries);
+  TFolderTree tree;
+  TTextOutput out;
+  TProgramState state;
+  state.ShowType = GetParam().ShowType;
+  TScanEnv env{tree, fs, out, state};
+  TScanOptions options;
+  options.Threads = GetParam().Threads;
+  const TScanResult result = ScanDirectory(env, "/generated", options);
+
+  ASSERT_FALSE(tree.Empty());
+  std::string mismatch;
+  const TExpected expected = Compare(*tree.First(), fs.RootFolder(), state.ShowType, mismatch);
+  EXPECT_EQ(mismatch, "");
+  EXPECT_FALSE(result.Aborted);
+  EXPECT_EQ(result.ObjectCount, 1 + expected.Objects);   // the root itself, and all it lists
+  EXPECT_EQ(tree.NodeCount(), expected.Folders);
+  EXPECT_EQ(tree.First()->Entries, static_cast<int64_t>(Entries));
+  // A tree that small still has folders of every kind: wide ones, deep ones, empty ones.
+  EXPECT_GT(expected.Folders, 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, GeneratedTreeTest,
+                         ::testing::Values(TGeneratedCase{1, ShowBytes}, TGeneratedCase{8, ShowBytes},
+                                           TGeneratedCase{8, ShowAllocated}, TGeneratedCase{32, ShowBytes}));
+
+}  // namespace
+}  // namespace varnelok
