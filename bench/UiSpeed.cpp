@@ -1,8 +1,9 @@
 // Times what the window does with large trees: expanding a folder of 100,000 subfolders
 // (which sorts them), switching a tree of a million folders to percent labels, and
 // expanding everything below a folder ("*"), on a tree of a million folders and, given
-// its path, in the window on the benchmark tree. Runs on the offscreen platform; the
-// figures include the view's layout and one paint.
+// its path, in the window on the benchmark tree, where it also times View > Expand to
+// Level 5 and Collapse All. Runs on the offscreen platform; the figures include the view's
+// layout and one paint.
 //   varnelok_uibench [TREE]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -131,6 +132,34 @@ void TimeExpandAllInWindow(const std::string& path) {
               path.c_str(), static_cast<long long>(folders), seconds, stalls.Seconds());
 }
 
+// View > Expand to Level 5 and then Collapse All in the window, on the tree at path.
+void TimeExpandToLevelInWindow(const std::string& path) {
+  TMainFormServices services;
+  services.Settings = std::make_unique<TSettingsStore>("/nonexistent/varnelok-uibench.ini");
+  TMainForm form(path, std::move(services));
+  form.resize(400, 600);
+  form.show();
+  while (form.Directory().empty() || form.IsScanning()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  QApplication::processEvents();
+  QTreeView& view = *form.Tree();
+  TNode& root = *TFolderModel::NodeOf(form.Model()->index(0, 0));
+  TStallMeter stalls;
+  QElapsedTimer timer;
+  timer.start();
+  form.Action("ExpandLevel5")->trigger();
+  RunUntil(view, [&] { return !form.ExpandingAll(); });
+  const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  const int64_t folders = 1 + ShownBelow(view, *form.Model(), root);
+  timer.restart();
+  form.Action("ViewCollapseAll")->trigger();
+  view.repaint();
+  QApplication::processEvents();
+  const double collapse = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+  std::printf("expand to level 5 on %s in the window: %lld folders shown in %.3f s, longest stall %.3f s; "
+              "collapse all %.3f s\n",
+              path.c_str(), static_cast<long long>(folders), seconds, stalls.Seconds(), collapse);
+}
+
 // Expanding all on a tree with far more folders than the limit shows.
 void TimeExpandAllBeyondLimit(TFolderTree& tree, size_t folders, const TCollator& collator) {
   TFolderModel model(tree);
@@ -191,6 +220,7 @@ int main(int argc, char** argv) {
   }
   TimeExpandAllBeyondLimit(big, folders, collator);
   if (argc > 1) TimeExpandAllInWindow(argv[1]);
+  if (argc > 1) TimeExpandToLevelInWindow(argv[1]);
   std::printf("node: %zu bytes, plus %zu for its place in its parent's list, plus its name\n", sizeof(TNode), sizeof(TNode*));
   std::printf("a million-folder tree in memory: %.1f bytes per folder, names included\n",
               static_cast<double>(big.BytesReserved()) / static_cast<double>(folders));

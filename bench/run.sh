@@ -27,6 +27,9 @@ echo
 cmake --build build --target varnelok_treemapbench
 build/bench/varnelok_treemapbench "$tree"
 echo
+cmake --build build --target varnelok_statsbench
+build/bench/varnelok_statsbench "$tree"
+echo
 python3 bench/snapshot.py build/varnelok "$tree"
 echo
 python3 bench/limits.py build/varnelok "$tree"

@@ -91,6 +91,11 @@ std::vector<TFileRef> SparseBelow(const TNode& top, size_t count, int32_t showTy
       [](const TFileRef& ref) { return std::pair(ref.Entry.Size - ref.Entry.Allocated, 0); });
 }
 
+std::vector<TFileRef> LargestBelowWhere(const TNode& top, size_t count, int32_t showType,
+                                        const std::function<bool(const TFileEntry&)>& wanted) {
+  return BestBelow(top, count, showType, wanted, [](const TFileRef& ref) { return std::pair(ref.Measured, 0); });
+}
+
 std::vector<TBrokenLink> BrokenLinksBelow(TFileSystem& fs, const TNode& top, size_t count, int32_t showType) {
   // In path order, which is the order of equal keys.
   std::vector<TFileRef> links = BestBelow(top, SIZE_MAX, showType,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ std::vector<TFileRef> HardLinkedBelow(const TNode& top, size_t count, int32_t sh
 // Sparse files: regular files whose allocated bytes are below half their size, by at least
 // 64 KiB; most bytes not allocated first.
 std::vector<TFileRef> SparseBelow(const TNode& top, size_t count, int32_t showType);
+
+// The count largest files below top that wanted takes, largest first, equal sizes by path.
+std::vector<TFileRef> LargestBelowWhere(const TNode& top, size_t count, int32_t showType,
+                                        const std::function<bool(const TFileEntry&)>& wanted);
 
 // A symbolic link whose target does not exist.
 struct TBrokenLink {

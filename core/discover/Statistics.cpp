@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "core/TreeVisit.h"
+#include "core/discover/Discover.h"
 
 namespace varnelok {
 
@@ -89,6 +90,10 @@ std::string ExtensionKey(const TFileEntry& entry) {
   if (entry.Kind == TFileKind::Symlink) return "(symbolic link)";
   if (entry.Kind == TFileKind::Other) return "(special)";
   return ExtensionOf(entry.Name);
+}
+
+TFileCategory CategoryOf(const TFileEntry& entry) {
+  return entry.Kind == TFileKind::Regular ? CategoryOfName(entry.Name) : CategoryOther;
 }
 
 // Counts by a key, with the count of the key before at hand: files next to each other
@@ -205,6 +210,7 @@ TStatistics ComputeStatistics(const TNode& top, int32_t showType, int64_t now, c
     });
     return TVisit::Descend;
   });
+  if (cancelled && cancelled()) return stats;
 
   for (int c = 0; c < CategoryCount; ++c) {
     if (categories[c].Files == 0) continue;
@@ -222,6 +228,35 @@ TStatistics ComputeStatistics(const TNode& top, int32_t showType, int64_t now, c
   stats.Percentile90 = Percentile(sizes, 90);
   stats.Percentile99 = Percentile(sizes, 99);
   return stats;
+}
+
+std::vector<TFileRef> FilesOfStatRow(const TNode& top, const TStatRow& row, int32_t showType, size_t count) {
+  const int32_t measure = showType == ShowPercent ? ShowBytes : showType;
+  // A year or month is the span from its local start to the next one's, the years before
+  // 2 and after 9998 open-ended, as TLocalCalendar::Year files times.
+  TLocalCalendar calendar;
+  int64_t from = INT64_MIN, to = INT64_MAX;
+  if (row.Table == TStatRow::Years) {
+    if (row.Year > 1) from = calendar.Start(row.Year);
+    if (row.Year < 9999) to = calendar.Start(row.Year + 1);
+  } else if (row.Table == TStatRow::Months) {
+    from = calendar.Start(row.Year, row.Month);
+    to = row.Month >= 12 ? calendar.Start(row.Year + 1, 1) : calendar.Start(row.Year, row.Month + 1);
+  }
+  auto takes = [&](const TFileEntry& entry) {
+    if (entry.Marks & (FileUncounted | FileExcluded)) return false;
+    switch (row.Table) {
+      case TStatRow::Types: return CategoryOf(entry) == row.Category;
+      case TStatRow::Extensions: return CategoryOf(entry) == row.Category && ExtensionKey(entry) == row.Extension;
+      case TStatRow::Sizes: return SizeBucket(MeasuredSize(entry, measure)) == row.Bucket;
+      case TStatRow::Years:
+      case TStatRow::Months: return entry.Mtime >= from && entry.Mtime < to;
+      case TStatRow::Users: return entry.Uid == row.Id;
+      case TStatRow::Groups: return entry.Gid == row.Id;
+    }
+    return false;
+  };
+  return LargestBelowWhere(top, count, measure, takes);
 }
 
 }  // namespace varnelok

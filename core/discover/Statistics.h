@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/FolderTree.h"
+#include "core/LargestFiles.h"
 #include "core/treemap/FileTypes.h"
 
 namespace varnelok {
@@ -79,6 +80,24 @@ struct TStatistics {
 // (seconds since the epoch). Returns early, with what it has, once cancelled() says so.
 TStatistics ComputeStatistics(const TNode& top, int32_t showType, int64_t now,
                               const std::function<bool()>& cancelled = {});
+
+// One row of the statistics, named by what decides which files it counts.
+struct TStatRow {
+  enum TTable : uint8_t { Types, Extensions, Sizes, Years, Months, Users, Groups };
+  TTable Table = Types;
+  TFileCategory Category = CategoryOther;   // Types and Extensions
+  std::string Extension;                    // Extensions: as TExtensionStat names it
+  int Bucket = 0;                           // Sizes
+  int Year = 0, Month = 0;                  // Years (Month 0) and Months
+  uint32_t Id = UnknownId;                  // Users and Groups
+
+  bool operator==(const TStatRow&) const = default;
+};
+
+// The files below top that row of ComputeStatistics(top, showType, ...) counts, at most
+// count of them, largest first (in showType's measure), equal sizes in byte order of their
+// paths below top. Years and months are in local time, as ComputeStatistics takes them.
+std::vector<TFileRef> FilesOfStatRow(const TNode& top, const TStatRow& row, int32_t showType, size_t count);
 
 // The bucket of a size: 0 for 0, else the number of its significant bits.
 int SizeBucket(int64_t size);

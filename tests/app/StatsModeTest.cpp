@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <sstream>
 
@@ -136,6 +137,82 @@ TEST(StatisticsTest, OwnersSizesAgesAndTypes) {
     EXPECT_EQ(types, linksOnce ? "Disk images(iso:1 ) Images(png:1 jpg:2 ) Other((symbolic link):1 :1 ) Documents(txt:2 ) "
                                : "Other(:2 (symbolic link):1 ) Disk images(iso:1 ) Images(png:1 jpg:2 ) Documents(txt:2 ) ");
   }
+}
+
+// Every row of every table, as the rows that FilesOfStatRow takes.
+TStatRow RowOf(TStatRow::TTable table) {
+  TStatRow row;
+  row.Table = table;
+  return row;
+}
+
+std::vector<std::pair<TStatRow, TStatCount>> EveryRow(const TStatistics& stats) {
+  std::vector<std::pair<TStatRow, TStatCount>> rows;
+  for (const TTypeStat& type : stats.Types) {
+    TStatRow row = RowOf(TStatRow::Types);
+    row.Category = type.Category;
+    rows.push_back({row, type.Count});
+    for (const TExtensionStat& e : type.Extensions) {
+      row.Table = TStatRow::Extensions, row.Extension = e.Extension;
+      rows.push_back({row, e.Count});
+    }
+  }
+  for (int bucket = 0; bucket < SizeBuckets; ++bucket) {
+    TStatRow row = RowOf(TStatRow::Sizes);
+    row.Bucket = bucket;
+    rows.push_back({row, stats.Sizes[static_cast<size_t>(bucket)]});
+  }
+  for (const auto& [table, periods] : {std::pair(TStatRow::Years, &stats.Years), std::pair(TStatRow::Months, &stats.Months)}) {
+    for (const TPeriodStat& period : *periods) {
+      TStatRow row = RowOf(table);
+      row.Year = period.Year, row.Month = period.Month;
+      rows.push_back({row, period.Count});
+    }
+  }
+  for (const auto& [table, owners] : {std::pair(TStatRow::Users, &stats.Users), std::pair(TStatRow::Groups, &stats.Groups)}) {
+    for (const TOwnerStat& owner : *owners) {
+      TStatRow row = RowOf(table);
+      row.Id = owner.Id;
+      rows.push_back({row, owner.Count});
+    }
+  }
+  return rows;
+}
+
+TEST(StatisticsTest, EveryRowListsTheFilesItCounts) {
+  for (bool linksOnce : {false, true}) {
+    TStatsFixture f(linksOnce);
+    const TNode& top = *f.Tree.First();
+    const TStatistics stats = ComputeStatistics(top, ShowBytes, LocalTime(2026, 6, 15));
+    const auto rows = EveryRow(stats);
+    // The twelve months, each type and extension and each owner are rows, with files.
+    EXPECT_GT(rows.size(), 12u + SizeBuckets + 8u);
+    for (const auto& [row, count] : rows) {
+      const std::string name = std::to_string(row.Table) + " " + std::to_string(row.Category) + " " + row.Extension + " " +
+                               std::to_string(row.Bucket) + " " + std::to_string(row.Year) + "-" + std::to_string(row.Month) +
+                               " " + std::to_string(row.Id);
+      const std::vector<TFileRef> files = FilesOfStatRow(top, row, ShowBytes, 1000);
+      int64_t bytes = 0;
+      for (const TFileRef& ref : files) bytes += ref.Measured;
+      EXPECT_EQ(static_cast<int64_t>(files.size()), count.Files) << name;
+      EXPECT_EQ(bytes, count.Bytes) << name;
+      EXPECT_TRUE(std::is_sorted(files.begin(), files.end(),
+                                 [](const TFileRef& a, const TFileRef& b) { return a.Measured > b.Measured; }))
+          << name;
+    }
+  }
+  TStatsFixture f(false);
+  const TNode& top = *f.Tree.First();
+  std::string names;
+  TStatRow ann = RowOf(TStatRow::Users);
+  ann.Id = 1000;
+  for (const TFileRef& ref : FilesOfStatRow(top, ann, ShowBytes, 2)) names += RelativePath(top, ref) + " ";
+  EXPECT_EQ(names, "photos/a.jpg one.TXT ");   // the largest two of three
+  names.clear();
+  TStatRow june = RowOf(TStatRow::Months);
+  june.Year = 2025, june.Month = 6;   // before the twelve months: a.jpg of 2025-06-30 all the same
+  for (const TFileRef& ref : FilesOfStatRow(top, june, ShowBytes, 10)) names += RelativePath(top, ref) + " ";
+  EXPECT_EQ(names, "photos/a.jpg ");
 }
 
 TEST(StatisticsTest, PrintedTables) {

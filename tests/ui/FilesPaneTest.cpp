@@ -1,6 +1,7 @@
 #include <sys/time.h>
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QClipboard>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "ui/panes/TWindowPanes.h"
 #include "ui/panes/TPropertiesPane.h"
 
+#include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
 
@@ -178,6 +180,84 @@ TEST(FilesPaneTest, DiscoverMenuListsBelowTheFolder) {
   EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{"big", QString("bad\uFFFD"), "small"}));
   f.Trigger("DiscoverHardLinks");
   EXPECT_EQ(f.Files().rowCount(), 0);
+}
+
+// The list columns that the files pane shows, by title.
+QStringList ListColumns(TFilesPane& pane) {
+  QStringList shown;
+  for (int column = TFilesModel::FirstListColumn; column < TFilesModel::ColumnCount; ++column) {
+    if (!pane.View()->isColumnHidden(column)) shown << pane.Model()->headerData(column, Qt::Horizontal).toString();
+  }
+  return shown;
+}
+
+// Entries of a folder as its listing gives them, without "." and "..".
+int ListedEntries(const std::string& path) {
+  DIR* dir = opendir(path.c_str());
+  int count = 0;
+  while (const dirent* entry = dir != nullptr ? readdir(dir) : nullptr) {
+    count += std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..";
+  }
+  if (dir != nullptr) closedir(dir);
+  return count;
+}
+
+TEST(FilesPaneTest, DiscoverListsShowTheirOwnColumns) {
+  TFilesFixture f;
+  f.Tree.Link("../nowhere", "b/dangling");
+  ASSERT_EQ(link(f.Tree.At("a/small").c_str(), f.Tree.At("b/c/small2").c_str()), 0);
+  f.Tree.File("b/hole", 8 << 20);
+  f.Open();
+  // The menu's order: the lists of files, then the folders, then the search for copies.
+  QStringList items;
+  for (QAction* action : f.Form->findChild<QMenu*>("DiscoverMenu")->actions()) items << action->objectName();
+  EXPECT_EQ(items.mid(0, 8), (QStringList{"DiscoverLargest", "DiscoverNewest", "DiscoverOldest", "DiscoverHardLinks",
+                                          "DiscoverBrokenLinks", "DiscoverSparse", "DiscoverMostEntries", "DuplicateFilesItem"}));
+  TFilesPane& pane = *f.Form->FilesPane();
+  f.Form->Tree()->setCurrentIndex(f.Root());
+
+  f.Trigger("DiscoverBrokenLinks");
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), QStringList{"b/dangling"});
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnTarget), QStringList{"../nowhere"});
+  EXPECT_EQ(ListColumns(pane), QStringList{"Link Target"});
+
+  f.Trigger("DiscoverHardLinks");
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{"a/small", "b/c/small2"}));
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnLinks), (QStringList{"2", "2"}));
+  EXPECT_EQ(ListColumns(pane), QStringList{"Names"});
+
+  f.Trigger("DiscoverSparse");
+  ASSERT_EQ(Column(f.Files(), TFilesModel::ColumnName).front(), "b/hole");
+  struct stat hole;
+  ASSERT_EQ(stat(f.Tree.At("b/hole").c_str(), &hole), 0);
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnAllocated).front(),
+            QString::fromStdString(SizeLabel(hole.st_blocks * 512, ShowBytes).Prefix).trimmed());
+  EXPECT_EQ(ListColumns(pane), QStringList{"Allocated"});
+  // Allocated stands beside the size.
+  EXPECT_EQ(pane.View()->header()->visualIndex(TFilesModel::ColumnAllocated),
+            pane.View()->header()->visualIndex(TFilesModel::ColumnSize) + 1);
+
+  // Folders, most entries first, each with the entries its listing has.
+  f.Trigger("DiscoverMostEntries");
+  std::vector<std::pair<int, std::string>> folders;
+  for (const char* folder : {"", "a", "b", "b/c"}) folders.emplace_back(-ListedEntries(f.Tree.At(folder)), folder);
+  std::stable_sort(folders.begin(), folders.end());
+  QStringList names, entries;
+  for (const auto& [count, path] : folders) {
+    names << (path.empty() ? QString::fromStdString(f.Tree.Path) : QString::fromStdString(path));
+    entries << QString::number(-count);
+  }
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), names);
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnEntries), entries);
+  EXPECT_EQ(ListColumns(pane), QStringList{"Entries"});
+  const int b = static_cast<int>(names.indexOf("b"));
+  EXPECT_TRUE(f.Files().IsFolderRow(b));
+  EXPECT_EQ(f.Files().FullPath(b), f.Tree.At("b"));
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnKind)[b], "Folder");
+
+  // A folder's own files again: none of the list columns.
+  f.Select("a");
+  EXPECT_EQ(ListColumns(pane), QStringList{});
 }
 
 TEST(FilesPaneTest, PropertiesOfTheFolderAndTheFile) {

@@ -114,6 +114,15 @@ TEST(MainFormTest, MenuTable) {
       {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, true},
       {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, true},
       {"ViewMenu", "&View", "ViewTreemap", "&Treemap", "", 0, true},
+      {"ViewMenu", "&View", "ViewStatistics", "&Statistics", "", 0, true},
+      {"DiscoverMenu", "&Discover", "DiscoverLargest", "&Largest Files", "", 0, false},
+      {"DiscoverMenu", "&Discover", "DiscoverNewest", "&Newest Files", "", 0, false},
+      {"DiscoverMenu", "&Discover", "DiscoverOldest", "&Oldest Files", "", 0, false},
+      {"DiscoverMenu", "&Discover", "DiscoverHardLinks", "Files with Several &Names", "", 0, false},
+      {"DiscoverMenu", "&Discover", "DiscoverBrokenLinks", "&Broken Symbolic Links", "", 0, false},
+      {"DiscoverMenu", "&Discover", "DiscoverSparse", "&Sparse Files", "", 0, false},
+      {"DiscoverMenu", "&Discover", "DiscoverMostEntries", "Folders with &Most Entries", "", 0, false},
+      {"DiscoverMenu", "&Discover", "DuplicateFilesItem", "&Duplicate Files", "", 0, false},
       {"ViewMenu", "&View", "ViewPathBar", "&Path Bar", "", 0, true},
       {"ViewMenu", "&View", "ViewExpandLevel", "Expand to &Level", "", 0, false},
       {"ViewMenu", "&View", "ViewCollapseAll", "&Collapse All", "", 0, false},
@@ -151,6 +160,10 @@ TEST(MainFormTest, MenuTable) {
   EXPECT_EQ(file.indexOf(f.Form->Action("Update1")), 1);
   EXPECT_TRUE(file[file.size() - 2]->isSeparator());
   EXPECT_EQ(file.back(), f.Form->Action("FileExitItem"));
+  // The View menu's items keep their order, the statistics after them.
+  const QList<QAction*> view = f.Form->findChild<QMenu*>("ViewMenu")->actions();
+  EXPECT_GT(view.indexOf(f.Form->Action("ViewStatistics")), view.indexOf(f.Form->Action("ViewProperties")));
+  EXPECT_GT(view.indexOf(f.Form->Action("ViewProperties")), view.indexOf(f.Form->Action("ViewTreemap")));
   // The two radio groups: one check each, and the defaults on a first run.
   EXPECT_TRUE(f.Form->Action("Sort1")->isChecked());
   EXPECT_TRUE(f.Form->Action("Show1")->isChecked());

@@ -44,7 +44,10 @@ TNavigation::TNavigation(TActionHost host, TExpandAll& expander, QObject* parent
   }
   layout->addWidget(view);
   view->show();
-  connect(Bar, &TPathBar::Chosen, this, [this](TNode* node) { Select(node); });
+  connect(Bar, &TPathBar::Chosen, this, [this](TNode* node) {
+    Select(node);
+    Host.View->setFocus(Qt::OtherFocusReason);   // the keys go on from the folder chosen
+  });
 
   if (QAction* collapse = Action("ViewCollapseAll")) {
     auto* menu = qobject_cast<QMenu*>(collapse->parent());

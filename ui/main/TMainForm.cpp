@@ -220,7 +220,7 @@ void TMainForm::AddCleanupMenus() {
   Cleaning->AddTo(*pane->ContextMenu(), [this, pane] {
     std::vector<TCleanupItem> items;
     if (pane->CurrentRow() < 0 || pane->Model()->ChangesShown()) return items;
-    for (int row : pane->RowsWith(pane->CurrentRow())) items.push_back({DesktopPath(pane->Model()->FullPath(row)), false});
+    for (int row : pane->RowsWith(pane->CurrentRow())) items.push_back({DesktopPath(pane->Model()->FullPath(row)), pane->Model()->IsFolderRow(row)});
     return items;
   });
 }
@@ -250,6 +250,7 @@ void TMainForm::BuildPanes() {
   host.Compared = [this] { return Scans->Compared(); };
   host.Busy = [this] { return IsScanning(); };
   host.Action = [this](const char* name) { return Action(name); };
+  host.Fs = Services.Fs.get();
   host.Duplicates.RunCommand = host.Files.RunCommand;
   host.Duplicates.TrashCopies = [this](const std::vector<TCopyToRemove>& copies,
                                        const std::shared_ptr<const TDuplicateResult>& shown,

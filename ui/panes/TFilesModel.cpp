@@ -6,6 +6,7 @@
 
 #include "core/FileModes.h"
 #include "core/Scan.h"
+#include "core/discover/FindNames.h"
 #include "core/discover/Statistics.h"
 #include "platform/OwnerNames.h"
 #include "core/treemap/FileTypes.h"
@@ -16,23 +17,29 @@ namespace varnelok {
 namespace {
 
 // What a file is: for a regular file its type as the treemap's legend names it.
-std::string_view KindName(const TFileEntry& entry) {
-  switch (entry.Kind) {
-    case TFileKind::Regular: return CategoryInfo(CategoryOfName(entry.Name)).Name;
+std::string_view KindName(const TFileRef& ref) {
+  if (ref.Node != nullptr) return "Folder";
+  switch (ref.Entry.Kind) {
+    case TFileKind::Regular: return CategoryInfo(CategoryOfName(ref.Entry.Name)).Name;
     case TFileKind::Symlink: return "Symbolic link";
     case TFileKind::Other: break;
   }
   return "Other";
 }
 
-QString KindText(const TFileEntry& entry) {
-  const std::string_view name = KindName(entry);
+QString KindText(const TFileRef& ref) {
+  const TFileEntry& entry = ref.Entry;
+  const std::string_view name = KindName(ref);
   QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   if (entry.Links > 1) text += QString(", %1 names").arg(entry.Links);
   if (entry.Marks & FileUncounted) text += ", counted at another name";
   if (entry.Marks & FileExcluded) text += ", excluded";
   if (entry.Marks & FileUnmeasured) text += ", not readable";
   return text;
+}
+
+int64_t OwnEntries(const TFileRef& ref) {
+  return ref.Node != nullptr ? static_cast<int64_t>(ref.Node->FileCount) + ref.Node->ChildCount : -1;
 }
 
 }  // namespace
@@ -77,23 +84,32 @@ QVariant TFilesModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(Rows.size())) return {};
   const TFileRef& ref = Rows[static_cast<size_t>(index.row())];
   if (role == Qt::TextAlignmentRole) {
-    return index.column() == ColumnSize ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    const bool figure = index.column() == ColumnSize || index.column() == ColumnAllocated || index.column() == ColumnLinks ||
+                        index.column() == ColumnEntries;
+    return figure ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
   }
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   switch (index.column()) {
     case ColumnSize: return SizeText(ref);
     case ColumnName: return FromBytes(Largest ? std::string_view(Paths[static_cast<size_t>(index.row())]) : ref.Entry.Name);
     case ColumnModified: return QDateTime::fromSecsSinceEpoch(ref.Entry.Mtime).toString("yyyy-MM-dd HH:mm");
-    case ColumnKind: return ref.Node != nullptr ? QString("Folder") : KindText(ref.Entry);
+    case ColumnKind: return KindText(ref);
     case ColumnOwner: return FromBytes(UserLabel(*Names, ref.Entry.Uid));
     case ColumnPermissions: return QString::fromStdString(ModeText(ref.Entry.Mode));
+    case ColumnAllocated:
+      if (ref.Node != nullptr) return {};
+      return QString::fromStdString(SizeLabel(ref.Entry.Allocated, ShowBytes).Prefix).trimmed();
+    case ColumnLinks: return ref.Node != nullptr ? QVariant() : QVariant(QString::number(ref.Entry.Links));
+    case ColumnTarget: return Targets.empty() ? QVariant() : QVariant(FromBytes(Targets[static_cast<size_t>(index.row())]));
+    case ColumnEntries: return ref.Node != nullptr ? QVariant(QString::number(OwnEntries(ref))) : QVariant();
     default: return {};
   }
 }
 
 QVariant TFilesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const Titles[] = {"Size", "Name", "Last Modified", "Kind", "Owner", "Permissions"};
+  static const char* const Titles[] = {"Size",      "Name",      "Last Modified", "Kind",       "Owner",
+                                       "Permissions", "Allocated", "Names",         "Link Target", "Entries"};
   return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
 }
 
@@ -106,6 +122,7 @@ void TFilesModel::ShowFolder(const TNode* folder, int32_t showType, int32_t meas
   Changes.clear();
   Rows.clear();
   Paths.clear();
+  Targets.clear();
   if (folder != nullptr) {
     Rows = largestBelow ? LargestBelow(*folder, LargestCount, measure) : FilesOf(*folder, measure);
     if (largestBelow) {
@@ -118,7 +135,7 @@ void TFilesModel::ShowFolder(const TNode* folder, int32_t showType, int32_t meas
 }
 
 void TFilesModel::ShowList(const TNode* folder, std::vector<TFileRef> rows, int32_t showType, int column,
-                           Qt::SortOrder order) {
+                           Qt::SortOrder order, std::vector<std::string> targets) {
   beginResetModel();
   Shown = folder;
   ShowType = showType;
@@ -126,13 +143,31 @@ void TFilesModel::ShowList(const TNode* folder, std::vector<TFileRef> rows, int3
   ShowingChanges = false;
   Changes.clear();
   Rows = std::move(rows);
+  Targets = std::move(targets);
+  if (!Targets.empty()) Targets.resize(Rows.size());
   Paths.clear();
   Paths.reserve(Rows.size());
-  for (const TFileRef& ref : Rows) Paths.push_back(RelativePath(*folder, ref));
+  for (const TFileRef& ref : Rows) {
+    if (ref.Node == nullptr) {
+      Paths.push_back(RelativePath(*folder, ref));
+    } else {
+      // The top by its own name, which for the root is the path scanned.
+      Paths.push_back(ref.Node == folder ? std::string(folder->NameView()) : RelativeFolderPath(*folder, *ref.Node));
+    }
+  }
   SortColumn = column;
   Order = order;
   SortRows();
   endResetModel();
+}
+
+void TFilesModel::ShowFolders(const TNode* top, const std::vector<const TNode*>& folders, int32_t showType, int column,
+                              Qt::SortOrder order) {
+  std::vector<TFileRef> rows;
+  rows.reserve(folders.size());
+  // The window's tree is its own to change: the rows' folders may go to the trash from here.
+  for (const TNode* folder : folders) rows.push_back(FolderRow(const_cast<TNode&>(*folder)));
+  ShowList(top, std::move(rows), showType, column, order);
 }
 
 void TFilesModel::ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType) {
@@ -142,6 +177,7 @@ void TFilesModel::ShowChanges(const TNode* folder, std::vector<TFileChange> chan
   Largest = false;
   Rows.clear();
   Paths.clear();
+  Targets.clear();
   ShowingChanges = true;
   Changes = std::move(changes);
   SortChanges();
@@ -203,9 +239,16 @@ void TFilesModel::SortRows() {
       break;
     }
     case ColumnPermissions: by([&](size_t a, size_t b) { return Rows[a].Entry.Mode < Rows[b].Entry.Mode; }); break;
+    case ColumnAllocated: by([&](size_t a, size_t b) { return Rows[a].Entry.Allocated < Rows[b].Entry.Allocated; }); break;
+    case ColumnLinks: by([&](size_t a, size_t b) { return Rows[a].Entry.Links < Rows[b].Entry.Links; }); break;
+    case ColumnEntries: by([&](size_t a, size_t b) { return OwnEntries(Rows[a]) < OwnEntries(Rows[b]); }); break;
+    case ColumnTarget:
+      if (Targets.empty()) return;
+      by([&](size_t a, size_t b) { return Targets[a] < Targets[b]; });
+      break;
     case ColumnKind: {
       std::vector<std::string_view> kinds(Rows.size());
-      for (size_t i = 0; i < Rows.size(); ++i) kinds[i] = Rows[i].Node != nullptr ? "Folder" : KindName(Rows[i].Entry);
+      for (size_t i = 0; i < Rows.size(); ++i) kinds[i] = KindName(Rows[i]);
       by([&](size_t a, size_t b) { return kinds[a] < kinds[b]; });
       break;
     }
@@ -218,14 +261,16 @@ void TFilesModel::SortRows() {
     default: return;
   }
   std::vector<TFileRef> rows;
-  std::vector<std::string> paths;
+  std::vector<std::string> paths, targets;
   rows.reserve(Rows.size());
   for (size_t i : order) {
     rows.push_back(Rows[i]);
     if (Largest) paths.push_back(std::move(Paths[i]));
+    if (!Targets.empty()) targets.push_back(std::move(Targets[i]));
   }
   Rows = std::move(rows);
   Paths = std::move(paths);
+  Targets = std::move(targets);
 }
 
 void TFilesModel::SortChanges() {
@@ -252,6 +297,7 @@ std::string TFilesModel::FullPath(int row) const {
     return path + Changes[static_cast<size_t>(row)].Name;
   }
   const TFileRef& ref = Rows[static_cast<size_t>(row)];
+  if (ref.Node != nullptr) return NodePath(*ref.Node);
   std::string path = NodePath(*ref.Folder);
   if (path.empty() || path.back() != '/') path += '/';
   path += ref.Entry.Name;

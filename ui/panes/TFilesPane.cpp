@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/PathQuote.h"
 #include "ui/PressedKeys.h"
@@ -50,6 +51,13 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
   List->header()->resizeSection(TFilesModel::ColumnModified,
                                 List->fontMetrics().horizontalAdvance("0000-00-00 00:00") + 4 * List->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8);
   List->header()->setStretchLastSection(false);
+  // The columns of some lists only: allocated beside the size, the others after the name.
+  List->header()->moveSection(TFilesModel::ColumnAllocated, TFilesModel::ColumnSize + 1);
+  int after = List->header()->visualIndex(TFilesModel::ColumnName);
+  for (int column : {TFilesModel::ColumnLinks, TFilesModel::ColumnTarget, TFilesModel::ColumnEntries}) {
+    List->header()->moveSection(List->header()->visualIndex(column), ++after);
+  }
+  ShowListColumns({});
   List->setContextMenuPolicy(Qt::CustomContextMenu);
 
   auto* layout = new QVBoxLayout(this);
@@ -125,16 +133,37 @@ void TFilesPane::ShowFolder(const TNode* folder, int32_t showType, int32_t measu
 }
 
 void TFilesPane::ShowList(const TNode* folder, std::vector<TFileRef> rows, int32_t showType, int32_t measure, int column,
-                          Qt::SortOrder order) {
+                          Qt::SortOrder order, const std::vector<int>& listColumns, std::vector<std::string> targets) {
   Folder = folder;
   ShowType = showType;
   Measure = measure;
   Held = false;
   Largest->setEnabled(true);
   Menu->findChild<QAction*>("FileTrash")->setVisible(true);
-  Files->ShowList(folder, std::move(rows), showType, column, order);
+  Files->ShowList(folder, std::move(rows), showType, column, order, std::move(targets));
+  ShowListColumns(listColumns);
   List->header()->setSortIndicator(column, order);
   List->scrollToTop();
+}
+
+void TFilesPane::ShowFolders(const TNode* top, const std::vector<const TNode*>& folders, int32_t showType,
+                             int32_t measure, int column, Qt::SortOrder order) {
+  Folder = top;
+  ShowType = showType;
+  Measure = measure;
+  Held = false;
+  Largest->setEnabled(true);
+  Menu->findChild<QAction*>("FileTrash")->setVisible(true);
+  Files->ShowFolders(top, folders, showType, column, order);
+  ShowListColumns({TFilesModel::ColumnEntries});
+  List->header()->setSortIndicator(column, order);
+  List->scrollToTop();
+}
+
+void TFilesPane::ShowListColumns(const std::vector<int>& columns) {
+  for (int column = TFilesModel::FirstListColumn; column < TFilesModel::ColumnCount; ++column) {
+    List->setColumnHidden(column, std::find(columns.begin(), columns.end(), column) == columns.end());
+  }
 }
 
 void TFilesPane::ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType) {
@@ -145,6 +174,7 @@ void TFilesPane::ShowChanges(const TNode* folder, std::vector<TFileChange> chang
   Largest->setEnabled(false);
   Menu->findChild<QAction*>("FileTrash")->setVisible(false);
   Files->ShowChanges(folder, std::move(changes), showType);
+  ShowListColumns({});
   List->scrollToTop();
 }
 
@@ -159,6 +189,8 @@ void TFilesPane::HoldList(bool on) { Held = on; }
 void TFilesPane::Refill() {
   if (Files->ChangesShown() || Held) return;
   Files->ShowFolder(Folder, ShowType, Measure, Largest->isChecked());
+  ShowListColumns({});
+  Menu->findChild<QAction*>("FileTrash")->setVisible(true);
   List->scrollToTop();
 }
 

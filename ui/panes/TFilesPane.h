@@ -35,9 +35,13 @@ class TFilesPane : public QWidget {
 
   // Shows folder's files in the display mode showType; measure is the tree's measure.
   void ShowFolder(const TNode* folder, int32_t showType, int32_t measure);
-  // Shows a discover list of entries below folder, sorted by column in order.
+  // Shows a discover list of entries below folder, sorted by column in order, with the
+  // list's own columns (TFilesModel's from FirstListColumn) and, for links, their targets.
   void ShowList(const TNode* folder, std::vector<TFileRef> rows, int32_t showType, int32_t measure, int column,
-                Qt::SortOrder order);
+                Qt::SortOrder order, const std::vector<int>& listColumns = {}, std::vector<std::string> targets = {});
+  // Shows folders, top and folders below it, with their own entries, sorted by column.
+  void ShowFolders(const TNode* top, const std::vector<const TNode*>& folders, int32_t showType, int32_t measure,
+                   int column, Qt::SortOrder order);
   // The growth view: shows the changes of folder's files since a saved scan.
   void ShowChanges(const TNode* folder, std::vector<TFileChange> changes, int32_t showType);
   // Lets go of every row: the tree is about to change.
@@ -79,6 +83,8 @@ class TFilesPane : public QWidget {
   bool Held = false;
 
   void Refill();
+  // Shows the list columns given and hides the others.
+  void ShowListColumns(const std::vector<int>& columns);
   void Run(void (TFilesPane::*command)(int));
 };
 

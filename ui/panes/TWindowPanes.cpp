@@ -8,14 +8,17 @@
 #include <QSplitter>
 #include <QTreeView>
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/discover/Discover.h"
+#include "core/discover/Statistics.h"
 #include "core/snapshot/Growth.h"
 #include "core/snapshot/GrowthFiles.h"
 #include "ui/main/TFolderModel.h"
 #include "ui/main/TFolderView.h"
 #include "ui/panes/TPropertiesPane.h"
 #include "ui/panes/TShareBarDelegate.h"
+#include "ui/panes/TStatisticsPane.h"
 #include "ui/panes/TTreemapPane.h"
 
 namespace varnelok {
@@ -51,6 +54,49 @@ TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(par
     if (ref.Node != nullptr) return Details->ShowFolder(*ref.Node);
     Details->ShowFile(*ref.Folder, ref.Entry);
   });
+  // The statistics are counted off this thread: they stop while the tree is reordered.
+  auto stop = [this] {
+    if (Stats != nullptr) Stats->Stop();
+  };
+  auto resume = [this] {
+    if (Stats != nullptr) Stats->Resume();
+  };
+  connect(Host.Model, &QAbstractItemModel::layoutAboutToBeChanged, this, stop);
+  connect(Host.Model, &QAbstractItemModel::layoutChanged, this, resume);
+  connect(Host.Model, &QAbstractItemModel::modelAboutToBeReset, this, stop);
+  connect(Host.Model, &QAbstractItemModel::modelReset, this, resume);
+}
+
+void TWindowPanes::ViewStatistics(bool on) {
+  if (Stats == nullptr) {
+    if (!on) return;
+    // Made when first wanted, below the other panes.
+    Stats = new TStatisticsPane(RightSide);
+    RightSide->addWidget(Stats);
+    connect(Stats, &TStatisticsPane::FilesWanted, this, [this](const TNode* top, const TStatRow& row) {
+      if (Host.Files.RunCommand) Host.Files.RunCommand([&] { ListStatRow(top, row); });
+      else ListStatRow(top, row);
+    });
+  }
+  ShowPane(Stats, on);
+  if (on) FillStatistics();
+  else Stats->Clear();
+}
+
+void TWindowPanes::FillStatistics() {
+  if (Stats == nullptr || Stats->isHidden()) return;
+  const TNode* folder = Host.CurrentFolder();
+  if (Host.Busy() || Host.Model->Scanning()) return Stats->Clear("Scanning...");
+  if (folder == nullptr) return Stats->Clear();
+  Stats->ShowFolder(folder, Host.Folders->Measure());
+}
+
+void TWindowPanes::ListStatRow(const TNode* top, const TStatRow& row) {
+  if (top == nullptr || Host.Busy() || Host.Model->Scanning()) return;
+  ShowFilesPane();
+  const int32_t measure = Host.Folders->Measure();
+  FilesList->ShowList(top, FilesOfStatRow(*top, row, measure, DiscoverRows), Host.State->ShowType, measure,
+                      TFilesModel::ColumnSize, Qt::DescendingOrder);
 }
 
 void TWindowPanes::ViewProperties(bool on) {
@@ -91,6 +137,7 @@ void TWindowPanes::BuildTreemap() {
 void TWindowPanes::TreeClearing() {
   FilesList->Clear();
   if (Details != nullptr) Details->Clear();
+  if (Stats != nullptr) Stats->Clear();
   // The groups name files by their place in the store, which the change may move.
   if (Dupes != nullptr) Dupes->Clear();
   Host.Model->SetCopies({});
@@ -101,12 +148,14 @@ void TWindowPanes::TreeClearing() {
 void TWindowPanes::TreeChanged() {
   FillFiles();
   FillProperties();
+  FillStatistics();
   Map->TreeChanged(*Host.Folders);
 }
 
 void TWindowPanes::FolderChanged(TNode* node) {
   FillFiles();
   FillProperties();
+  FillStatistics();
   Map->FolderSelected(node);
 }
 
@@ -163,25 +212,61 @@ void TWindowPanes::ViewFiles(bool on) {
 
 void TWindowPanes::ViewTreemap(bool on) { ShowPane(Map, on); }
 
+void TWindowPanes::ShowFilesPane() {
+  if (QAction* files = Host.Action("ViewFiles"); files != nullptr && !files->isChecked()) files->setChecked(true);
+  ShowPane(FilesList, true);
+}
+
 void TWindowPanes::Discover(TDiscover list) {
   const TNode* folder = Host.CurrentFolder();
   if (folder == nullptr || Host.Busy() || Host.Model->Scanning()) return;
-  if (QAction* files = Host.Action("ViewFiles"); files != nullptr && !files->isChecked()) files->setChecked(true);
-  ShowPane(FilesList, true);
   const int32_t measure = Host.Folders->Measure();
+  const int32_t showType = Host.State->ShowType;
+  if (list == TDiscover::MostEntries) {
+    ShowFilesPane();
+    FilesList->ShowFolders(folder, FoldersWithMostEntries(*folder, DiscoverRows), showType, measure,
+                           TFilesModel::ColumnEntries, Qt::DescendingOrder);
+    return;
+  }
+  if (list == TDiscover::BrokenLinks) {
+    // Whether a target exists is asked of this machine's disk.
+    if (const std::string refusal = Host.Files.DiskRefusal ? Host.Files.DiskRefusal() : ""; !refusal.empty()) {
+      throw std::runtime_error(refusal);
+    }
+    std::vector<TFileRef> rows;
+    std::vector<std::string> targets;
+    for (TBrokenLink& link : BrokenLinksBelow(*Host.Fs, *folder, DiscoverRows, measure)) {
+      rows.push_back(link.File);
+      targets.push_back(std::move(link.Target));
+    }
+    ShowFilesPane();
+    FilesList->ShowList(folder, std::move(rows), showType, measure, TFilesModel::ColumnName, Qt::AscendingOrder,
+                        {TFilesModel::ColumnTarget}, std::move(targets));
+    return;
+  }
+  ShowFilesPane();
   std::vector<TFileRef> rows;
   int column = TFilesModel::ColumnSize;
   Qt::SortOrder order = Qt::DescendingOrder;
+  std::vector<int> columns;
   switch (list) {
     case TDiscover::Largest: rows = LargestBelow(*folder, DiscoverRows, measure); break;
     case TDiscover::Newest: rows = NewestBelow(*folder, DiscoverRows, measure), column = TFilesModel::ColumnModified; break;
     case TDiscover::Oldest:
       rows = OldestBelow(*folder, DiscoverRows, measure), column = TFilesModel::ColumnModified, order = Qt::AscendingOrder;
       break;
-    case TDiscover::HardLinked: rows = HardLinkedBelow(*folder, DiscoverRows, measure); break;
-    case TDiscover::Sparse: rows = SparseBelow(*folder, DiscoverRows, measure); break;
+    case TDiscover::HardLinked:
+      rows = HardLinkedBelow(*folder, DiscoverRows, measure), column = TFilesModel::ColumnLinks;
+      columns = {TFilesModel::ColumnLinks};
+      break;
+    case TDiscover::Sparse:
+      rows = SparseBelow(*folder, DiscoverRows, measure);
+      columns = {TFilesModel::ColumnAllocated};
+      break;
+    case TDiscover::BrokenLinks:
+    case TDiscover::MostEntries: break;
   }
-  FilesList->ShowList(folder, std::move(rows), Host.State->ShowType, measure, column, order);
+  FilesList->ShowList(folder, std::move(rows), showType, measure, column, order, columns);
 }
 
 void TWindowPanes::ShowDuplicates(std::shared_ptr<const TDuplicateResult> result, const TNode* top) {

@@ -17,7 +17,9 @@ namespace varnelok {
 
 class TFolderModel;
 class TPropertiesPane;
+class TStatisticsPane;
 class TTreemapPane;
+struct TStatRow;
 
 // What the panes get from the window. Non-owning: the window owns all of it.
 struct TWindowPanesHost {
@@ -39,6 +41,7 @@ struct TWindowPanesHost {
   // The window's menu item called name.
   std::function<QAction*(const char* name)> Action;
   TDuplicatesPaneHost Duplicates;
+  TFileSystem* Fs = nullptr;   // where broken links are looked for
 };
 
 // The panes beside the tree and the window's layout: the tree alone until View turns on
@@ -56,6 +59,8 @@ class TWindowPanes : public QObject {
   TTreemapPane* Treemap() const { return Map; }
   // Null until View > Properties first shows it.
   TPropertiesPane* Properties() const { return Details; }
+  // Null until View > Statistics first shows it.
+  TStatisticsPane* Statistics() const { return Stats; }
   // Null until the first duplicate search has shown its groups.
   TDuplicatesPane* Duplicates() const { return Dupes; }
 
@@ -64,10 +69,13 @@ class TWindowPanes : public QObject {
   void ViewDetails(bool on);
   void ViewTreemap(bool on);
   void ViewProperties(bool on);
+  void ViewStatistics(bool on);
   // The Discover menu's lists of files below the current folder, in the files pane, which
   // it turns on.
-  enum class TDiscover { Largest, Newest, Oldest, HardLinked, Sparse };
+  enum class TDiscover { Largest, Newest, Oldest, HardLinked, BrokenLinks, Sparse, MostEntries };
   void Discover(TDiscover list);
+  // Lists the files below top that a row of the statistics counts, in the files pane.
+  void ListStatRow(const TNode* top, const TStatRow& row);
   // Shows the folder at the tree's cursor in the treemap, turning the treemap on.
   void ShowInTreemap(TNode* node);
   // Shows what a duplicate search below top found in its pane, and the tree's copies column.
@@ -93,12 +101,16 @@ class TWindowPanes : public QObject {
   TTreemapPane* Map = nullptr;
   TDuplicatesPane* Dupes = nullptr;
   TPropertiesPane* Details = nullptr;
+  TStatisticsPane* Stats = nullptr;
   TWindowLayout PendingSplitters;
 
   void BuildTreemap();
   void ShowPane(QWidget* pane, bool on);
   void FillFiles();
   void FillProperties();
+  void FillStatistics();
+  // Turns the files pane on for a list, whatever it showed.
+  void ShowFilesPane();
 };
 
 }  // namespace varnelok

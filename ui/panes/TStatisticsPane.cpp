@@ -1,0 +1,200 @@
+#include "ui/panes/TStatisticsPane.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <ctime>
+
+#include "core/TextReport.h"
+#include "platform/OwnerNames.h"
+#include "ui/BytesText.h"
+#include "ui/actions/TAsideWork.h"
+
+namespace varnelok {
+
+namespace {
+
+// How long a run of reorders of the tree must rest before the count starts again.
+constexpr int ResumePauseMs = 100;
+
+// Draws a cell's figure over a bar as long as the cell's BarRole says.
+class TBarDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QVariant bar = index.data(TStatisticsModel::BarRole);
+    if (!bar.isValid()) return QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem plain = option;
+    initStyleOption(&plain, index);
+    const QString text = plain.text;
+    plain.text.clear();
+    QStyle* style = plain.widget != nullptr ? plain.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
+    const QRect frame = option.rect.adjusted(2, 3, -2, -3);
+    QRect filled = frame;
+    filled.setWidth(static_cast<int>(frame.width() * std::clamp(bar.toDouble(), 0.0, 1.0) + 0.5));
+    painter->save();
+    painter->fillRect(filled, option.palette.color(QPalette::Highlight).lighter(140));
+    painter->setPen(option.palette.color(QPalette::Text));
+    painter->drawText(frame.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+    painter->restore();
+  }
+};
+
+QString BytesText(int64_t bytes) { return QLocale().toString(static_cast<qlonglong>(bytes)) + " bytes"; }
+
+QString PathText(const TNode& folder) { return FromBytes(PrintableText(NodePath(folder))); }
+
+}  // namespace
+
+TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::make_unique<TSystemOwnerNames>()) {
+  setObjectName("StatisticsPane");
+  Heading = new QLabel(this);
+  Heading->setObjectName("StatisticsSummary");
+  Heading->setWordWrap(true);
+  Heading->setTextFormat(Qt::PlainText);
+  Pages = new QTabWidget(this);
+  Pages->setObjectName("StatisticsTabs");
+  static const struct {
+    const char* Name;
+    const char* Caption;
+  } tables[] = {{"StatisticsTypes", "T&ypes"}, {"StatisticsSizes", "Si&zes"}, {"StatisticsAges", "&Ages"}, {"StatisticsOwners", "O&wners"}};
+  auto* bars = new TBarDelegate(this);
+  for (int t = 0; t < TStatisticsModel::TableCount; ++t) {
+    const auto table = static_cast<TStatisticsModel::TTable>(t);
+    Models[t] = new TStatisticsModel(table, *Names, this);
+    QTreeView* view = Views[t] = new QTreeView;
+    view->setObjectName(tables[t].Name);
+    view->setModel(Models[t]);
+    view->setUniformRowHeights(true);
+    view->setAllColumnsShowFocus(true);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setRootIsDecorated(table != TStatisticsModel::TableSizes);
+    view->setItemDelegateForColumn(TStatisticsModel::ColumnFiles, bars);
+    view->setItemDelegateForColumn(TStatisticsModel::ColumnBytes, bars);
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(TStatisticsModel::ColumnName, QHeaderView::Stretch);
+    header->resizeSection(TStatisticsModel::ColumnFiles, 100);
+    header->resizeSection(TStatisticsModel::ColumnBytes, 110);
+    header->resizeSection(TStatisticsModel::ColumnShare, 60);
+    connect(view, &QAbstractItemView::clicked, this, [this, t](const QModelIndex& index) {
+      const std::optional<TStatRow> row = Models[t]->RowAt(index);
+      if (row && Shown != nullptr) emit FilesWanted(Shown, *row);
+    });
+    // The headings of ages and owners stand open; types open one at a time.
+    if (table == TStatisticsModel::TableAges || table == TStatisticsModel::TableOwners) {
+      connect(Models[t], &QAbstractItemModel::modelReset, view, &QTreeView::expandAll);
+    }
+    QWidget* page = view;
+    if (table == TStatisticsModel::TableSizes) {
+      page = new QWidget;
+      auto* layout = new QVBoxLayout(page);
+      layout->setContentsMargins(0, 0, 0, 0);
+      Median = new QLabel(page);
+      Median->setObjectName("StatisticsPercentiles");
+      Median->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      layout->addWidget(view);
+      layout->addWidget(Median);
+    }
+    Pages->addTab(page, tables[t].Caption);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(Heading);
+  layout->addWidget(Pages);
+  ResumeTimer.setSingleShot(true);
+  ResumeTimer.setInterval(ResumePauseMs);
+  connect(&ResumeTimer, &QTimer::timeout, this, [this] { Count(); });
+}
+
+TStatisticsPane::~TStatisticsPane() { Stop(); }
+
+void TStatisticsPane::ShowFolder(const TNode* folder, int32_t measure) {
+  if (folder == nullptr) return Clear();
+  Wanted = folder;
+  Measure = measure;
+  // What was shown is of another folder, or of the tree before it changed.
+  Shown = nullptr;
+  for (TStatisticsModel* model : Models) model->Clear();
+  Median->clear();
+  Count();
+}
+
+void TStatisticsPane::Clear(const QString& why) {
+  Stop();
+  Wanted = Shown = nullptr;
+  for (TStatisticsModel* model : Models) model->Clear();
+  Heading->setText(why);
+  Median->clear();
+}
+
+void TStatisticsPane::Stop() {
+  ++Generation;
+  ResumeTimer.stop();
+  for (const auto& job : Jobs) job->Join();
+  Jobs.clear();
+}
+
+void TStatisticsPane::Resume() {
+  if (Counting()) ResumeTimer.start();
+}
+
+bool TStatisticsPane::Running() const {
+  return std::any_of(Jobs.begin(), Jobs.end(), [](const std::unique_ptr<TAsideWork>& job) { return !job->Done(); });
+}
+
+void TStatisticsPane::JoinEnded() {
+  std::erase_if(Jobs, [](const std::unique_ptr<TAsideWork>& job) { return job->Done(); });
+}
+
+void TStatisticsPane::Count() {
+  ResumeTimer.stop();
+  JoinEnded();
+  // The counts of other folders stop at their next folder; they are joined once they end,
+  // so that switching folders never waits for them.
+  const uint64_t ticket = ++Generation;
+  const TNode* folder = Wanted;
+  const int32_t measure = Measure;
+  const int64_t now = static_cast<int64_t>(std::time(nullptr));
+  Heading->setText("Counting the files below " + PathText(*folder) + "...");
+  Jobs.push_back(std::make_unique<TAsideWork>([this, ticket, folder, measure, now] {
+    auto stale = [this, ticket] { return Generation.load() != ticket; };
+    auto stats = std::make_shared<const TStatistics>(ComputeStatistics(*folder, measure, now, stale));
+    if (stale()) return;
+    QMetaObject::invokeMethod(
+        this, [this, ticket, folder, stats = std::move(stats)] { Accept(ticket, folder, stats); }, Qt::QueuedConnection);
+  }));
+}
+
+void TStatisticsPane::Accept(uint64_t ticket, const TNode* folder, std::shared_ptr<const TStatistics> stats) {
+  if (ticket != Generation.load() || folder != Wanted) return;
+  Shown = folder;
+  ShowRows(*stats);
+  JoinEnded();
+}
+
+void TStatisticsPane::ShowRows(const TStatistics& stats) {
+  for (TStatisticsModel* model : Models) model->Show(stats);
+  QString text = PathText(*Shown) + ": " + QLocale().toString(static_cast<qlonglong>(stats.All.Files)) +
+                 (stats.All.Files == 1 ? " file, " : " files, ") + BytesText(stats.All.Bytes);
+  if (stats.FoldersUnread > 0) {
+    text += "\n" + QLocale().toString(static_cast<qlonglong>(stats.FoldersUnread)) +
+            (stats.FoldersUnread == 1 ? " folder" : " folders") + " could not be read: their files are not counted";
+  }
+  Heading->setText(text);
+  Median->setText(stats.All.Files == 0 ? QString()
+                                       : "Median " + BytesText(stats.Median) + ", 90th percentile " +
+                                             BytesText(stats.Percentile90) + ", 99th percentile " +
+                                             BytesText(stats.Percentile99));
+}
+
+}  // namespace varnelok
