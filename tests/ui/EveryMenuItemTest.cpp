@@ -14,6 +14,7 @@
 #include "tests/core/TestGate.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/main/TFolderModel.h"
+#include "ui/panes/TFilesPane.h"
 
 namespace varnelok {
 namespace {
@@ -184,6 +185,27 @@ TEST(EveryMenuItemTest, ShortcutsAreUnique) {
     }
   }
   EXPECT_GE(owner.size(), 5u);
+}
+
+// Within a menu, an access key that two items share opens neither: the key only moves
+// between them. The menu bar's "S&how" and "&Help" are as the first layout has them.
+TEST(EveryMenuItemTest, AccessKeysAreUniqueInEachMenu) {
+  testing::TFormFixture f;
+  f.Start("");
+  std::vector<QWidget*> menus = {f.Form->menuBar(), f.Form->PopupMenu(), f.Form->FilesPane()->ContextMenu()};
+  for (size_t i = 0; i < menus.size(); ++i) {
+    std::map<QKeySequence, QString> owner;
+    for (QAction* item : menus[i]->actions()) {
+      if (item->menu() != nullptr) menus.push_back(item->menu());
+      const QKeySequence key = QKeySequence::mnemonic(item->text());
+      if (item->isSeparator() || key.isEmpty()) continue;
+      const auto [at, added] = owner.emplace(key, item->text());
+      const bool documented = at->second == "S&how" && item->text() == "&Help";
+      EXPECT_TRUE(added || documented) << menus[i]->objectName().toStdString() << ": " << at->second.toStdString()
+                                       << " and " << item->text().toStdString();
+    }
+  }
+  EXPECT_GE(menus.size(), 10u);
 }
 
 }  // namespace
