@@ -21,6 +21,7 @@
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/Threads.h"
+#include "platform/System.h"
 #include "bench/GeneratedTree.h"
 
 namespace varnelok {
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
   TScanEnv env{tree, fs, out, state};
   TScanOptions options;
   options.Threads = argc > 2 ? std::atoi(argv[2]) : 0;
+  // As the program runs it: the walk tells workers waiting for a CPU on a busy machine
+  // from workers waiting on the file system, and grows only for the latter.
+  options.Cpus = AvailableCpus();
+  options.ThreadTimes = ThreadRunTimes;
   const auto start = std::chrono::steady_clock::now();
   const TScanResult result = ScanDirectory(env, "/generated", options);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times the duplicate search against jdupes, rdfind and fdupes on a tree of real files.
 
-    dupes.py VARNELOK [--tree DIR] [--runs N] [--cold N] [--threads N]
+    dupes.py VARNELOK [--tree DIR] [--runs N] [--cold N] [--threads N] [--compare VARNELOK2]
 
 The tree (built once under DIR, default /var/tmp/varnelok-dupes-tree, and kept): the
 kernel source of Debian's linux-source-6.1 three times, a/, b/ a copy of it, c/ a copy in
@@ -14,7 +14,10 @@ every single run (--cold rounds, if this machine lets us write /proc/sys/vm/drop
 The groups varnelok prints are compared with fdupes's, empty files left out (fdupes lists
 them as duplicates of each other; varnelok never does). The peak memory of the search is
 set against that of the scan alone (varnelok --print --depth=0), per candidate file (a
-regular file of at least 1 byte whose size another one shares).
+regular file of at least 1 byte whose size another one shares); where varnelok_dupesbench
+was built beside VARNELOK (bench/varnelok_dupesbench in its build folder), it also prints
+the search's own heap at its peak, counted exactly. --compare runs another build of
+varnelok in the same turns, for a before and after.
 The targets: warm at most 0.5x the fastest peer, cold at most 0.7x, at most 64 bytes a
 candidate beyond the store.
 """
@@ -120,12 +123,18 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--cold", type=int, default=3)
     parser.add_argument("--threads", type=int, default=0, help="varnelok's --threads (0: its default)")
+    parser.add_argument("--compare", help="another varnelok, timed in the same turns")
     args = parser.parse_args()
+    # The peers run in a folder of their own (rdfind writes results.txt there).
+    args.varnelok = os.path.abspath(args.varnelok)
+    args.compare = args.compare and os.path.abspath(args.compare)
     build_tree(args.tree)
     tree = os.path.join(args.tree, "")[:-1]
     ours = [args.varnelok, "--duplicates"] + ([f"--threads={args.threads}"] if args.threads else []) + [tree]
     work = tempfile.mkdtemp(prefix="varnelok-dupes-")
     commands = {"varnelok --duplicates": ours}
+    if args.compare:
+        commands["compared --duplicates"] = [args.compare] + ours[1:]
     for peer, line in (("fdupes", ["fdupes", "-r", tree]), ("jdupes", ["jdupes", "-r", tree]),
                        ("rdfind", ["rdfind", tree])):
         if shutil.which(peer):
@@ -163,8 +172,20 @@ def main():
         count, files = candidates(tree)
         print(f"memory: scan {scan} KiB, search {search} KiB peak; {count} candidates of {files} files: "
               f"{(search - scan) * 1024 / max(count, 1):.0f} bytes per candidate beyond the scan")
+        if args.compare:
+            scan = peak([args.compare, "--print", "--depth=0", tree])
+            search = peak(commands["compared --duplicates"])
+            print(f"  compared: scan {scan} KiB, search {search} KiB: "
+                  f"{(search - scan) * 1024 / max(count, 1):.0f} bytes per candidate")
+        counter = os.path.join(os.path.dirname(os.path.abspath(args.varnelok)), "bench", "varnelok_dupesbench")
+        if os.path.exists(counter):
+            line = subprocess.run([counter, tree] + ([str(args.threads)] if args.threads else []),
+                                  capture_output=True, check=True).stdout.decode().split()
+            figures = dict(zip(line[0::2], line[1::2]))
+            print(f"  the search's own heap at its peak: {int(figures['peak-bytes']) // 1024} KiB, "
+                  f"{figures['bytes/candidate']} bytes per candidate ({figures['candidates']} candidates, varnelok_dupesbench)")
         for name, command in commands.items():
-            if name != "varnelok --duplicates":
+            if not name.endswith("--duplicates"):
                 print(f"  {name}: {peak(command, cwd=work)} KiB peak")
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -172,12 +193,14 @@ def main():
 
 def report(title, times, runs):
     print(f"{title}, {runs} rounds (median / fastest, seconds):")
-    fastest_peer = min((statistics.median(t) for n, t in times.items() if not n.startswith("varnelok")), default=None)
+    ours_names = ("varnelok --duplicates", "compared --duplicates")
+    fastest_peer = min((statistics.median(t) for n, t in times.items() if n not in ours_names), default=None)
     for name, t in times.items():
         print(f"  {name:24} {statistics.median(t):7.3f} / {min(t):7.3f}")
     if fastest_peer:
-        ours = statistics.median(times["varnelok --duplicates"])
-        print(f"  varnelok / fastest peer: {ours / fastest_peer:.2f}")
+        for name in ours_names:
+            if name in times:
+                print(f"  {name.split()[0]} / fastest peer: {statistics.median(times[name]) / fastest_peer:.2f}")
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ namespace varnelok {
 namespace {
 constexpr size_t PageBytes = 4096;
 constexpr size_t FirstBlockBytes = 64 * 1024;
-constexpr size_t HugePageBytes = 2 * 1024 * 1024;
+constexpr size_t LastBlockBytes = 2 * 1024 * 1024;
 // A piece larger than this gets a block of its own, so that no block is left mostly unused.
 constexpr size_t LargePieceBytes = 64 * 1024;
 
@@ -26,8 +26,6 @@ void TArena::TUnmap::operator()(std::byte* start) const { munmap(start, Bytes); 
 TArena::TBlock TArena::Map(size_t bytes) {
   void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (start == MAP_FAILED) throw std::bad_alloc();
-  // Mappings of whole huge pages start on a huge-page boundary, so the hint can take.
-  if (bytes % HugePageBytes == 0) madvise(start, bytes, MADV_HUGEPAGE);
   return TBlock(static_cast<std::byte*>(start), TUnmap{bytes});
 }
 
@@ -50,7 +48,7 @@ void* TArena::Allocate(size_t bytes, size_t align) {
     const size_t size = NextBlock == 0 ? FirstBlockBytes : NextBlock;
     MakeRoom();
     Blocks.push_back(Map(size));
-    NextBlock = std::min(size * 2, HugePageBytes);
+    NextBlock = std::min(size * 2, LastBlockBytes);
     Cursor = Blocks.back().get();
     Left = size;
     Reserved += size;
@@ -60,13 +58,6 @@ void* TArena::Allocate(size_t bytes, size_t align) {
   Cursor += pad + bytes;
   Left -= pad + bytes;
   return result;
-}
-
-void TArena::Trim() {
-  if (Cursor == nullptr) return;
-  auto* from = reinterpret_cast<std::byte*>(RoundUp(reinterpret_cast<uintptr_t>(Cursor), PageBytes));
-  std::byte* end = Cursor + Left;
-  if (from < end) madvise(from, static_cast<size_t>(end - from), MADV_DONTNEED);
 }
 
 TNode* TArena::NewNode() { return new (Allocate(sizeof(TNode), alignof(TNode))) TNode(); }

@@ -83,10 +83,10 @@ struct TNode {
 
 // A bump allocator for nodes, child arrays and names. One per scanning thread, so the hot
 // path takes no lock; every arena of a scan is handed to the tree when the scan ends.
-// Blocks are mapped from the system page by page, with no allocator's header to spill onto
-// a page of its own; they grow from 64 KiB to 2 MiB, the size of a huge page, which the
-// system is asked to use for them: a large tree then costs few page faults and is let go
-// of quickly.
+// Blocks are mapped from the system page by page, and only the pages written to take memory;
+// they grow from 64 KiB to 2 MiB, so that a small tree costs little and a large one few
+// mappings. (Huge pages would save page faults, but each thread's block would then take
+// 2 MiB at once, which a walk of many threads on a small tree cannot afford.)
 class TArena {
  public:
   TArena() = default;
@@ -101,9 +101,6 @@ class TArena {
   const char* CopyName(std::string_view name);
   uint8_t* CopyBytes(std::basic_string_view<uint8_t> bytes);
   size_t BytesReserved() const { return Reserved; }
-  // Gives the pages of the current block past the last allocation back to the system;
-  // later allocations still work, on fresh zeroed pages.
-  void Trim();
 
  private:
   struct TUnmap {

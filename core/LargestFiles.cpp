@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/FolderShare.h"
 #include "core/TreeVisit.h"
 
 namespace varnelok {
@@ -70,29 +71,66 @@ class TLargestOrder {
 
 }  // namespace
 
-std::vector<TFileRef> LargestBelow(const TNode& top, size_t count, int32_t showType) {
-  std::vector<TFileRef> best;
-  if (count == 0) return best;
-  TLargestOrder order(top);
-  auto worse = [&order](const TFileRef& a, const TFileRef& b) { return order(a, b); };
-  // A heap of the best count so far, the worst of them on top.
-  TFileRef ref;
-  VisitFiles(top, [&](const TNode& folder, const TFileEntry& entry, size_t offset) {
-    ref.Folder = &folder;
-    ref.Entry = entry;
-    ref.Offset = offset;
-    ref.Measured = MeasuredSize(entry, showType);
-    if (best.size() < count) {
-      best.push_back(ref);
-      std::push_heap(best.begin(), best.end(), worse);
-    } else if (ref.Measured >= best.front().Measured && order(ref, best.front())) {
-      std::pop_heap(best.begin(), best.end(), worse);
-      best.back() = ref;
-      std::push_heap(best.begin(), best.end(), worse);
+namespace {
+
+// Keeps the best count entries offered, in a heap with the worst of them on top.
+class TBest {
+ public:
+  TBest(const TNode& top, size_t count) : Order(top), Count(count) {}
+
+  void Offer(const TFileRef& ref) {
+    auto worse = [this](const TFileRef& a, const TFileRef& b) { return Order(a, b); };
+    if (Best.size() < Count) {
+      Best.push_back(ref);
+      std::push_heap(Best.begin(), Best.end(), worse);
+    } else if (ref.Measured >= Best.front().Measured && Order(ref, Best.front())) {
+      std::pop_heap(Best.begin(), Best.end(), worse);
+      Best.back() = ref;
+      std::push_heap(Best.begin(), Best.end(), worse);
     }
-  });
-  std::sort_heap(best.begin(), best.end(), worse);
-  return best;
+  }
+  void OfferFiles(const TNode& folder, int32_t showType) {
+    TFileRef ref;
+    ref.Folder = &folder;
+    EachFile(folder, [&](const TFileEntry& entry, size_t offset) {
+      ref.Entry = entry;
+      ref.Offset = offset;
+      ref.Measured = MeasuredSize(entry, showType);
+      Offer(ref);
+    });
+  }
+  std::vector<TFileRef>& Heap() { return Best; }
+  std::vector<TFileRef> Sorted() {
+    std::sort_heap(Best.begin(), Best.end(), [this](const TFileRef& a, const TFileRef& b) { return Order(a, b); });
+    return std::move(Best);
+  }
+
+ private:
+  TLargestOrder Order;
+  size_t Count;
+  std::vector<TFileRef> Best;
+};
+
+// Below this many entries one thread reads the files: starting others costs more.
+constexpr int64_t EntriesPerThread = 200000;
+
+}  // namespace
+
+std::vector<TFileRef> LargestBelow(const TNode& top, size_t count, int32_t showType) {
+  if (count == 0) return {};
+  // Each thread keeps the best of the files it reads; the best of all are among those. The
+  // order is total (size, then path), so the result does not depend on who read what.
+  std::vector<TBest> bests;
+  const size_t threads = ThreadsFor(top, EntriesPerThread);
+  bests.reserve(threads);
+  for (size_t i = 0; i < threads; ++i) bests.emplace_back(top, count);
+  ShareFolders(top, threads, [&](size_t slot, const TNode& folder) { bests[slot].OfferFiles(folder, showType); });
+  if (bests.size() == 1) return bests[0].Sorted();
+  TBest all(top, count);
+  for (TBest& best : bests) {
+    for (const TFileRef& ref : best.Heap()) all.Offer(ref);
+  }
+  return all.Sorted();
 }
 
 }  // namespace varnelok

@@ -25,6 +25,13 @@ class TScanOutput {
   virtual void TreeCleared() {}
   // The scan has finished the tree; a window expands the root, which sorts its children.
   virtual void ExpandRoot(TNode& root) { (void)root; }
+  // While a long scan runs, on its thread: subfolders of top whose walks have ended, to
+  // show as the tree grows, in order. Of top, which the walk still writes, only the name
+  // may be read.
+  virtual void ShowFinished(const TNode& top, const std::vector<TNode*>& folders) {
+    (void)top;
+    (void)folders;
+  }
 };
 
 // The program-wide values that scans read and write. They live as long as the program.
@@ -70,6 +77,8 @@ struct TScanFilter {
   bool Active() const { return HardLinksOnce || OneFileSystem || Exclude != nullptr; }
 };
 
+class TFinishedFolders;
+
 struct TScanOptions {
   // Worker threads; 0: DefaultThreads(Cpus) to start with, and more while they wait on the
   // file system (see ScanFolder).
@@ -88,6 +97,9 @@ struct TScanOptions {
   // Called on the scanning thread while the workers walk; it must return once done()
   // is true. The window uses it to keep painting; by default the thread just waits.
   std::function<void(const std::function<bool()>& done)> Wait;
+  // Where the walk hands each subfolder of the scanned folder once its walk has ended, for
+  // a view of the tree as it grows; null: nowhere.
+  TFinishedFolders* Finished = nullptr;
 };
 
 struct TScanResult {

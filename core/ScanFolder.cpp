@@ -6,527 +6,246 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <memory>
 #include <mutex>
 #include <new>
-#include <thread>
 #include <vector>
 
-#include "core/FolderSink.h"
+#include "core/FinishedFolders.h"
 #include "core/LargestFiles.h"
-#include "core/Scan.h"
-#include "core/Threads.h"
-#include "core/TreeBuilder.h"
-#include "core/WalkHandles.h"
-#include "core/WalkWatch.h"
+#include "core/Walk.h"
 
 namespace varnelok {
 
-namespace {
+namespace walk {
 
-struct TTask {
-  TNode* Node;
-  THandle* Parent;   // owned reference; null for the root
-};
-
-struct TWorkerQueue {
-  std::mutex Lock;
-  std::deque<TTask> Tasks;
-};
-
-// How many workers a walk has, and how long it waits for a call of the file system.
-struct TCrewShape {
-  int Threads = 1;   // to start with
-  int Limit = 1;     // the most it grows to while its workers wait on the file system
-  int Cpus = 1;      // the CPUs the process may use
-  int Spare = 0;      // workers that may take over from ones whose call was given up
-  std::chrono::milliseconds Timeout{0};   // a call not back after this is given up; 0: never
-  size_t Slots() const { return static_cast<size_t>(Limit + Spare); }
-};
-
-// What a walk shares with its workers' threads, which may outlive it when a call of
-// theirs never comes back.
-struct TCrew {
-  std::mutex Lock;
-  std::condition_variable Gone;
-  int Running = 0;
-};
-
-// What the watcher knows of one worker.
-struct TWorkerSlot {
-  // Shared with the worker's thread, which keeps it when it is left behind in a call.
-  std::shared_ptr<TWatchSlot> Watch = std::make_shared<TWatchSlot>();
-  bool Started = false;
-  bool Abandoned = false;        // its call was given up; the thread is left behind
-  TTask Task{};                  // the folder it walks now
-  const TListSink* Sink = nullptr;
-  uint64_t SeenStep = 0;         // the watcher's last look
-  std::chrono::steady_clock::time_point SeenAt;
-  std::atomic<int> Tid{0};       // the thread's id, once it runs
-  int64_t Active = -1;           // ns it had run or waited to run at the last sample
-};
-
-class TWalk {
- public:
-  // budget: the handles the whole walk may have open at once (TFileSystem::HandleBudget).
-  TWalk(TScanEnv& env, const std::string& scanPath, const TCrewShape& shape, int budget, TScanProgress& progress,
-        const TScanFilter& filter)
-      : Env(env), ScanPath(scanPath), Progress(progress), Filter(filter), Shape(shape), Slots(shape.Slots()),
-        Queues(shape.Slots()), Handles(env.Fs, shape.Slots(), budget), ChildScratch(shape.Slots()),
-        Links(shape.Slots()) {
-    Builders.reserve(shape.Slots());
-    for (size_t i = 0; i < shape.Slots(); ++i) Builders.emplace_back(env.Tree, TStoreBuilder::TAside{});
-  }
-
-  // The names of files with several names that the walk met, when the filter asks.
-  std::vector<THardLink> TakeLinks() {
-    std::vector<THardLink> all;
-    for (std::vector<THardLink>& mine : Links) all.insert(all.end(), mine.begin(), mine.end());
-    return all;
-  }
-
-  void Run(TNode& root, const TScanOptions& options) {
-    Root = &root;
-    ThreadTimes = options.ThreadTimes;
-    Outstanding = 1;
-    Queued = 1;
-    Queues[0].Tasks.push_back({&root, nullptr});
-    // With no more threads to be had, the walk goes on with those it has.
-    int started = 0;
-    while (started < Shape.Threads && StartWorker()) ++started;
-    if (started == 0) {
-      Work(0);   // not even one: this thread walks alone
-    } else {
-      TThreads watcher;
-      watcher.Start([this] { Watch(); });
-      if (options.Wait) options.Wait([this] { return Outstanding.load() == 0; });
-      {
-        std::unique_lock<std::mutex> guard(Crew->Lock);
-        Crew->Gone.wait(guard, [this] { return Crew->Running == 0; });
-      }
-      {
-        std::lock_guard<std::mutex> guard(WatchLock);
-        Done = true;
-      }
-      WatchWake.notify_all();
-      watcher.JoinAll();
-    }
-    for (TStoreBuilder& builder : Builders) builder.HandOver();
-  }
-
-  std::atomic<bool> OutOfMemory{false};
-
- private:
-  struct TIdentity {
-    uint32_t Dev;
-    uint64_t Ino;
-  };
-
-  TScanEnv& Env;
-  const std::string& ScanPath;
-  TScanProgress& Progress;
-  const TScanFilter& Filter;
-  TNode* Root = nullptr;
-  uint32_t RootDev = 0;
-  TCrewShape Shape;
-  std::vector<TWorkerSlot> Slots;
-  std::shared_ptr<TCrew> Crew = std::make_shared<TCrew>();
-  std::atomic<int> Started{0};          // slots in use, given up ones included
-  std::mutex WatchLock;
-  std::condition_variable WatchWake;
-  bool Done = false;                    // the workers are gone: the watcher ends
-  std::function<bool(int, int64_t&, int64_t&)> ThreadTimes;
-  std::vector<TWorkerQueue> Queues;
-  TWalkHandles Handles;
-  std::vector<TStoreBuilder> Builders;          // one per worker, building aside
-  std::vector<std::vector<TNode*>> ChildScratch;
-  std::vector<std::vector<THardLink>> Links;
-  std::vector<TIdentity> RootAncestors;   // the folders above the scanned one
-  std::atomic<int64_t> Outstanding{0};   // tasks queued or being processed
-  std::atomic<int64_t> Queued{0};        // tasks waiting in some queue
-  std::atomic<int> Sleepers{0};
-  std::mutex SleepLock;
-  std::condition_variable Wake;
-
-  // Starts a worker on the next free slot; false when there is none or no thread.
-  bool StartWorker() {
-    const int slot = Started.load();
-    if (static_cast<size_t>(slot) >= Slots.size()) return false;
+void TWalk::Run(TNode& root, const TScanOptions& options) {
+  Root = &root;
+  ThreadTimes = options.ThreadTimes;
+  Finished = options.Finished;
+  Outstanding = 1;
+  Queued = 1;
+  Queues[0].Tasks.push_back({&root, nullptr});
+  // With no more threads to be had, the walk goes on with those it has.
+  int started = 0;
+  while (started < Shape.Threads && StartWorker()) ++started;
+  if (started == 0) {
+    Work(0);   // not even one: this thread walks alone
+  } else {
+    TThreads watcher;
+    watcher.Start([this] { Watch(); });
+    if (options.Wait) options.Wait([this] { return Outstanding.load() == 0; });
     {
-      std::lock_guard<std::mutex> guard(Crew->Lock);
-      ++Crew->Running;
+      std::unique_lock<std::mutex> guard(Crew->Lock);
+      Crew->Gone.wait(guard, [this] { return Crew->Running == 0; });
     }
-    Slots[static_cast<size_t>(slot)].Started = true;
-    Started = slot + 1;
-    const bool started = StartDetached([this, slot, crew = Crew, watch = Slots[static_cast<size_t>(slot)].Watch] {
-      TWatchedFileSystem::SetSlot(watch.get());
-      Slots[static_cast<size_t>(slot)].Tid = static_cast<int>(gettid());
-      Work(static_cast<size_t>(slot));
-      TWatchedFileSystem::SetSlot(nullptr);
-      std::lock_guard<std::mutex> guard(crew->Lock);
-      --crew->Running;
-      crew->Gone.notify_all();
-    });
-    if (started) return true;
-    Started = slot;
-    Slots[static_cast<size_t>(slot)].Started = false;
-    std::lock_guard<std::mutex> guard(Crew->Lock);
-    --Crew->Running;
-    return false;
+    {
+      std::lock_guard<std::mutex> guard(WatchLock);
+      Done = true;
+    }
+    WatchWake.notify_all();
+    watcher.JoinAll();
   }
+  for (TStoreBuilder& builder : Builders) builder.HandOver();
+}
 
-  // Every few milliseconds while the walk runs: more workers while those there are wait on
-  // the file system, and the calls that have not come back within the timeout given up.
-  void Watch() {
-    using namespace std::chrono;
-    constexpr milliseconds Tick(10);
-    constexpr int TicksPerSample = 2;
-    auto lastCpu = ProcessCpuTime();
-    auto lastWall = steady_clock::now();
-    TGrowthPolicy growth(Shape.Cpus, Shape.Limit);
-    for (int tick = 1;; ++tick) {
-      {
-        std::unique_lock<std::mutex> guard(WatchLock);
-        if (WatchWake.wait_for(guard, Tick, [this] { return Done; })) return;
+void TWalk::Work(size_t self) {
+  TFolderSink sink;
+  sink.ShowType = Env.State.ShowType;
+  sink.Exclude = Filter.Exclude;
+  sink.KeepLinks = Filter.HardLinksOnce;
+  Slots[self].Sink = &sink;
+  TTask task;
+  for (;;) {
+    if (Pop(self, task) || Steal(self, task)) {
+      Slots[self].Task = task;
+      try {
+        Process(self, task, sink);
+      } catch (const std::bad_alloc&) {
+        // Out of memory: the walk stops everywhere, and the scan says it is incomplete.
+        // The folder keeps the reason; what it held open has been let go.
+        if (task.Node->Error == 0) SetError(task.Node, ENOMEM);
+        OutOfMemory = true;
+        Progress.Abort = true;
       }
-      const auto now = steady_clock::now();
-      LookForHungCalls(now);
-      if (tick % TicksPerSample != 0 || Started.load() >= Shape.Limit || growth.Stopped()) continue;
-      TWalkSample sample;
-      {
-        std::lock_guard<std::mutex> guard(Crew->Lock);
-        sample.Workers = Crew->Running;
+      if (Outstanding.fetch_sub(1) == 1) {
+        std::lock_guard<std::mutex> guard(SleepLock);
+        Wake.notify_all();
       }
-      sample.Sleeping = Sleepers.load();
-      sample.Queued = Queued.load();
-      const auto cpu = ProcessCpuTime();
-      sample.Cpu = cpu - lastCpu;
-      if (ThreadTimes) SampleThreads(sample);
-      sample.Wall = now - lastWall;
-      lastCpu = cpu;
-      lastWall = now;
-      const int add = std::min(growth.Next(sample, CallsMade()), Shape.Limit - Started.load());
-      for (int i = 0; i < add && StartWorker(); ++i) {}
+      continue;
     }
+    std::unique_lock<std::mutex> guard(SleepLock);
+    ++Sleepers;
+    Wake.wait(guard, [this] { return Queued.load() > 0 || Outstanding.load() == 0; });
+    --Sleepers;
+    if (Outstanding.load() == 0) break;
   }
+  Handles.Uncache(self, -1);
+}
 
-  int Running() {
-    std::lock_guard<std::mutex> guard(Crew->Lock);
-    return Crew->Running;
-  }
+bool TWalk::Pop(size_t self, TTask& task) {
+  TWorkerQueue& queue = Queues[self];
+  std::lock_guard<std::mutex> guard(queue.Lock);
+  if (queue.Tasks.empty()) return false;
+  task = queue.Tasks.back();
+  queue.Tasks.pop_back();
+  --Queued;
+  return true;
+}
 
-  // Calls of the file system made so far (two steps each), of the workers not given up.
-  int64_t CallsMade() const {
-    uint64_t steps = 0;
-    const int started = Started.load();
-    for (int i = 0; i < started; ++i) {
-      if (!Slots[static_cast<size_t>(i)].Abandoned) steps += Slots[static_cast<size_t>(i)].Watch->Step();
-    }
-    return static_cast<int64_t>(steps / 2);
-  }
-
-  // The time each worker ran or waited to run since the last sample, of the workers seen
-  // at both.
-  void SampleThreads(TWalkSample& sample) {
-    sample.PerThread = true;
-    sample.Workers = 0;
-    sample.Cpu = {};
-    const int started = Started.load();
-    for (int i = 0; i < started; ++i) {
-      TWorkerSlot& slot = Slots[static_cast<size_t>(i)];
-      int64_t run = 0, wait = 0;
-      if (slot.Abandoned || slot.Tid.load() == 0 || !ThreadTimes(slot.Tid.load(), run, wait)) continue;
-      if (slot.Active >= 0) {
-        ++sample.Workers;
-        sample.Cpu += std::chrono::nanoseconds(run + wait - slot.Active);
-      }
-      slot.Active = run + wait;
-    }
-  }
-
-  void LookForHungCalls(std::chrono::steady_clock::time_point now) {
-    // A stop asked for does not wait for calls that are slow to come back.
-    const auto patience = Progress.Abort.load() ? std::chrono::milliseconds(200) : Shape.Timeout;
-    if (patience.count() <= 0) return;
-    const int started = Started.load();
-    for (int i = 0; i < started; ++i) {
-      TWorkerSlot& slot = Slots[static_cast<size_t>(i)];
-      if (slot.Abandoned || !slot.Started) continue;
-      const uint64_t step = slot.Watch->Step();
-      if ((step & 1) == 0 || step != slot.SeenStep) {
-        slot.SeenStep = step;
-        slot.SeenAt = now;
-        continue;
-      }
-      // The last worker is given up only when another can take its place.
-      if (now - slot.SeenAt < patience || (static_cast<size_t>(Started.load()) >= Slots.size() && Running() <= 1)) continue;
-      if (slot.Watch->GiveUp(step)) GiveUpWorker(static_cast<size_t>(i));
-    }
-  }
-
-  // The call of worker self has not come back: its folder is finished as one that does not
-  // answer, with what its listing delivered before, and another worker takes its place;
-  // in a walk that was stopped, the folder just stays unfinished. The thread is left
-  // behind, holding its reference to the parent folder for good.
-  void GiveUpWorker(size_t self) {
-    TWorkerSlot& slot = Slots[self];
-    slot.Abandoned = true;
-    TNode* node = slot.Task.Node;
-    const bool stopped = Progress.Abort.load();
-    if (!stopped) SetError(node, ETIMEDOUT);
-    if (slot.Watch->Listing && slot.Sink != nullptr) {
-      const auto& sink = static_cast<const TFolderSink&>(*slot.Sink);
-      Progress.ObjectCount.fetch_add(sink.Entries, std::memory_order_relaxed);
-      Builders[self].SetFiles(*node, sink.Files, sink.Dots);
-      node->Size = sink.Total;
-      node->Entries = static_cast<int64_t>(node->FileCount);
-      node->Newest = std::max(node->Newest, sink.Newest);
-    }
-    if (!stopped) Finish(node);
-    // The one that takes over starts before this one counts as gone, so the walk never
-    // looks finished while folders wait.
-    if (Outstanding.fetch_sub(1) == 1) {
-      std::lock_guard<std::mutex> guard(SleepLock);
-      Wake.notify_all();
-    } else {
-      StartWorker();
-    }
-    std::lock_guard<std::mutex> guard(Crew->Lock);
-    --Crew->Running;
-    Crew->Gone.notify_all();
-  }
-
-  void Work(size_t self) {
-    TFolderSink sink;
-    sink.ShowType = Env.State.ShowType;
-    sink.Exclude = Filter.Exclude;
-    sink.KeepLinks = Filter.HardLinksOnce;
-    Slots[self].Sink = &sink;
-    TTask task;
-    for (;;) {
-      if (Pop(self, task) || Steal(self, task)) {
-        Slots[self].Task = task;
-        try {
-          Process(self, task, sink);
-        } catch (const std::bad_alloc&) {
-          // Out of memory: the walk stops everywhere, and the scan says it is incomplete.
-          // The folder keeps the reason; what it held open has been let go.
-          if (task.Node->Error == 0) SetError(task.Node, ENOMEM);
-          OutOfMemory = true;
-          Progress.Abort = true;
-        }
-        if (Outstanding.fetch_sub(1) == 1) {
-          std::lock_guard<std::mutex> guard(SleepLock);
-          Wake.notify_all();
-        }
-        continue;
-      }
-      std::unique_lock<std::mutex> guard(SleepLock);
-      ++Sleepers;
-      Wake.wait(guard, [this] { return Queued.load() > 0 || Outstanding.load() == 0; });
-      --Sleepers;
-      if (Outstanding.load() == 0) break;
-    }
-    Handles.Uncache(self, -1);
-  }
-
-  bool Pop(size_t self, TTask& task) {
-    TWorkerQueue& queue = Queues[self];
+bool TWalk::Steal(size_t self, TTask& task) {
+  const size_t started = static_cast<size_t>(Started.load());
+  for (size_t k = 1; k < started && Queued.load() > 0; ++k) {
+    TWorkerQueue& queue = Queues[(self + k) % started];
     std::lock_guard<std::mutex> guard(queue.Lock);
-    if (queue.Tasks.empty()) return false;
-    task = queue.Tasks.back();
-    queue.Tasks.pop_back();
+    if (queue.Tasks.empty()) continue;
+    task = queue.Tasks.front();
+    queue.Tasks.pop_front();
     --Queued;
     return true;
   }
-
-  // Takes the oldest task of another worker: the shallowest, usually the largest subtree.
-  bool Steal(size_t self, TTask& task) {
-    const size_t started = static_cast<size_t>(Started.load());
-    for (size_t k = 1; k < started && Queued.load() > 0; ++k) {
-      TWorkerQueue& queue = Queues[(self + k) % started];
-      std::lock_guard<std::mutex> guard(queue.Lock);
-      if (queue.Tasks.empty()) continue;
-      task = queue.Tasks.front();
-      queue.Tasks.pop_front();
-      --Queued;
-      return true;
-    }
-    return false;
-  }
-
-  // Queues node's subfolders, each holding one of handle's references. Those that cannot
-  // be queued for want of memory give their references back at once.
-  void Push(size_t self, TNode* node, THandle* handle) {
-    const uint32_t count = node->ChildCount;
-    Outstanding += count;
-    uint32_t queued = 0;
-    size_t pending = 0;
-    try {
-      TWorkerQueue& queue = Queues[self];
-      std::lock_guard<std::mutex> guard(queue.Lock);
-      // Last child deepest in the stack, so this worker goes on with the first one.
-      for (uint32_t i = count; i-- > 0; ++queued) queue.Tasks.push_back({node->Children[i], handle});
-      pending = queue.Tasks.size();
-    } catch (...) {
-      Queued += queued;
-      Outstanding -= count - queued;
-      for (uint32_t i = queued; i < count; ++i) Handles.Release(handle);
-      throw;
-    }
-    Queued += count;
-    // Share only what this worker will not get to next: a chain of single folders then
-    // stays on one thread instead of passing from thread to thread at every step.
-    if (const int sleepers = Sleepers.load(); sleepers > 0 && pending > 1) {
-      std::lock_guard<std::mutex> guard(SleepLock);
-      for (size_t i = 0; i < std::min<size_t>(static_cast<size_t>(sleepers), pending - 1); ++i) Wake.notify_one();
-    }
-  }
-
-  bool IsLoop(const TNode& node) const {
-    for (const TNode* up = node.Parent; up != nullptr; up = up->Parent) {
-      if (up->Dev == node.Dev && up->Ino == node.Ino) return true;
-    }
-    for (const TIdentity& up : RootAncestors) {
-      if (up.Dev == node.Dev && up.Ino == node.Ino) return true;
-    }
-    return false;
-  }
-
-  // The identities of the folders above the scanned one, up to the top, so that a bind
-  // mount of one of them inside the tree is known for a loop too.
-  void FindRootAncestors(int fd) {
-    TDirInfo info;
-    int err = 0;
-    uint64_t lastIno = 0;
-    uint32_t lastDev = 0;
-    for (TFolderFd at(Env.Fs, Env.Fs.OpenChild(fd, "..", info, err)); at && RootAncestors.size() < 4096;) {
-      const TIdentity up{static_cast<uint32_t>(info.Dev), info.Ino};
-      if (!RootAncestors.empty() && up.Dev == lastDev && up.Ino == lastIno) break;   // ".." of the top is the top itself
-      RootAncestors.push_back(up);
-      lastDev = up.Dev;
-      lastIno = up.Ino;
-      at = TFolderFd(Env.Fs, Env.Fs.OpenChild(at.Get(), "..", info, err));
-    }
-  }
-
-  void SetError(TNode* node, int err) {
-    if (node->Error == 0) Progress.Unreadable.fetch_add(1, std::memory_order_relaxed);
-    node->Error = static_cast<uint8_t>(std::clamp(err, 1, 255));
-  }
-
-  // Walks one folder. What it holds (its own descriptor, its reference to its parent's
-  // handle) is let go on every way out, a thrown bad_alloc included.
-  void Process(size_t self, const TTask& task, TFolderSink& sink) {
-    THandleRef parent(Handles, task.Parent);
-    TNode* node = task.Node;
-    if (Progress.Abort.load(std::memory_order_relaxed)) return;
-    if (node->Flags & NodeExcluded) return Finish(node);
-    TDirInfo info;
-    int err = 0;
-    TFolderFd fd(Env.Fs, task.Parent == nullptr ? Env.Fs.OpenRoot(ScanPath, info, err)
-                                                : Handles.OpenIn(self, task.Parent, *node, info, err));
-    if (!fd) {
-      SetError(node, err);
-      return Finish(node);
-    }
-    if (task.Parent == nullptr) {
-      FindRootAncestors(fd.Get());
-      RootDev = static_cast<uint32_t>(info.Dev);
-    }
-    TStoreBuilder& builder = Builders[self];
-    builder.Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated,
-                             static_cast<uint8_t>(info.MountRoot ? NodeMountPoint : 0), 0, info.Uid, info.Gid, info.Mode});
-    // A kernel file system's mount point, or a bind mount of one of its own ancestors,
-    // shows as an empty folder.
-    if (task.Parent != nullptr && info.MountRoot && (info.Pseudo || IsLoop(*node))) {
-      node->Flags |= info.Pseudo ? NodeKernelFs : NodeLoop;
-      return Finish(node);
-    }
-    // Another file system, left out on request, as du -x does.
-    if (task.Parent != nullptr && Filter.OneFileSystem && node->Dev != RootDev) {
-      node->Flags |= NodeOtherFs;
-      return Finish(node);
-    }
-    sink.Reset();
-    if (Filter.Exclude != nullptr && Filter.Exclude->NeedsPath()) {
-      sink.Path = RelativeFolderPath(*Root, *node);
-      if (!sink.Path.empty()) sink.Path += '/';
-    }
-    if (!Env.Fs.List(fd.Get(), sink, err)) SetError(node, err);
-    if (sink.MeasureError != 0) {
-      node->Flags |= NodeUnmeasured;
-      if (node->Error == 0) SetError(node, sink.MeasureError);
-    }
-    Progress.ObjectCount.fetch_add(sink.Entries, std::memory_order_relaxed);
-    MakeChildren(self, node, sink);
-    for (THardLink link : sink.Links) {
-      link.Folder = node;
-      Links[self].push_back(link);
-    }
-    node->Size = sink.Total;
-    node->Entries = static_cast<int64_t>(node->FileCount) + node->ChildCount;
-    node->Newest = std::max(node->Newest, sink.Newest);
-    node->Pending = node->ChildCount;
-    if (node->ChildCount == 0) return Finish(node);
-    Push(self, node, Handles.Keep(self, node, std::move(fd), std::move(parent)));
-  }
-
-  // Hands the listing to the builder in one piece: the file table, and a node for each
-  // subfolder.
-  void MakeChildren(size_t self, TNode* node, const TFolderSink& sink) {
-    TStoreBuilder& builder = Builders[self];
-    builder.SetFiles(*node, sink.Files, sink.Dots);
-    const size_t count = sink.FolderCount();
-    if (count == 0) return;
-    std::vector<TNode*>& children = ChildScratch[self];
-    children.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-      children[i] = builder.NewFolder(sink.Name(i));
-      if (!sink.ExcludedFolders.empty() && sink.ExcludedFolders[i]) children[i]->Flags |= NodeExcluded;
-    }
-    builder.SetChildren(*node, children.data(), count);
-  }
-
-  // The folder's walk is complete: label it and hand its figures to its parent, finishing
-  // each ancestor whose last child this was.
-  void Finish(TNode* node) {
-    const int32_t showType = Env.State.ShowType;
-    for (;;) {
-      SetSizeData(*node, node->Size, showType);
-      TNode* parent = node->Parent;
-      if (parent == nullptr) return;
-      std::atomic_ref<int64_t> size(parent->Size);
-      for (int64_t seen = size.load(); !size.compare_exchange_weak(seen, AddSizes(seen, node->Size));) {}
-      std::atomic_ref<int64_t>(parent->Entries).fetch_add(node->Entries);
-      std::atomic_ref<int64_t> newest(parent->Newest);
-      for (int64_t seen = newest.load(); seen < node->Newest && !newest.compare_exchange_weak(seen, node->Newest);) {}
-      if (std::atomic_ref<uint32_t>(parent->Pending).fetch_sub(1) != 1) return;
-      node = parent;
-    }
-  }
-};
-
-// The workers of a walk. A count the caller gives is kept to. The default starts with
-// DefaultThreads and grows, while the workers wait on the file system, to as many as keep
-// enough calls in flight for a slow one (a network, a cold disk): up to MaxGrownThreads,
-// and no more than half the handles allow.
-TCrewShape CrewShape(const TScanOptions& options, int budget) {
-  constexpr int MaxGrownThreads = 256;
-  TCrewShape shape;
-  shape.Cpus = options.Cpus > 0 ? options.Cpus : AffinityCpus();
-  shape.Timeout = std::chrono::milliseconds(std::max<int64_t>(options.TimeoutMs, 0));
-  const int fit = std::max((budget - 1) / 2, 1);
-  shape.Threads = std::clamp(options.Threads > 0 ? std::min(options.Threads, 256) : DefaultThreads(shape.Cpus), 1, fit);
-  shape.Limit = options.Threads > 0 ? shape.Threads : std::max(shape.Threads, std::min(MaxGrownThreads, fit / 2));
-  if (shape.Timeout.count() > 0) shape.Spare = std::clamp(fit - shape.Limit, 0, 16);
-  return shape;
+  return false;
 }
 
-}  // namespace
+void TWalk::Push(size_t self, TNode* node, THandle* handle) {
+  const uint32_t count = node->ChildCount;
+  Outstanding += count;
+  uint32_t queued = 0;
+  size_t pending = 0;
+  try {
+    TWorkerQueue& queue = Queues[self];
+    std::lock_guard<std::mutex> guard(queue.Lock);
+    // Last child deepest in the stack, so this worker goes on with the first one.
+    for (uint32_t i = count; i-- > 0; ++queued) queue.Tasks.push_back({node->Children[i], handle});
+    pending = queue.Tasks.size();
+  } catch (...) {
+    Queued += queued;
+    Outstanding -= count - queued;
+    for (uint32_t i = queued; i < count; ++i) Handles.Release(handle);
+    throw;
+  }
+  Queued += count;
+  // Share only what this worker will not get to next: a chain of single folders then
+  // stays on one thread instead of passing from thread to thread at every step.
+  if (const int sleepers = Sleepers.load(); sleepers > 0 && pending > 1) {
+    std::lock_guard<std::mutex> guard(SleepLock);
+    for (size_t i = 0; i < std::min<size_t>(static_cast<size_t>(sleepers), pending - 1); ++i) Wake.notify_one();
+  }
+}
+
+bool TWalk::IsLoop(const TNode& node) const {
+  for (const TNode* up = node.Parent; up != nullptr; up = up->Parent) {
+    if (up->Dev == node.Dev && up->Ino == node.Ino) return true;
+  }
+  for (const TIdentity& up : RootAncestors) {
+    if (up.Dev == node.Dev && up.Ino == node.Ino) return true;
+  }
+  return false;
+}
+
+void TWalk::FindRootAncestors(int fd) {
+  TDirInfo info;
+  int err = 0;
+  uint64_t lastIno = 0;
+  uint32_t lastDev = 0;
+  for (TFolderFd at(Env.Fs, Env.Fs.OpenChild(fd, "..", info, err)); at && RootAncestors.size() < 4096;) {
+    const TIdentity up{static_cast<uint32_t>(info.Dev), info.Ino};
+    if (!RootAncestors.empty() && up.Dev == lastDev && up.Ino == lastIno) break;   // ".." of the top is the top itself
+    RootAncestors.push_back(up);
+    lastDev = up.Dev;
+    lastIno = up.Ino;
+    at = TFolderFd(Env.Fs, Env.Fs.OpenChild(at.Get(), "..", info, err));
+  }
+}
+
+void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
+  THandleRef parent(Handles, task.Parent);
+  TNode* node = task.Node;
+  if (Progress.Abort.load(std::memory_order_relaxed)) return;
+  if (node->Flags & NodeExcluded) return Finish(node);
+  TDirInfo info;
+  int err = 0;
+  TFolderFd fd(Env.Fs, task.Parent == nullptr ? Env.Fs.OpenRoot(ScanPath, info, err)
+                                              : Handles.OpenIn(self, task.Parent, *node, info, err));
+  if (!fd) {
+    SetError(node, err);
+    return Finish(node);
+  }
+  if (task.Parent == nullptr) {
+    FindRootAncestors(fd.Get());
+    RootDev = static_cast<uint32_t>(info.Dev);
+  }
+  TStoreBuilder& builder = Builders[self];
+  builder.Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated,
+                           static_cast<uint8_t>(info.MountRoot ? NodeMountPoint : 0), 0, info.Uid, info.Gid, info.Mode});
+  // A kernel file system's mount point, or a bind mount of one of its own ancestors,
+  // shows as an empty folder.
+  if (task.Parent != nullptr && info.MountRoot && (info.Pseudo || IsLoop(*node))) {
+    node->Flags |= info.Pseudo ? NodeKernelFs : NodeLoop;
+    return Finish(node);
+  }
+  // Another file system, left out on request, as du -x does.
+  if (task.Parent != nullptr && Filter.OneFileSystem && node->Dev != RootDev) {
+    node->Flags |= NodeOtherFs;
+    return Finish(node);
+  }
+  sink.Reset();
+  if (Filter.Exclude != nullptr && Filter.Exclude->NeedsPath()) {
+    sink.Path = RelativeFolderPath(*Root, *node);
+    if (!sink.Path.empty()) sink.Path += '/';
+  }
+  if (!Env.Fs.List(fd.Get(), sink, err)) SetError(node, err);
+  if (sink.MeasureError != 0) {
+    node->Flags |= NodeUnmeasured;
+    if (node->Error == 0) SetError(node, sink.MeasureError);
+  }
+  Progress.ObjectCount.fetch_add(sink.Entries, std::memory_order_relaxed);
+  MakeChildren(self, node, sink);
+  for (THardLink link : sink.Links) {
+    link.Folder = node;
+    Links[self].push_back(link);
+  }
+  node->Size = sink.Total;
+  node->Entries = static_cast<int64_t>(node->FileCount) + node->ChildCount;
+  node->Newest = std::max(node->Newest, sink.Newest);
+  node->Pending = node->ChildCount;
+  if (node == Root && Finished != nullptr) Finished->Open(*node, node->ChildCount);
+  if (node->ChildCount == 0) return Finish(node);
+  Push(self, node, Handles.Keep(self, node, std::move(fd), std::move(parent)));
+}
+
+void TWalk::MakeChildren(size_t self, TNode* node, const TFolderSink& sink) {
+  TStoreBuilder& builder = Builders[self];
+  builder.SetFiles(*node, sink.Files, sink.Dots);
+  const size_t count = sink.FolderCount();
+  if (count == 0) return;
+  std::vector<TNode*>& children = ChildScratch[self];
+  children.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    children[i] = builder.NewFolder(sink.Name(i));
+    if (!sink.ExcludedFolders.empty() && sink.ExcludedFolders[i]) children[i]->Flags |= NodeExcluded;
+  }
+  builder.SetChildren(*node, children.data(), count);
+}
+
+void TWalk::Finish(TNode* node) {
+  const int32_t showType = Env.State.ShowType;
+  for (;;) {
+    SetSizeData(*node, node->Size, showType);
+    TNode* parent = node->Parent;
+    if (parent == nullptr) return;
+    if (parent == Root && Finished != nullptr) Finished->Add(node);
+    std::atomic_ref<int64_t> size(parent->Size);
+    for (int64_t seen = size.load(); !size.compare_exchange_weak(seen, AddSizes(seen, node->Size));) {}
+    std::atomic_ref<int64_t>(parent->Entries).fetch_add(node->Entries);
+    std::atomic_ref<int64_t> newest(parent->Newest);
+    for (int64_t seen = newest.load(); seen < node->Newest && !newest.compare_exchange_weak(seen, node->Newest);) {}
+    if (std::atomic_ref<uint32_t>(parent->Pending).fetch_sub(1) != 1) return;
+    node = parent;
+  }
+}
+
+}  // namespace walk
+
 
 void FinishStoppedWalk(TNode& root, int32_t showType) {
   // The folders not finished are those without a label; their parents are not finished
@@ -558,10 +277,10 @@ int64_t ScanFolder(TScanEnv& env, const std::string& scanPath, TNode& root, cons
   // Each worker holds up to two handles of its own, and at least one more keeps the root
   // open; under a small open-file limit fewer workers keep the walk within it.
   const int budget = env.Fs.HandleBudget();
-  const TCrewShape shape = CrewShape(options, budget);
+  const walk::TCrewShape shape = walk::CrewShape(options, budget);
   TWatchedFileSystem watched(env.Fs);
   TScanEnv walkEnv{env.Tree, watched, env.Out, env.State};
-  TWalk walk(walkEnv, scanPath, shape, budget, progress, options.Filter);
+  walk::TWalk walk(walkEnv, scanPath, shape, budget, progress, options.Filter);
   walk.Run(root, options);
   if (walk.OutOfMemory) root.Flags |= NodeIncomplete;
   if (options.Filter.HardLinksOnce && !progress.Abort.load()) {

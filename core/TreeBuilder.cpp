@@ -61,7 +61,6 @@ void TStoreBuilder::SetChildren(TNode& folder, TNode* const* children, size_t co
 
 void TStoreBuilder::HandOver() {
   if (!Aside) return;
-  Own.Trim();
   Tree.Adopt(std::move(Own), Made);
   Own = TArena();
   Made = 0;

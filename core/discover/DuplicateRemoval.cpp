@@ -26,7 +26,7 @@ std::vector<TCopyToRemove> PlanRemoval(const std::vector<TDuplicateGroup>& group
                                        std::vector<TDuplicateFile>& refused) {
   std::vector<TCopyToRemove> plan;
   for (size_t g = 0; g < groups.size() && g < checked.size(); ++g) {
-    const std::vector<TDuplicateFile>& files = groups[g].Files;
+    const std::span<const TDuplicateFile> files = groups[g].Files;
     const std::vector<bool>& marks = checked[g];
     size_t kept = 0;
     while (kept < files.size() && kept < marks.size() && marks[kept]) ++kept;
@@ -65,17 +65,16 @@ void RemoveFromGroups(std::vector<TDuplicateGroup>& groups, const std::vector<TD
   // Names survive the change; offsets do not.
   std::vector<std::vector<std::string>> names(groups.size());
   for (size_t g = 0; g < groups.size(); ++g) {
-    std::vector<TDuplicateFile>& files = groups[g].Files;
-    files.erase(std::remove_if(files.begin(), files.end(),
-                               [&](const TDuplicateFile& f) {
-                                 return std::any_of(removed.begin(), removed.end(), [&](const TDuplicateFile& r) { return same(f, r); });
-                               }),
-                files.end());
+    std::span<TDuplicateFile>& files = groups[g].Files;
+    const auto left = std::remove_if(files.begin(), files.end(), [&](const TDuplicateFile& f) {
+      return std::any_of(removed.begin(), removed.end(), [&](const TDuplicateFile& r) { return same(f, r); });
+    });
+    files = files.first(static_cast<size_t>(left - files.begin()));
     for (const TDuplicateFile& f : files) names[g].emplace_back(f.Name());
   }
   remove();
   for (size_t g = 0; g < groups.size(); ++g) {
-    std::vector<TDuplicateFile>& files = groups[g].Files;
+    std::span<TDuplicateFile>& files = groups[g].Files;
     for (size_t i = 0; i < files.size(); ++i) {
       TFileTableReader table = files[i].Folder->FileTable();
       TFileEntry entry;
@@ -84,8 +83,8 @@ void RemoveFromGroups(std::vector<TDuplicateGroup>& groups, const std::vector<TD
       while (!found && table.Next(entry, &offset)) found = entry.Name == names[g][i];
       files[i].Offset = found ? static_cast<uint32_t>(offset) : UINT32_MAX;
     }
-    files.erase(std::remove_if(files.begin(), files.end(), [](const TDuplicateFile& f) { return f.Offset == UINT32_MAX; }),
-                files.end());
+    const auto found = std::remove_if(files.begin(), files.end(), [](const TDuplicateFile& f) { return f.Offset == UINT32_MAX; });
+    files = files.first(static_cast<size_t>(found - files.begin()));
   }
   groups.erase(std::remove_if(groups.begin(), groups.end(), [](const TDuplicateGroup& g) { return g.Files.size() < 2; }),
                groups.end());

@@ -19,33 +19,51 @@ namespace varnelok {
 namespace {
 
 // Files up to this size are read whole at once; of larger ones the first look reads a block
-// at each end.
+// at each end, the second the bytes between them.
 constexpr int64_t SmallFile = 64 * 1024;
 constexpr int64_t EndBlock = 4096;
 // Candidates a reader takes at a time, so that neighbours in one folder go together.
 constexpr size_t JobChunk = 16;
 
-enum TCandidateState : uint8_t {
+// What the search knows of a candidate: the low bits of its state byte.
+enum : uint8_t {
   Pending,      // not read yet
-  Partial,      // Hash is of its end blocks
-  Full,         // Hash is of its whole content
-  Changed,      // not as the scan found it, or changed while read
-  Unreadable,   // Hash[0] holds the errno
+  Ends,         // its hash is of its end blocks
+  Middle,       // as Ends, and another file has those: the bytes between are to be read
+  Whole,        // its hash is of its whole content
+  Changed,      // not as the scan found it, or changed while read or between its reads
+  Unreadable,   // the high half of its hash holds the errno
   Dropped,      // a further name of a file counted at another one, or nothing to compare with
 };
+constexpr uint8_t StateBits = 7;
+// Marks the first candidate of a run of the order: of one size before the end blocks are
+// read, of one size and end blocks after, of one group at the end.
+constexpr uint8_t RunStart = 8;
 
-// One file whose size another one shares: 48 bytes.
+// One file whose size another one shares: 16 bytes. Its size is in the store.
 struct TCandidate {
-  const TNode* Folder = nullptr;
-  uint32_t Offset = 0;
-  uint8_t State = Pending;
-  int64_t Size = 0;
+  uint32_t Folder = 0;   // index in TSearch::Folders
+  uint32_t Offset = 0;   // of its entry in the folder's table
+  // Whole seconds, as the scan found it; once its first read found it so, the exact time
+  // of that read, in nanoseconds, so that a later read sees any change since.
   int64_t Mtime = 0;
-  uint64_t Hash[2] = {0, 0};
+};
+
+// A 128-bit hash; before any read, High holds the candidate's size.
+struct THash {
+  uint64_t High = 0;
+  uint64_t Low = 0;
 };
 
 std::string_view NameAt(const TNode& folder, uint32_t offset) {
   return {reinterpret_cast<const char*>(folder.Files + offset + 2), folder.Files[offset + 1]};
+}
+
+// The size of the entry at offset (a table read from an entry's offset gets its size right).
+int64_t SizeAt(const TNode& folder, uint32_t offset) {
+  TFileTableReader table(folder.Files + offset, folder.FileBytes - offset);
+  TFileEntry entry;
+  return table.Next(entry) ? entry.Size : 0;
 }
 
 bool IsCandidate(const TFileEntry& entry, int64_t minSize) {
@@ -53,10 +71,44 @@ bool IsCandidate(const TFileEntry& entry, int64_t minSize) {
          entry.Size >= minSize;
 }
 
+std::string PathBelow(const TNode& top, const TNode& folder, std::string_view name) {
+  std::string path = RelativeFolderPath(top, folder);
+  if (!path.empty()) path += '/';
+  path += name;
+  return path;
+}
+
+// The arrays of one search, each candidate at one index in all of them. Each array lives
+// only while a step needs it, so that the search holds little more than 37 bytes a
+// candidate while it reads (the order and the hashes) and 45 while it makes the groups.
+struct TSearch {
+  std::vector<const TNode*> Folders;     // that hold candidates, in the store's order
+  std::vector<TCandidate> Candidates;    // in the store's order
+  std::vector<uint8_t> States;
+  std::vector<THash> Hashes;
+  std::vector<uint32_t> Order;           // live candidates in runs, by size
+
+  const TNode& FolderOf(const TCandidate& c) const { return *Folders[c.Folder]; }
+  int64_t SizeOf(const TCandidate& c) const { return SizeAt(FolderOf(c), c.Offset); }
+  uint8_t StateOf(uint32_t i) const { return States[i] & StateBits; }
+  void SetState(uint32_t i, uint8_t state) { States[i] = static_cast<uint8_t>((States[i] & ~StateBits) | state); }
+  TDuplicateFile FileOf(uint32_t i) const {
+    const TCandidate& c = Candidates[i];
+    const uint8_t state = StateOf(i);
+    const bool exact = state == Ends || state == Middle || state == Whole;
+    return {&FolderOf(c), c.Offset, exact ? FloorSeconds(c.Mtime) : c.Mtime};
+  }
+  std::string PathOf(const TNode& top, uint32_t i) const {
+    const TCandidate& c = Candidates[i];
+    return PathBelow(top, FolderOf(c), NameAt(FolderOf(c), c.Offset));
+  }
+};
+
 // The candidates below top: regular files of at least minSize bytes whose size another
-// one has. Only the sizes of all files are held at once, never more.
-std::vector<TCandidate> CollectCandidates(const TNode& top, int64_t minSize,
-                                          std::vector<std::tuple<uint64_t, uint64_t, size_t>>& links) {
+// one has, and the files with several names among them (device, inode, index). Only the
+// sizes of all files are held at once, never more.
+void CollectCandidates(const TNode& top, int64_t minSize, TSearch& search,
+                       std::vector<std::tuple<uint64_t, uint64_t, uint32_t>>& links) {
   std::vector<int64_t> sizes;
   VisitFiles(top, [&](const TNode&, const TFileEntry& entry, size_t) {
     if (IsCandidate(entry, minSize)) sizes.push_back(entry.Size);
@@ -71,33 +123,20 @@ std::vector<TCandidate> CollectCandidates(const TNode& top, int64_t minSize,
   sizes.resize(shared);
   sizes.shrink_to_fit();
   // Exactly as many as there will be: a vector that grows would hold twice that for a while.
-  std::vector<TCandidate> candidates;
-  candidates.reserve(count);
+  search.Candidates.reserve(count);
   VisitFiles(top, [&](const TNode& folder, const TFileEntry& entry, size_t offset) {
     if (!IsCandidate(entry, minSize) || !std::binary_search(sizes.begin(), sizes.end(), entry.Size)) return;
-    if (entry.Links > 1) links.emplace_back(entry.Dev, entry.Ino, candidates.size());
-    TCandidate c;
-    c.Folder = &folder;
-    c.Offset = static_cast<uint32_t>(offset);
-    c.Size = entry.Size;
-    c.Mtime = entry.Mtime;
-    candidates.push_back(c);
+    if (search.Folders.empty() || search.Folders.back() != &folder) search.Folders.push_back(&folder);
+    const auto index = static_cast<uint32_t>(search.Candidates.size());
+    if (entry.Links > 1) links.emplace_back(entry.Dev, entry.Ino, index);
+    search.Candidates.push_back({static_cast<uint32_t>(search.Folders.size() - 1), static_cast<uint32_t>(offset), entry.Mtime});
   });
-  return candidates;
+  search.Folders.shrink_to_fit();
+  search.States.assign(search.Candidates.size(), Pending);
 }
-
-std::string PathBelow(const TNode& top, const TNode& folder, std::string_view name) {
-  std::string path = RelativeFolderPath(top, folder);
-  if (!path.empty()) path += '/';
-  path += name;
-  return path;
-}
-
-std::string PathOf(const TNode& top, const TCandidate& c) { return PathBelow(top, *c.Folder, NameAt(*c.Folder, c.Offset)); }
 
 // Keeps one name of each file with several names, the first in byte order of paths.
-void DropFurtherNames(const TNode& top, std::vector<TCandidate>& candidates,
-                      std::vector<std::tuple<uint64_t, uint64_t, size_t>>& links) {
+void DropFurtherNames(const TNode& top, TSearch& search, std::vector<std::tuple<uint64_t, uint64_t, uint32_t>>& links) {
   std::sort(links.begin(), links.end());
   for (size_t from = 0; from < links.size();) {
     size_t to = from + 1;
@@ -106,17 +145,17 @@ void DropFurtherNames(const TNode& top, std::vector<TCandidate>& candidates,
       ++to;
     }
     if (to - from > 1) {
-      size_t first = std::get<2>(links[from]);
-      std::string firstPath = PathOf(top, candidates[first]);
+      uint32_t first = std::get<2>(links[from]);
+      std::string firstPath = search.PathOf(top, first);
       for (size_t i = from + 1; i < to; ++i) {
-        const size_t at = std::get<2>(links[i]);
-        std::string path = PathOf(top, candidates[at]);
+        const uint32_t at = std::get<2>(links[i]);
+        std::string path = search.PathOf(top, at);
         if (path < firstPath) {
-          candidates[first].State = Dropped;
+          search.SetState(first, Dropped);
           first = at;
           firstPath = std::move(path);
         } else {
-          candidates[at].State = Dropped;
+          search.SetState(at, Dropped);
         }
       }
     }
@@ -124,79 +163,106 @@ void DropFurtherNames(const TNode& top, std::vector<TCandidate>& candidates,
   }
 }
 
-// Calls each(begin, end) for every run of order whose candidates agree by same.
-template <typename TSame, typename TEach>
-void ForEachRun(const std::vector<uint32_t>& order, TSame same, TEach each) {
+// Calls each(from, to) for every run of search.Order, as RunStart marks them.
+template <typename TEach>
+void ForEachRun(const TSearch& search, TEach each) {
+  const std::vector<uint32_t>& order = search.Order;
   for (size_t from = 0; from < order.size();) {
     size_t to = from + 1;
-    while (to < order.size() && same(order[from], order[to])) ++to;
+    while (to < order.size() && (search.States[order[to]] & RunStart) == 0) ++to;
     each(from, to);
     from = to;
   }
 }
 
-// The indexes of live candidates in states, ordered by size and hash.
-std::vector<uint32_t> SortedLive(const std::vector<TCandidate>& candidates, std::initializer_list<uint8_t> states) {
-  std::vector<uint32_t> order;
-  for (uint32_t i = 0; i < candidates.size(); ++i) {
-    if (std::find(states.begin(), states.end(), candidates[i].State) != states.end()) order.push_back(i);
-  }
-  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    const TCandidate &x = candidates[a], &y = candidates[b];
-    return std::tie(x.Size, x.Hash[0], x.Hash[1], a) < std::tie(y.Size, y.Hash[0], y.Hash[1], b);
+// Sorts each run of the order by hash, those that next gives a state first, and cuts it
+// into runs of one hash: those of at least two candidates stay in the order, marked as
+// runs, each candidate in the state that next gives it; the others leave the order, those
+// alone with their hash dropped.
+template <typename TNext>
+void SplitRuns(TSearch& search, TNext next) {
+  std::vector<uint32_t>& order = search.Order;
+  auto key = [&](uint32_t i) {
+    return std::tuple(next(search.StateOf(i)) == Pending, search.Hashes[i].High, search.Hashes[i].Low);
+  };
+  size_t kept = 0;
+  ForEachRun(search, [&](size_t from, size_t to) {
+    std::sort(order.begin() + static_cast<ptrdiff_t>(from), order.begin() + static_cast<ptrdiff_t>(to),
+              [&](uint32_t a, uint32_t b) { return std::tuple(key(a), a) < std::tuple(key(b), b); });
+    for (size_t i = from; i < to;) {
+      size_t j = i + 1;
+      while (j < to && key(order[j]) == key(order[i])) ++j;
+      for (size_t k = i; k < j; ++k) {
+        const uint32_t c = order[k];
+        const uint8_t state = next(search.StateOf(c));
+        if (state == Pending) continue;
+        if (j - i < 2) {
+          search.SetState(c, Dropped);
+        } else {
+          search.States[c] = static_cast<uint8_t>(state | (k == i ? RunStart : 0));
+          order[kept++] = c;
+        }
+      }
+      i = j;
+    }
   });
-  return order;
+  order.resize(kept);
 }
-
-bool SameKey(const TCandidate& a, const TCandidate& b) {
-  return a.Size == b.Size && a.Hash[0] == b.Hash[0] && a.Hash[1] == b.Hash[1];
-}
-
 
 // One reader: its buffer, and the folder of the file it read last.
 class TReader {
  public:
-  TReader(TFileSystem& fs, int root, const TNode& top, TDuplicateProgress* progress)
-      : Fs(fs), Root(root), Top(top), Progress(progress) {}
+  TReader(TFileSystem& fs, int root, const TNode& top, TSearch& search, TDuplicateProgress* progress)
+      : Fs(fs), Root(root), Top(top), Search(search), Progress(progress) {}
   TReader(const TReader&) = delete;
   TReader& operator=(const TReader&) = delete;
   ~TReader() {
     if (Folder >= 0 && Folder != Root) Fs.Close(Folder);
   }
 
-  // Reads c and sets its hash and state: the whole of it, or its end blocks only.
-  void Read(TCandidate& c, bool whole) {
-    if (Progress != nullptr && Progress->Abort.load(std::memory_order_relaxed)) return;
+  // Reads candidate i and sets its hash and state. Pending: the whole of it when small,
+  // else its end blocks. Middle: the bytes between its end blocks, into a hash of the whole
+  // made from that of the end blocks and those bytes.
+  void Read(uint32_t i) {
+    if (Stopped()) return;
+    TCandidate& c = Search.Candidates[i];
+    THash& hash = Search.Hashes[i];
+    const bool middle = Search.StateOf(i) == Middle;
+    // Before the first read the size is where the hash goes.
+    const auto size = middle ? Search.SizeOf(c) : static_cast<int64_t>(hash.High);
     int err = FolderError;
-    if (c.Folder != LastFolder) OpenFolder(*c.Folder, err);
+    if (c.Folder != LastFolder) OpenFolder(c.Folder, err);
     TFileState before;
-    const bool all = whole || c.Size <= SmallFile;
-    const std::string_view name = NameAt(*c.Folder, c.Offset);
-    const TReadPattern pattern = c.Size <= SmallFile ? TReadPattern::Once : whole ? TReadPattern::Whole : TReadPattern::Blocks;
-    const int file = Folder < 0 ? -1 : Fs.OpenFile(Folder, name, pattern, before, err);
-    if (file < 0) {
-      c.State = Unreadable;
-      c.Hash[0] = static_cast<uint64_t>(err);
-      return;
+    const TReadPattern pattern = size <= SmallFile ? TReadPattern::Once : middle ? TReadPattern::Whole : TReadPattern::Blocks;
+    const int file = Folder < 0 ? -1 : Fs.OpenFile(Folder, NameAt(Search.FolderOf(c), c.Offset), pattern, before, err);
+    if (file < 0) return Fail(i, Unreadable, err);
+    const bool same = before.Regular && before.Size == size &&
+                      (middle ? before.MtimeNs == c.Mtime : FloorSeconds(before.MtimeNs) == c.Mtime);
+    if (!same) {
+      Fs.Close(file);
+      return Fail(i, Changed, 0);
     }
-    if (!before.Regular || before.Size != c.Size || FloorSeconds(before.MtimeNs) != c.Mtime) {
-      c.State = Changed;
+    XXH3_128bits_reset(&State);
+    bool read = false;
+    if (middle) {
+      const THash ends = hash;
+      XXH3_128bits_update(&State, &ends, sizeof ends);
+      read = Span(file, EndBlock, size - 2 * EndBlock, err);
+    } else if (size <= SmallFile) {
+      read = Span(file, 0, size, err);
     } else {
-      XXH3_128bits_reset(&State);
-      const bool read = all ? Span(file, 0, c.Size, err)
-                            : Span(file, 0, EndBlock, err) && Span(file, c.Size - EndBlock, EndBlock, err);
-      TFileState after;
-      if (!read && err != 0) {
-        c.State = Unreadable;
-        c.Hash[0] = static_cast<uint64_t>(err);
-      } else if (!read || !Fs.StateOf(file, after, err) || after.Size != before.Size || after.MtimeNs != before.MtimeNs) {
-        c.State = Changed;
-      } else if (!Progress || !Progress->Abort.load(std::memory_order_relaxed)) {
-        const XXH128_hash_t hash = XXH3_128bits_digest(&State);
-        c.Hash[0] = hash.high64;
-        c.Hash[1] = hash.low64;
-        c.State = all ? Full : Partial;
-      }
+      read = Span(file, 0, EndBlock, err) && Span(file, size - EndBlock, EndBlock, err);
+    }
+    TFileState after;
+    if (!read && err != 0) {
+      Fail(i, Unreadable, err);
+    } else if (!read || !Fs.StateOf(file, after, err) || after.Size != before.Size || after.MtimeNs != before.MtimeNs) {
+      Fail(i, Changed, 0);
+    } else if (!Stopped()) {
+      const XXH128_hash_t digest = XXH3_128bits_digest(&State);
+      hash = {digest.high64, digest.low64};
+      c.Mtime = before.MtimeNs;
+      Search.SetState(i, middle || size <= SmallFile ? Whole : Ends);
     }
     Fs.Close(file);
   }
@@ -205,18 +271,31 @@ class TReader {
   TFileSystem& Fs;
   const int Root;
   const TNode& Top;
+  TSearch& Search;
   TDuplicateProgress* const Progress;
-  std::unique_ptr<char[]> Buffer = std::make_unique<char[]>(ReadBytes);
+  std::unique_ptr<char[]> Buffer = std::make_unique_for_overwrite<char[]>(ReadBytes);
   XXH3_state_t State;
-  const TNode* LastFolder = nullptr;
+  uint32_t LastFolder = UINT32_MAX;
   int Folder = -1;   // the handle of LastFolder's folder, or -1 when it could not be opened
   int FolderError = 0;
 
-  // Opens folder below the root, in place of the one open before; err set when it fails.
-  void OpenFolder(const TNode& folder, int& err) {
+  bool Stopped() const { return Progress != nullptr && Progress->Abort.load(std::memory_order_relaxed); }
+
+  // Leaves candidate i out: changed, or unreadable for err. Its time goes back to the scan's.
+  void Fail(uint32_t i, uint8_t state, int err) {
+    const uint8_t was = Search.StateOf(i);
+    TCandidate& c = Search.Candidates[i];
+    if (was != Pending) c.Mtime = FloorSeconds(c.Mtime);
+    if (state == Unreadable) Search.Hashes[i].High = static_cast<uint64_t>(err);
+    Search.SetState(i, state);
+  }
+
+  // Opens a folder below the root, in place of the one open before; err set when it fails.
+  void OpenFolder(uint32_t index, int& err) {
     if (Folder >= 0 && Folder != Root) Fs.Close(Folder);
-    LastFolder = &folder;
+    LastFolder = index;
     FolderError = 0;
+    const TNode& folder = *Search.Folders[index];
     if (&folder == &Top) {
       Folder = Root;
       return;
@@ -230,7 +309,7 @@ class TReader {
   // set) or the search was stopped.
   bool Span(int file, int64_t offset, int64_t bytes, int& err) {
     while (bytes > 0) {
-      if (Progress != nullptr && Progress->Abort.load(std::memory_order_relaxed)) return false;
+      if (Stopped()) return false;
       const size_t want = static_cast<size_t>(std::min<int64_t>(bytes, static_cast<int64_t>(ReadBytes)));
       const int64_t got = Fs.ReadFile(file, offset, Buffer.get(), want, err);
       if (got <= 0) return false;
@@ -243,25 +322,28 @@ class TReader {
   }
 };
 
-// Reads the candidates of jobs, in that order, with up to threads readers.
-void ReadAll(TFileSystem& fs, int root, const TNode& top, std::vector<TCandidate>& candidates,
-             const std::vector<uint32_t>& jobs, bool whole, int threads, TDuplicateProgress* progress) {
+// Reads, with up to threads readers, the count candidates that job(n) gives for n from 0,
+// skipping those for which it gives UINT32_MAX.
+template <typename TJob>
+void ReadAll(TFileSystem& fs, int root, const TNode& top, TSearch& search, size_t count, TJob job, int threads,
+             TDuplicateProgress* progress) {
   std::atomic<size_t> next{0};
   auto work = [&] {
-    TReader reader(fs, root, top, progress);
-    for (size_t from; (from = next.fetch_add(JobChunk)) < jobs.size();) {
-      const size_t to = std::min(from + JobChunk, jobs.size());
-      for (size_t i = from; i < to; ++i) reader.Read(candidates[jobs[i]], whole);
+    TReader reader(fs, root, top, search, progress);
+    for (size_t from; (from = next.fetch_add(JobChunk)) < count;) {
+      const size_t to = std::min(from + JobChunk, count);
+      for (size_t n = from; n < to; ++n) {
+        const uint32_t i = job(n);
+        if (i != UINT32_MAX) reader.Read(i);
+      }
     }
   };
-  const size_t wanted = std::min<size_t>(static_cast<size_t>(std::max(threads, 1)), (jobs.size() + JobChunk - 1) / JobChunk);
+  const size_t wanted = std::min<size_t>(static_cast<size_t>(std::max(threads, 1)), (count + JobChunk - 1) / JobChunk);
   TThreads workers;
   for (size_t i = 1; i < wanted && workers.Start(work); ++i) {}
   work();
   workers.JoinAll();
 }
-
-TDuplicateFile FileOf(const TCandidate& c) { return {c.Folder, c.Offset, c.Mtime}; }
 
 int64_t Saturated(int64_t size, size_t copies) {
   const auto n = static_cast<int64_t>(copies);
@@ -273,6 +355,18 @@ int64_t Saturated(int64_t size, size_t copies) {
 std::string_view TDuplicateFile::Name() const { return NameAt(*Folder, Offset); }
 
 int64_t TDuplicateGroup::Reclaimable() const { return Files.empty() ? 0 : Saturated(Size, Files.size() - 1); }
+
+TDuplicateResult::TDuplicateResult(const TDuplicateResult& other)
+    : Groups(other.Groups), Skipped(other.Skipped), Aborted(other.Aborted), RootError(other.RootError), Files(other.Files) {
+  for (TDuplicateGroup& group : Groups) {
+    if (!group.Files.empty()) group.Files = {Files.data() + (group.Files.data() - other.Files.data()), group.Files.size()};
+  }
+}
+
+TDuplicateResult& TDuplicateResult::operator=(const TDuplicateResult& other) {
+  if (this != &other) *this = TDuplicateResult(other);
+  return *this;
+}
 
 std::string DuplicatePath(const TNode& top, const TDuplicateFile& file) {
   return PathBelow(top, *file.Folder, file.Name());
@@ -319,91 +413,99 @@ const std::string& TDuplicatePaths::FolderOf(const TNode& folder) {
 TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplicateOptions& options) {
   TDuplicateResult result;
   const TNode& root = TreeRoot(top);
-  std::vector<std::tuple<uint64_t, uint64_t, size_t>> links;
-  std::vector<TCandidate> candidates = CollectCandidates(top, std::max<int64_t>(options.MinSize, 1), links);
-  DropFurtherNames(root, candidates, links);
-
-  // Files alone with their size, once further names are gone, need no reading. Without
-  // further names every candidate shares its size, and the store's order stands.
-  std::vector<uint32_t> jobs;
-  int64_t toRead = 0;
-  auto plan = [&](uint32_t index) {
-    jobs.push_back(index);
-    toRead += candidates[index].Size <= SmallFile ? candidates[index].Size : 2 * EndBlock;
-  };
-  std::vector<uint32_t> order;
-  if (links.empty()) {
-    for (uint32_t i = 0; i < candidates.size(); ++i) plan(i);
-  } else {
-    order = SortedLive(candidates, {Pending});
-    ForEachRun(order, [&](uint32_t a, uint32_t b) { return candidates[a].Size == candidates[b].Size; },
-               [&](size_t from, size_t to) {
-                 for (size_t i = from; i < to; ++i) {
-                   if (to - from < 2) candidates[order[i]].State = Dropped;
-                   else plan(order[i]);
-                 }
-               });
+  TSearch search;
+  {
+    std::vector<std::tuple<uint64_t, uint64_t, uint32_t>> links;
+    CollectCandidates(top, std::max<int64_t>(options.MinSize, 1), search, links);
+    DropFurtherNames(root, search, links);
   }
-  links = {};
-  // In the order of the store, so that the files of a folder are read together.
-  std::sort(jobs.begin(), jobs.end());
+  const auto count = static_cast<uint32_t>(search.Candidates.size());
+
+  // Runs of one size, each in the store's order; until a candidate is read, its hash holds
+  // its size. Files alone with their size once further names are gone need no reading.
+  std::vector<uint32_t>& order = search.Order;
+  search.Hashes.resize(count);
+  order.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    if (search.StateOf(i) != Pending) continue;
+    search.Hashes[i].High = static_cast<uint64_t>(search.SizeOf(search.Candidates[i]));
+    order.push_back(i);
+  }
+  auto sizeOf = [&](uint32_t i) { return search.Hashes[i].High; };
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return std::pair(sizeOf(a), a) < std::pair(sizeOf(b), b); });
+  int64_t toRead = 0;
+  size_t kept = 0;
+  for (size_t from = 0; from < order.size();) {
+    size_t to = from + 1;
+    while (to < order.size() && sizeOf(order[to]) == sizeOf(order[from])) ++to;
+    for (size_t i = from; i < to; ++i) {
+      const uint32_t c = order[i];
+      if (to - from < 2) {
+        search.SetState(c, Dropped);
+        continue;
+      }
+      if (i == from) search.States[c] |= RunStart;
+      const auto size = static_cast<int64_t>(sizeOf(c));
+      toRead += size <= SmallFile ? size : 2 * EndBlock;
+      order[kept++] = c;
+    }
+    from = to;
+  }
+  order.resize(kept);
   TDuplicateProgress* progress = options.Progress;
   if (progress != nullptr) progress->BytesToRead.fetch_add(toRead);
+  auto stopped = [progress] { return progress != nullptr && progress->Abort.load(); };
 
   TDirInfo info;
   int err = 0;
-  const int rootHandle = jobs.empty() ? -1 : fs.OpenRoot(std::string(root.NameView()), info, err);
-  if (!jobs.empty() && rootHandle < 0) {
+  const int rootHandle = order.empty() ? -1 : fs.OpenRoot(std::string(root.NameView()), info, err);
+  if (!order.empty() && rootHandle < 0) {
     result.RootError = err;
     return result;
   }
-  ReadAll(fs, rootHandle, root, candidates, jobs, false, options.Threads, progress);
+  // The end blocks, or all of the small files, in the order of the store, so that the
+  // files of a folder are read together.
+  ReadAll(fs, rootHandle, root, search, count,
+          [&](size_t n) { return search.StateOf(static_cast<uint32_t>(n)) == Pending ? static_cast<uint32_t>(n) : UINT32_MAX; },
+          options.Threads, progress);
+  SplitRuns(search, [](uint8_t state) -> uint8_t { return state == Ends ? Middle : state == Whole ? Whole : Pending; });
 
-  // Where the end blocks agree, the whole files; largest first, so readers finish together.
-  order = SortedLive(candidates, {Partial, Full});
-  jobs.clear();
+  // Where the end blocks agree, the bytes between; largest first, so readers finish together.
   toRead = 0;
-  ForEachRun(order, [&](uint32_t a, uint32_t b) { return SameKey(candidates[a], candidates[b]); },
-             [&](size_t from, size_t to) {
-               for (size_t i = from; i < to; ++i) {
-                 TCandidate& c = candidates[order[i]];
-                 if (to - from < 2) {
-                   c.State = Dropped;
-                 } else if (c.State == Partial) {
-                   jobs.push_back(order[i]);
-                   toRead += c.Size;
-                 }
-               }
-             });
-  std::stable_sort(jobs.begin(), jobs.end(), [&](uint32_t a, uint32_t b) { return candidates[a].Size > candidates[b].Size; });
-  if (progress != nullptr) progress->BytesToRead.fetch_add(toRead);
-  ReadAll(fs, rootHandle, root, candidates, jobs, true, options.Threads, progress);
-  jobs = {};
-  if (rootHandle >= 0) fs.Close(rootHandle);
-  result.Aborted = progress != nullptr && progress->Abort.load();
-  if (result.Aborted) return result;
-
-  order = SortedLive(candidates, {Full});
-  auto sameKey = [&](uint32_t a, uint32_t b) { return SameKey(candidates[a], candidates[b]); };
-  size_t groups = 0;
-  ForEachRun(order, sameKey, [&](size_t from, size_t to) { groups += to - from >= 2; });
-  result.Groups.reserve(groups);
-  ForEachRun(order, sameKey,
-             [&](size_t from, size_t to) {
-               if (to - from < 2) return;
-               TDuplicateGroup group;
-               group.Size = candidates[order[from]].Size;
-               group.Files.reserve(to - from);
-               for (size_t i = from; i < to; ++i) group.Files.push_back(FileOf(candidates[order[i]]));
-               result.Groups.push_back(std::move(group));
-             });
-  for (const TCandidate& c : candidates) {
-    if (c.State == Changed) result.Skipped.push_back({FileOf(c), 0});
-    if (c.State == Unreadable) result.Skipped.push_back({FileOf(c), static_cast<int>(c.Hash[0])});
+  for (const uint32_t c : order) {
+    if (search.StateOf(c) == Middle) toRead += search.SizeOf(search.Candidates[c]) - 2 * EndBlock;
   }
+  if (progress != nullptr) progress->BytesToRead.fetch_add(toRead);
+  if (!stopped()) {
+    ReadAll(fs, rootHandle, root, search, order.size(),
+            [&](size_t n) {
+              const uint32_t c = order[order.size() - 1 - n];
+              return search.StateOf(c) == Middle ? c : UINT32_MAX;
+            },
+            options.Threads, progress);
+  }
+  if (rootHandle >= 0) fs.Close(rootHandle);
+  result.Aborted = stopped();
+  if (result.Aborted) return result;
+  SplitRuns(search, [](uint8_t state) -> uint8_t { return state == Whole ? Whole : Pending; });
 
-  candidates = {};
-  order = {};
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint8_t state = search.StateOf(i);
+    if (state == Changed) result.Skipped.push_back({search.FileOf(i), 0});
+    if (state == Unreadable) result.Skipped.push_back({search.FileOf(i), static_cast<int>(search.Hashes[i].High)});
+  }
+  search.Hashes = std::vector<THash>();
+  // The runs are the groups now: their files into one block.
+  size_t groups = 0;
+  ForEachRun(search, [&](size_t, size_t) { ++groups; });
+  result.Groups.reserve(groups);
+  result.Files.reserve(order.size());
+  ForEachRun(search, [&](size_t from, size_t to) {
+    TDuplicateFile* first = result.Files.data() + result.Files.size();
+    for (size_t i = from; i < to; ++i) result.Files.push_back(search.FileOf(order[i]));
+    result.Groups.push_back({search.SizeOf(search.Candidates[order[from]]), std::span(first, to - from)});
+  });
+  search = {};
 
   // Paths in byte order within groups, then groups by what they give back.
   TDuplicatePaths paths(top);

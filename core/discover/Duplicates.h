@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,7 +39,8 @@ struct TDuplicateFile {
 // Files of equal content, each a different file (hard links are one file).
 struct TDuplicateGroup {
   int64_t Size = 0;                    // of each of them
-  std::vector<TDuplicateFile> Files;   // at least two, in byte order of their paths
+  // At least two, in byte order of their paths: a part of the result's Files.
+  std::span<TDuplicateFile> Files;
   // The bytes that removing all but one would give back, saturating.
   int64_t Reclaimable() const;
 };
@@ -55,15 +57,25 @@ struct TDuplicateResult {
   std::vector<TSkippedFile> Skipped;   // in byte order of their paths
   bool Aborted = false;
   int RootError = 0;    // errno when the tree's root could not be opened: nothing was read
+  // The files of all groups, one group after another, which the groups' Files are parts of:
+  // one block for all of them. A copy's groups are parts of the copy's.
+  std::vector<TDuplicateFile> Files;
+
+  TDuplicateResult() = default;
+  TDuplicateResult(const TDuplicateResult& other);
+  TDuplicateResult& operator=(const TDuplicateResult& other);
+  TDuplicateResult(TDuplicateResult&&) noexcept = default;
+  TDuplicateResult& operator=(TDuplicateResult&&) noexcept = default;
 };
 
 // Finds the regular files below top (a folder of a scanned tree) whose content another
 // one there has, from the sizes in the store: only files whose size is shared are read,
-// first their first and last blocks, then, where those agree, all of them. Each name of a
-// file with several names counts as that file once, under its first path in byte order.
-// Files are opened below the tree's root (its name is the path scanned), following no
-// link. A file whose size or time differ from the scan's, or change while it is read, or
-// that cannot be read, is left out and listed in Skipped. Nothing is written.
+// first their first and last blocks, then, where those agree, the bytes between them, so
+// that each byte is read once. Each name of a file with several names counts as that file
+// once, under its first path in byte order. Files are opened below the tree's root (its
+// name is the path scanned), following no link. A file whose size or time differ from the
+// scan's, or change while it is read or between its reads, or that cannot be read, is left
+// out and listed in Skipped. Nothing is written.
 TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplicateOptions& options);
 
 // The path of file below top, which holds it: "sub/folder/name".

@@ -1,7 +1,10 @@
 #include "core/treemap/StoreSource.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
+#include "core/FolderShare.h"
 #include "core/TreeVisit.h"
 
 namespace varnelok {
@@ -42,17 +45,29 @@ std::optional<std::vector<uint64_t>> TStoreSource::PathBelow(const TNode& top, c
 }
 
 TCategoryTotals CategoryTotals(const TNode& top, int32_t measure, const std::function<bool()>& cancelled) {
-  TCategoryTotals totals;
-  VisitTree(top, [&](const TNode& node) {
-    if (cancelled && cancelled()) return TVisit::Stop;
-    EachFile(node, [&](const TFileEntry& entry, size_t) {
-      if (entry.Marks & (FileUncounted | FileExcluded)) return;
-      const TFileCategory category = CategoryOf(entry);
-      totals.Size[category] = AddSizes(totals.Size[category], MeasuredSize(entry, measure));
-      ++totals.Count[category];
-    });
-    return TVisit::Descend;
-  });
+  // Each thread sums the files it reads; sums of sizes that stop at the largest figure do
+  // not depend on the order they are added in.
+  constexpr int64_t EntriesPerThread = 200000;
+  std::vector<TCategoryTotals> parts(ThreadsFor(top, EntriesPerThread));
+  ShareFolders(
+      top, parts.size(),
+      [&](size_t slot, const TNode& node) {
+        TCategoryTotals& totals = parts[slot];
+        EachFile(node, [&](const TFileEntry& entry, size_t) {
+          if (entry.Marks & (FileUncounted | FileExcluded)) return;
+          const TFileCategory category = CategoryOf(entry);
+          totals.Size[category] = AddSizes(totals.Size[category], MeasuredSize(entry, measure));
+          ++totals.Count[category];
+        });
+      },
+      cancelled);
+  TCategoryTotals totals = parts[0];
+  for (size_t i = 1; i < parts.size(); ++i) {
+    for (size_t c = 0; c < std::size(totals.Size); ++c) {
+      totals.Size[c] = AddSizes(totals.Size[c], parts[i].Size[c]);
+      totals.Count[c] += parts[i].Count[c];
+    }
+  }
   return totals;
 }
 

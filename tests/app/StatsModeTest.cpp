@@ -180,10 +180,11 @@ std::vector<std::pair<TStatRow, TStatCount>> EveryRow(const TStatistics& stats) 
 }
 
 TEST(StatisticsTest, EveryRowListsTheFilesItCounts) {
-  for (bool linksOnce : {false, true}) {
+  // Both ways of counting a file with several names, and a measure that is not the size.
+  for (const auto& [linksOnce, measure] : {std::pair(false, ShowBytes), std::pair(true, ShowBytes), std::pair(false, ShowCdRom)}) {
     TStatsFixture f(linksOnce);
     const TNode& top = *f.Tree.First();
-    const TStatistics stats = ComputeStatistics(top, ShowBytes, LocalTime(2026, 6, 15));
+    const TStatistics stats = ComputeStatistics(top, measure, LocalTime(2026, 6, 15));
     const auto rows = EveryRow(stats);
     // The twelve months, each type and extension and each owner are rows, with files.
     EXPECT_GT(rows.size(), 12u + SizeBuckets + 8u);
@@ -191,7 +192,7 @@ TEST(StatisticsTest, EveryRowListsTheFilesItCounts) {
       const std::string name = std::to_string(row.Table) + " " + std::to_string(row.Category) + " " + row.Extension + " " +
                                std::to_string(row.Bucket) + " " + std::to_string(row.Year) + "-" + std::to_string(row.Month) +
                                " " + std::to_string(row.Id);
-      const std::vector<TFileRef> files = FilesOfStatRow(top, row, ShowBytes, 1000);
+      const std::vector<TFileRef> files = FilesOfStatRow(top, row, measure, 1000);
       int64_t bytes = 0;
       for (const TFileRef& ref : files) bytes += ref.Measured;
       EXPECT_EQ(static_cast<int64_t>(files.size()), count.Files) << name;

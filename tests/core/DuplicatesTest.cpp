@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -183,6 +184,89 @@ TEST(DuplicatesTest, OrderAndWhatIsLeftOut) {
   const TDuplicateResult below = FindDuplicates(fixture.Fs, scan.Child("h"), {1, 2, nullptr});
   EXPECT_EQ(PathsOf(scan.Child("h"), below.Groups), (TGroups{{"copy", "l1"}}));
   EXPECT_TRUE(below.Skipped.empty());
+}
+
+// Counts the bytes read of each file, by name, and rewrites one file within the second of
+// its time between its first and its second opening: its first byte changes, its time in
+// nanoseconds moves on by one.
+class TCountingFileSystem : public TMemoryFileSystem {
+ public:
+  TMemDir::TEntry* Rewritten = nullptr;
+  std::map<std::string, int64_t> BytesOf;
+
+  int OpenFile(int ancestor, std::string_view path, TReadPattern pattern, TFileState& state, int& err) override {
+    const std::string name(path.substr(path.rfind('/') + 1));
+    {
+      std::lock_guard<std::mutex> guard(Counting);
+      if (Rewritten != nullptr && name == Rewritten->Name && ++RewrittenOpens == 2) {
+        Rewritten->Data[0] = static_cast<char>(Rewritten->Data[0] ^ 1);
+        ++Rewritten->Writes;
+      }
+    }
+    const int handle = TMemoryFileSystem::OpenFile(ancestor, path, pattern, state, err);
+    std::lock_guard<std::mutex> guard(Counting);
+    if (handle >= 0) Names[handle] = name;
+    return handle;
+  }
+  int64_t ReadFile(int file, int64_t offset, void* buffer, size_t bytes, int& err) override {
+    const int64_t got = TMemoryFileSystem::ReadFile(file, offset, buffer, bytes, err);
+    std::lock_guard<std::mutex> guard(Counting);
+    if (got > 0) BytesOf[Names.at(file)] += got;
+    return got;
+  }
+
+ private:
+  std::mutex Counting;
+  std::map<int, std::string> Names;
+  int RewrittenOpens = 0;
+};
+
+TEST(DuplicatesTest, EachByteIsReadOnceAndAChangeBetweenReadsIsCaught) {
+  TCountingFileSystem fs;
+  const std::string big = Pattern(200000, 2), other = Pattern(150000, 3);
+  TMemDir* d = fs.AddDir(&fs.Root, "d");
+  for (const char* name : {"one", "two"}) fs.AddData(d, name, big);
+  fs.AddData(d, "tail", Flipped(big, big.size() - 1));
+  for (const char* name : {"s1", "s2"}) fs.AddData(d, name, Pattern(1000, 4));
+  TMemDir* w = fs.AddDir(&fs.Root, "w");
+  fs.AddData(w, "twin", other);
+  fs.Rewritten = &fs.AddData(w, "rewritten", other);
+  TScanned scan(fs);
+  TDuplicateProgress progress;
+  const TDuplicateResult result = FindDuplicates(fs, scan.Root(), {1, 3, &progress});
+
+  EXPECT_EQ(PathsOf(scan.Root(), result.Groups), (TGroups{{"d/one", "d/two"}, {"d/s1", "d/s2"}}));
+  ASSERT_EQ(result.Skipped.size(), 1u);
+  EXPECT_EQ(DuplicatePath(scan.Root(), result.Skipped[0].File), "w/rewritten");
+  EXPECT_EQ(result.Skipped[0].Error, 0);
+  // Files that agree to their ends are read once in all; of the others only the ends.
+  const std::map<std::string, int64_t> read = {{"one", 200000}, {"two", 200000}, {"tail", 8192}, {"s1", 1000},
+                                               {"s2", 1000},    {"twin", 150000}, {"rewritten", 8192}};
+  EXPECT_EQ(fs.BytesOf, read);
+  EXPECT_EQ(progress.BytesRead.load(), progress.BytesToRead.load() - (150000 - 8192));
+}
+
+TEST(DuplicatesTest, ACopyOfAResultHoldsFilesOfItsOwn) {
+  TFixture fixture;
+  TScanned scan(fixture.Fs);
+  TDuplicateResult result = FindDuplicates(fixture.Fs, scan.Root(), {1, 2, nullptr});
+  const TGroups found = PathsOf(scan.Root(), result.Groups);
+  ASSERT_EQ(found.size(), 5u);
+  TDuplicateResult assigned;
+  assigned = result;
+  const TDuplicateResult constructed(result);
+  const TDuplicateResult* const copies[] = {&assigned, &constructed};
+  for (const TDuplicateResult* copy : copies) {
+    for (const TDuplicateGroup& group : copy->Groups) {
+      EXPECT_GE(group.Files.data(), copy->Files.data());
+      EXPECT_LE(group.Files.data() + group.Files.size(), copy->Files.data() + copy->Files.size());
+    }
+    EXPECT_EQ(PathsOf(scan.Root(), copy->Groups), found);
+  }
+  // Files taken out of the original's groups stay in the copy's.
+  RemoveFromGroups(result.Groups, {result.Groups[3].Files[0]}, [] {});
+  EXPECT_EQ(result.Groups[3].Files.size(), 2u);
+  EXPECT_EQ(PathsOf(scan.Root(), assigned.Groups), found);
 }
 
 TEST(DuplicatesTest, StoppedSearchGivesNoGroupsAndCopiesCountBelowFolders) {

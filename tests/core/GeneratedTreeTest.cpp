@@ -2,11 +2,16 @@
 // by folder against what the generator itself says the tree holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/GeneratedTree.h"
+#include "core/LargestFiles.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
+#include "core/TreeVisit.h"
 
 namespace varnelok {
 namespace {
@@ -82,6 +87,33 @@ TEST_P(GeneratedTreeTest, WalkHoldsWhatTheGeneratorMade) {
   EXPECT_EQ(tree.First()->Entries, static_cast<int64_t>(Entries));
   // A tree that small still has folders of every kind: wide ones, deep ones, empty ones.
   EXPECT_GT(expected.Folders, 1000u);
+}
+
+// Large enough that several threads share the files out.
+TEST(GeneratedTreeTest, LargestBelowIsTheBestOfAllFiles) {
+  TGeneratedFileSystem fs(500000);
+  TFolderTree tree;
+  TTextOutput out;
+  TProgramState state;
+  TScanEnv env{tree, fs, out, state};
+  ScanDirectory(env, "/generated");
+  const TNode& root = *tree.First();
+  // Every file, largest first and then by path, by brute force.
+  std::vector<std::pair<int64_t, std::string>> all;
+  VisitTree(root, [&](const TNode& folder) {
+    const std::string path = RelativeFolderPath(root, folder);
+    EachFile(folder, [&](const TFileEntry& entry, size_t) {
+      all.emplace_back(entry.Size, (path.empty() ? "" : path + "/") + std::string(entry.Name));
+    });
+  });
+  std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+  for (const size_t count : {size_t{1}, size_t{1000}}) {
+    const std::vector<TFileRef> largest = LargestBelow(root, count, ShowBytes);
+    ASSERT_EQ(largest.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+      ASSERT_EQ(std::make_pair(largest[i].Measured, RelativePath(root, largest[i])), all[i]) << "row " << i << " of " << count;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, GeneratedTreeTest,

@@ -260,6 +260,27 @@ TEST(FilesPaneTest, DiscoverListsShowTheirOwnColumns) {
   EXPECT_EQ(ListColumns(pane), QStringList{});
 }
 
+TEST(FilesPaneTest, BrokenLinksAreNotLookedForOffThisDisk) {
+  // A saved scan that names its folder by a relative path: where its links point is not
+  // known here, so the list is refused with the reason rather than read from this disk.
+  TTempTree files;
+  std::ofstream(files.At("relative.json"))
+      << R"([1,2,{"timestamp":1},[{"name":"relative/dir"},{"name":"f","asize":5000},[{"name":"sub"}]]])";
+  testing::TBoxCatcher boxes;
+  TFormFixture f;
+  f.Start("");
+  f.ScanFiles->Answer = files.At("relative.json");
+  f.Trigger("OpenScanItem");
+  ASSERT_TRUE(testing::WaitFor([&] { return f.Form->ShowsSavedScan() && !f.Form->IsScanning(); }));
+  f.Form->SelectFolder(TFolderModel::NodeOf(f.Root()));
+  f.Trigger("DiscoverBrokenLinks");
+  ASSERT_TRUE(testing::WaitFor([&] { return !boxes.Texts.isEmpty(); }, 3000));
+  EXPECT_TRUE(boxes.Texts[0].contains("relative path")) << boxes.Texts[0].toStdString();
+  // The other lists read only the store.
+  f.Trigger("DiscoverMostEntries");
+  EXPECT_EQ(Column(*f.Form->FilesPane()->Model(), TFilesModel::ColumnName), (QStringList{"relative/dir", "sub"}));
+}
+
 TEST(FilesPaneTest, PropertiesOfTheFolderAndTheFile) {
   TFilesFixture f;
   chmod(f.Tree.At("a").c_str(), 0750);

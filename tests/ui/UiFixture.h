@@ -94,6 +94,7 @@ struct TFormFixture {
   std::unique_ptr<QAbstractItemModelTester> Tester;
   std::unique_ptr<TFileSystem> Fs;   // set before Start for a file system of the test's own
   std::function<std::vector<TMount>()> Mounts;   // set before Start: the file systems offered
+  int Threads = 0;                   // set before Start: the walk's threads, 0 for the default
 
   void Start(const std::string& commandLine, const std::string& settingsText = {}) {
     const std::string path = Config.At("varnelok.ini");
@@ -118,6 +119,7 @@ struct TFormFixture {
     services.Settings = std::make_unique<TSettingsStore>(path);
     if (Fs) services.Fs = std::move(Fs);
     if (Mounts) services.Mounts = Mounts;
+    services.Threads = Threads;
     Form = std::make_unique<TMainForm>(commandLine, std::move(services));
     // Watches every change the model reports, from the first scan on.
     Tester = std::make_unique<QAbstractItemModelTester>(Form->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);

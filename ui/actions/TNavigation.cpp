@@ -221,7 +221,10 @@ void TNavigation::TreeClearing() {
   Later.start(0);
 }
 
-void TNavigation::TreeChanged() { Later.start(0); }
+void TNavigation::TreeChanged() {
+  UpdateBar();   // also between the steps of work that changes the tree as it goes
+  Later.start(0);
+}
 
 void TNavigation::Refresh() {
   // Work that runs holds the menus; what it leaves is known once it has ended.

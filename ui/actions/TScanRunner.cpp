@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <exception>
 
+#include "core/FinishedFolders.h"
 #include "platform/System.h"
 #include "ui/actions/TAsideWork.h"
 
@@ -54,6 +57,43 @@ void WaitPainting(const std::function<bool()>& done, const std::function<void()>
   timer.start(25);
   if (!done()) loop.exec();
 }
+
+// A long scan's tree as it grows: from 2 s after the scan began, at most every 500 ms, the
+// subfolders of the scanned folder whose walks have ended, largest first. Folders still
+// being walked are not shown. A scan that ends sooner shows nothing before its end.
+class TGrowingTree {
+ public:
+  using TClock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds FirstAfter{2000}, Every{500};
+
+  TGrowingTree(TFinishedFolders& finished, TScanOutput& out) : Finished(finished), Out(out) {}
+
+  void Step() {
+    const TClock::time_point now = TClock::now();
+    if (now - Start < FirstAfter || (Shown && now - LastShown < Every)) return;
+    const size_t before = Folders.size();
+    Finished.Take(Folders);
+    const TNode* top = Finished.TopFolder();
+    if (top == nullptr || Folders.size() == before) return;
+    const auto larger = [](const TNode* a, const TNode* b) {
+      return a->Size != b->Size ? a->Size > b->Size : a->NameView() < b->NameView();
+    };
+    const auto fresh = Folders.begin() + static_cast<std::ptrdiff_t>(before);
+    std::sort(fresh, Folders.end(), larger);
+    std::inplace_merge(Folders.begin(), fresh, Folders.end(), larger);
+    Out.ShowFinished(*top, Folders);
+    Shown = true;
+    LastShown = now;
+  }
+
+ private:
+  TFinishedFolders& Finished;
+  TScanOutput& Out;
+  TClock::time_point Start = TClock::now();
+  TClock::time_point LastShown;
+  bool Shown = false;
+  std::vector<TNode*> Folders;   // shown, largest first
+};
 
 }  // namespace
 
@@ -109,18 +149,24 @@ void TScanRunner::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&,
   Stoppable = MenusOpen = stoppable;
   const std::unique_ptr<TScanOutput> output = Host.Output();
   TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
+  // A stoppable walk is one of the whole tree, which it shows as it grows when it runs long.
+  TFinishedFolders finished;
+  TGrowingTree growing(finished, *output);
   TScanOptions options;
+  options.Filter = Filter();
+  // Files with several names are counted once only after the walk, which changes totals.
+  if (stoppable && !options.Filter.HardLinksOnce) options.Finished = &finished;
   options.Threads = Host.Threads;
   options.Cpus = AvailableCpus();
   options.ThreadTimes = ThreadRunTimes;
   options.TimeoutMs = Host.TimeoutMs;
   options.Progress = &progress;
-  options.Filter = Filter();
-  options.Wait = [this, &progress, shownBase](const std::function<bool()>& done) {
+  options.Wait = [this, &progress, shownBase, &growing, stoppable](const std::function<bool()>& done) {
     int64_t shown = -1;
     WaitPainting(done, [&] {
       const int64_t count = shownBase + progress.ObjectCount.load();
       if (count != shown) ShowCount(shown = count);
+      if (stoppable) growing.Step();
     });
   };
   struct TEnd {

@@ -58,7 +58,8 @@ class TScanRunner : public QObject {
 
   // Runs walk on this thread with the count shown from shownBase on. A stoppable walk
   // stops on Esc or an item of the menu bar that calls Stop: the menu bar and its menus
-  // take input meanwhile, so the caller disables what else they hold.
+  // take input meanwhile, so the caller disables what else they hold. A stoppable walk is
+  // one of a whole tree: when it runs long, the tree shows its folders as they finish.
   void RunWalk(int64_t shownBase, const std::function<void(TScanEnv&, TScanOptions&)>& walk,
                bool stoppable = false);
   // Runs work on another thread, with status panel 0 showing status and panel 1 the

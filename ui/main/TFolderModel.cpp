@@ -66,18 +66,25 @@ QModelIndex TFolderModel::IndexOf(const TNode* node) const {
 
 QModelIndex TFolderModel::index(int row, int column, const QModelIndex& parent) const {
   if (!hasIndex(row, column, parent)) return {};
+  if (IsScanning) return createIndex(row, column, parent.isValid() ? Growing[static_cast<size_t>(row)] : nullptr);
   if (!parent.isValid()) return createIndex(row, column, Tree.First());
   return createIndex(row, column, NodeOf(parent)->Children[row]);
 }
 
 QModelIndex TFolderModel::parent(const QModelIndex& child) const {
   if (!child.isValid()) return {};
+  if (IsScanning) return NodeOf(child) == nullptr ? QModelIndex() : createIndex(0, 0, nullptr);
   const TNode* up = NodeOf(child)->Parent;
   return up == nullptr ? QModelIndex() : createIndex(static_cast<int>(up->Row), 0, const_cast<TNode*>(up));
 }
 
 int TFolderModel::rowCount(const QModelIndex& parent) const {
-  if (IsScanning || parent.column() > 0) return 0;
+  if (parent.column() > 0) return 0;
+  if (IsScanning) {
+    if (GrowingTop == nullptr) return 0;
+    if (!parent.isValid()) return 1;
+    return NodeOf(parent) == nullptr ? static_cast<int>(Growing.size()) : 0;
+  }
   if (!parent.isValid()) return Tree.Empty() ? 0 : 1;
   return static_cast<int>(NodeOf(parent)->ChildCount);
 }
@@ -145,6 +152,7 @@ QVariant TFolderModel::DetailData(const TNode& node, int column, int role) const
 
 QVariant TFolderModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
+  if (IsScanning) return GrowingData(index, role);
   const TNode& node = *NodeOf(index);
   if (index.column() != ColumnLabel) return DetailData(node, index.column(), role);
   if (role == Qt::DisplayRole) {
@@ -157,6 +165,29 @@ QVariant TFolderModel::data(const QModelIndex& index, int role) const {
   return {};
 }
 
+QVariant TFolderModel::GrowingData(const QModelIndex& index, int role) const {
+  const TNode* node = NodeOf(index);
+  if (index.column() == ColumnLabel) {
+    const TNode& shown = node != nullptr ? *node : *GrowingTop;
+    if (role == Qt::DisplayRole) {
+      const std::string label = node != nullptr ? TFolderTree::Label(*node) : std::string(GrowingTop->NameView());
+      return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    }
+    if (role == NameRole) return QString::fromUtf8(shown.Name, static_cast<qsizetype>(shown.NameLen));
+    if (role == Qt::DecorationRole) return node != nullptr ? IconOf(*node) : FolderIcon;
+    if (role == Qt::ToolTipRole && node != nullptr && node->Error != 0) return ToolTipOf(*node);
+    return {};
+  }
+  if (node == nullptr) return {};
+  // The folder's own figures only: what is worked out for a whole tree is not there yet.
+  if (role == Qt::TextAlignmentRole) return DetailData(*node, index.column(), role);
+  if (index.column() == ColumnEntries || index.column() == ColumnChanged) return DetailData(*node, index.column(), role);
+  if (index.column() != ColumnShare) return {};
+  const double share = GrowingTotal > 0 ? static_cast<double>(node->Size) / static_cast<double>(GrowingTotal) : 0.0;
+  if (role == ShareRole) return share;
+  return role == Qt::DisplayRole ? QString::number(share * 100.0, 'f', 1) + "%" : QVariant();
+}
+
 QModelIndexList TFolderModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
                                     Qt::MatchFlags flags) const {
   if (role != Qt::DisplayRole) return QAbstractItemModel::match(start, role, value, hits, flags);
@@ -164,18 +195,33 @@ QModelIndexList TFolderModel::match(const QModelIndex& start, int role, const QV
 }
 
 Qt::ItemFlags TFolderModel::flags(const QModelIndex& index) const {
-  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return IsScanning ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
 void TFolderModel::ScanStarting() {
   beginResetModel();
   IsScanning = true;
+  GrowingTop = nullptr;
+  Growing.clear();
   endResetModel();
 }
 
 void TFolderModel::ScanEnded() {
   beginResetModel();
   IsScanning = false;
+  GrowingTop = nullptr;
+  Growing.clear();
+  endResetModel();
+}
+
+void TFolderModel::ShowGrowing(const TNode& top, std::vector<TNode*> folders) {
+  if (!IsScanning) return;
+  beginResetModel();
+  GrowingTop = &top;
+  Growing = std::move(folders);
+  GrowingTotal = 0;
+  for (const TNode* folder : Growing) GrowingTotal = AddSizes(GrowingTotal, folder->Size);
   endResetModel();
 }
 

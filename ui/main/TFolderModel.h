@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/FolderColumns.h"
 #include "core/FolderTree.h"
@@ -61,6 +62,11 @@ class TFolderModel : public QAbstractItemModel {
   void ScanStarting();
   void ScanEnded();
   bool Scanning() const { return IsScanning; }
+  // While a scan writes the tree: shows top's name, and below it folders, subfolders of
+  // top whose walks have ended, in the order given, as rows of one level. Of top, which
+  // the walk still writes, only the name is read: its row has no node (NodeOf gives null)
+  // and no details, and a folder's share is of the folders shown. Until ScanEnded.
+  void ShowGrowing(const TNode& top, std::vector<TNode*> folders);
 
   // Sorts node's children and tells the view, keeping its selection and expansion. While a
   // column order is set, every sort here is in that order instead of sortType's.
@@ -121,6 +127,11 @@ class TFolderModel : public QAbstractItemModel {
   void Order(TNode& node, int32_t sortType, const TCollator& collator);
   void OrderByColumn(TNode& node);
   QVariant DetailData(const TNode& node, int column, int role) const;
+  const TNode* GrowingTop = nullptr;   // a scan's tree shown as it grows: see ShowGrowing
+  std::vector<TNode*> Growing;
+  int64_t GrowingTotal = 0;
+
+  QVariant GrowingData(const QModelIndex& index, int role) const;
   const QIcon& IconOf(const TNode& node) const;
   QString ToolTipOf(const TNode& node) const;
 };

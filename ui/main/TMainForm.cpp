@@ -7,7 +7,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
-#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "ui/About/TAboutBox.h"
 #include "ui/BytesText.h"
 #include "ui/ErrorBox.h"
-#include "ui/PressedKeys.h"
 #include "ui/Resources.h"
 #include "ui/actions/TCleanups.h"
 #include "ui/actions/TDiskCommands.h"
@@ -42,9 +40,7 @@
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
 #include "ui/main/TreePlace.h"
-#include "ui/main/WindowLayout.h"
 #include "ui/panes/TFilesPane.h"
-#include "ui/panes/TTreemapPane.h"
 #include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
@@ -76,7 +72,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   places.Tree = &Folders;
   places.Model = FolderModel;
   places.Mounts = Services.Mounts;
-  places.Busy = [this] { return ScanRunner != nullptr && IsScanning(); };
+  places.Busy = [this] { return Parts.Runner != nullptr && IsScanning(); };
   places.Scan = [this](const std::string& path) {
     RunCommand([&] {
       if (IsScanning() || path.empty()) return;
@@ -84,9 +80,9 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
       ScanDirectory();
     });
   };
-  Places = new TStartPlaces(std::move(places), this);
-  connect(this, &TMainForm::TreeClearing, Places, &TStartPlaces::HideStartScreen);
-  connect(this, &TMainForm::TreeChanged, Places, &TStartPlaces::ShowStartScreen);
+  Parts.StartPlaces = new TStartPlaces(std::move(places), this);
+  connect(this, &TMainForm::TreeClearing, Parts.StartPlaces, &TStartPlaces::HideStartScreen);
+  connect(this, &TMainForm::TreeChanged, Parts.StartPlaces, &TStartPlaces::ShowStartScreen);
   ExpandJob = new TExpandAll(*TreeView, *FolderModel, this);
   connect(this, &TMainForm::TreeClearing, ExpandJob, &TExpandAll::Cancel);
   Columns = new TTreeColumns(*TreeView, *FolderModel, Folders, [this] { return ProgramState.SortType; }, Collator, this);
@@ -105,25 +101,25 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   setStatusBar(bar);
 
   BuildActions();
-  FindWork = AddFindAction(*this);
+  Parts.Find = AddFindAction(*this);
   Popup = BuildMenus(*this);
   TFolderMenuHost menu;
   menu.View = TreeView;
   menu.Popup = Popup;
-  menu.Files = FileWork;
-  menu.Remote = Remote;
+  menu.Files = Parts.FileActions;
+  menu.Remote = Parts.RemoteFolders;
   menu.Action = [this](const char* name) { return Action(name); };
   menu.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
   menu.ExpandingAll = [this] { return ExpandJob->Running(); };
-  Menu = new TFolderMenu(std::move(menu), this);
-  Places->AddRecentMenu();
-  Nav = new TNavigation(ActionHost(), *ExpandJob, this);
-  connect(this, &TMainForm::TreeClearing, Nav, &TNavigation::TreeClearing);
-  connect(this, &TMainForm::TreeChanged, Nav, &TNavigation::TreeChanged);
+  Parts.FolderMenu = new TFolderMenu(std::move(menu), this);
+  Parts.StartPlaces->AddRecentMenu();
+  Parts.Navigation = new TNavigation(ActionHost(), *ExpandJob, this);
+  connect(this, &TMainForm::TreeClearing, Parts.Navigation, &TNavigation::TreeClearing);
+  connect(this, &TMainForm::TreeChanged, Parts.Navigation, &TNavigation::TreeChanged);
   AddCleanupMenus();
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
-          [this] { Action("RecordHistoryItem")->setChecked(HistoryWork->Recorded()); });
+          [this] { Action("RecordHistoryItem")->setChecked(Parts.History->Recorded()); });
   // Stop Scan is in the File menu only while a scan runs (TScanMenus).
   if (QAction* stop = Action("StopScanItem")) {
     if (auto* file = qobject_cast<QMenu*>(stop->parent())) file->removeAction(stop);
@@ -146,7 +142,7 @@ TActionHost TMainForm::ActionHost() {
   host.State = &ProgramState;
   host.Fs = Services.Fs.get();
   host.Collator = &Collator;
-  host.Runner = ScanRunner;
+  host.Runner = Parts.Runner;
   host.Output = [this]() -> std::unique_ptr<TScanOutput> {
     return std::make_unique<TWindowOutput>(*this, Panels, *FolderModel, *TreeView, [this] { emit TreeClearing(); });
   };
@@ -166,41 +162,47 @@ void TMainForm::BuildActions() {
   runner.Output = ActionHost().Output;
   runner.Threads = Services.Threads;
   runner.TimeoutMs = Services.TimeoutMs;
-  ScanRunner = new TScanRunner(std::move(runner), this);
-  connect(ScanRunner, &TScanRunner::Starting, this, [this] {
+  Parts.Runner = new TScanRunner(std::move(runner), this);
+  connect(Parts.Runner, &TScanRunner::Starting, this, [this] {
     ExpandJob->Cancel();   // its steps would reorder folders the walk may read
-    Menu->SetAutoPopup(false);
+    Parts.FolderMenu->SetAutoPopup(false);
   });
-  connect(ScanRunner, &TScanRunner::WalkEnded, this, [this] {
+  connect(Parts.Runner, &TScanRunner::WalkEnded, this, [this] {
     if (FolderModel->Scanning()) FolderModel->ScanEnded();
     emit TreeChanged();
   });
-  connect(ScanRunner, &TScanRunner::CloseWanted, this, &QWidget::close);
+  connect(Parts.Runner, &TScanRunner::CloseWanted, this, &QWidget::close);
 
-  Scans = new TSavedScans(ActionHost(), *Services.ScanFiles, [this] { return DirectoryPath; }, this);
-  Scans->SetRescan([this] {
+  Parts.SavedScans = new TSavedScans(ActionHost(), *Services.ScanFiles, [this] { return DirectoryPath; }, this);
+  Parts.SavedScans->SetRescan([this] {
     ScanDirectory();
-    return !ScanRunner->Closing() && !Folders.Empty() && !FolderModel->Scanning();
+    return !Parts.Runner->Closing() && !Folders.Empty() && !FolderModel->Scanning();
   });
-  connect(Scans, &TSavedScans::Opened, this, [this](const std::string& directory) {
+  connect(Parts.SavedScans, &TSavedScans::Opened, this, [this](const std::string& directory) {
     DirectoryPath = directory;
-    Menu->Forget(Menu->Selected());
+    Parts.FolderMenu->Forget(Parts.FolderMenu->Selected());
     Disk->Show();
   });
-  connect(Scans, &TSavedScans::GrowthShown, this, [this] { Action("ViewFiles")->setChecked(true); PaneSet->ViewFiles(true); });
-  FileWork = new TFileActions(ActionHost(), *Scans, this);
-  connect(FileWork, &TFileActions::FolderRemoving, this, [this](const TNode* node) { Menu->Forget(node); });
-  Finder = new TDuplicateFinder(ActionHost(), *FileWork, Services.Threads, this);
-  connect(Finder, &TDuplicateFinder::Found, PaneSet, &TWindowPanes::ShowDuplicates);
-  connect(Finder, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
-  HistoryWork = new THistoryActions(ActionHost(), *Scans, *Services.Timer, [this] { return DirectoryPath; },
+  connect(Parts.SavedScans, &TSavedScans::GrowthShown, this, [this] {
+    Action("ViewFiles")->setChecked(true);
+    Parts.Panes->ViewFiles(true);
+  });
+  Parts.FileActions = new TFileActions(ActionHost(), *Parts.SavedScans, this);
+  connect(Parts.FileActions, &TFileActions::FolderRemoving, this,
+          [this](const TNode* node) { Parts.FolderMenu->Forget(node); });
+  Parts.Duplicates = new TDuplicateFinder(ActionHost(), *Parts.FileActions, Services.Threads, this);
+  connect(Parts.Duplicates, &TDuplicateFinder::Found, Parts.Panes, &TWindowPanes::ShowDuplicates);
+  connect(Parts.Duplicates, &TDuplicateFinder::Starting, ExpandJob, &TExpandAll::Cancel);
+  Parts.History = new THistoryActions(ActionHost(), *Parts.SavedScans, *Services.Timer, [this] { return DirectoryPath; },
                                     [this] { return Folders.Empty() ? nullptr : CurrentFolder(); }, this);
-  Cleaning = new TCleanups(ActionHost(), *FileWork, this);
-  Cleaning->DiskRefusal = [this] { return Disk->Refusal(); };
-  Remote = new TRemoteFolders(ActionHost(), *Scans, this);
-  Disk = std::make_unique<TDiskCommands>(*Scans, *Remote, [this](const char* name) { return Action(name); });
-  connect(Scans, &TSavedScans::Opened, Remote, &TRemoteFolders::Leave);
-  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Scans, FileWork, Finder, HistoryWork, Cleaning, Remote}) {
+  Parts.Cleanups = new TCleanups(ActionHost(), *Parts.FileActions, this);
+  Parts.Cleanups->DiskRefusal = [this] { return Disk->Refusal(); };
+  Parts.RemoteFolders = new TRemoteFolders(ActionHost(), *Parts.SavedScans, this);
+  Disk = std::make_unique<TDiskCommands>(*Parts.SavedScans, *Parts.RemoteFolders,
+                                         [this](const char* name) { return Action(name); });
+  connect(Parts.SavedScans, &TSavedScans::Opened, Parts.RemoteFolders, &TRemoteFolders::Leave);
+  for (TWindowAction* action : std::initializer_list<TWindowAction*>{Parts.SavedScans, Parts.FileActions, Parts.Duplicates,
+                                                                     Parts.History, Parts.Cleanups, Parts.RemoteFolders}) {
     connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
@@ -211,13 +213,13 @@ void TMainForm::AddCleanupMenus() {
   const auto folders = [this](TNode* node) {
     std::vector<TCleanupItem> items;
     if (node == nullptr) return items;
-    for (TNode* folder : FileWork->SelectionWith(node)) items.push_back({DesktopPath(NodePath(*folder)), true});
+    for (TNode* folder : Parts.FileActions->SelectionWith(node)) items.push_back({DesktopPath(NodePath(*folder)), true});
     return items;
   };
-  Cleaning->AddMenu(*menuBar(), "GoMenu", [this, folders] { return folders(CurrentFolder()); });
-  Cleaning->AddTo(*Popup, [this, folders] { return folders(Menu->Selected()); });
+  Parts.Cleanups->AddMenu(*menuBar(), "GoMenu", [this, folders] { return folders(CurrentFolder()); });
+  Parts.Cleanups->AddTo(*Popup, [this, folders] { return folders(Parts.FolderMenu->Selected()); });
   TFilesPane* pane = FilesPane();
-  Cleaning->AddTo(*pane->ContextMenu(), [this, pane] {
+  Parts.Cleanups->AddTo(*pane->ContextMenu(), [this, pane] {
     std::vector<TCleanupItem> items;
     if (pane->CurrentRow() < 0 || pane->Model()->ChangesShown()) return items;
     for (int row : pane->RowsWith(pane->CurrentRow())) items.push_back({DesktopPath(pane->Model()->FullPath(row)), pane->Model()->IsFolderRow(row)});
@@ -241,32 +243,32 @@ void TMainForm::BuildPanes() {
   host.Files.Launcher = PaneLauncher.get();
   host.Files.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
   host.Files.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
-  host.Files.TrashFile = [this](const TFileRef& ref) { FileWork->TrashFile(ref); };
-  host.Files.TrashFiles = [this](const std::vector<TFileRef>& refs) { FileWork->TrashFiles(refs); };
-  host.Files.TrashFolders = [this](const std::vector<TNode*>& nodes) { FileWork->TrashFolders(nodes); };
+  host.Files.TrashFile = [this](const TFileRef& ref) { Parts.FileActions->TrashFile(ref); };
+  host.Files.TrashFiles = [this](const std::vector<TFileRef>& refs) { Parts.FileActions->TrashFiles(refs); };
+  host.Files.TrashFolders = [this](const std::vector<TNode*>& nodes) { Parts.FileActions->TrashFolders(nodes); };
   host.Files.DiskRefusal = [this] { return Disk->Refusal(); };
   host.CurrentFolder = [this] { return CurrentFolder(); };
   host.SelectFolder = [this](TNode* node) { SelectFolder(node); };
-  host.Compared = [this] { return Scans->Compared(); };
+  host.Compared = [this] { return Parts.SavedScans->Compared(); };
   host.Busy = [this] { return IsScanning(); };
   host.Action = [this](const char* name) { return Action(name); };
   host.Fs = Services.Fs.get();
   host.Duplicates.RunCommand = host.Files.RunCommand;
   host.Duplicates.TrashCopies = [this](const std::vector<TCopyToRemove>& copies,
                                        const std::shared_ptr<const TDuplicateResult>& shown,
-                                       const TNode* top) { Finder->TrashCopies(copies, shown, top); };
+                                       const TNode* top) { Parts.Duplicates->TrashCopies(copies, shown, top); };
   host.Duplicates.ErrorText = [this](int err) { return Services.Fs->ErrorText(err); };
-  PaneSet = new TWindowPanes(std::move(host), this);
-  connect(this, &TMainForm::TreeClearing, PaneSet, &TWindowPanes::TreeClearing);
+  Parts.Panes = new TWindowPanes(std::move(host), this);
+  connect(this, &TMainForm::TreeClearing, Parts.Panes, &TWindowPanes::TreeClearing);
   connect(this, &TMainForm::TreeClearing, this, [this] {
     if (!IsScanning()) return;   // a refresh or a trash keeps the node it acts on
-    Menu->Forget(Menu->Selected());
+    Parts.FolderMenu->Forget(Parts.FolderMenu->Selected());
   });
-  connect(this, &TMainForm::TreeChanged, PaneSet, &TWindowPanes::TreeChanged);
-  connect(this, &TMainForm::CurrentFolderChanged, PaneSet, &TWindowPanes::FolderChanged);
+  connect(this, &TMainForm::TreeChanged, Parts.Panes, &TWindowPanes::TreeChanged);
+  connect(this, &TMainForm::CurrentFolderChanged, Parts.Panes, &TWindowPanes::FolderChanged);
 }
 
-TFilesPane* TMainForm::FilesPane() const { return PaneSet->Files(); }
+TFilesPane* TMainForm::FilesPane() const { return Parts.Panes->Files(); }
 
 TNode* TMainForm::CurrentFolder() const {
   if (TNode* node = TFolderModel::NodeOf(TreeView->currentIndex())) return node;
@@ -286,11 +288,11 @@ std::string TMainForm::DesktopPath(const std::string& path) const {
   return AbsolutePath(path, StartFolder);
 }
 
-bool TMainForm::IsScanning() const { return ScanRunner->Running(); }
+bool TMainForm::IsScanning() const { return Parts.Runner->Running(); }
 
-bool TMainForm::ShowsSavedScan() const { return Scans->ShowsSavedScan(); }
+bool TMainForm::ShowsSavedScan() const { return Parts.SavedScans->ShowsSavedScan(); }
 
-bool TMainForm::ShowsGrowth() const { return Scans->ShowsGrowth(); }
+bool TMainForm::ShowsGrowth() const { return Parts.SavedScans->ShowsGrowth(); }
 
 void TMainForm::RunCommand(const std::function<void()>& command) {
   try {
@@ -313,13 +315,12 @@ void TMainForm::FormCreate() {
   if (ProgramState.ShowType < ShowBytes || ProgramState.ShowType > ShowCdRom) ProgramState.ShowType = ShowBytes;
   Action(("Sort" + std::to_string(ProgramState.SortType)).c_str())->setChecked(true);
   Action(("Show" + std::to_string(ProgramState.ShowType)).c_str())->setChecked(true);
-  LayoutStored = RegFile->HasSection("Window");
-  PaneSet->ApplyLayout(ReadWindowLayout(*RegFile));
-  Places->Load(*RegFile);
+  Layout.Load(*RegFile, *Parts.Panes);
+  Parts.StartPlaces->Load(*RegFile);
   ScanStored = RegFile->HasSection("Scan");
-  ScanRunner->SetSettings(ReadScanSettings(*RegFile));
-  Cleaning->Load(*RegFile);
-  Nav->Load(*RegFile);
+  Parts.Runner->SetSettings(ReadScanSettings(*RegFile));
+  Parts.Cleanups->Load(*RegFile);
+  Parts.Navigation->Load(*RegFile);
 }
 
 void TMainForm::FormClose() {
@@ -328,16 +329,11 @@ void TMainForm::FormClose() {
   if (!RegFile) return;
   RegFile->WriteInteger("Varnelok", "SortType", ProgramState.SortType);
   RegFile->WriteInteger("Varnelok", "ShowType", ProgramState.ShowType);
-  // The layout is kept once it differs from the first one, so a window that was never
-  // changed leaves the settings file as it was.
-  TWindowLayout first;
-  first.Geometry = FirstGeometry;
-  const TWindowLayout now = PaneSet->Layout();
-  if (LayoutStored || !(now == first)) WriteWindowLayout(*RegFile, now);
-  Nav->Store(*RegFile);
-  if (ScanStored) WriteScanSettings(*RegFile, ScanRunner->Settings());
-  Places->Store(*RegFile);
-  Cleaning->Store(*RegFile);
+  Layout.Store(*RegFile, *Parts.Panes);
+  Parts.Navigation->Store(*RegFile);
+  if (ScanStored) WriteScanSettings(*RegFile, Parts.Runner->Settings());
+  Parts.StartPlaces->Store(*RegFile);
+  Parts.Cleanups->Store(*RegFile);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
 
@@ -345,9 +341,9 @@ void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!Painted) {
     Painted = true;
-    FirstGeometry = geometry();
+    Layout.Shown(geometry());
     QTimer::singleShot(0, this, [this] {
-      PaneSet->ApplySplitters();
+      Parts.Panes->ApplySplitters();
       RunCommand([this] { FormPaint(); });
     });
   }
@@ -357,17 +353,17 @@ void TMainForm::FormPaint() {
   if (!StartScan.empty()) {
     const std::string path = std::move(StartScan);
     StartScan.clear();
-    Scans->Open(path);
+    Parts.SavedScans->Open(path);
     return;
   }
   if (!DirectoryPath.empty() || CommandLineDirectory.empty()) return;
-  if (IsRemoteAddress(CommandLineDirectory)) return Remote->Open(CommandLineDirectory);
+  if (IsRemoteAddress(CommandLineDirectory)) return Parts.RemoteFolders->Open(CommandLineDirectory);
   DirectoryPath = CommandLineDirectory;
   ScanDirectory();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (ScanRunner->HoldClose()) {
+  if (Parts.Runner->HoldClose()) {
     // The walk stops; the window closes as soon as the scan has returned.
     event->ignore();
     return;
@@ -384,8 +380,8 @@ void TMainForm::FileOpen() {
 }
 
 void TMainForm::Update1Click() {
-  if (Remote->Shows()) return Remote->Open(Remote->Address());
-  if (DirectoryPath.empty() || Scans->RootUnknown()) return;
+  if (Parts.RemoteFolders->Shows()) return Parts.RemoteFolders->Open(Parts.RemoteFolders->Address());
+  if (DirectoryPath.empty() || Parts.SavedScans->RootUnknown()) return;
   ScanDirectory();
 }
 
@@ -398,40 +394,32 @@ void TMainForm::About() {
 void TMainForm::ScanDirectory() {
   if (IsScanning()) return;
   // A scan shows the directory as it is now: no saved scan, no growth view.
-  Scans->ScanStarting();
-  Remote->Leave();
+  Parts.SavedScans->ScanStarting();
+  Parts.RemoteFolders->Leave();
   Disk->Show();
   // Out of the classic layout, a new scan of the directory shown keeps the user's place.
-  const bool keepPlace = LeftClassicLayout() && !Folders.Empty() && !FolderModel->Scanning() &&
+  const bool keepPlace = Layout.Left(*this) && !Folders.Empty() && !FolderModel->Scanning() &&
                          Folders.First()->NameView() == DirectoryPath;
   const TTreePlace place = keepPlace ? SaveTreePlace(*TreeView, *FolderModel) : TTreePlace();
   bool outOfMemory = false;
   {
     const TScanMenus menus(*menuBar(), Action("StopScanItem"));
-    ScanRunner->RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
+    Parts.Runner->RunWalk(0, [&](TScanEnv& env, TScanOptions& options) {
       outOfMemory = varnelok::ScanDirectory(env, DirectoryPath, options).OutOfMemory;
     }, true);
   }
-  if (keepPlace && !ScanRunner->Closing() && !FolderModel->Scanning()) RestoreTreePlace(*TreeView, *FolderModel, place);
+  if (keepPlace && !Parts.Runner->Closing() && !FolderModel->Scanning()) RestoreTreePlace(*TreeView, *FolderModel, place);
   // A folder that could be read goes first in File > Recent Folders.
-  if (!ScanRunner->Closing() && !Folders.Empty() && !FolderModel->Scanning() && Folders.First()->Error == 0) {
-    Places->Scanned(IsRemoteAddress(DirectoryPath) ? DirectoryPath : DesktopPath(DirectoryPath));
+  if (!Parts.Runner->Closing() && !Folders.Empty() && !FolderModel->Scanning() && Folders.First()->Error == 0) {
+    Parts.StartPlaces->Scanned(IsRemoteAddress(DirectoryPath) ? DirectoryPath : DesktopPath(DirectoryPath));
   }
   // Once input flows again, so that the box can be answered; what the user did during
   // the scan follows it.
-  if (!ScanRunner->Closing() && !FolderModel->Scanning()) {
+  if (!Parts.Runner->Closing() && !FolderModel->Scanning()) {
     if (const QString text = UnreadableRootText(Folders, DirectoryPath, *Services.Fs); !text.isEmpty()) ShowErrorBox(this, text);
   }
-  ScanRunner->End();
+  Parts.Runner->End();
   if (outOfMemory) ShowErrorBox(this, OutOfMemoryText(DirectoryPath));
-}
-
-bool TMainForm::LeftClassicLayout() const {
-  if (LayoutStored) return true;
-  for (const char* pane : {"ViewFiles", "ViewDetails", "ViewTreemap"}) {
-    if (QAction* item = Action(pane); item != nullptr && item->isChecked()) return true;
-  }
-  return false;
 }
 
 void TMainForm::TreeExpanding(const QModelIndex& index) {
@@ -462,17 +450,17 @@ void TMainForm::Show1Click(QAction& sender) {
   const int tag = sender.data().toInt();
   sender.setChecked(true);
   if (tag == ProgramState.ShowType) return;
-  Scans->LeaveGrowthView();
+  Parts.SavedScans->LeaveGrowthView();
   ProgramState.ShowType = tag;
   if (tag == ShowPercent) {
-    setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState) + Scans->SavedCaptionSuffix()));
+    setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState) + Parts.SavedScans->SavedCaptionSuffix()));
     if (Folders.Empty() || FolderModel->Scanning()) return;
     PercentLabels(*Folders.First());
     FolderModel->LabelsChanged();
     emit TreeChanged();
     return;
   }
-  if (ShowsSavedScan()) return Scans->Remeasure(tag);   // the directory need not be here: its files are
+  if (ShowsSavedScan()) return Parts.SavedScans->Remeasure(tag);   // the directory need not be here: its files are
   Update1Click();
 }
 
@@ -480,9 +468,9 @@ void TMainForm::TreeMouseUp(Qt::MouseButton button, const QPoint& pos) {
   if (button != Qt::RightButton) return;
   // Any point of a row counts, also left of the label and right of it.
   const QModelIndex index = TreeView->indexAt(QPoint(TreeView->viewport()->width() / 2, pos.y()));
-  if (!index.isValid()) return Menu->SetAutoPopup(false);
-  Menu->Choose(index);
-  Menu->SetAutoPopup(true);
+  if (!index.isValid()) return Parts.FolderMenu->SetAutoPopup(false);
+  Parts.FolderMenu->Choose(index);
+  Parts.FolderMenu->SetAutoPopup(true);
 }
 
 void TMainForm::openClick(QAction& sender) {
@@ -490,13 +478,13 @@ void TMainForm::openClick(QAction& sender) {
   const int tag = sender.data().toInt();
   if (tag < 1 || tag > 2) return;
   if (const std::string why = Disk->Refusal(); !why.empty()) throw std::runtime_error(why);
-  Services.Launcher->Run(ShellVerbs[tag], DesktopPath(Menu->SelectedPath()));
+  Services.Launcher->Run(ShellVerbs[tag], DesktopPath(Parts.FolderMenu->SelectedPath()));
 }
 
 void TMainForm::ScanOptionsClick(QAction&) {
-  TScanOptionsDialog dialog(ScanRunner->Settings(), this);
-  if (dialog.exec() != QDialog::Accepted || dialog.Settings() == ScanRunner->Settings()) return;
-  ScanRunner->SetSettings(dialog.Settings());
+  TScanOptionsDialog dialog(Parts.Runner->Settings(), this);
+  if (dialog.exec() != QDialog::Accepted || dialog.Settings() == Parts.Runner->Settings()) return;
+  Parts.Runner->SetSettings(dialog.Settings());
   ScanStored = true;
   // The figures shown were made with the old options.
   Update1Click();
@@ -507,7 +495,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     TreeMouseUp(mouse->button(), mouse->position().toPoint());
     if (mouse->button() == Qt::RightButton) {
-      Menu->Show(mouse->globalPosition().toPoint());
+      Parts.FolderMenu->Show(mouse->globalPosition().toPoint());
       return true;
     }
   }

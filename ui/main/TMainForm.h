@@ -8,7 +8,9 @@
 
 #include "core/Scan.h"
 #include "platform/IcuCollator.h"
+#include "ui/main/MainFormParts.h"
 #include "ui/main/MainFormServices.h"
+#include "ui/main/TKeptLayout.h"
 #include "ui/main/TFolderModel.h"
 
 class QLabel;
@@ -19,19 +21,7 @@ namespace varnelok {
 
 struct TActionHost;
 class TAboutBox;
-class TDuplicateFinder;
-class TCleanups;
 class TDiskCommands;
-class THistoryActions;
-class TFileActions;
-class TFindAction;
-class TFolderMenu;
-class TNavigation;
-class TRemoteFolders;
-class TSavedScans;
-class TStartPlaces;
-class TScanRunner;
-class TWindowPanes;
 class TFilesPane;
 
 // The main window: the folder tree, the status bar, the menus and the context menu.
@@ -89,18 +79,18 @@ class TMainForm : public QMainWindow {
   // the program started in.
   std::string DesktopPath(const std::string& path) const;
   // The parts that run the window's work and act on the tree.
-  TScanRunner& Runner() const { return *ScanRunner; }
-  TSavedScans& SavedScans() const { return *Scans; }
-  TFileActions& FileActions() const { return *FileWork; }
-  TCleanups& Cleanups() const { return *Cleaning; }
-  TRemoteFolders& RemoteFolders() const { return *Remote; }
-  TDuplicateFinder& Duplicates() const { return *Finder; }
-  THistoryActions& History() const { return *HistoryWork; }
-  TWindowPanes& Panes() const { return *PaneSet; }
-  TFindAction& Find() const { return *FindWork; }
-  TStartPlaces& StartPlaces() const { return *Places; }
-  TFolderMenu& FolderMenu() const { return *Menu; }
-  TNavigation& Navigation() const { return *Nav; }
+  TScanRunner& Runner() const { return *Parts.Runner; }
+  TSavedScans& SavedScans() const { return *Parts.SavedScans; }
+  TFileActions& FileActions() const { return *Parts.FileActions; }
+  TCleanups& Cleanups() const { return *Parts.Cleanups; }
+  TRemoteFolders& RemoteFolders() const { return *Parts.RemoteFolders; }
+  TDuplicateFinder& Duplicates() const { return *Parts.Duplicates; }
+  THistoryActions& History() const { return *Parts.History; }
+  TWindowPanes& Panes() const { return *Parts.Panes; }
+  TFindAction& Find() const { return *Parts.Find; }
+  TStartPlaces& StartPlaces() const { return *Parts.StartPlaces; }
+  TFolderMenu& FolderMenu() const { return *Parts.FolderMenu; }
+  TNavigation& Navigation() const { return *Parts.Navigation; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
@@ -134,8 +124,6 @@ class TMainForm : public QMainWindow {
   QTreeView* TreeView = nullptr;
   QLabel* Panels[2] = {nullptr, nullptr};
   std::string StartFolder;       // the working folder at start
-  QRect FirstGeometry;           // the window's place before any stored layout
-  bool LayoutStored = false;     // the settings file had a [Window] section
   bool ScanStored = false;       // the settings file had a [Scan] section, or the options changed
   QMenu* Popup = nullptr;
   TAboutBox* AboutBox = nullptr;
@@ -144,26 +132,14 @@ class TMainForm : public QMainWindow {
   bool Closed = false;
   bool Painted = false;
   std::string StartScan;                 // a saved scan to show at start
-  TScanRunner* ScanRunner = nullptr;
-  TSavedScans* Scans = nullptr;
-  TFileActions* FileWork = nullptr;
-  TCleanups* Cleaning = nullptr;
-  TRemoteFolders* Remote = nullptr;
-  TDuplicateFinder* Finder = nullptr;
-  THistoryActions* HistoryWork = nullptr;
-  TWindowPanes* PaneSet = nullptr;
-  TFindAction* FindWork = nullptr;
-  TStartPlaces* Places = nullptr;
-  TFolderMenu* Menu = nullptr;
-  std::unique_ptr<TDiskCommands> Disk;
-  TNavigation* Nav = nullptr;
+  TMainFormParts Parts;
+  TKeptLayout Layout;
+  std::unique_ptr<TDiskCommands> Disk;   // what may act on this machine's disk
   void BuildActions();
   void BuildPanes();
   void AddCleanupMenus();
   // What an action gets from the window.
   TActionHost ActionHost();
-  // Whether the user has left the first layout: a pane shown, or a [Window] section.
-  bool LeftClassicLayout() const;
 };
 
 }  // namespace varnelok

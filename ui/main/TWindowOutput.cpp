@@ -30,4 +30,9 @@ void TWindowOutput::ExpandRoot(TNode&) {
   View.expand(Model.index(0, 0));
 }
 
+void TWindowOutput::ShowFinished(const TNode& top, const std::vector<TNode*>& folders) {
+  Model.ShowGrowing(top, folders);
+  View.expand(Model.index(0, 0));
+}
+
 }  // namespace varnelok

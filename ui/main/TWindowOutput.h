@@ -25,6 +25,7 @@ class TWindowOutput : public TScanOutput {
   void TreeClearing() override;
   void TreeCleared() override;
   void ExpandRoot(TNode& root) override;
+  void ShowFinished(const TNode& top, const std::vector<TNode*>& folders) override;
 
  private:
   QWidget& Window;

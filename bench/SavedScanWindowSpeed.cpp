@@ -1,0 +1,113 @@
+// Times the window on a large saved scan (bench/scale_import.py writes one of a generated
+// tree): opening it, expanding the folder with the number of entries below it closest to a
+// million, the treemap of the root, and "Largest below" on the root. Each time runs until
+// the window has laid out and painted what changed. Runs on the offscreen platform.
+//   varnelok_savedscanuibench FILE [ENTRIES]
+// ENTRIES (default 1000000) is the size of the folder to expand.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTreeView>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/TreeVisit.h"
+#include "ui/main/TFolderModel.h"
+#include "ui/main/TMainForm.h"
+#include "ui/panes/TFilesModel.h"
+#include "ui/panes/TFilesPane.h"
+#include "ui/panes/TTreemapPane.h"
+#include "ui/panes/TTreemapView.h"
+#include "ui/panes/TWindowPanes.h"
+
+using namespace varnelok;
+
+namespace {
+
+template <typename F>
+void RunUntil(QWidget& window, F done) {
+  while (!done()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  QApplication::processEvents();
+  window.repaint();
+  QApplication::processEvents();
+}
+
+double Seconds(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e9; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s FILE [ENTRIES]\n", argv[0]);
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int64_t wanted = argc > 2 ? std::strtoll(argv[2], nullptr, 10) : 1000000;
+
+  TMainFormServices services;
+  services.Settings = std::make_unique<TSettingsStore>("/nonexistent/varnelok-savedscanuibench.ini");
+  TMainForm form("", std::move(services));
+  form.SetStartScan(argv[1]);
+  form.resize(1400, 900);
+  QElapsedTimer timer;
+  timer.start();
+  form.show();
+  RunUntil(form, [&] { return form.ShowsSavedScan() && !form.IsScanning(); });
+  const TNode& top = *form.FolderTree().First();
+  std::printf("open %s: %lld entries, %zu folders, in %.3f s\n", argv[1], static_cast<long long>(top.Entries),
+              form.FolderTree().NodeCount(), Seconds(timer));
+
+  // The folder whose entries below come closest to the size asked for, and the folder that
+  // holds the most entries itself; their ancestors are opened first, outside the time.
+  TNode* folder = nullptr;
+  TNode* widest = nullptr;
+  VisitTree(*form.FolderTree().First(), [&](TNode& node) {
+    if (folder == nullptr || std::llabs(node.Entries - wanted) < std::llabs(folder->Entries - wanted)) folder = &node;
+    if (widest == nullptr || node.Listed() > widest->Listed()) widest = &node;
+  });
+  QTreeView& view = *form.Tree();
+  TFolderModel& model = *form.Model();
+  if (QAction* files = form.Action("ViewFiles"); files != nullptr && !files->isChecked()) files->trigger();
+  for (TNode* target : {folder, widest}) {
+    std::vector<TNode*> chain;
+    for (TNode* up = target->Parent; up != nullptr; up = up->Parent) chain.insert(chain.begin(), up);
+    for (TNode* up : chain) {
+      view.expand(model.IndexOf(up));
+      QApplication::processEvents();
+    }
+    timer.restart();
+    const QModelIndex at = model.IndexOf(target);
+    view.expand(at);
+    view.setCurrentIndex(at);
+    view.scrollTo(at);
+    RunUntil(form, [] { return true; });
+    std::printf("expand and select %s: %lld entries below, %u subfolders and %u files in it, %d rows in the files pane, in %.3f s\n",
+                NodePath(*target).c_str(), static_cast<long long>(target->Entries), target->ChildCount, target->FileCount,
+                form.Panes().Files()->Model()->rowCount(), Seconds(timer));
+  }
+
+  // The treemap of the root.
+  view.setCurrentIndex(model.index(0, 0));
+  QApplication::processEvents();
+  TTreemapView& map = *form.Panes().Treemap()->Map();
+  timer.restart();
+  form.Action("ViewTreemap")->trigger();
+  RunUntil(form, [&] { return !map.Pending() && !map.Picture().isNull(); });
+  std::printf("treemap of the root at %dx%d: %.3f s (%d ms of it the pause that lets a resize rest)\n", map.width(),
+              map.height(), Seconds(timer), 150);
+
+  // "Largest below" on the root.
+  auto* largest = form.findChild<QCheckBox*>("LargestBelow");
+  if (largest == nullptr) {
+    std::fprintf(stderr, "no \"Largest below\" box\n");
+    return 1;
+  }
+  timer.restart();
+  largest->setChecked(true);
+  RunUntil(form, [] { return true; });
+  std::printf("largest below the root: %d rows in %.3f s\n", form.Panes().Files()->Model()->rowCount(), Seconds(timer));
+  return 0;
+}
