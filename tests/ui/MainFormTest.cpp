@@ -152,7 +152,7 @@ TEST(MainFormTest, MenuTable) {
   }
   QStringList titles;
   for (QAction* a : f.Form->menuBar()->actions()) titles << a->text();
-  // The seed's menus in their order, then the new ones: Discover after View, Clean Up and Go after it.
+  // The first menus in their order, then the new ones: Discover after View, Clean Up and Go after it.
   EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&View", "&Discover", "&Clean Up", "&Go", "&Help"}));
   // The first items keep their order; new ones go between Update and the separator.
   const QList<QAction*> file = f.Form->findChild<QMenu*>("FileMenu")->actions();
