@@ -2,7 +2,9 @@
 // set in the box to the matches listed in the files pane and painted, for substrings that
 // many names hold and a wildcard, on the root; and the longest stretch in which the window
 // handled no events meanwhile. Also the search alone, run to its end in one go. Runs on
-// the offscreen platform.
+// the offscreen platform. Then the files pane of the growth view on the root: the tree
+// saved, compared with the disk (which the benchmark leaves alone, so nothing changed),
+// and the pane filled with what changed in and below the root: every file looked at.
 //   varnelok_findbench [TREE]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,9 +16,11 @@
 
 #include "core/discover/FindNames.h"
 #include "ui/actions/TFindAction.h"
+#include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TFindBar.h"
+#include "ui/panes/TWindowPanes.h"
 
 using namespace varnelok;
 
@@ -82,5 +86,19 @@ int main(int argc, char** argv) {
                 text, static_cast<long long>(entries), count, find.Bar()->Status().toUtf8().constData(), listedMs,
                 stalls.Ms(), aloneMs, aloneMs * 1e6 / static_cast<double>(entries));
   }
+  find.Close();
+
+  const std::string saved = "/tmp/varnelok-findbench-scan.json";
+  form.SavedScans().Save(saved);
+  form.SavedScans().Compare(saved);
+  std::remove(saved.c_str());
+  while (form.IsScanning()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  QElapsedTimer timer;
+  timer.start();
+  form.Panes().FolderChanged(form.FolderTree().First());
+  form.FilesPane()->View()->repaint();
+  std::printf("growth view, files pane on the root of %lld entries: %d rows in %.0f ms\n",
+              static_cast<long long>(form.FolderTree().First()->Entries), form.FilesPane()->Model()->rowCount(),
+              static_cast<double>(timer.nsecsElapsed()) / 1e6);
   return 0;
 }

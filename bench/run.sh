@@ -24,6 +24,9 @@ echo
 cmake --build build --target varnelok_columnsbench
 build/bench/varnelok_columnsbench "$tree"
 echo
+cmake --build build --target varnelok_findbench
+build/bench/varnelok_findbench "$tree"
+echo
 cmake --build build --target varnelok_treemapbench
 build/bench/varnelok_treemapbench "$tree"
 echo

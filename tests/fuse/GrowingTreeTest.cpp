@@ -42,17 +42,26 @@ struct TWatcher {
   testing::TFormFixture& F;
   QElapsedTimer Clock;
   std::vector<TShown> Shown;
+  std::vector<qint64> Updates;   // when the model showed a growing tree, as it did so
   std::function<void()> Step;
   QTimer Timer;
+  bool Connected = false;
 
   explicit TWatcher(testing::TFormFixture& f) : F(f) {
     QObject::connect(&Timer, &QTimer::timeout, [this] { Look(); });
     Timer.start(5);
   }
   void Look() {
-    if (!F.Form || !F.Form->IsScanning()) return;
-    if (!Clock.isValid()) Clock.start();
+    if (!F.Form) return;
     TFolderModel& model = F.Model();
+    if (!Connected) {
+      Connected = true;
+      QObject::connect(&model, &QAbstractItemModel::modelReset, &Timer, [this, &model] {
+        if (model.Scanning() && model.rowCount() == 1 && Clock.isValid()) Updates.push_back(Clock.elapsed());
+      });
+    }
+    if (!F.Form->IsScanning()) return;
+    if (!Clock.isValid()) Clock.start();
     if (model.rowCount() == 1) {
       TShown now{Clock.elapsed(), F.Label(F.Root()), {}};
       for (int i = 0; i < model.rowCount(F.Root()); ++i) {
@@ -120,9 +129,10 @@ TEST(GrowingTreeTest, LongScanShowsFinishedFolders) {
   f.Start(path);
   ASSERT_FALSE(f.Form->IsScanning());
   ASSERT_GE(watch.Shown.size(), 2u) << "the scan took " << watch.Clock.elapsed() << " ms";
-  EXPECT_GE(watch.Shown.front().At, 1900);
-  for (size_t k = 1; k < watch.Shown.size(); ++k) {
-    EXPECT_GE(watch.Shown[k].At - watch.Shown[k - 1].At, 450) << "update " << k;
+  ASSERT_GE(watch.Updates.size(), 2u);
+  EXPECT_GE(watch.Updates.front(), 1900);
+  for (size_t k = 1; k < watch.Updates.size(); ++k) {
+    EXPECT_GE(watch.Updates[k] - watch.Updates[k - 1], 490) << "update " << k;
   }
   EXPECT_LT(watch.Shown.back().Rows.size(), 200u);
   ExpectShownAsFinal(watch.Shown, f, path);
@@ -160,6 +170,7 @@ TEST(GrowingTreeTest, StopAndUpdateDuringGrowingTree) {
       f.Start(path);
     } else {
       watch.Shown.clear();
+      watch.Updates.clear();
       watch.Clock.invalidate();
       stopAt = 1;
       f.Trigger("Update1");

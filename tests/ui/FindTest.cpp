@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeView>
 #include <QtTest/QTest>
@@ -104,6 +106,7 @@ TEST(FindTest, ListsMatchesAndSelectsThemInTheTree) {
     const char* Folder;
   } choices[] = {{"src/Logs/b.LOG", "Logs"}, {"src", "src"}, {"doc/bad\uFFFDlog.txt", "doc"}, {"src/a.log", "src"}};
   f.Search("*");
+  EXPECT_FALSE(f.Pane().LargestSwitch()->isEnabled());
   for (const auto& choice : choices) {
     const int row = RowNamed(f.Pane(), choice.Row);
     ASSERT_GE(row, 0) << choice.Row;
@@ -112,12 +115,21 @@ TEST(FindTest, ListsMatchesAndSelectsThemInTheTree) {
     EXPECT_EQ(f.Pane().Model()->rowCount(), 9) << choice.Row;
   }
 
+  // Listed in the pane's order, which stays the folder's afterwards.
+  f.Pane().View()->sortByColumn(TFilesModel::ColumnSize, Qt::AscendingOrder);
+  f.Search("log");   // below src, the folder chosen last
+  EXPECT_EQ(RowNamed(f.Pane(), "a.log"), 0);
+  list->setCurrentIndex(f.Pane().Model()->index(0, TFilesModel::ColumnName));
   QTest::keyClick(f.Bar().Line(), Qt::Key_Escape);
   EXPECT_TRUE(f.Bar().isHidden());
+  EXPECT_EQ(f.Pane().View()->header()->sortIndicatorSection(), TFilesModel::ColumnSize);
+  EXPECT_EQ(f.Pane().View()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+  EXPECT_TRUE(f.Pane().LargestSwitch()->isEnabled());
   EXPECT_EQ(Listed(f.Pane()), (QStringList{"a.log", "main.c"}));
   const QModelIndex current = list->currentIndex();
   ASSERT_TRUE(current.isValid());
   EXPECT_EQ(f.Pane().Model()->index(current.row(), TFilesModel::ColumnName).data().toString(), "a.log");
+  EXPECT_TRUE(list->hasFocus());
 
   // From the files pane, below the folder at the cursor now; Enter chooses the first match.
   list->setFocus();

@@ -118,12 +118,12 @@ TEST(MainFormTest, MenuTable) {
       {"DiscoverMenu", "&Discover", "DiscoverLargest", "&Largest Files", "", 0, false},
       {"DiscoverMenu", "&Discover", "DiscoverNewest", "&Newest Files", "", 0, false},
       {"DiscoverMenu", "&Discover", "DiscoverOldest", "&Oldest Files", "", 0, false},
-      {"DiscoverMenu", "&Discover", "DiscoverHardLinks", "Files with Several &Names", "", 0, false},
+      {"DiscoverMenu", "&Discover", "DiscoverHardLinks", "Files &with Several Names", "", 0, false},
       {"DiscoverMenu", "&Discover", "DiscoverBrokenLinks", "&Broken Symbolic Links", "", 0, false},
       {"DiscoverMenu", "&Discover", "DiscoverSparse", "&Sparse Files", "", 0, false},
       {"DiscoverMenu", "&Discover", "DiscoverMostEntries", "Folders with &Most Entries", "", 0, false},
       {"DiscoverMenu", "&Discover", "DuplicateFilesItem", "&Duplicate Files", "", 0, false},
-      {"ViewMenu", "&View", "ViewPathBar", "&Path Bar", "", 0, true},
+      {"ViewMenu", "&View", "ViewPathBar", "P&ath Bar", "", 0, true},
       {"ViewMenu", "&View", "ViewExpandLevel", "Expand to &Level", "", 0, false},
       {"ViewMenu", "&View", "ViewCollapseAll", "&Collapse All", "", 0, false},
       {"ExpandLevelMenu", "Expand to &Level", "ExpandLevel1", "&1", "", 0, false},
@@ -152,7 +152,7 @@ TEST(MainFormTest, MenuTable) {
   }
   QStringList titles;
   for (QAction* a : f.Form->menuBar()->actions()) titles << a->text();
-  // The seed's menus in their order, then the new ones: Discover after View, Clean Up and Go after it.
+  // The first menus in their order, then the new ones: Discover after View, Clean Up and Go after it.
   EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&View", "&Discover", "&Clean Up", "&Go", "&Help"}));
   // The first items keep their order; new ones go between Update and the separator.
   const QList<QAction*> file = f.Form->findChild<QMenu*>("FileMenu")->actions();

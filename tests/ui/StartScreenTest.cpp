@@ -43,7 +43,7 @@ TEST(StartScreenTest, EmptyTreeOffersFileSystemsAndTakesDrops) {
             "Choose a folder with File > Select Directory, or drop one here");
   QPushButton* mount = screen->findChild<QPushButton*>("StartMount");
   EXPECT_EQ(mount->text(), QString::fromStdString(disk.Path) + "  25 GB free of 100 GB");
-  // The caption and status texts stay the seed's.
+  // The caption and status texts stay as they always were.
   EXPECT_EQ(f.Form->windowTitle(), "Varnelo2");
   EXPECT_EQ(f.Form->StatusText(0), "Free Space:");
   EXPECT_EQ(f.Form->StatusText(1), "0 Objects");

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
@@ -97,8 +98,10 @@ void TFindAction::List() {
     Box->SetStatus(QString("%1 of %2 matches shown").arg(locale.toString(static_cast<qulonglong>(MatchLimit)), all));
   }
   ChosenFolder = nullptr;
-  Host.Files->ShowList(&top, Search->TakeMatches(), Host.State->ShowType, Host.Tree->Measure(), TFilesModel::ColumnName,
-                       Qt::AscendingOrder);
+  // In the order the pane has, which it keeps for the folder's files afterwards.
+  const QHeaderView* header = Host.Files->View()->header();
+  Host.Files->ShowList(&top, Search->TakeMatches(), Host.State->ShowType, Host.Tree->Measure(),
+                       header->sortIndicatorSection(), header->sortIndicatorOrder());
   Host.Files->HoldList(true);
   Search.reset();
   if (FirstWanted) ChooseFirst();
@@ -133,9 +136,16 @@ void TFindAction::Closed() {
   if (!Host.Files->ListHeld()) return;
   Host.Files->HoldList(false);
   Host.FillFiles();
-  if (ChosenFolder != nullptr && !ChosenFile.empty()) Host.Files->SelectFile(ChosenFolder, ChosenFile);
+  // A file chosen is selected among its folder's files, and the focus goes where the
+  // choice is.
+  const bool file = ChosenFolder != nullptr && !ChosenFile.empty();
+  if (file) Host.Files->SelectFile(ChosenFolder, ChosenFile);
   ChosenFolder = nullptr;
-  if (Host.FocusTree) Host.FocusTree();
+  if (file) {
+    Host.Files->View()->setFocus(Qt::OtherFocusReason);
+  } else if (Host.FocusTree) {
+    Host.FocusTree();
+  }
 }
 
 void TFindAction::TreeClearing() {

@@ -29,6 +29,7 @@
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/actions/TStartPlaces.h"
+#include "ui/main/MainCleanups.h"
 #include "ui/main/MainFind.h"
 #include "ui/main/MainMenus.h"
 #include "ui/main/ScanErrors.h"
@@ -88,6 +89,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   Columns = new TTreeColumns(*TreeView, *FolderModel, Folders, [this] { return ProgramState.SortType; }, Collator, this);
   connect(this, &TMainForm::TreeClearing, Columns, &TTreeColumns::TreeClearing);
   connect(this, &TMainForm::TreeChanged, Columns, &TTreeColumns::TreeChanged);
+  Columns->SetBusy([this] { return IsScanning(); });
 
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");
@@ -115,7 +117,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   Parts.Navigation = new TNavigation(ActionHost(), *ExpandJob, this);
   connect(this, &TMainForm::TreeClearing, Parts.Navigation, &TNavigation::TreeClearing);
   connect(this, &TMainForm::TreeChanged, Parts.Navigation, &TNavigation::TreeChanged);
-  AddCleanupMenus();
+  AddCleanupMenus(*this);
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
           [this] { Action("RecordHistoryItem")->setChecked(Parts.History->Recorded()); });
@@ -206,24 +208,6 @@ void TMainForm::BuildActions() {
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
   }
-}
-
-void TMainForm::AddCleanupMenus() {
-  const auto folders = [this](TNode* node) {
-    std::vector<TCleanupItem> items;
-    if (node == nullptr) return items;
-    for (TNode* folder : Parts.FileActions->SelectionWith(node)) items.push_back({DesktopPath(NodePath(*folder)), true});
-    return items;
-  };
-  Parts.Cleanups->AddMenu(*menuBar(), "GoMenu", [this, folders] { return folders(CurrentFolder()); });
-  Parts.Cleanups->AddTo(*Popup, [this, folders] { return folders(Parts.FolderMenu->Selected()); });
-  TFilesPane* pane = FilesPane();
-  Parts.Cleanups->AddTo(*pane->ContextMenu(), [this, pane] {
-    std::vector<TCleanupItem> items;
-    if (pane->CurrentRow() < 0 || pane->Model()->ChangesShown()) return items;
-    for (int row : pane->RowsWith(pane->CurrentRow())) items.push_back({DesktopPath(pane->Model()->FullPath(row)), pane->Model()->IsFolderRow(row)});
-    return items;
-  });
 }
 
 void TMainForm::BuildPanes() {

@@ -10,8 +10,8 @@
 #include "platform/IcuCollator.h"
 #include "ui/main/MainFormParts.h"
 #include "ui/main/MainFormServices.h"
-#include "ui/main/TKeptLayout.h"
 #include "ui/main/TFolderModel.h"
+#include "ui/main/TKeptLayout.h"
 
 class QLabel;
 class QMenu;
@@ -135,9 +135,9 @@ class TMainForm : public QMainWindow {
   TMainFormParts Parts;
   TKeptLayout Layout;
   std::unique_ptr<TDiskCommands> Disk;   // what may act on this machine's disk
+
   void BuildActions();
   void BuildPanes();
-  void AddCleanupMenus();
   // What an action gets from the window.
   TActionHost ActionHost();
 };

@@ -184,7 +184,10 @@ void TFilesPane::Clear() {
   Files->Clear();
 }
 
-void TFilesPane::HoldList(bool on) { Held = on; }
+void TFilesPane::HoldList(bool on) {
+  Held = on;
+  Largest->setEnabled(!on);   // it lists the folder's files again only once the hold ends
+}
 
 void TFilesPane::Refill() {
   if (Files->ChangesShown() || Held) return;

@@ -1,0 +1,36 @@
+#include "ui/main/MainCleanups.h"
+
+#include <QMenuBar>
+#include <vector>
+
+#include "core/TextReport.h"
+#include "ui/actions/TCleanups.h"
+#include "ui/actions/TFileActions.h"
+#include "ui/actions/TFolderMenu.h"
+#include "ui/main/TMainForm.h"
+#include "ui/panes/TFilesPane.h"
+
+namespace varnelok {
+
+void AddCleanupMenus(TMainForm& form) {
+  const auto folders = [&form](TNode* node) {
+    std::vector<TCleanupItem> items;
+    if (node == nullptr) return items;
+    for (TNode* folder : form.FileActions().SelectionWith(node)) items.push_back({form.DesktopPath(NodePath(*folder)), true});
+    return items;
+  };
+  TCleanups& cleanups = form.Cleanups();
+  cleanups.AddMenu(*form.menuBar(), "GoMenu", [&form, folders] { return folders(form.CurrentFolder()); });
+  cleanups.AddTo(*form.PopupMenu(), [&form, folders] { return folders(form.FolderMenu().Selected()); });
+  TFilesPane* pane = form.FilesPane();
+  cleanups.AddTo(*pane->ContextMenu(), [&form, pane] {
+    std::vector<TCleanupItem> items;
+    if (pane->CurrentRow() < 0 || pane->Model()->ChangesShown()) return items;
+    for (int row : pane->RowsWith(pane->CurrentRow())) {
+      items.push_back({form.DesktopPath(pane->Model()->FullPath(row)), pane->Model()->IsFolderRow(row)});
+    }
+    return items;
+  });
+}
+
+}  // namespace varnelok
