@@ -65,7 +65,7 @@ TEST(HistoryWindowTest, FileMenuHasTheHistoryItemsAfterTheOthers) {
   ASSERT_GE(options, 0);
   EXPECT_EQ(file[options + 1], f.Form->Action("RecordHistoryItem"));
   EXPECT_EQ(file[options + 2], f.Form->Action("HistoryItem"));
-  EXPECT_EQ(f.Form->Action("RecordHistoryItem")->text(), "Record &History of This Folder");
+  EXPECT_EQ(f.Form->Action("RecordHistoryItem")->text(), "Record H&istory of This Folder");
   EXPECT_TRUE(f.Form->Action("RecordHistoryItem")->isCheckable());
   EXPECT_EQ(f.Form->Action("HistoryItem")->text(), "&History...");
 }

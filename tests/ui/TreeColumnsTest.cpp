@@ -8,14 +8,18 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/SizeLabel.h"
+#include "core/snapshot/Snapshot.h"
+#include "ui/actions/TScanRunner.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/main/TFolderView.h"
 
@@ -168,6 +172,39 @@ TEST(TreeColumnsTest, HeaderClickOrdersAndSecondClickReversesAndLabelRestores) {
   std::ifstream settings(f.Config.At("varnelok.ini"));
   const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("SortType=2\n"), std::string::npos) << text;
+}
+
+// Figures that come in while work aside reads the tree (a save, a duplicate search) leave
+// its folders in their order until the work has ended; then the header's order applies.
+TEST(TreeColumnsTest, FiguresArrivingDuringWorkAsideWaitToReorder) {
+  TColumnsSample sample;
+  TFormFixture f;
+  StartWithDetails(f, sample.Tree.Path);
+  ClickHeader(*f.Form->Tree(), TFolderModel::ColumnFiles);
+  const std::vector<std::string> byFiles = {"r", "s", "p", "q"};
+  ASSERT_EQ(ChildNames(f, f.Root()), byFiles);
+  f.Trigger("Update1");   // the figures are worked out again, the folders in the walk's order meanwhile
+  ASSERT_NE(ChildNames(f, f.Root()), byFiles);
+  // Their work ends; its result waits in the event queue.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  const TNode* root = f.Form->FolderTree().First();
+  const auto names = [root] {
+    std::vector<std::string> out;
+    for (uint32_t i = 0; i < root->ChildCount; ++i) out.emplace_back(root->Children[i]->NameView());
+    return out;
+  };
+  std::vector<std::string> first, last;
+  std::atomic<bool> rested{false};
+  QTimer::singleShot(300, [&] { rested = true; });
+  TReadProgress progress;
+  f.Form->Runner().RunAside("Reading", progress, [&] {
+    first = names();
+    while (!rested) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    last = names();
+  });
+  f.Form->Runner().End();
+  EXPECT_EQ(first, last);
+  EXPECT_TRUE(testing::WaitFor([&] { return ChildNames(f, f.Root()) == byFiles; }));
 }
 
 TEST(TreeColumnsTest, ClassicLayoutKeepsItsHiddenHeaderAndOneColumn) {

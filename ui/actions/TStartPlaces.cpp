@@ -36,10 +36,11 @@ std::string DroppedFolder(const QMimeData* data) {
 }  // namespace
 
 TStartPlaces::TStartPlaces(TStartPlacesHost host, QObject* parent) : QObject(parent), Host(std::move(host)) {
-  Screen = new TStartScreen(Host.View->viewport());
+  Viewport = Host.View->viewport();
+  Screen = new TStartScreen(Viewport);
   connect(Screen, &TStartScreen::Chosen, this, [this](const std::string& path) { Host.Scan(path); });
   OfferMounts();
-  Host.View->viewport()->installEventFilter(this);
+  Viewport->installEventFilter(this);
   Host.Window->installEventFilter(this);
   Host.Window->setAcceptDrops(true);
   ShowStartScreen();
@@ -110,7 +111,8 @@ void TStartPlaces::Store(TSettingsStore& store) const {
 void TStartPlaces::Scanned(const std::string& path) { AddRecentFolder(RecentList, path); }
 
 bool TStartPlaces::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Host.View->viewport() && event->type() == QEvent::Resize) ShowStartScreen();
+  // Compared by address: the view may be half destroyed when its viewport's last events come.
+  if (watched == Viewport && event->type() == QEvent::Resize) ShowStartScreen();
   if (watched != Host.Window) return false;
   if (event->type() == QEvent::DragEnter) {
     auto* enter = static_cast<QDragEnterEvent*>(event);

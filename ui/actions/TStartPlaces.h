@@ -11,6 +11,7 @@
 class QMainWindow;
 class QMenu;
 class QTreeView;
+class QWidget;
 
 namespace varnelok {
 
@@ -58,6 +59,7 @@ class TStartPlaces : public QObject {
  private:
   TStartPlacesHost Host;
   TStartScreen* Screen = nullptr;
+  QWidget* Viewport = nullptr;   // the tree's, whose resizes the screen follows
   std::vector<std::string> RecentList;   // latest first
   bool RecentStored = false;              // the settings file had a [Recent] section
   QMenu* RecentMenu = nullptr;

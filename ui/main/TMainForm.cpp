@@ -89,6 +89,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   Columns = new TTreeColumns(*TreeView, *FolderModel, Folders, [this] { return ProgramState.SortType; }, Collator, this);
   connect(this, &TMainForm::TreeClearing, Columns, &TTreeColumns::TreeClearing);
   connect(this, &TMainForm::TreeChanged, Columns, &TTreeColumns::TreeChanged);
+  Columns->SetBusy([this] { return IsScanning(); });
 
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");

@@ -1,6 +1,7 @@
 #include "ui/main/TTreeColumns.h"
 
 #include <QHeaderView>
+#include <QTimer>
 #include <QTreeView>
 #include <span>
 #include <vector>
@@ -57,6 +58,11 @@ void TTreeColumns::TreeChanged() {
 
 void TTreeColumns::Arrived(uint64_t generation) {
   if (generation != Generation || !Work) return;
+  if (Busy && Busy()) {
+    // The order of the columns would move children under the reader's feet: later.
+    QTimer::singleShot(20, this, [this, generation] { Arrived(generation); });
+    return;
+  }
   Work->Join();
   bool failed = false;
   try {

@@ -39,6 +39,9 @@ class TTreeColumns : public QObject {
   void ClickHeader(int column);
   // True while the columns of the tree as it is are still being worked out.
   bool Working() const { return Work != nullptr; }
+  // Whether other work reads the tree now, so that figures arriving meanwhile must not
+  // reorder its folders yet.
+  void SetBusy(std::function<bool()> busy) { Busy = std::move(busy); }
 
  signals:
   // The columns of the tree as it is are shown.
@@ -49,6 +52,7 @@ class TTreeColumns : public QObject {
   TFolderModel& Model;
   TFolderTree& Tree;
   std::function<int32_t()> SortType;
+  std::function<bool()> Busy;
   const TCollator& Collator;
   std::unique_ptr<TAsideWork> Work;
   std::atomic<bool> Stop{false};
