@@ -16,6 +16,7 @@ namespace {
 
 using testing::TFormFixture;
 using testing::TTempTree;
+using testing::TTrashHome;
 using testing::WaitFor;
 
 QModelIndex ChildNamed(TFolderModel& model, const QModelIndex& parent, const std::string& name) {
@@ -118,9 +119,7 @@ TEST(ActionsTest, FolderTipShowsThePathAndACutLabel) {
 }
 
 TEST(ActionsTest, TrashTakesFoldersAndFilesOutWithTheirExactNames) {
-  TTempTree data;
-  // The trash this test may use; GIO reads it once, at its first use in the process.
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path));
+  TTrashHome data;
   TTempTree t;
   t.Dir("keep");
   t.File("keep/k", 4096);

@@ -18,6 +18,7 @@ namespace {
 
 using testing::TFormFixture;
 using testing::TTempTree;
+using testing::TTrashHome;
 using testing::WaitFor;
 
 void Write(const TTempTree& t, const std::string& relative, const std::string& data) {
@@ -51,8 +52,7 @@ QString Cell(const QAbstractItemModel& model, int row, int column, const QModelI
 }
 
 TEST(DuplicatesWindowTest, SearchShowsGroupsAndCopiesAndTrashChecksBytesFirst) {
-  TTempTree data;
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path));   // the trash this test may use
+  TTrashHome data;
   TTempTree t;
   for (const char* dir : {"a", "b", "c"}) t.Dir(dir);
   const std::string big(5000, 'p');

@@ -216,16 +216,17 @@ TEST(MainFormTest, AboutBox) {
   EXPECT_EQ(box.size(), QSize(318, 209));
   EXPECT_EQ(box.minimumSize(), box.maximumSize());   // not resizable
   int result = -1;
-  QTimer::singleShot(0, [&] { box.OKButton->click(); });
+  QTimer::singleShot(0, &box, [&] { box.OKButton->click(); });
   result = box.exec();
   EXPECT_EQ(result, QDialog::Accepted);
   // Esc closes it as it closes every dialog.
   bool visibleBeforeEsc = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &box, [&] {
     visibleBeforeEsc = box.isVisible();
     QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &box, Qt::Key_Escape);
   });
-  QTimer::singleShot(2000, [&] { box.done(-1); });   // a box that Esc left open fails, not hangs
+  // A box that Esc left open fails, not hangs; the box as context drops the timer with it.
+  QTimer::singleShot(2000, &box, [&] { box.done(-1); });
   result = box.exec();
   EXPECT_TRUE(visibleBeforeEsc);
   EXPECT_EQ(result, QDialog::Rejected);
@@ -256,7 +257,7 @@ TEST(MainFormTest, ClosingDuringScanStopsIt) {
   QElapsedTimer timer;
   bool wasScanning = false;
   // The scan runs inside the event loop, so the close comes from a timer within it.
-  QTimer::singleShot(30, [&] {
+  QTimer::singleShot(30, form, [&] {
     wasScanning = form->IsScanning();
     timer.start();
     form->close();
@@ -274,7 +275,7 @@ TEST(MainFormTest, InputDuringScanWaitsForItsEnd) {
   TMainForm* form = slow.Form.get();
   bool wasScanning = false;
   std::string pathDuringScan = "unset";
-  QTimer::singleShot(30, [&] {
+  QTimer::singleShot(30, form, [&] {
     wasScanning = form->IsScanning();
     // A right-click on the first row while the tree is still being walked.
     QWidget* viewport = form->Tree()->viewport();

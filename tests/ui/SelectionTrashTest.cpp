@@ -12,6 +12,7 @@ namespace {
 
 using testing::TFormFixture;
 using testing::TTempTree;
+using testing::TTrashHome;
 using testing::WaitFor;
 
 // Answers every box as it opens, moving to the trash where it asks, and keeps the texts.
@@ -50,8 +51,7 @@ std::pair<QString, QString> FreshFigures(TFormFixture& f) {
 }
 
 TEST(SelectionTrashTest, FoldersGoInTheBackgroundAndAVanishedOneIsListedOnce) {
-  TTempTree data;
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path));   // read once, at GIO's first use
+  TTrashHome data;
   TTempTree t;
   for (const char* dir : {"a", "b", "c", "keep", "a/inner"}) t.Dir(dir);
   t.File("a/x", 40000);
@@ -104,8 +104,7 @@ TEST(SelectionTrashTest, FoldersGoInTheBackgroundAndAVanishedOneIsListedOnce) {
 }
 
 TEST(SelectionTrashTest, FilesOfThePaneGoTogetherAndTheTotalsMatchAFreshScan) {
-  TTempTree data;
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path));
+  TTrashHome data;
   TTempTree t;
   t.Dir("d");
   const char* names[] = {"d/one", "d/two \"q\"", "d/three\xff", "d/four", "d/five"};
@@ -143,8 +142,7 @@ TEST(SelectionTrashTest, FilesOfThePaneGoTogetherAndTheTotalsMatchAFreshScan) {
 }
 
 TEST(SelectionTrashTest, WhatWasReplacedSinceTheScanStaysAndItsFolderIsReadAgain) {
-  TTempTree data;
-  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path));
+  TTrashHome data;
   TTempTree t;
   for (const char* dir : {"keep", "x", "y"}) t.Dir(dir);
   t.File("keep/k", 300000);

@@ -73,6 +73,23 @@ struct TBoxCatcher {
   }
 };
 
+// The trash the tests move things to. GIO reads $XDG_DATA_HOME once, at its first use in the
+// process, so all tests share one data folder, set at the first one; each finds the trash empty.
+struct TTrashHome {
+  std::string Path;
+  TTrashHome() {
+    static TTempTree home;
+    static const bool set = qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.Path));
+    (void)set;
+    Path = home.Path;
+    Empty();
+  }
+  ~TTrashHome() { Empty(); }
+  TTrashHome(const TTrashHome&) = delete;
+  TTrashHome& operator=(const TTrashHome&) = delete;
+  void Empty() const { std::system(("rm -rf '" + Path + "/Trash'").c_str()); }
+};
+
 // Processes events until done() or a few seconds have passed.
 template <typename F>
 bool WaitFor(F done, int ms = 10000) {
