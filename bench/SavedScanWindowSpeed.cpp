@@ -98,6 +98,9 @@ int main(int argc, char** argv) {
   RunUntil(form, [&] { return !map.Pending() && !map.Picture().isNull(); });
   std::printf("treemap of the root at %dx%d: %.3f s (%d ms of it the pause that lets a resize rest)\n", map.width(),
               map.height(), Seconds(timer), 150);
+  RunUntil(form, [&] { return !map.Counting(); });
+  std::printf("its legend's totals of every file type, filled in after the picture: %.3f s from the start\n",
+              Seconds(timer));
 
   // "Largest below" on the root.
   auto* largest = form.findChild<QCheckBox*>("LargestBelow");

@@ -1,8 +1,8 @@
 #pragma once
 
-// The parts of the parallel walk: the walk itself (ScanFolder.cpp) and its crew, the
+// The parts of the parallel walk (ScanFolder.cpp): the walk itself and its crew, the
 // workers it starts and the watcher that adds workers and gives up hung calls
-// (WalkCrew.cpp).
+// (at the end of the file).
 #include <algorithm>
 #include <atomic>
 #include <chrono>

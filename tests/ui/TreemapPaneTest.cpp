@@ -45,7 +45,8 @@ struct TMapFixture : TFormFixture {
   // Waits until the map shows a finished picture of its current size.
   bool WaitDrawn() {
     return WaitFor([&] {
-      return !Map()->Picture().isNull() && Map()->Picture().size() == Map()->size() && !Map()->Pending();
+      return !Map()->Picture().isNull() && Map()->Picture().size() == Map()->size() && !Map()->Pending() &&
+             !Map()->Counting();
     });
   }
   // Waits for the next picture.
@@ -201,12 +202,16 @@ TEST(TreemapPaneTest, FollowsEveryChangeOfTheTree) {
   TNode* media = f.Child(f.Form->FolderTree().First(), "media");
   f.Map()->ZoomTo(media);
   ASSERT_TRUE(f.WaitNext());
+  // The legend, counted after the picture, is that of the folder shown.
+  const QStringList mediaTypes{"Video", "Images"};
+  EXPECT_EQ(f.LegendColumn(TTreemapPane::LegendType), mediaTypes);
 
   // Sorting and percent labels keep the nodes: the map keeps its folder and draws again.
   f.Trigger("Sort2");
   f.Trigger("Show3");
   EXPECT_EQ(f.Map()->Root(), media);
   ASSERT_TRUE(f.WaitDrawn());
+  EXPECT_EQ(f.LegendColumn(TTreemapPane::LegendType), mediaTypes);
 
   // Update makes a new tree: the map starts again from its root and shows the new file.
   f.Tree.File("big.mkv", 500000000);
@@ -215,6 +220,7 @@ TEST(TreemapPaneTest, FollowsEveryChangeOfTheTree) {
   EXPECT_EQ(f.Map()->Root(), f.Form->FolderTree().First());
   ASSERT_TRUE(f.WaitDrawn());
   EXPECT_NE(f.PointOf("big.mkv"), QPoint(-1, -1));
+  EXPECT_EQ(f.LegendColumn(TTreemapPane::LegendFiles), (QStringList{"2", "1", "1", "30"}));
 
   // A resize draws again at the new size once it rests; a scan started while a picture is
   // being drawn stops it first.

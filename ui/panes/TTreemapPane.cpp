@@ -43,7 +43,16 @@ TTreemapPane::TTreemapPane(TTreemapHost host, QWidget* parent) : QWidget(parent)
   for (int column : {LegendSize, LegendFiles, LegendShare}) Types->headerItem()->setTextAlignment(column, Qt::AlignRight);
   Types->header()->setStretchLastSection(false);
   Types->header()->setSectionResizeMode(LegendType, QHeaderView::Stretch);
+  // The legend shows the last totals counted while those of the same root are counted
+  // again (after a sort or a measure); a map of another root empties it until its own come.
   connect(View, &TTreemapView::Drawn, this, [this](const TCategoryTotals& totals) {
+    if (View->Counting() && LegendRoot == View->Root()) return;
+    LegendRoot = View->Counting() ? nullptr : View->Root();
+    FillLegend(totals);
+    Arrange();
+  });
+  connect(View, &TTreemapView::Counted, this, [this](const TCategoryTotals& totals) {
+    LegendRoot = View->Root();
     FillLegend(totals);
     Arrange();
   });

@@ -51,6 +51,7 @@ class TTreemapPane : public QWidget {
   TTreemapView* View = nullptr;
   QTreeWidget* Types = nullptr;
   const TFolderTree* Tree = nullptr;
+  const TNode* LegendRoot = nullptr;   // the folder whose totals the legend shows
 
   // The legend's height with all its rows, up to LegendRows; and with one.
   int LegendHeight(int rows) const;

@@ -92,6 +92,7 @@ void TTreemapView::Clear() {
   Outline = QRect();
   update();
   emit Drawn(TCategoryTotals());
+  emit Counted(TCategoryTotals());
 }
 
 void TTreemapView::Draw() {
@@ -113,17 +114,18 @@ void TTreemapView::Draw() {
   auto job = [this, ticket, w, h, measure, node, options, countTypes] {
     QImage image(w, h, QImage::Format_RGB32);
     const TStoreSource source(measure);
-    bool done = !image.isNull() &&
-                RenderTreemap(source, TStoreSource::RootItem(*node),
-                              {reinterpret_cast<uint32_t*>(image.bits()), w, h}, options);
-    std::optional<TCategoryTotals> totals;
-    if (done && countTypes) totals = CategoryTotals(*node, measure, [&] { return Generation.load() != ticket; });
-    if (done && Generation.load() == ticket) {
-      auto accept = [this, ticket, node, measure, image = std::move(image), totals] {
-        Accept(ticket, node, measure, image, totals);
-      };
-      QMetaObject::invokeMethod(this, std::move(accept), Qt::QueuedConnection);
-    }
+    const bool done = !image.isNull() &&
+                      RenderTreemap(source, TStoreSource::RootItem(*node),
+                                    {reinterpret_cast<uint32_t*>(image.bits()), w, h}, options);
+    if (!done || Generation.load() != ticket) return;
+    // The picture is shown first; the totals read every file below the root, so the legend
+    // fills in after it.
+    auto accept = [this, ticket, node, measure, image = std::move(image)] { Accept(ticket, node, measure, image); };
+    QMetaObject::invokeMethod(this, std::move(accept), Qt::QueuedConnection);
+    if (!countTypes) return;
+    const TCategoryTotals totals = CategoryTotals(*node, measure, [&] { return Generation.load() != ticket; });
+    if (Generation.load() != ticket) return;
+    QMetaObject::invokeMethod(this, [this, ticket, totals] { AcceptTotals(ticket, totals); }, Qt::QueuedConnection);
   };
   try {
     Worker = std::thread(job);
@@ -132,18 +134,23 @@ void TTreemapView::Draw() {
   }
 }
 
-void TTreemapView::Accept(uint64_t ticket, const TNode* root, int32_t measure, const QImage& image,
-                          const std::optional<TCategoryTotals>& totals) {
+void TTreemapView::Accept(uint64_t ticket, const TNode* root, int32_t measure, const QImage& image) {
   if (ticket != Generation.load()) return;
-  if (Worker.joinable()) Worker.join();
+  // The worker may still be counting the totals: it is joined by the next Stop.
   Wanted = false;
   Image = image;
   ImageRoot = root;
   ImageMeasure = measure;
-  if (totals) Totals = totals;
   UpdateOutline();
   update();
   emit Drawn(Totals.value_or(TCategoryTotals()));
+}
+
+void TTreemapView::AcceptTotals(uint64_t ticket, const TCategoryTotals& totals) {
+  if (ticket != Generation.load()) return;
+  if (Worker.joinable()) Worker.join();
+  Totals = totals;
+  emit Counted(totals);
 }
 
 void TTreemapView::UpdateOutline() {

@@ -60,6 +60,9 @@ class TTreemapView : public QWidget {
   // for a resize to rest or the pane to be shown).
   const QImage& Picture() const { return Image; }
   bool Pending() const { return Wanted; }
+  // Whether the totals of the map's root are still to be counted; they are counted after
+  // its picture is shown, and a change of root or tree drops a count under way.
+  bool Counting() const { return MapRoot != nullptr && !Totals.has_value(); }
   // The tile under a point of the widget.
   std::optional<TTreemapTile> TileAt(const QPoint& pos) const;
   // The outline's rectangle in widget coordinates, empty when there is none.
@@ -68,8 +71,11 @@ class TTreemapView : public QWidget {
   QString TileText(const TTreemapTile& tile) const;
 
  signals:
-  // A new picture is shown; totals are the files of each category below the map's root.
+  // A new picture is shown; totals are the files of each category below the map's root,
+  // empty while Counting().
   void Drawn(const TCategoryTotals& totals);
+  // The totals of the map's root are counted (empty when the map was cleared).
+  void Counted(const TCategoryTotals& totals);
   // The map shows another folder.
   void RootChanged(TNode* root);
 
@@ -99,8 +105,8 @@ class TTreemapView : public QWidget {
   QTimer DrawPause;
 
   void Draw();
-  void Accept(uint64_t ticket, const TNode* root, int32_t measure, const QImage& image,
-              const std::optional<TCategoryTotals>& totals);
+  void Accept(uint64_t ticket, const TNode* root, int32_t measure, const QImage& image);
+  void AcceptTotals(uint64_t ticket, const TCategoryTotals& totals);
   void UpdateOutline();
   TNode* FolderOf(const TTreemapTile& tile) const;
   QPoint PicturePoint(const QPoint& pos) const;
