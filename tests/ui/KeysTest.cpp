@@ -20,12 +20,12 @@ using testing::TFormFixture;
 using testing::TTempTree;
 using testing::WaitFor;
 
-// Answers the next message box with Cancel and keeps its text. It looks until one opens or
-// owner is gone, so a box that never comes leaves nothing behind to write to text later.
-void CancelNextBox(QObject* owner, QString* text) {
-  QTimer::singleShot(50, owner, [owner, text] {
+// Answers the next message box with Cancel and keeps its text; it waits no longer than
+// context lives, so that one which never comes leaves later tests alone.
+void CancelNextBox(QString* text, QObject* context) {
+  QTimer::singleShot(50, context, [text, context] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return CancelNextBox(owner, text);
+    if (box == nullptr) return CancelNextBox(text, context);
     *text = box->text();
     box->reject();
   });
@@ -55,8 +55,7 @@ TEST(KeysTest, TreeAndFilesPaneKeys) {
   QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), QString::fromStdString("'" + t.At("a b") + "'"));
   QString question;
-  QObject asking;   // ends the box pollers before question goes
-  CancelNextBox(&asking, &question);
+  CancelNextBox(&question, f.Form.get());
   QTest::keyClick(tree, Qt::Key_Delete);
   ASSERT_TRUE(WaitFor([&] { return !question.isEmpty(); }, 3000));
   EXPECT_TRUE(question.contains("a b")) << question.toStdString();
@@ -64,7 +63,7 @@ TEST(KeysTest, TreeAndFilesPaneKeys) {
   // The root goes nowhere: no question.
   tree->setCurrentIndex(f.Root());
   question.clear();
-  CancelNextBox(&asking, &question);
+  CancelNextBox(&question, f.Form.get());
   QTest::keyClick(tree, Qt::Key_Delete);
   EXPECT_FALSE(WaitFor([&] { return !question.isEmpty(); }, 500));
 
@@ -79,7 +78,7 @@ TEST(KeysTest, TreeAndFilesPaneKeys) {
   QTest::keyClick(pane->View(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(Clipboard(), QString::fromStdString("'" + t.At("a b/f.txt") + "'"));
   question.clear();
-  CancelNextBox(&asking, &question);
+  CancelNextBox(&question, f.Form.get());
   QTest::keyClick(pane->View(), Qt::Key_Delete);
   ASSERT_TRUE(WaitFor([&] { return !question.isEmpty(); }, 3000));
   EXPECT_TRUE(question.contains("f.txt")) << question.toStdString();
