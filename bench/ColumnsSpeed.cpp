@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/StallMeter.h"
 #include "core/FolderColumns.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
@@ -36,23 +37,6 @@ double Median(std::vector<double> times) {
   return times[times.size() / 2];
 }
 
-// Measures the longest stretch in which the event loop handled nothing, while it runs.
-struct TStallMeter {
-  QTimer Tick;
-  QElapsedTimer Clock;
-  qint64 Last = 0;
-  qint64 Longest = 0;
-  TStallMeter() {
-    Clock.start();
-    QObject::connect(&Tick, &QTimer::timeout, [this] {
-      const qint64 now = Clock.nsecsElapsed();
-      Longest = std::max(Longest, now - Last);
-      Last = now;
-    });
-    Tick.start(0);
-  }
-  double Seconds() const { return static_cast<double>(Longest) / 1e9; }
-};
 
 void TimePass(const std::string& path, int runs) {
   TFolderTree tree;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/StallMeter.h"
 #include "core/discover/FindNames.h"
 #include "ui/actions/TFindAction.h"
 #include "ui/actions/TSavedScans.h"
@@ -23,28 +24,6 @@
 #include "ui/panes/TWindowPanes.h"
 
 using namespace varnelok;
-
-namespace {
-
-// The longest stretch in which the event loop handled nothing, while it runs.
-struct TStallMeter {
-  QTimer Tick;
-  QElapsedTimer Clock;
-  qint64 Last = 0;
-  qint64 Longest = 0;
-  TStallMeter() {
-    Clock.start();
-    QObject::connect(&Tick, &QTimer::timeout, [this] {
-      const qint64 now = Clock.nsecsElapsed();
-      Longest = std::max(Longest, now - Last);
-      Last = now;
-    });
-    Tick.start(0);
-  }
-  double Ms() const { return static_cast<double>(Longest) / 1e6; }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -84,7 +63,7 @@ int main(int argc, char** argv) {
     std::printf("find \"%s\" below the root of %lld entries: %zu matches (\"%s\"), listed in %.0f ms, longest stall %.1f ms; "
                 "the search alone %.0f ms (%.0f ns an entry)\n",
                 text, static_cast<long long>(entries), count, find.Bar()->Status().toUtf8().constData(), listedMs,
-                stalls.Ms(), aloneMs, aloneMs * 1e6 / static_cast<double>(entries));
+                stalls.Seconds() * 1e3, aloneMs, aloneMs * 1e6 / static_cast<double>(entries));
   }
   find.Close();
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/StallMeter.h"
 #include "ui/main/TFolderModel.h"
 #include "ui/main/TMainForm.h"
 #include "ui/panes/TStatisticsPane.h"
@@ -21,27 +22,6 @@ using namespace varnelok;
 
 namespace {
 
-// The longest stretch in which the event loop handled nothing, while it runs.
-struct TStallMeter {
-  QTimer Tick;
-  QElapsedTimer Clock;
-  qint64 Last = 0;
-  qint64 Longest = 0;
-  TStallMeter() {
-    Clock.start();
-    QObject::connect(&Tick, &QTimer::timeout, [this] {
-      const qint64 now = Clock.nsecsElapsed();
-      Longest = std::max(Longest, now - Last);
-      Last = now;
-    });
-    Tick.start(0);
-  }
-  void Reset() {
-    Last = Clock.nsecsElapsed();
-    Longest = 0;
-  }
-  double Seconds() const { return static_cast<double>(Longest) / 1e9; }
-};
 
 // Runs the event loop for ms milliseconds, or until done().
 template <typename F>

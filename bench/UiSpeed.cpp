@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <random>
 
+#include "bench/StallMeter.h"
 #include "core/Scan.h"
 #include "core/TreeVisit.h"
 #include "platform/IcuCollator.h"
@@ -70,23 +71,6 @@ double TimeExpand(TFolderTree& tree, int32_t sortType, const TCollator& collator
   return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-// Measures the longest stretch in which the event loop handled nothing, while it runs.
-struct TStallMeter {
-  QTimer Tick;
-  QElapsedTimer Clock;
-  qint64 Last = 0;
-  qint64 Longest = 0;
-  TStallMeter() {
-    Clock.start();
-    QObject::connect(&Tick, &QTimer::timeout, [this] {
-      const qint64 now = Clock.nsecsElapsed();
-      Longest = std::max(Longest, now - Last);
-      Last = now;
-    });
-    Tick.start(0);
-  }
-  double Seconds() const { return static_cast<double>(Longest) / 1e9; }
-};
 
 // Runs the event loop until done() and then until the view has laid out and painted.
 template <typename F>
