@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -12,40 +11,15 @@
 #include "core/FinishedFolders.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
-#include "tests/core/MemoryFileSystem.h"
-#include "tests/core/TestGate.h"
+#include "tests/core/GatedFileSystem.h"
 
 namespace varnelok {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::TGate;
+using testing::TGatedFileSystem;
 using testing::TMemDir;
 
-// The listing of every folder named "slow" waits until the gate opens, then lists the
-// folder, or, with Abandon, touches nothing more: the file system may be gone by then.
-class TGatedFileSystem : public testing::TMemoryFileSystem {
- public:
-  std::shared_ptr<TGate> Gate = std::make_shared<TGate>();
-  bool Abandon = false;
-  int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) override {
-    const int fd = TMemoryFileSystem::OpenChild(parent, name, info, err);
-    if (name == "slow") SlowFd = fd;
-    return fd;
-  }
-  bool List(int handle, TListSink& sink, int& err) override {
-    if (handle == SlowFd.load()) {
-      std::shared_ptr<TGate> gate = Gate;
-      const bool abandon = Abandon;
-      gate->Wait();
-      if (abandon) return true;
-    }
-    return TMemoryFileSystem::List(handle, sink, err);
-  }
-
- private:
-  std::atomic<int> SlowFd{-2};
-};
 
 // The walk hands over each subfolder of the scanned folder once, when its whole subtree
 // is done (its total final, every folder below labelled), while a slow sibling still

@@ -10,8 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "tests/core/MemoryFileSystem.h"
-#include "tests/core/TestGate.h"
+#include "tests/core/GatedFileSystem.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/main/TFolderModel.h"
 #include "ui/panes/TFilesPane.h"
@@ -19,30 +18,9 @@
 namespace varnelok {
 namespace {
 
-using testing::TGate;
+using testing::TGatedFileSystem;
 using testing::TMemDir;
 
-// Listings of the folder named "slow" wait until the gate opens; the threads a scan
-// leaves behind share the gate.
-class TGatedFileSystem : public testing::TMemoryFileSystem {
- public:
-  std::shared_ptr<TGate> Gate = std::make_shared<TGate>();
-  int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) override {
-    const int fd = TMemoryFileSystem::OpenChild(parent, name, info, err);
-    if (name == "slow") SlowFd = fd;
-    return fd;
-  }
-  bool List(int handle, TListSink& sink, int& err) override {
-    if (handle == SlowFd.load()) {
-      std::shared_ptr<TGate> gate = Gate;
-      gate->Wait();
-    }
-    return TMemoryFileSystem::List(handle, sink, err);
-  }
-
- private:
-  std::atomic<int> SlowFd{-2};
-};
 
 // Every item of the menu bar, submenus included, but Exit and Stop Scan.
 std::vector<QPointer<QAction>> MenuBarItems(TMainForm& form) {

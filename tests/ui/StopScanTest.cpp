@@ -2,45 +2,19 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 #include "core/FolderTree.h"
-#include "tests/core/MemoryFileSystem.h"
-#include "tests/core/TestGate.h"
+#include "tests/core/GatedFileSystem.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/main/TFolderModel.h"
 
 namespace varnelok {
 namespace {
 
-using testing::TGate;
+using testing::TGatedFileSystem;
 using testing::TMemDir;
 
-// Listings of folders named "slow" wait until the gate opens, which the threads left
-// behind share.
-class TSlowFileSystem : public testing::TMemoryFileSystem {
- public:
-  std::shared_ptr<TGate> Gate = std::make_shared<TGate>();
-  int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) override {
-    const int fd = TMemoryFileSystem::OpenChild(parent, name, info, err);
-    if (name == "slow") SlowFd = fd;
-    return fd;
-  }
-  bool List(int handle, TListSink& sink, int& err) override {
-    if (handle == SlowFd.load()) {
-      // Once open, the gate is all this call touches: the file system may be gone.
-      std::shared_ptr<TGate> gate = Gate;
-      gate->Wait();
-      return true;
-    }
-    return TMemoryFileSystem::List(handle, sink, err);
-  }
-
- private:
-  std::atomic<int> SlowFd{-2};
-};
 
 QStringList FileMenuItems(QMainWindow& form) {
   QStringList names;
@@ -55,8 +29,9 @@ QStringList FileMenuItems(QMainWindow& form) {
 // second, showing what was walked, the unfinished folders marked, the caption saying so.
 TEST(StopScanTest, StopShowsWhatWasWalked) {
   for (const bool byMenu : {false, true}) {
-    auto fs = std::make_unique<TSlowFileSystem>();
-    TSlowFileSystem& slowFs = *fs;
+    auto fs = std::make_unique<TGatedFileSystem>();
+    fs->Abandon = true;
+    TGatedFileSystem& slowFs = *fs;
     fs->AddDots(&fs->Root);
     TMemDir* done = fs->AddDir(&fs->Root, "done");
     fs->AddFile(done, "kept", 4000);
