@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/Utf8.h"
+
 namespace varnelok {
 
 namespace {
@@ -13,22 +15,11 @@ bool Plain(unsigned char c) {
 
 // The length of the valid UTF-8 sequence at text[i] that is no control character, or 0.
 size_t PrintableSequence(std::string_view text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char c = byte(i);
+  const auto c = static_cast<unsigned char>(text[i]);
   if (c < 0x80) return c >= 0x20 && c != 0x7F ? 1 : 0;
-  size_t length = 0;
-  uint32_t code = 0, lowest = 0;
-  if ((c & 0xE0) == 0xC0) length = 2, code = c & 0x1Fu, lowest = 0x80;
-  else if ((c & 0xF0) == 0xE0) length = 3, code = c & 0x0Fu, lowest = 0x800;
-  else if ((c & 0xF8) == 0xF0) length = 4, code = c & 0x07u, lowest = 0x10000;
-  else return 0;
-  if (i + length > text.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i + k) & 0x3Fu);
-  }
-  const bool valid = code >= lowest && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
-  return valid && !(code >= 0x80 && code <= 0x9F) ? length : 0;
+  uint32_t code = 0;
+  const size_t length = Utf8Sequence(text, i, code);
+  return length != 0 && !(code >= 0x80 && code <= 0x9F) ? length : 0;
 }
 
 }  // namespace

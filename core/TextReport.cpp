@@ -1,38 +1,9 @@
 #include "core/TextReport.h"
 
 #include "core/TreeVisit.h"
+#include "core/Utf8.h"
 
 namespace varnelok {
-
-namespace {
-
-// The length of the valid UTF-8 sequence that starts text[at], with its code point in
-// point; 0 when the bytes there are no valid sequence (a stray continuation byte, a
-// truncated or overlong sequence, a surrogate or a value beyond U+10FFFF).
-size_t Utf8Sequence(std::string_view text, size_t at, uint32_t& point) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  size_t length = 0;
-  uint32_t low = 0;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2, low = 0x80, point = lead & 0x1fu;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3, low = 0x800, point = lead & 0x0fu;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4, low = 0x10000, point = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() - at < length) return 0;
-  for (size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xc0u) != 0x80u) return 0;
-    point = point << 6 | (next & 0x3fu);
-  }
-  if (point < low || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) return 0;
-  return length;
-}
-
-}  // namespace
 
 std::string PrintableText(std::string_view text) {
   std::string out;

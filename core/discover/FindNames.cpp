@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/TreeVisit.h"
+#include "core/Utf8.h"
 
 namespace varnelok {
 
@@ -36,49 +37,6 @@ constexpr std::pair<char32_t, char32_t> Singles[] = {
     {0x038C, 0x03CC}, {0x03C2, 0x03C3}, {0x04C0, 0x04CF}, {0x1E9E, 0x00DF},
 };
 
-// The length of the UTF-8 sequence that starts at text[i], 0 when it is not valid there.
-size_t SequenceLength(std::string_view text, size_t i, char32_t& c) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
-  const unsigned char lead = byte(0);
-  size_t length = 0;
-  char32_t low = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, c = lead & 0x1F, low = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, c = lead & 0x0F, low = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, c = lead & 0x07, low = 0x10000;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (byte(k) & 0x3F);
-  }
-  // Overlong forms, surrogates and values past the last code point are not valid.
-  if (c < low || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
-  return length;
-}
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // Folds text as DecodeName reads it, back to UTF-8, so that a folded needle is found in it
 // by a plain search of bytes. Names in plain ASCII, most of them, take the short way.
 void FoldToUtf8(std::string_view text, std::string& out) {
@@ -91,7 +49,7 @@ void FoldToUtf8(std::string_view text, std::string& out) {
   }
   std::u32string chars;
   DecodeName(text, chars);
-  for (char32_t c : chars) AppendUtf8(FoldCase(c), out);
+  for (char32_t c : chars) AppendUtf8(out, FoldCase(c));
 }
 
 bool HasWildcard(std::string_view text) {
@@ -122,9 +80,9 @@ void DecodeName(std::string_view bytes, std::u32string& out) {
       ++i;
       continue;
     }
-    char32_t c = 0;
-    const size_t length = SequenceLength(bytes, i, c);
-    out += length == 0 ? Replacement : c;
+    uint32_t c = 0;
+    const size_t length = Utf8Sequence(bytes, i, c);
+    out += length == 0 ? Replacement : static_cast<char32_t>(c);
     i += length == 0 ? 1 : length;
   }
 }

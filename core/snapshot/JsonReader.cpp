@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/Utf8.h"
+
 namespace varnelok {
 
 namespace {
@@ -14,25 +16,6 @@ namespace {
 // Far above any name a file system allows, even fully escaped; it only stops a damaged
 // file from making one string of the rest of itself.
 constexpr size_t MaxStringBytes = 1 << 16;
-
-void AppendUtf8(std::string& out, uint32_t code) {
-  // Surrogates without their pair are kept as three bytes, so no escape is lost.
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | code >> 6);
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | code >> 12);
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | code >> 18);
-    out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 constexpr std::array<bool, 256> StringStops = [] {
   std::array<bool, 256> stops{};
