@@ -27,11 +27,20 @@ void TWalk::Run(TNode& root, const TScanOptions& options) {
   ThreadTimes = options.ThreadTimes;
   Finished = options.Finished;
   Outstanding = 1;
-  Queued = 1;
-  Queues[0].Tasks.push_back({&root, nullptr});
+  // The crew is started before the root is queued. Thread starts that meet workers already
+  // busy wait for a CPU, and the last of a large crew would then join the walk late.
   // With no more threads to be had, the walk goes on with those it has.
   int started = 0;
   while (started < Shape.Threads && StartWorker()) ++started;
+  {
+    std::lock_guard<std::mutex> guard(Queues[0].Lock);
+    Queues[0].Tasks.push_back({&root, nullptr});
+  }
+  {
+    std::lock_guard<std::mutex> guard(SleepLock);
+    Queued = 1;
+    Wake.notify_one();
+  }
   if (started == 0) {
     Work(0);   // not even one: this thread walks alone
   } else {
