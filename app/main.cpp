@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CommandLine.h"
+#include "core/FolderTree.h"
 #include "core/TextReport.h"
 #include "platform/LinuxFileSystem.h"
 #include "platform/Settings.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     case TRunMode::Print:
     case TRunMode::Largest: {
       std::ios::sync_with_stdio(false);
+      // Each tree of these modes lives to the end of the process.
+      TArena::LeaveBlocksToExit();
       TLinuxFileSystem fs;
       TOutputStream out(STDOUT_FILENO);
       const int status = (line.Mode == TRunMode::Print ? RunPrint : RunLargest)(line, fs, out, std::cerr);

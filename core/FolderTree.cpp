@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -21,7 +22,15 @@ constexpr size_t LargePieceBytes = 64 * 1024;
 size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
 }  // namespace
 
-void TArena::TUnmap::operator()(std::byte* start) const { munmap(start, Bytes); }
+namespace {
+std::atomic<bool> BlocksLeftToExit{false};
+}  // namespace
+
+void TArena::LeaveBlocksToExit() { BlocksLeftToExit = true; }
+
+void TArena::TUnmap::operator()(std::byte* start) const {
+  if (!BlocksLeftToExit.load(std::memory_order_relaxed)) munmap(start, Bytes);
+}
 
 TArena::TBlock TArena::Map(size_t bytes) {
   void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

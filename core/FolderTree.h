@@ -102,6 +102,11 @@ class TArena {
   uint8_t* CopyBytes(std::basic_string_view<uint8_t> bytes);
   size_t BytesReserved() const { return Reserved; }
 
+  // For a process that ends once its one tree is done with: blocks freed from then on are
+  // left mapped, and the system takes them back at the exit, all at once, which is much
+  // faster than unmapping them one by one.
+  static void LeaveBlocksToExit();
+
  private:
   struct TUnmap {
     size_t Bytes = 0;
