@@ -1,7 +1,8 @@
 // Times the window on a large saved scan (bench/scale_import.py writes one of a generated
 // tree): opening it, expanding the folder with the number of entries below it closest to a
 // million, the treemap of the root, and "Largest below" on the root. Each time runs until
-// the window has laid out and painted what changed. Runs on the offscreen platform.
+// the window has laid out and painted what changed, and beside it the longest stretch in
+// which the window handled no events. Runs on the offscreen platform.
 //   varnelok_savedscanuibench FILE [ENTRIES]
 // ENTRIES (default 1000000) is the size of the folder to expand.
 #include <QAction>
@@ -13,9 +14,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/StallMeter.h"
 #include "core/TreeVisit.h"
 #include "ui/main/TFolderModel.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/TTreeColumns.h"
 #include "ui/panes/TFilesModel.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"
@@ -52,8 +55,14 @@ int main(int argc, char** argv) {
   TMainForm form("", std::move(services));
   form.SetStartScan(argv[1]);
   form.resize(1400, 900);
-  QElapsedTimer timer;
+  QElapsedTimer timer, since;
   timer.start();
+  since.start();
+  // The detail columns' figures are worked out after the open, while the actions below run.
+  double columnsAt = -1;
+  if (auto* columns = form.findChild<TTreeColumns*>()) {
+    QObject::connect(columns, &TTreeColumns::FactsShown, [&] { columnsAt = Seconds(since); });
+  }
   form.show();
   RunUntil(form, [&] { return form.ShowsSavedScan() && !form.IsScanning(); });
   const TNode& top = *form.FolderTree().First();
@@ -69,6 +78,7 @@ int main(int argc, char** argv) {
     if (widest == nullptr || node.Listed() > widest->Listed()) widest = &node;
   });
   QTreeView& view = *form.Tree();
+  TStallMeter stalls;
   TFolderModel& model = *form.Model();
   if (QAction* files = form.Action("ViewFiles"); files != nullptr && !files->isChecked()) files->trigger();
   for (TNode* target : {folder, widest}) {
@@ -79,14 +89,15 @@ int main(int argc, char** argv) {
       QApplication::processEvents();
     }
     timer.restart();
+    stalls.Reset();
     const QModelIndex at = model.IndexOf(target);
     view.expand(at);
     view.setCurrentIndex(at);
     view.scrollTo(at);
     RunUntil(form, [] { return true; });
-    std::printf("expand and select %s: %lld entries below, %u subfolders and %u files in it, %d rows in the files pane, in %.3f s\n",
+    std::printf("expand and select %s: %lld entries below, %u subfolders and %u files in it, %d rows in the files pane, in %.3f s (longest stall %.3f s)\n",
                 NodePath(*target).c_str(), static_cast<long long>(target->Entries), target->ChildCount, target->FileCount,
-                form.Panes().Files()->Model()->rowCount(), Seconds(timer));
+                form.Panes().Files()->Model()->rowCount(), Seconds(timer), stalls.Seconds());
   }
 
   // The treemap of the root.
@@ -94,13 +105,14 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   TTreemapView& map = *form.Panes().Treemap()->Map();
   timer.restart();
+  stalls.Reset();
   form.Action("ViewTreemap")->trigger();
   RunUntil(form, [&] { return !map.Pending() && !map.Picture().isNull(); });
-  std::printf("treemap of the root at %dx%d: %.3f s (%d ms of it the pause that lets a resize rest)\n", map.width(),
-              map.height(), Seconds(timer), 150);
+  std::printf("treemap of the root at %dx%d: %.3f s (%d ms of it the pause that lets a resize rest; longest stall %.3f s)\n",
+              map.width(), map.height(), Seconds(timer), 150, stalls.Seconds());
   RunUntil(form, [&] { return !map.Counting(); });
-  std::printf("its legend's totals of every file type, filled in after the picture: %.3f s from the start\n",
-              Seconds(timer));
+  std::printf("its legend's totals of every file type, filled in after the picture: %.3f s from the start (longest stall %.3f s)\n",
+              Seconds(timer), stalls.Seconds());
 
   // "Largest below" on the root.
   auto* largest = form.findChild<QCheckBox*>("LargestBelow");
@@ -109,8 +121,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   timer.restart();
+  stalls.Reset();
   largest->setChecked(true);
   RunUntil(form, [] { return true; });
-  std::printf("largest below the root: %d rows in %.3f s\n", form.Panes().Files()->Model()->rowCount(), Seconds(timer));
+  std::printf("largest below the root: %d rows in %.3f s (longest stall %.3f s)\n", form.Panes().Files()->Model()->rowCount(),
+              Seconds(timer), stalls.Seconds());
+  if (columnsAt < 0) RunUntil(form, [&] { return columnsAt >= 0; });
+  std::printf("the detail columns' figures shown %.3f s after the open began\n", columnsAt);
   return 0;
 }
