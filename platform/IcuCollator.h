@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "core/SortOrder.h"
@@ -11,6 +12,8 @@ namespace varnelok {
 
 // Folder names in the user's collation order. The C and POSIX locales, which have no
 // alphabet of their own, use the common root order rather than plain character codes.
+// The collation is opened with the first comparison; where ICU cannot be opened at all,
+// names compare by their bytes.
 class TIcuCollator : public TCollator {
  public:
   // locale as in LANG (for example "de_DE.UTF-8"); empty takes LC_ALL, LC_COLLATE, LANG.
@@ -25,8 +28,12 @@ class TIcuCollator : public TCollator {
   static std::string IcuLocale(const std::string& posixLocale);
 
  private:
-  explicit TIcuCollator(UCollator* collator) : Collator(collator) {}
-  UCollator* Collator = nullptr;
+  explicit TIcuCollator(UCollator* collator);
+  UCollator* Get() const;
+
+  std::string Locale;   // ICU's name
+  mutable std::once_flag Opened;
+  mutable UCollator* Collator = nullptr;
 };
 
 }  // namespace varnelok

@@ -152,8 +152,9 @@ TEST(MainFormTest, MenuTable) {
   }
   QStringList titles;
   for (QAction* a : f.Form->menuBar()->actions()) titles << a->text();
-  // The first menus in their order, then the new ones: Discover after View, Clean Up and Go after it.
-  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&View", "&Discover", "&Clean Up", "&Go", "&Help"}));
+  // The first menus in their order, so that all four show in the first window's width, then
+  // the new ones: Discover after View, Clean Up and Go after it.
+  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&Help", "&View", "&Discover", "&Clean Up", "&Go"}));
   // The first items keep their order; new ones go between Update and the separator.
   const QList<QAction*> file = f.Form->findChild<QMenu*>("FileMenu")->actions();
   EXPECT_EQ(file.indexOf(f.Form->Action("offnen1")), 0);

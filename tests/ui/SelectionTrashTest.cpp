@@ -6,6 +6,8 @@
 
 #include "tests/ui/UiFixture.h"
 #include "ui/panes/TFilesPane.h"
+#include "ui/panes/TStatisticsPane.h"
+#include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
 namespace {
@@ -217,6 +219,40 @@ TEST(SelectionTrashTest, WhatWasReplacedSinceTheScanStaysAndItsFolderIsReadAgain
   // The folder read again shows what is there now, as a fresh scan does.
   const auto shown = Figures(f);
   EXPECT_EQ(FreshFigures(f), shown);
+}
+
+TEST(SelectionTrashTest, NoStatisticsCountReadsTheTreeWhileAFolderGoes) {
+  TTrashHome data;
+  TTempTree t;
+  t.Dir("big");
+  t.Dir("gone");
+  for (int i = 0; i < 3000; ++i) t.File("big/f" + std::to_string(i), 100);
+  t.File("gone/x", 100);
+  TFormFixture f;
+  f.Start(t.Path);
+  f.Trigger("ViewStatistics");
+  TStatisticsPane* stats = f.Form->Panes().Statistics();
+  ASSERT_NE(stats, nullptr);
+  const QModelIndex gone = Child(f, f.Root(), "gone");
+  f.Form->SelectFolder(TFolderModel::NodeOf(gone));
+  ASSERT_TRUE(WaitFor([&] { return stats->Folder() == TFolderModel::NodeOf(gone) && !stats->Running(); }));
+
+  // Taking the row away moves the cursor to another folder, whose count must not read the
+  // parent's children while they are rewritten.
+  std::vector<bool> countingAtRemoval;
+  QObject::connect(&f.Model(), &QAbstractItemModel::rowsAboutToBeRemoved, stats,
+                   [&] { countingAtRemoval.push_back(stats->Running()); });
+  f.Form->TreeMouseUp(Qt::RightButton, f.Form->Tree()->visualRect(gone).center());
+  f.Form->PopupMenu()->hide();
+  TTrashAnswers answers;
+  f.Form->Action("TrashItem")->trigger();
+  ASSERT_TRUE(WaitFor([&] { return !countingAtRemoval.empty() && !f.Form->IsScanning(); }));
+  EXPECT_EQ(countingAtRemoval, std::vector<bool>{false});
+  EXPECT_EQ(access(t.At("gone").c_str(), F_OK), -1);
+  EXPECT_EQ(Child(f, f.Root(), "gone"), QModelIndex());
+  // The folder the cursor went to is counted once the change is done.
+  ASSERT_TRUE(WaitFor([&] { return stats->Folder() != nullptr && !stats->Counting(); }));
+  EXPECT_EQ(stats->Folder(), f.Form->CurrentFolder());
 }
 
 }  // namespace

@@ -207,6 +207,36 @@ TEST(TreeColumnsTest, FiguresArrivingDuringWorkAsideWaitToReorder) {
   EXPECT_TRUE(testing::WaitFor([&] { return ChildNames(f, f.Root()) == byFiles; }));
 }
 
+// Folders whose figures are not known yet (a tree changed since they were worked out) come
+// after those with figures, in either direction of the header's order.
+TEST(TreeColumnsTest, FoldersWithoutFiguresComeLastEitherWayRound) {
+  TColumnsSample sample;
+  TFormFixture f;
+  StartWithDetails(f, sample.Tree.Path);
+  QTreeView& view = *f.Form->Tree();
+  std::vector<std::pair<const TNode*, TFolderFacts>> kept;
+  for (const char* name : {"p", "r"}) {
+    const TNode& node = *TFolderModel::NodeOf(ChildNamed(f, f.Root(), name));
+    ASSERT_NE(f.Model().FactsOf(node), nullptr);
+    kept.emplace_back(&node, *f.Model().FactsOf(node));
+  }
+  f.Model().SetFacts(std::make_shared<const TFolderFactsTable>(std::move(kept)));
+  const struct {
+    int Column;
+    std::vector<std::string> Descending, Ascending;
+  } cases[] = {
+      {TFolderModel::ColumnFiles, {"r", "p", "q", "s"}, {"p", "r", "q", "s"}},
+      {TFolderModel::ColumnOwner, {"p", "r", "q", "s"}, {"p", "r", "q", "s"}},
+  };
+  for (const auto& c : cases) {
+    ClickHeader(view, TFolderModel::ColumnLabel);
+    ClickHeader(view, c.Column);
+    EXPECT_EQ(ChildNames(f, f.Root()), c.Descending) << "column " << c.Column;
+    ClickHeader(view, c.Column);
+    EXPECT_EQ(ChildNames(f, f.Root()), c.Ascending) << "column " << c.Column;
+  }
+}
+
 TEST(TreeColumnsTest, ClassicLayoutKeepsItsHiddenHeaderAndOneColumn) {
   TColumnsSample sample;
   TFormFixture f;

@@ -365,16 +365,17 @@ void TFolderModel::OrderByColumn(TNode& node) {
       keyed.push_back({at->second, facts->OwnerShare, child});
     }
     const auto first = [](const TKeyed& a, const TKeyed& b) {
-      if (a.Share < 0 || b.Share < 0) return b.Share < 0 && a.Share >= 0;
       if (const int c = a.Name.compare(b.Name, Qt::CaseInsensitive); c != 0) return c < 0;
       return a.Share > b.Share;
     };
     std::stable_sort(keyed.begin(), keyed.end(), [&](const TKeyed& a, const TKeyed& b) {
+      if (a.Share < 0 || b.Share < 0) return b.Share < 0 && a.Share >= 0;   // either way round
       return Descending ? first(a, b) : first(b, a);
     });
     for (uint32_t i = 0; i < count; ++i) order[i] = keyed[i].Node;
   } else {
-    // A number per child; -1 for one not known, which sorts after every known one.
+    // A number per child; -1 for one not known, which sorts after every known one either
+    // way round.
     const auto value = [this](const TNode& child) -> int64_t {
       switch (ByColumn) {
         case ColumnShare: return child.Size;
@@ -399,6 +400,7 @@ void TFolderModel::OrderByColumn(TNode& node) {
     keyed.reserve(count);
     for (TNode* child : order) keyed.emplace_back(value(*child), child);
     std::stable_sort(keyed.begin(), keyed.end(), [this](const auto& a, const auto& b) {
+      if (a.first < 0 || b.first < 0) return b.first < 0 && a.first >= 0;
       return Descending ? a.first > b.first : a.first < b.first;
     });
     for (uint32_t i = 0; i < count; ++i) order[i] = keyed[i].second;

@@ -54,7 +54,9 @@ TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(par
     if (ref.Node != nullptr) return Details->ShowFolder(*ref.Node);
     Details->ShowFile(*ref.Folder, ref.Entry);
   });
-  // The statistics are counted off this thread: they stop while the tree is reordered.
+  // The statistics are counted off this thread: they stop while the tree is reordered or
+  // rows come and go. (The cursor may move to another folder as a row goes, which starts a
+  // count that the stop then ends before the tree is touched.)
   auto stop = [this] {
     if (Stats != nullptr) Stats->Stop();
   };
@@ -65,6 +67,10 @@ TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(par
   connect(Host.Model, &QAbstractItemModel::layoutChanged, this, resume);
   connect(Host.Model, &QAbstractItemModel::modelAboutToBeReset, this, stop);
   connect(Host.Model, &QAbstractItemModel::modelReset, this, resume);
+  connect(Host.Model, &QAbstractItemModel::rowsAboutToBeRemoved, this, stop);
+  connect(Host.Model, &QAbstractItemModel::rowsRemoved, this, resume);
+  connect(Host.Model, &QAbstractItemModel::rowsAboutToBeInserted, this, stop);
+  connect(Host.Model, &QAbstractItemModel::rowsInserted, this, resume);
 }
 
 void TWindowPanes::ViewStatistics(bool on) {
