@@ -8,6 +8,7 @@
 // more than the path being written.
 //
 // The tree is the one of bench/GeneratedTree.h.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <zlib.h>
 
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s ENTRIES [THREADS]\n", argv[0]);
     return 2;
   }
+  // As the program's main does: one malloc arena for all threads.
+  mallopt(M_ARENA_MAX, 1);
   const uint64_t entries = std::strtoull(argv[1], nullptr, 10);
   TGeneratedFileSystem fs(entries);
   TFolderTree tree;

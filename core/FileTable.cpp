@@ -6,8 +6,19 @@ namespace varnelok {
 
 namespace {
 
-// Head byte: kind in bits 0-1, which optional fields follow in bits 2-4, marks in 5-7.
-enum : uint8_t { HasSize = 1 << 2, HasAllocated = 1 << 3, HasLink = 1 << 4, MarkShift = 5, KindMask = 3 };
+// Head byte: kind in bits 0-1, the sizes' form in bits 2-3, whether link identity follows
+// in bit 4, marks in 5-7.
+enum : uint8_t { SizeShift = 2, SizeMask = 3 << SizeShift, HasLink = 1 << 4, MarkShift = 5, KindMask = 3 };
+// The forms of the two sizes. A file written whole takes its size rounded up to whole
+// blocks, and most file systems' blocks are 4 KiB: such a file, a sparse one (nothing
+// allocated) and an empty one store no allocated bytes. Any other pair stores both.
+enum : uint8_t {
+  NoSizes = 0 << SizeShift,        // size 0, nothing allocated
+  SizeOnly = 1 << SizeShift,       // size follows; nothing allocated
+  SizeInBlocks = 2 << SizeShift,   // size follows; allocated is it rounded up to BlockBytes
+  BothSizes = 3 << SizeShift,      // size and allocated follow
+};
+constexpr uint64_t BlockBytes = 4096;
 // The low bits of the number that holds the change of time.
 constexpr uint64_t ModeFollows = 1, OwnerFollows = 2, ChangeBits = 2;
 
@@ -36,6 +47,11 @@ int64_t UnZigZag(uint64_t value) { return static_cast<int64_t>(value >> 1) ^ -st
 
 int64_t Saturated(uint64_t value) { return static_cast<int64_t>(std::min<uint64_t>(value, INT64_MAX)); }
 
+// size rounded up to whole blocks, saturating at INT64_MAX.
+uint64_t InBlocks(uint64_t size) {
+  return size > INT64_MAX - (BlockBytes - 1) ? INT64_MAX : (size + BlockBytes - 1) / BlockBytes * BlockBytes;
+}
+
 // Times are kept within ±2^60 seconds (some 3.6e10 years): the change of one from the next,
 // with the two bits beside it, then always fits 64 bits.
 constexpr int64_t TimeLimit = (int64_t{1} << 60) - 1;
@@ -45,18 +61,20 @@ constexpr int64_t TimeLimit = (int64_t{1} << 60) - 1;
 size_t TFileTableWriter::Append(const TFileEntry& entry) {
   const size_t offset = Data.size();
   const bool link = entry.Links > 1;
-  uint8_t head = static_cast<uint8_t>(static_cast<uint8_t>(entry.Kind) & KindMask);
-  if (entry.Size != 0) head |= HasSize;
-  if (entry.Allocated != 0) head |= HasAllocated;
+  // Sizes are never negative on disk; a negative value from a damaged source is kept as 0.
+  const uint64_t size = static_cast<uint64_t>(std::max<int64_t>(entry.Size, 0));
+  const uint64_t allocated = static_cast<uint64_t>(std::max<int64_t>(entry.Allocated, 0));
+  const uint8_t sizes = allocated == 0 ? (size == 0 ? NoSizes : SizeOnly)
+                                       : (allocated == InBlocks(size) ? SizeInBlocks : BothSizes);
+  uint8_t head = static_cast<uint8_t>((static_cast<uint8_t>(entry.Kind) & KindMask) | sizes);
   if (link) head |= HasLink;
   head |= static_cast<uint8_t>(entry.Marks << MarkShift);
   const size_t nameBytes = std::min<size_t>(entry.Name.size(), 255);
   Data.push_back(head);
   Data.push_back(static_cast<uint8_t>(nameBytes));
   Data.insert(Data.end(), entry.Name.begin(), entry.Name.begin() + static_cast<ptrdiff_t>(nameBytes));
-  // Sizes are never negative on disk; a negative value from a damaged source is kept as 0.
-  if (entry.Size != 0) PutNumber(Data, static_cast<uint64_t>(std::max<int64_t>(entry.Size, 0)));
-  if (entry.Allocated != 0) PutNumber(Data, static_cast<uint64_t>(std::max<int64_t>(entry.Allocated, 0)));
+  if (sizes != NoSizes) PutNumber(Data, size);
+  if (sizes == BothSizes) PutNumber(Data, allocated);
   // Files of one folder are mostly written at about the same time, by one user with one
   // mode: store the change of time, and owners and modes only where they change.
   const int64_t mtime = std::clamp(entry.Mtime, -TimeLimit, TimeLimit);
@@ -88,8 +106,11 @@ bool TFileTableReader::Next(TFileEntry& entry, size_t* offset) {
   At += nameBytes;
   entry.Kind = static_cast<TFileKind>(head & KindMask);
   entry.Marks = static_cast<uint8_t>(head >> MarkShift);
-  entry.Size = (head & HasSize) ? Saturated(GetNumber(At, End)) : 0;
-  entry.Allocated = (head & HasAllocated) ? Saturated(GetNumber(At, End)) : 0;
+  const uint8_t sizes = head & SizeMask;
+  const uint64_t size = sizes == NoSizes ? 0 : GetNumber(At, End);
+  entry.Size = Saturated(size);
+  entry.Allocated = sizes == SizeInBlocks ? Saturated(InBlocks(size))
+                                          : (sizes == BothSizes ? Saturated(GetNumber(At, End)) : 0);
   const uint64_t change = GetNumber(At, End);
   LastMtime = static_cast<int64_t>(static_cast<uint64_t>(LastMtime) + static_cast<uint64_t>(UnZigZag(change >> ChangeBits)));
   entry.Mtime = LastMtime;

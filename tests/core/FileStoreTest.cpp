@@ -20,6 +20,12 @@ TEST(FileStoreTest, TableKeepsEveryField) {
       {"\xff\xfe raw bytes", INT64_MAX, INT64_MAX, -5000000000, 0, 0, 1, TFileKind::Symlink, FileUnmeasured},
       {"linked", 10, 4096, 1700000001, 0xfd01, 1ULL << 40, 3, TFileKind::Regular, FileUncounted},
       {"older", 1, 512, 1600000000, 0, 0, 1, TFileKind::Regular, FileExcluded},
+      // Allocated bytes beside the size: none, a whole block more than it needs, some
+      // without any size, and the size's blocks where rounding up saturates.
+      {"sparse", 1 << 20, 0, 1600000000, 0, 0, 1, TFileKind::Regular, 0},
+      {"preallocated", 4096, 8192, 1600000000, 0, 0, 1, TFileKind::Regular, 0},
+      {"no size", 0, 4096, 1600000000, 0, 0, 1, TFileKind::Other, 0},
+      {"near the top", INT64_MAX - 100, INT64_MAX, 1600000000, 0, 0, 1, TFileKind::Regular, 0},
   };
   TFileTableWriter writer;
   std::vector<size_t> offsets;
