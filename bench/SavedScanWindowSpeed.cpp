@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
   timer.restart();
   stalls.Reset();
   largest->setChecked(true);
-  RunUntil(form, [] { return true; });
+  RunUntil(form, [&] { return !form.Panes().Files()->Counting(); });
   std::printf("largest below the root: %d rows in %.3f s (longest stall %.3f s)\n", form.Panes().Files()->Model()->rowCount(),
               Seconds(timer), stalls.Seconds());
   if (columnsAt < 0) RunUntil(form, [&] { return columnsAt >= 0; });

@@ -116,7 +116,8 @@ constexpr int64_t EntriesPerThread = 200000;
 
 }  // namespace
 
-std::vector<TFileRef> LargestBelow(const TNode& top, size_t count, int32_t showType) {
+std::vector<TFileRef> LargestBelow(const TNode& top, size_t count, int32_t showType,
+                                   const std::function<bool()>& cancelled) {
   if (count == 0) return {};
   // Each thread keeps the best of the files it reads; the best of all are among those. The
   // order is total (size, then path), so the result does not depend on who read what.
@@ -124,7 +125,8 @@ std::vector<TFileRef> LargestBelow(const TNode& top, size_t count, int32_t showT
   const size_t threads = ThreadsFor(top, EntriesPerThread);
   bests.reserve(threads);
   for (size_t i = 0; i < threads; ++i) bests.emplace_back(top, count);
-  ShareFolders(top, threads, [&](size_t slot, const TNode& folder) { bests[slot].OfferFiles(folder, showType); });
+  ShareFolders(
+      top, threads, [&](size_t slot, const TNode& folder) { bests[slot].OfferFiles(folder, showType); }, cancelled);
   if (bests.size() == 1) return bests[0].Sorted();
   TBest all(top, count);
   for (TBest& best : bests) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ struct TFileRef {
 std::vector<TFileRef> FilesOf(const TNode& folder, int32_t showType);
 
 // The count largest non-folder entries in top and every folder below it, largest first;
-// entries of the same size in byte order of their paths relative to top.
-std::vector<TFileRef> LargestBelow(const TNode& top, size_t count, int32_t showType);
+// entries of the same size in byte order of their paths relative to top. cancelled, when
+// given, is asked between folders; once it says yes the best of the files read so far are
+// returned.
+std::vector<TFileRef> LargestBelow(const TNode& top, size_t count, int32_t showType,
+                                   const std::function<bool()>& cancelled = {});
 
 // The path of ref's entry relative to top, which holds it: "sub/folder/name".
 std::string RelativePath(const TNode& top, const TFileRef& ref);

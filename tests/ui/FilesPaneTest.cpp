@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QTest>
 #include <QTreeView>
 
 #include <fstream>
@@ -149,6 +150,51 @@ TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {
   f.Trigger("Show3");
   f.Select("a");
   EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnSize), (QStringList{"100%", "0%", "0%"}));
+}
+
+// Below a folder of many entries "largest below" is counted off the window's thread: the list
+// fills when the count ends, only with the folder's files of the moment, and a count that a
+// reorder of the tree stops starts again after it.
+TEST(FilesPaneTest, LargestBelowALargeFolderIsCountedAside) {
+  TFilesFixture f;
+  f.Open();
+  f.Trigger("ViewFiles");
+  TFilesPane* pane = f.Form->FilesPane();
+  pane->SetAsideEntries(0);   // every folder counts as large
+  pane->View()->sortByColumn(TFilesModel::ColumnSize, Qt::DescendingOrder);
+  const QStringList all{"a/big", "b/c/x", QString("a/bad\uFFFD"), "a/small", "top-link"};
+
+  f.Form->Tree()->setCurrentIndex(f.Root());
+  pane->LargestSwitch()->setChecked(true);
+  EXPECT_TRUE(pane->Counting());
+  EXPECT_EQ(f.Files().rowCount(), 0);
+  ASSERT_TRUE(testing::WaitFor([&] { return !pane->Counting(); }));
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), all);
+  EXPECT_EQ(f.Files().FullPath(1), f.Tree.At("b/c/x"));
+
+  // A count for a folder the cursor has left shows nothing, whenever it ends.
+  f.Select("a");
+  f.Select("b");
+  ASSERT_TRUE(testing::WaitFor([&] { return !pane->Counting(); }));
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), QStringList{"c/x"});
+
+  // The tree's model reorders its folders: the count stops and starts again afterwards.
+  f.Form->Tree()->setCurrentIndex(f.Root());
+  emit f.Model().layoutAboutToBeChanged();
+  QTest::qWait(200);
+  EXPECT_TRUE(pane->Counting());
+  EXPECT_EQ(f.Files().rowCount(), 0);
+  emit f.Model().layoutChanged();
+  ASSERT_TRUE(testing::WaitFor([&] { return !pane->Counting(); }));
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), all);
+
+  // Another list in the pane ends the count.
+  f.Select("a");
+  f.Trigger("DiscoverLargest");
+  EXPECT_FALSE(pane->Counting());
+  const QStringList listed = Column(f.Files(), TFilesModel::ColumnName);
+  QTest::qWait(200);
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), listed);
 }
 
 TEST(FilesPaneTest, DiscoverMenuListsBelowTheFolder) {

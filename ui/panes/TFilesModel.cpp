@@ -114,21 +114,40 @@ QVariant TFilesModel::headerData(int section, Qt::Orientation orientation, int r
 }
 
 void TFilesModel::ShowFolder(const TNode* folder, int32_t showType, int32_t measure, bool largestBelow) {
+  if (largestBelow) {
+    return ShowLargest(folder, folder != nullptr ? LargestBelow(*folder, LargestCount, measure) : std::vector<TFileRef>(),
+                       showType);
+  }
   beginResetModel();
   Shown = folder;
   ShowType = showType;
-  Largest = largestBelow;
+  Largest = false;
   ShowingChanges = false;
   Changes.clear();
   Rows.clear();
   Paths.clear();
   Targets.clear();
   if (folder != nullptr) {
-    Rows = largestBelow ? LargestBelow(*folder, LargestCount, measure) : FilesOf(*folder, measure);
-    if (largestBelow) {
-      Paths.reserve(Rows.size());
-      for (const TFileRef& ref : Rows) Paths.push_back(RelativePath(*folder, ref));
-    }
+    Rows = FilesOf(*folder, measure);
+    SortRows();
+  }
+  endResetModel();
+}
+
+void TFilesModel::ShowLargest(const TNode* folder, std::vector<TFileRef> rows, int32_t showType) {
+  beginResetModel();
+  Shown = folder;
+  ShowType = showType;
+  Largest = true;
+  ShowingChanges = false;
+  Changes.clear();
+  Rows.clear();
+  Paths.clear();
+  Targets.clear();
+  if (folder != nullptr) {
+    Rows = std::move(rows);
+    Paths.reserve(Rows.size());
+    for (const TFileRef& ref : Rows) Paths.push_back(RelativePath(*folder, ref));
     SortRows();
   }
   endResetModel();

@@ -52,6 +52,8 @@ class TFilesModel : public QAbstractTableModel {
   // Lists folder's own entries, or with largestBelow the largest ones in and below it.
   // showType is the display mode of the size column, measure the tree's measure.
   void ShowFolder(const TNode* folder, int32_t showType, int32_t measure, bool largestBelow);
+  // Lists rows as "largest below" folder lists them, found elsewhere (LargestBelow).
+  void ShowLargest(const TNode* folder, std::vector<TFileRef> rows, int32_t showType);
   // Lists rows, entries in and below folder (a discover list), with their paths below it,
   // sorted by column in order; targets, when given, are the rows' link targets.
   void ShowList(const TNode* folder, std::vector<TFileRef> rows, int32_t showType, int column, Qt::SortOrder order,

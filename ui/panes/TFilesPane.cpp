@@ -12,8 +12,11 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <new>
 
+#include "core/LargestFiles.h"
 #include "core/PathQuote.h"
+#include "ui/actions/TAsideWork.h"
 #include "ui/PressedKeys.h"
 #include "ui/main/Desktop.h"
 
@@ -108,7 +111,12 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
     if (index.isValid()) Run(&TFilesPane::OpenFile);
   });
   connect(Largest, &QCheckBox::toggled, this, [this] { Refill(); });
+  CountPause.setSingleShot(true);
+  CountPause.setInterval(100);
+  connect(&CountPause, &QTimer::timeout, this, [this] { StartCount(); });
 }
+
+TFilesPane::~TFilesPane() { EndCount(); }
 
 bool TFilesPane::eventFilter(QObject* watched, QEvent* event) {
   if (watched == List && event->type() == QEvent::KeyPress) {
@@ -134,6 +142,7 @@ void TFilesPane::ShowFolder(const TNode* folder, int32_t showType, int32_t measu
 
 void TFilesPane::ShowList(const TNode* folder, std::vector<TFileRef> rows, int32_t showType, int32_t measure, int column,
                           Qt::SortOrder order, const std::vector<int>& listColumns, std::vector<std::string> targets) {
+  EndCount();
   Folder = folder;
   ShowType = showType;
   Measure = measure;
@@ -148,6 +157,7 @@ void TFilesPane::ShowList(const TNode* folder, std::vector<TFileRef> rows, int32
 
 void TFilesPane::ShowFolders(const TNode* top, const std::vector<const TNode*>& folders, int32_t showType,
                              int32_t measure, int column, Qt::SortOrder order) {
+  EndCount();
   Folder = top;
   ShowType = showType;
   Measure = measure;
@@ -171,6 +181,7 @@ void TFilesPane::ShowChanges(const TNode* folder, std::vector<TFileChange> chang
   Folder = folder;
   ShowType = showType;
   if (Held) return;
+  EndCount();
   Largest->setEnabled(false);
   Menu->findChild<QAction*>("FileTrash")->setVisible(false);
   Files->ShowChanges(folder, std::move(changes), showType);
@@ -179,22 +190,73 @@ void TFilesPane::ShowChanges(const TNode* folder, std::vector<TFileChange> chang
 }
 
 void TFilesPane::Clear() {
+  EndCount();
   Folder = nullptr;
   Held = false;
   Files->Clear();
 }
 
 void TFilesPane::HoldList(bool on) {
+  if (on) EndCount();
   Held = on;
   Largest->setEnabled(!on);   // it lists the folder's files again only once the hold ends
 }
 
 void TFilesPane::Refill() {
   if (Files->ChangesShown() || Held) return;
-  Files->ShowFolder(Folder, ShowType, Measure, Largest->isChecked());
+  EndCount();
+  if (Largest->isChecked() && Folder != nullptr && Folder->Entries >= AsideEntries) {
+    Files->ShowLargest(nullptr, {}, ShowType);
+    CountWanted = true;
+    StartCount();
+  } else {
+    Files->ShowFolder(Folder, ShowType, Measure, Largest->isChecked());
+  }
   ShowListColumns({});
   Menu->findChild<QAction*>("FileTrash")->setVisible(true);
   List->scrollToTop();
+}
+
+void TFilesPane::StartCount() {
+  CountPause.stop();
+  if (!CountWanted || Count != nullptr || Folder == nullptr) return;
+  const uint64_t ticket = ++CountTicket;
+  const TNode* folder = Folder;
+  const int32_t measure = Measure;
+  Count = std::make_unique<TAsideWork>([this, ticket, folder, measure] {
+    auto stale = [this, ticket] { return CountTicket.load() != ticket; };
+    auto rows = std::make_shared<std::vector<TFileRef>>();
+    try {
+      *rows = LargestBelow(*folder, TFilesModel::LargestCount, measure, stale);
+    } catch (const std::bad_alloc&) {
+      rows->clear();   // the list stays empty; the tree itself is whole
+    }
+    if (stale()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, ticket, folder, rows] {
+          if (ticket != CountTicket.load() || folder != Folder || Held || Files->ChangesShown()) return;
+          EndCount();
+          Files->ShowLargest(folder, std::move(*rows), ShowType);
+          List->scrollToTop();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void TFilesPane::StopCount() {
+  CountPause.stop();
+  ++CountTicket;
+  Count.reset();   // joins it: it stops at its next folder
+}
+
+void TFilesPane::ResumeCount() {
+  if (CountWanted && Count == nullptr) CountPause.start();
+}
+
+void TFilesPane::EndCount() {
+  StopCount();
+  CountWanted = false;
 }
 
 void TFilesPane::SelectFile(const TNode* folder, std::string_view name) {

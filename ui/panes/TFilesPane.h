@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/panes/TFilesModel.h"
@@ -12,6 +15,7 @@ class QTreeView;
 
 namespace varnelok {
 
+class TAsideWork;
 class TShellLauncher;
 
 // What the files pane needs from the window it sits in.
@@ -32,6 +36,7 @@ class TFilesPane : public QWidget {
   Q_OBJECT
  public:
   TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* parent = nullptr);
+  ~TFilesPane() override;
 
   // Shows folder's files in the display mode showType; measure is the tree's measure.
   void ShowFolder(const TNode* folder, int32_t showType, int32_t measure);
@@ -50,6 +55,13 @@ class TFilesPane : public QWidget {
   // they would show; ShowList and Clear end the hold.
   void HoldList(bool on);
   bool ListHeld() const { return Held; }
+  // "Largest below" a folder of at least AsideEntries entries is counted off the window's
+  // thread, the list empty until it is done. The count stops before the tree's folders are
+  // reordered or come and go (StopCount) and starts again after (ResumeCount).
+  void StopCount();
+  void ResumeCount();
+  bool Counting() const { return CountWanted; }
+  void SetAsideEntries(int64_t entries) { AsideEntries = entries; }
   // Selects the row of the entry called name in folder, when it is listed.
   void SelectFile(const TNode* folder, std::string_view name);
 
@@ -81,8 +93,15 @@ class TFilesPane : public QWidget {
   int32_t ShowType = 1;
   int32_t Measure = 1;
   bool Held = false;
+  int64_t AsideEntries = 1000000;   // below this many the count takes a few milliseconds
+  bool CountWanted = false;         // the largest below Folder are to be listed when counted
+  std::unique_ptr<TAsideWork> Count;
+  std::atomic<uint64_t> CountTicket{0};
+  QTimer CountPause;                // lets a run of reorders rest before the count starts again
 
   void Refill();
+  void StartCount();
+  void EndCount();
   // Shows the list columns given and hides the others.
   void ShowListColumns(const std::vector<int>& columns);
   void Run(void (TFilesPane::*command)(int));

@@ -54,14 +54,17 @@ TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(par
     if (ref.Node != nullptr) return Details->ShowFolder(*ref.Node);
     Details->ShowFile(*ref.Folder, ref.Entry);
   });
-  // The statistics are counted off this thread: they stop while the tree is reordered or
-  // rows come and go. (The cursor may move to another folder as a row goes, which starts a
-  // count that the stop then ends before the tree is touched.)
+  // The statistics (and the files pane's largest below a large folder) are counted off this
+  // thread: they stop while the tree is reordered or rows come and go. (The cursor may move
+  // to another folder as a row goes, which starts a count that the stop then ends before
+  // the tree is touched.)
   auto stop = [this] {
     if (Stats != nullptr) Stats->Stop();
+    FilesList->StopCount();
   };
   auto resume = [this] {
     if (Stats != nullptr) Stats->Resume();
+    FilesList->ResumeCount();
   };
   connect(Host.Model, &QAbstractItemModel::layoutAboutToBeChanged, this, stop);
   connect(Host.Model, &QAbstractItemModel::layoutChanged, this, resume);
