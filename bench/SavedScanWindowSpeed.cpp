@@ -63,11 +63,12 @@ int main(int argc, char** argv) {
   if (auto* columns = form.findChild<TTreeColumns*>()) {
     QObject::connect(columns, &TTreeColumns::FactsShown, [&] { columnsAt = Seconds(since); });
   }
+  TStallMeter stalls;
   form.show();
   RunUntil(form, [&] { return form.ShowsSavedScan() && !form.IsScanning(); });
   const TNode& top = *form.FolderTree().First();
-  std::printf("open %s: %lld entries, %zu folders, in %.3f s\n", argv[1], static_cast<long long>(top.Entries),
-              form.FolderTree().NodeCount(), Seconds(timer));
+  std::printf("open %s: %lld entries, %zu folders, in %.3f s (longest stall %.3f s)\n", argv[1],
+              static_cast<long long>(top.Entries), form.FolderTree().NodeCount(), Seconds(timer), stalls.Seconds());
 
   // The folder whose entries below come closest to the size asked for, and the folder that
   // holds the most entries itself; their ancestors are opened first, outside the time.
@@ -78,7 +79,6 @@ int main(int argc, char** argv) {
     if (widest == nullptr || node.Listed() > widest->Listed()) widest = &node;
   });
   QTreeView& view = *form.Tree();
-  TStallMeter stalls;
   TFolderModel& model = *form.Model();
   if (QAction* files = form.Action("ViewFiles"); files != nullptr && !files->isChecked()) files->trigger();
   for (TNode* target : {folder, widest}) {

@@ -1,22 +1,82 @@
 #include "core/FolderColumns.h"
 
 #include <algorithm>
+#include <atomic>
 
+#include "core/FolderShare.h"
+#include "core/Threads.h"
 #include "core/TreeVisit.h"
 
 namespace varnelok {
 
 int32_t OtherMeasure(int32_t measure) { return measure == ShowAllocated ? ShowBytes : ShowAllocated; }
 
-TFolderList ListFolders(TNode& top) {
-  TFolderList list;
+namespace {
+
+// Lists top and every folder below it, parents first; when small is given, a folder below
+// top for which it says yes is left out with everything below it, and handed to small with
+// the list's place of its parent.
+template <typename Small>
+void ListInto(TFolderList& list, TNode& top, Small&& small) {
   std::vector<int32_t> path;   // the list's place of each folder on the way down to the current one
   VisitTree(top, [&](TNode& node, size_t depth) {
+    if (depth > 0 && small(node, path[depth - 1])) return TVisit::Skip;
     path.resize(depth + 1);
     path[depth] = static_cast<int32_t>(list.Folders.size());
     list.Folders.push_back(&node);
     list.Parents.push_back(depth == 0 ? -1 : path[depth - 1]);
+    return TVisit::Descend;
   });
+}
+
+}  // namespace
+
+TFolderList ListFolders(TNode& top) {
+  TFolderList list;
+  const size_t threads = ThreadsFor(top, 200000);
+  if (threads <= 1) {
+    ListInto(list, top, [](TNode&, int32_t) { return false; });
+    return list;
+  }
+  // The large folders near the top are listed here; each of their other subfolders is
+  // listed whole by one of the threads into a list of its own, and those lists are joined
+  // on after them, so that parents still come first.
+  struct TPart {
+    TNode* Top;
+    int32_t Parent;   // its parent's place in the whole list
+    TFolderList List;
+  };
+  const int64_t most = std::max<int64_t>(top.Entries / static_cast<int64_t>(threads * 16), 4096);
+  std::vector<TPart> parts;
+  ListInto(list, top, [&](TNode& node, int32_t parent) {
+    if (node.Entries > most) return false;
+    parts.push_back({&node, parent, {}});
+    return true;
+  });
+  std::vector<size_t> order(parts.size());   // largest first, so that the small ones even out the end
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return parts[a].Top->Entries > parts[b].Top->Entries; });
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t at; (at = next.fetch_add(1)) < order.size();) {
+      TPart& part = parts[order[at]];
+      ListInto(part.List, *part.Top, [](TNode&, int32_t) { return false; });
+    }
+  };
+  TThreads crew;
+  for (size_t slot = 1; slot < threads && crew.Start(work); ++slot) {}
+  work();
+  crew.JoinAll();
+  size_t count = list.Folders.size();
+  for (const TPart& part : parts) count += part.List.Folders.size();
+  list.Folders.reserve(count);
+  list.Parents.reserve(count);
+  for (TPart& part : parts) {
+    const auto offset = static_cast<int32_t>(list.Folders.size());
+    list.Folders.insert(list.Folders.end(), part.List.Folders.begin(), part.List.Folders.end());
+    for (const int32_t parent : part.List.Parents) list.Parents.push_back(parent < 0 ? part.Parent : parent + offset);
+    part.List = {};
+  }
   return list;
 }
 

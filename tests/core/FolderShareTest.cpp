@@ -1,6 +1,7 @@
 // Sharing the folders of a tree among threads: every folder that holds files is visited
 // once, whatever the thread count and whatever the tree's counts of entries say, and what
-// the threads gather adds up to what one thread finds.
+// the threads gather adds up to what one thread finds. The list of folders that several
+// threads make holds every folder once, parents first.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <mutex>
 
 #include "bench/GeneratedTree.h"
+#include "core/FolderColumns.h"
 #include "core/FolderShare.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
@@ -88,6 +90,27 @@ TEST(FolderShareTest, CategoryTotalsOfManyThreadsAreThoseOfOne) {
   int64_t files = 0;
   for (const int64_t count : totals.Count) files += count;
   EXPECT_GT(files, 500000);
+}
+
+TEST(FolderShareTest, ListOfManyThreadsHasEveryFolderOnceParentsFirst) {
+  TFolderTree tree;
+  ScanGenerated(tree, 600000);
+  TNode& root = *tree.First();
+  ASSERT_GT(ThreadsFor(root, 200000), 1u);
+  const TFolderList list = ListFolders(root);
+  ASSERT_EQ(list.Folders.size(), tree.NodeCount());
+  ASSERT_EQ(list.Parents.size(), list.Folders.size());
+  EXPECT_EQ(list.Folders[0], &root);
+  EXPECT_EQ(list.Parents[0], -1);
+  std::map<const TNode*, int> seen;
+  for (size_t i = 0; i < list.Folders.size(); ++i) {
+    ++seen[list.Folders[i]];
+    if (i == 0) continue;
+    ASSERT_GE(list.Parents[i], 0) << i;
+    ASSERT_LT(static_cast<size_t>(list.Parents[i]), i) << i;
+    ASSERT_EQ(list.Folders[static_cast<size_t>(list.Parents[i])], list.Folders[i]->Parent) << i;
+  }
+  EXPECT_EQ(seen.size(), list.Folders.size());   // none twice
 }
 
 }  // namespace
