@@ -126,7 +126,11 @@ int main(int argc, char** argv) {
   RunUntil(form, [&] { return !form.Panes().Files()->Counting(); });
   std::printf("largest below the root: %d rows in %.3f s (longest stall %.3f s)\n", form.Panes().Files()->Model()->rowCount(),
               Seconds(timer), stalls.Seconds());
-  if (columnsAt < 0) RunUntil(form, [&] { return columnsAt >= 0; });
-  std::printf("the detail columns' figures shown %.3f s after the open began\n", columnsAt);
+  stalls.Reset();
+  const bool waited = columnsAt < 0;
+  if (waited) RunUntil(form, [&] { return columnsAt >= 0; });
+  std::printf("the detail columns' figures shown %.3f s after the open began", columnsAt);
+  if (waited) std::printf(" (longest stall until then %.3f s)", stalls.Seconds());
+  std::printf("\n");
   return 0;
 }

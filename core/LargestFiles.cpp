@@ -73,8 +73,9 @@ class TLargestOrder {
 
 namespace {
 
-// Keeps the best count entries offered, in a heap with the worst of them on top.
-class TBest {
+// Keeps the best count entries offered, in a heap with the worst of them on top. Each
+// thread's is on cache lines of its own.
+class alignas(64) TBest {
  public:
   TBest(const TNode& top, size_t count) : Order(top), Count(count) {}
 

@@ -1,7 +1,7 @@
 #include "core/treemap/FileTypes.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace varnelok {
 
@@ -62,35 +62,45 @@ uint64_t ExtensionKey(std::string_view ext) {
   return key;
 }
 
-struct TKeyCategory {
-  uint64_t Key;
-  TFileCategory Category;
-  bool operator<(const TKeyCategory& other) const { return Key < other.Key; }
-};
-
-const std::vector<TKeyCategory>& SortedKeys() {
-  static const std::vector<TKeyCategory> keys = [] {
-    std::vector<TKeyCategory> all;
+// The keys of every extension of the table in an open-addressed hash table, the first row
+// that names an extension winning.
+class TKeyTable {
+ public:
+  TKeyTable() {
     for (const TExtensions& row : Table) {
       const std::string_view names = row.Names;
       for (size_t at = 0; at < names.size();) {
         size_t end = names.find(' ', at);
         if (end == std::string_view::npos) end = names.size();
-        all.push_back({ExtensionKey(names.substr(at, end - at)), row.Category});
+        const uint64_t key = ExtensionKey(names.substr(at, end - at));
+        size_t slot = SlotOf(key);
+        while (Keys[slot] != 0 && Keys[slot] != key) slot = (slot + 1) & (Slots - 1);
+        if (Keys[slot] == 0) {
+          Keys[slot] = key;
+          Values[slot] = row.Category;
+        }
         at = end + 1;
       }
     }
-    std::stable_sort(all.begin(), all.end());
-    return all;
-  }();
-  return keys;
-}
+  }
+  TFileCategory Find(uint64_t key) const {
+    for (size_t slot = SlotOf(key);; slot = (slot + 1) & (Slots - 1)) {
+      if (Keys[slot] == key) return Values[slot];
+      if (Keys[slot] == 0) return CategoryOther;
+    }
+  }
+
+ private:
+  static constexpr size_t Slots = 2048;   // a power of two, over four times the extensions
+  std::array<uint64_t, Slots> Keys{};
+  std::array<TFileCategory, Slots> Values{};
+  static size_t SlotOf(uint64_t key) { return static_cast<size_t>((key * 0x9e3779b97f4a7c15ull) >> 53); }
+};
 
 TFileCategory CategoryOfKey(uint64_t key) {
   if (key == 0) return CategoryOther;
-  const std::vector<TKeyCategory>& keys = SortedKeys();
-  const auto it = std::lower_bound(keys.begin(), keys.end(), TKeyCategory{key, CategoryOther});
-  return it != keys.end() && it->Key == key ? it->Category : CategoryOther;
+  static const TKeyTable keys;
+  return keys.Find(key);
 }
 
 bool AllDigitsAndDots(std::string_view text) {

@@ -47,12 +47,16 @@ std::optional<std::vector<uint64_t>> TStoreSource::PathBelow(const TNode& top, c
 TCategoryTotals CategoryTotals(const TNode& top, int32_t measure, const std::function<bool()>& cancelled) {
   // Each thread sums the files it reads; sums of sizes that stop at the largest figure do
   // not depend on the order they are added in.
+  // Each thread's sums are on cache lines of their own, which no other thread writes.
   constexpr int64_t EntriesPerThread = 200000;
-  std::vector<TCategoryTotals> parts(ThreadsFor(top, EntriesPerThread));
+  struct alignas(64) TPart {
+    TCategoryTotals Totals;
+  };
+  std::vector<TPart> parts(ThreadsFor(top, EntriesPerThread));
   ShareFolders(
       top, parts.size(),
       [&](size_t slot, const TNode& node) {
-        TCategoryTotals& totals = parts[slot];
+        TCategoryTotals& totals = parts[slot].Totals;
         EachFile(node, [&](const TFileEntry& entry, size_t) {
           if (entry.Marks & (FileUncounted | FileExcluded)) return;
           const TFileCategory category = CategoryOf(entry);
@@ -61,11 +65,11 @@ TCategoryTotals CategoryTotals(const TNode& top, int32_t measure, const std::fun
         });
       },
       cancelled);
-  TCategoryTotals totals = parts[0];
+  TCategoryTotals totals = parts[0].Totals;
   for (size_t i = 1; i < parts.size(); ++i) {
     for (size_t c = 0; c < std::size(totals.Size); ++c) {
-      totals.Size[c] = AddSizes(totals.Size[c], parts[i].Size[c]);
-      totals.Count[c] += parts[i].Count[c];
+      totals.Size[c] = AddSizes(totals.Size[c], parts[i].Totals.Size[c]);
+      totals.Count[c] += parts[i].Totals.Count[c];
     }
   }
   return totals;
