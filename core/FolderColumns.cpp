@@ -71,8 +71,10 @@ TFolderList ListFolders(TNode& top) {
   for (const TPart& part : parts) count += part.List.Folders.size();
   list.Folders.reserve(count);
   list.Parents.reserve(count);
+  list.Parts.reserve(parts.size());
   for (TPart& part : parts) {
     const auto offset = static_cast<int32_t>(list.Folders.size());
+    list.Parts.push_back(list.Folders.size());
     list.Folders.insert(list.Folders.end(), part.List.Folders.begin(), part.List.Folders.end());
     for (const int32_t parent : part.List.Parents) list.Parents.push_back(parent < 0 ? part.Parent : parent + offset);
     part.List = {};
@@ -147,38 +149,75 @@ TFolderFactsTable ComputeFolderFacts(const TFolderList& list, int32_t measure, c
   const int32_t other = OtherMeasure(measure);
   std::vector<TFolderFacts> facts(count);
   std::vector<std::vector<TOwnerTally>> below(count);   // of the children done so far
-  std::vector<TOwnerTally> own, scratch;
-  // Backwards through a list of parents before children: every child comes before its parent.
-  for (size_t i = count; i-- > 0;) {
-    if ((i & 255) == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) return {};
-    const TNode& node = *list.Folders[i];
-    TFolderFacts& f = facts[i];
-    f.Files += node.FileCount;
-    f.Folders += node.ChildCount;
-    own.clear();
-    EachFile(node, [&](const TFileEntry& entry, size_t) {
-      f.Other = AddSizes(f.Other, MeasuredSize(entry, other));
-      if (entry.Marks & (FileExcluded | FileUncounted)) return;
-      const int64_t bytes = MeasuredSize(entry, measure);
-      auto at = std::find_if(own.begin(), own.end(), [&](const TOwnerTally& t) { return t.Uid == entry.Uid; });
-      if (at == own.end()) {
-        own.push_back({entry.Uid, bytes, 1});
-      } else {
-        at->Bytes = AddSizes(at->Bytes, bytes);
-        ++at->Files;
-      }
-    });
-    std::sort(own.begin(), own.end(), [](const TOwnerTally& a, const TOwnerTally& b) { return a.Uid < b.Uid; });
-    MergeTallies(below[i], own, scratch);
-    PickOwner(node, below[i], f);
-    if (const int32_t up = list.Parents[i]; up >= 0) {
-      TFolderFacts& p = facts[static_cast<size_t>(up)];
-      p.Files += f.Files;
-      p.Folders += f.Folders;
-      p.Other = AddSizes(p.Other, f.Other);
-      MergeTallies(below[static_cast<size_t>(up)], below[i], scratch);
-    }
+  // Hands what folder i adds up to on to its parent.
+  auto passUp = [&](size_t i, std::vector<TOwnerTally>& scratch) {
+    const int32_t up = list.Parents[i];
+    if (up < 0) return;
+    const TFolderFacts& f = facts[i];
+    TFolderFacts& p = facts[static_cast<size_t>(up)];
+    p.Files += f.Files;
+    p.Folders += f.Folders;
+    p.Other = AddSizes(p.Other, f.Other);
+    MergeTallies(below[static_cast<size_t>(up)], below[i], scratch);
     std::vector<TOwnerTally>().swap(below[i]);
+  };
+  // Backwards through folders [from, to) of a list of parents before children: every child
+  // comes before its parent. The first folder's own figures go up only when whole is set;
+  // false when stopped.
+  auto run = [&](size_t from, size_t to, bool whole) {
+    std::vector<TOwnerTally> own, scratch;
+    for (size_t i = to; i-- > from;) {
+      if ((i & 255) == 0 && stop != nullptr && stop->load(std::memory_order_relaxed)) return false;
+      const TNode& node = *list.Folders[i];
+      TFolderFacts& f = facts[i];
+      f.Files += node.FileCount;
+      f.Folders += node.ChildCount;
+      own.clear();
+      EachFile(node, [&](const TFileEntry& entry, size_t) {
+        f.Other = AddSizes(f.Other, MeasuredSize(entry, other));
+        if (entry.Marks & (FileExcluded | FileUncounted)) return;
+        const int64_t bytes = MeasuredSize(entry, measure);
+        auto at = std::find_if(own.begin(), own.end(), [&](const TOwnerTally& t) { return t.Uid == entry.Uid; });
+        if (at == own.end()) {
+          own.push_back({entry.Uid, bytes, 1});
+        } else {
+          at->Bytes = AddSizes(at->Bytes, bytes);
+          ++at->Files;
+        }
+      });
+      std::sort(own.begin(), own.end(), [](const TOwnerTally& a, const TOwnerTally& b) { return a.Uid < b.Uid; });
+      MergeTallies(below[i], own, scratch);
+      PickOwner(node, below[i], f);
+      if (i > from || whole) passUp(i, scratch);
+    }
+    return true;
+  };
+  if (list.Parts.empty()) {
+    if (!run(0, count, true)) return {};
+  } else {
+    // The subtrees listed whole are done by threads, largest first, each on its own folders
+    // alone; what their tops add up to goes up here, before the large folders above them.
+    const size_t parts = list.Parts.size();
+    auto endOf = [&](size_t k) { return k + 1 < parts ? list.Parts[k + 1] : count; };
+    std::vector<size_t> order(parts);
+    for (size_t k = 0; k < parts; ++k) order[k] = k;
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return endOf(a) - list.Parts[a] > endOf(b) - list.Parts[b]; });
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stopped{false};
+    auto work = [&] {
+      for (size_t at; !stopped.load() && (at = next.fetch_add(1)) < parts;) {
+        if (!run(list.Parts[order[at]], endOf(order[at]), false)) stopped = true;
+      }
+    };
+    TThreads crew;
+    for (size_t slot = 1; slot < std::min<size_t>(parts, static_cast<size_t>(AffinityCpus())) && crew.Start(work); ++slot) {}
+    work();
+    crew.JoinAll();
+    if (stopped) return {};
+    std::vector<TOwnerTally> scratch;
+    for (const size_t top : list.Parts) passUp(top, scratch);
+    if (!run(0, list.Parts[0], true)) return {};
   }
   std::vector<std::pair<const TNode*, TFolderFacts>> table;
   table.reserve(count);

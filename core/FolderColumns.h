@@ -31,6 +31,10 @@ int32_t OtherMeasure(int32_t measure);
 struct TFolderList {
   std::vector<TNode*> Folders;
   std::vector<int32_t> Parents;
+  // Where the subtrees listed whole after the large folders start, each running to the
+  // next start or the end; their folders' parents are in them but for their tops'. Empty
+  // when the list is not made of such parts.
+  std::vector<size_t> Parts;
 };
 TFolderList ListFolders(TNode& top);
 

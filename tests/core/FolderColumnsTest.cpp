@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/FolderColumns.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
@@ -136,6 +138,57 @@ TEST(FolderColumnsTest, ListHasParentsFirstAndStopEndsTheWork) {
     ASSERT_LT(static_cast<size_t>(list.Parents[i]), i);
     EXPECT_EQ(list.Folders[static_cast<size_t>(list.Parents[i])], list.Folders[i]->Parent);
   }
+  const std::atomic<bool> stop{true};
+  EXPECT_TRUE(ComputeFolderFacts(list, ShowBytes, &stop).Empty());
+}
+
+// A tree large enough that several threads list it and work its facts out: 30 folders of 30
+// folders of 500 files, owned by four users in runs, sizes and blocks varied.
+TEST(FolderColumnsTest, FactsOfManyThreadsAreThoseOfOne) {
+  TMemoryFileSystem fs;
+  uint64_t seed = 1;
+  auto next = [&seed] { return seed = seed * 6364136223846793005ull + 1442695040888963407ull, seed >> 33; };
+  for (int i = 0; i < 30; ++i) {
+    TMemDir* outer = fs.AddDir(&fs.Root, "o" + std::to_string(i));
+    for (int j = 0; j < 30; ++j) {
+      TMemDir* inner = fs.AddDir(outer, "i" + std::to_string(j));
+      for (int k = 0; k < 500; ++k) {
+        const uint64_t r = next();
+        TMemDir::TEntry& file = fs.AddFile(inner, "f" + std::to_string(k), static_cast<int64_t>(r % 100000),
+                                           static_cast<int64_t>(r % 3) * 4096);
+        file.Uid = static_cast<uint32_t>((i + j + k / 100) % 4);
+      }
+    }
+  }
+  TFolderTree tree;
+  TTextOutput out;
+  TProgramState state;
+  TScanEnv env{tree, fs, out, state};
+  ScanDirectory(env, "/t");
+  ASSERT_FALSE(tree.Empty());
+  const TFolderList list = ListFolders(*tree.First());
+  ASSERT_FALSE(list.Parts.empty());
+  TFolderList alone = list;   // the same folders, worked out by one thread
+  alone.Parts.clear();
+  const TFolderFactsTable many = ComputeFolderFacts(list, ShowBytes);
+  const TFolderFactsTable one = ComputeFolderFacts(alone, ShowBytes);
+  ASSERT_EQ(many.Size(), 1u + 30 + 900);
+  ASSERT_EQ(one.Size(), many.Size());
+  for (const TNode* node : list.Folders) {
+    const TFolderFacts* a = many.Find(node);
+    const TFolderFacts* b = one.Find(node);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->Files, b->Files) << NodePath(*node);
+    EXPECT_EQ(a->Folders, b->Folders) << NodePath(*node);
+    EXPECT_EQ(a->Other, b->Other) << NodePath(*node);
+    EXPECT_EQ(a->Owner, b->Owner) << NodePath(*node);
+    EXPECT_EQ(a->OwnerShare, b->OwnerShare) << NodePath(*node);
+  }
+  const TFolderFacts& top = *many.Find(tree.First());
+  EXPECT_EQ(top.Files, 450000);
+  EXPECT_EQ(top.Folders, 930);
+  EXPECT_LT(top.OwnerShare, 0.5f);   // four owners of about a quarter each
   const std::atomic<bool> stop{true};
   EXPECT_TRUE(ComputeFolderFacts(list, ShowBytes, &stop).Empty());
 }
