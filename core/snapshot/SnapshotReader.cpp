@@ -393,28 +393,42 @@ int64_t CountObjects(const TFolderTree& tree) {
   return count;
 }
 
-void ShowSnapshot(TFolderTree& tree, TScanOutput& out, TProgramState& state, TFolderTree& loaded,
-                  const TSnapshotInfo& info, bool hardLinksOnce) {
+TSnapshotFigures WorkOutSnapshot(TFolderTree& loaded, const TSnapshotInfo& info, int32_t showType, bool hardLinksOnce) {
+  TSnapshotFigures figures;
+  figures.ShowType = showType;
+  figures.HardLinksOnce = hardLinksOnce || info.HardLinksOnce;
+  loaded.SetMeasure(showType);
+  TNode& root = *loaded.First();
+  ComputeTotals(root, showType);
+  if (figures.HardLinksOnce) CountHardLinksOnce(loaded, showType);
+  figures.ObjectCount = CountObjects(loaded);
+  if (showType == ShowPercent) PercentLabels(root);
+  return figures;
+}
+
+void ShowWorkedOutSnapshot(TFolderTree& tree, TScanOutput& out, TProgramState& state, TFolderTree& loaded,
+                           const TSnapshotInfo& info, const TSnapshotFigures& figures) {
   out.TreeClearing();
   tree.Swap(loaded);
   out.TreeCleared();
   if (info.HasDisk) state.Disk = info.Disk;
   state.ClusterSize = state.Disk.ClusterSize;
-  tree.SetMeasure(state.ShowType);
   TNode& root = *tree.First();
   // As the saving scan counted, or counting links once when asked to now: the caption
   // says when the figures are not the whole.
-  const bool once = hardLinksOnce || info.HardLinksOnce;
-  state.Filtered = info.Filtered || once;
+  state.Filtered = info.Filtered || figures.HardLinksOnce;
   out.SetCaption(TreeCaption(std::string(root.NameView()), state));
-  ComputeTotals(root, state.ShowType);
-  if (once) CountHardLinksOnce(tree, state.ShowType);
   out.SetStatusText(0, info.HasDisk ? "Free Space: " + std::to_string(info.Disk.FreeBytes / 1024 / 1024) + " MB"
                                     : std::string("Free Space:"));
-  state.ObjectCount = CountObjects(tree);
+  state.ObjectCount = figures.ObjectCount;
   out.SetStatusText(1, std::to_string(state.ObjectCount) + " Objects");
-  if (state.ShowType == ShowPercent) PercentLabels(root);
   out.ExpandRoot(root);
+}
+
+void ShowSnapshot(TFolderTree& tree, TScanOutput& out, TProgramState& state, TFolderTree& loaded,
+                  const TSnapshotInfo& info, bool hardLinksOnce) {
+  const TSnapshotFigures figures = WorkOutSnapshot(loaded, info, state.ShowType, hardLinksOnce);
+  ShowWorkedOutSnapshot(tree, out, state, loaded, info, figures);
 }
 
 }  // namespace varnelok

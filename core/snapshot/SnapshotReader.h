@@ -35,6 +35,18 @@ bool ReadSnapshot(TByteSource& source, TTreeBuilder& builder, TSnapshotInfo& inf
 void ShowSnapshot(TFolderTree& tree, TScanOutput& out, TProgramState& state, TFolderTree& loaded,
                   const TSnapshotInfo& info, bool hardLinksOnce = false);
 
+// ShowSnapshot in two steps, so that the long one can run off the window's thread: the
+// totals, labels and object count of the tree that ReadSnapshot built, in showType; then
+// showing it with them, which state.ShowType must still be.
+struct TSnapshotFigures {
+  int32_t ShowType = 0;
+  bool HardLinksOnce = false;
+  int64_t ObjectCount = 0;
+};
+TSnapshotFigures WorkOutSnapshot(TFolderTree& loaded, const TSnapshotInfo& info, int32_t showType, bool hardLinksOnce);
+void ShowWorkedOutSnapshot(TFolderTree& tree, TScanOutput& out, TProgramState& state, TFolderTree& loaded,
+                           const TSnapshotInfo& info, const TSnapshotFigures& figures);
+
 // The object count a scan of the tree's folders would have reached: 1 for the root, and
 // every entry of every listing, "." and ".." included.
 int64_t CountObjects(const TFolderTree& tree);

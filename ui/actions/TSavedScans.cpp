@@ -76,15 +76,25 @@ void TSavedScans::Open(const std::string& path) {
   if (Host.Runner->Running()) return;
   TFolderTree loaded;
   TSnapshotInfo info;
+  TSnapshotFigures figures;
   std::string message;
   bool read = false;
   TReadProgress progress;
-  Host.Runner->RunAside("Reading Saved Scan ... ", progress,
-                        [&] { read = ReadSnapshotFile(path, loaded, info, message, &progress); });
+  const int32_t showType = Host.State->ShowType;
+  const bool once = Host.Runner->Settings().HardLinksOnce;
+  // The totals of a large file take seconds too: they are worked out with the reading.
+  Host.Runner->RunAside("Reading Saved Scan ... ", progress, [&] {
+    read = ReadSnapshotFile(path, loaded, info, message, &progress);
+    if (read) figures = WorkOutSnapshot(loaded, info, showType, once);
+  });
   const bool closing = Host.Runner->Closing();
   if (read && !closing) {
     ShowRead(info, {}, [&](TScanOutput& output) {
-      ShowSnapshot(*Host.Tree, output, *Host.State, loaded, info, Host.Runner->Settings().HardLinksOnce);
+      if (Host.State->ShowType == figures.ShowType) {
+        ShowWorkedOutSnapshot(*Host.Tree, output, *Host.State, loaded, info, figures);
+      } else {
+        ShowSnapshot(*Host.Tree, output, *Host.State, loaded, info, once);
+      }
     });
   }
   if (!read && !closing) Host.ShowError(FromBytes(message));
