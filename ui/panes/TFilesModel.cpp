@@ -113,20 +113,24 @@ QVariant TFilesModel::headerData(int section, Qt::Orientation orientation, int r
   return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
 }
 
+void TFilesModel::Empty(const TNode* folder, int32_t showType, bool largest) {
+  Shown = folder;
+  ShowType = showType;
+  Largest = largest;
+  ShowingChanges = false;
+  Changes.clear();
+  Rows.clear();
+  Paths.clear();
+  Targets.clear();
+}
+
 void TFilesModel::ShowFolder(const TNode* folder, int32_t showType, int32_t measure, bool largestBelow) {
   if (largestBelow) {
     return ShowLargest(folder, folder != nullptr ? LargestBelow(*folder, LargestCount, measure) : std::vector<TFileRef>(),
                        showType);
   }
   beginResetModel();
-  Shown = folder;
-  ShowType = showType;
-  Largest = false;
-  ShowingChanges = false;
-  Changes.clear();
-  Rows.clear();
-  Paths.clear();
-  Targets.clear();
+  Empty(folder, showType, false);
   if (folder != nullptr) {
     Rows = FilesOf(*folder, measure);
     SortRows();
@@ -136,14 +140,7 @@ void TFilesModel::ShowFolder(const TNode* folder, int32_t showType, int32_t meas
 
 void TFilesModel::ShowLargest(const TNode* folder, std::vector<TFileRef> rows, int32_t showType) {
   beginResetModel();
-  Shown = folder;
-  ShowType = showType;
-  Largest = true;
-  ShowingChanges = false;
-  Changes.clear();
-  Rows.clear();
-  Paths.clear();
-  Targets.clear();
+  Empty(folder, showType, true);
   if (folder != nullptr) {
     Rows = std::move(rows);
     Paths.reserve(Rows.size());

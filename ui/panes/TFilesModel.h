@@ -93,6 +93,8 @@ class TFilesModel : public QAbstractTableModel {
 
   QString SizeText(const TFileRef& ref) const;
   QVariant ChangeData(const TFileChange& change, int column) const;
+  // Shows nothing yet, of folder: the start of every reset but that to changes.
+  void Empty(const TNode* folder, int32_t showType, bool largest);
   void SortRows();
   void SortChanges();
 };
