@@ -12,10 +12,12 @@
 #include <QTreeView>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "core/PathQuote.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/actions/TScanRunner.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TWindowPanes.h"
 #include "ui/panes/TPropertiesPane.h"
@@ -211,21 +213,32 @@ TEST(FilesPaneTest, DiscoverMenuListsBelowTheFolder) {
   for (QAction* menu : f.Form->menuBar()->actions()) menus << menu->text();
   EXPECT_EQ(menus.indexOf("&Discover"), menus.indexOf("&View") + 1) << menus.join(",").toStdString();
 
-  f.Form->Tree()->setCurrentIndex(f.Root());
-  f.Trigger("DiscoverNewest");
-  EXPECT_FALSE(f.Form->FilesPane()->isHidden());
-  EXPECT_TRUE(f.Form->Action("ViewFiles")->isChecked());
-  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName),
-            (QStringList{"b/c/x", "a/big", QString("a/bad\uFFFD"), "a/small", "b/hole", "top-link"}));
-  f.Trigger("DiscoverOldest");
-  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName).front(), "top-link");
-  f.Trigger("DiscoverSparse");
-  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{"b/hole", "a/big", "b/c/x"}));   // File makes sparse files
-  f.Select("a");
-  f.Trigger("DiscoverLargest");
-  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{"big", QString("bad\uFFFD"), "small"}));
-  f.Trigger("DiscoverHardLinks");
-  EXPECT_EQ(f.Files().rowCount(), 0);
+  // The same lists whether they are made here or, as below large folders, off the window's
+  // thread while it waits.
+  int aside = 0;
+  QObject::connect(&f.Form->Runner(), &TScanRunner::Starting, [&] { ++aside; });
+  for (const int64_t asideFrom : {std::numeric_limits<int64_t>::max(), int64_t{0}}) {
+    SCOPED_TRACE(asideFrom);
+    f.Form->Panes().SetDiscoverAsideEntries(asideFrom);
+    aside = 0;
+    f.Form->Tree()->setCurrentIndex(f.Root());
+    f.Trigger("DiscoverNewest");
+    EXPECT_FALSE(f.Form->FilesPane()->isHidden());
+    EXPECT_TRUE(f.Form->Action("ViewFiles")->isChecked());
+    EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName),
+              (QStringList{"b/c/x", "a/big", QString("a/bad\uFFFD"), "a/small", "b/hole", "top-link"}));
+    f.Trigger("DiscoverOldest");
+    EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName).front(), "top-link");
+    f.Trigger("DiscoverSparse");
+    EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{"b/hole", "a/big", "b/c/x"}));   // File makes sparse files
+    f.Select("a");
+    f.Trigger("DiscoverLargest");
+    EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{"big", QString("bad\uFFFD"), "small"}));
+    f.Trigger("DiscoverHardLinks");
+    EXPECT_EQ(f.Files().rowCount(), 0);
+    EXPECT_EQ(aside, asideFrom == 0 ? 5 : 0);
+    EXPECT_FALSE(f.Form->IsScanning());
+  }
 }
 
 // The list columns that the files pane shows, by title.

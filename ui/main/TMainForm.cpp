@@ -236,6 +236,11 @@ void TMainForm::BuildPanes() {
   host.Busy = [this] { return IsScanning(); };
   host.Action = [this](const char* name) { return Action(name); };
   host.Fs = Services.Fs.get();
+  host.RunAside = [this](const QString& status, const std::function<void()>& work) {
+    TReadProgress progress;
+    Parts.Runner->RunAside(status, progress, work);   // ends the command itself when work throws
+    Parts.Runner->End();
+  };
   host.Duplicates.RunCommand = host.Files.RunCommand;
   host.Duplicates.TrashCopies = [this](const std::vector<TCopyToRemove>& copies,
                                        const std::shared_ptr<const TDuplicateResult>& shown,

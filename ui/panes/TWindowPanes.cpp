@@ -253,28 +253,37 @@ void TWindowPanes::Discover(TDiscover list) {
                         {TFilesModel::ColumnTarget}, std::move(targets));
     return;
   }
-  ShowFilesPane();
   std::vector<TFileRef> rows;
   int column = TFilesModel::ColumnSize;
   Qt::SortOrder order = Qt::DescendingOrder;
   std::vector<int> columns;
-  switch (list) {
-    case TDiscover::Largest: rows = LargestBelow(*folder, DiscoverRows, measure); break;
-    case TDiscover::Newest: rows = NewestBelow(*folder, DiscoverRows, measure), column = TFilesModel::ColumnModified; break;
-    case TDiscover::Oldest:
-      rows = OldestBelow(*folder, DiscoverRows, measure), column = TFilesModel::ColumnModified, order = Qt::AscendingOrder;
-      break;
-    case TDiscover::HardLinked:
-      rows = HardLinkedBelow(*folder, DiscoverRows, measure), column = TFilesModel::ColumnLinks;
-      columns = {TFilesModel::ColumnLinks};
-      break;
-    case TDiscover::Sparse:
-      rows = SparseBelow(*folder, DiscoverRows, measure);
-      columns = {TFilesModel::ColumnAllocated};
-      break;
-    case TDiscover::BrokenLinks:
-    case TDiscover::MostEntries: break;
+  auto find = [&] {
+    switch (list) {
+      case TDiscover::Largest: rows = LargestBelow(*folder, DiscoverRows, measure); break;
+      case TDiscover::Newest: rows = NewestBelow(*folder, DiscoverRows, measure), column = TFilesModel::ColumnModified; break;
+      case TDiscover::Oldest:
+        rows = OldestBelow(*folder, DiscoverRows, measure), column = TFilesModel::ColumnModified, order = Qt::AscendingOrder;
+        break;
+      case TDiscover::HardLinked:
+        rows = HardLinkedBelow(*folder, DiscoverRows, measure), column = TFilesModel::ColumnLinks;
+        columns = {TFilesModel::ColumnLinks};
+        break;
+      case TDiscover::Sparse:
+        rows = SparseBelow(*folder, DiscoverRows, measure);
+        columns = {TFilesModel::ColumnAllocated};
+        break;
+      case TDiscover::BrokenLinks:
+      case TDiscover::MostEntries: break;
+    }
+  };
+  // Each list reads every file below the folder: below a large one that takes seconds, and
+  // the window waits for it without freezing, the tree left as it is meanwhile.
+  if (folder->Entries >= DiscoverAsideEntries && Host.RunAside) {
+    Host.RunAside("Looking through the files ... ", find);
+  } else {
+    find();
   }
+  ShowFilesPane();
   FilesList->ShowList(folder, std::move(rows), showType, measure, column, order, columns);
 }
 

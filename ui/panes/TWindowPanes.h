@@ -42,6 +42,9 @@ struct TWindowPanesHost {
   std::function<QAction*(const char* name)> Action;
   TDuplicatesPaneHost Duplicates;
   TFileSystem* Fs = nullptr;   // where broken links are looked for
+  // Runs work on another thread while the window waits for it, still painting, with status
+  // in the status bar; null: work runs here.
+  std::function<void(const QString& status, const std::function<void()>& work)> RunAside;
 };
 
 // The panes beside the tree and the window's layout: the tree alone until View turns on
@@ -74,6 +77,8 @@ class TWindowPanes : public QObject {
   // it turns on.
   enum class TDiscover { Largest, Newest, Oldest, HardLinked, BrokenLinks, Sparse, MostEntries };
   void Discover(TDiscover list);
+  // Below a folder of at least this many entries a list is made off the window's thread.
+  void SetDiscoverAsideEntries(int64_t entries) { DiscoverAsideEntries = entries; }
   // Lists the files below top that a row of the statistics counts, in the files pane.
   void ListStatRow(const TNode* top, const TStatRow& row);
   // Shows the folder at the tree's cursor in the treemap, turning the treemap on.
@@ -102,6 +107,7 @@ class TWindowPanes : public QObject {
   TDuplicatesPane* Dupes = nullptr;
   TPropertiesPane* Details = nullptr;
   TStatisticsPane* Stats = nullptr;
+  int64_t DiscoverAsideEntries = 1000000;
   TWindowLayout PendingSplitters;
 
   void BuildTreemap();
