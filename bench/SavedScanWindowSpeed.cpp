@@ -1,8 +1,8 @@
 // Times the window on a large saved scan (bench/scale_import.py writes one of a generated
 // tree): opening it, expanding the folder with the number of entries below it closest to a
-// million, the treemap of the root, and "Largest below" on the root. Each time runs until
-// the window has laid out and painted what changed, and beside it the longest stretch in
-// which the window handled no events. Runs on the offscreen platform.
+// million, the treemap of the root, "Largest below" on the root and Discover > Newest Files.
+// Each time runs until the window has laid out and painted what changed, and beside it the
+// longest stretch in which the window handled no events. Runs on the offscreen platform.
 //   varnelok_savedscanuibench FILE [ENTRIES]
 // ENTRIES (default 1000000) is the size of the folder to expand.
 #include <QAction>
@@ -132,5 +132,15 @@ int main(int argc, char** argv) {
   std::printf("the detail columns' figures shown %.3f s after the open began", columnsAt);
   if (waited) std::printf(" (longest stall until then %.3f s)", stalls.Seconds());
   std::printf("\n");
+
+  // Discover > Newest Files on the root, which reads every file below it.
+  view.setCurrentIndex(model.index(0, 0));
+  QApplication::processEvents();
+  timer.restart();
+  stalls.Reset();
+  form.Action("DiscoverNewest")->trigger();
+  RunUntil(form, [&] { return !form.IsScanning(); });
+  std::printf("Discover > Newest Files on the root: %d rows in %.3f s (longest stall %.3f s)\n",
+              form.Panes().Files()->Model()->rowCount(), Seconds(timer), stalls.Seconds());
   return 0;
 }
