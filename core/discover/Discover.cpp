@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/FolderShare.h"
 #include "core/TreeVisit.h"
 
 namespace varnelok {
@@ -36,32 +37,53 @@ class TPaths {
   std::string Scratch[2];
 };
 
+// Below this many entries one thread reads the files alone.
+constexpr int64_t EntriesPerThread = 200000;
+
 // The count best files below top that wanted takes, by key (larger first), equal keys by
-// path; key returns a pair so that a second key may break ties before the path.
+// path; key returns a pair so that a second key may break ties before the path. Each
+// thread keeps the best of the folders it reads; the best of all are among those, and the
+// order is total, so the result does not depend on who read what.
 template <typename Wanted, typename Key>
 std::vector<TFileRef> BestBelow(const TNode& top, size_t count, int32_t showType, Wanted wanted, Key key) {
-  std::vector<TFileRef> best;
-  if (count == 0) return best;
-  TPaths paths(top);
-  auto before = [&](const TFileRef& a, const TFileRef& b) {
-    const auto ka = key(a), kb = key(b);
-    return ka != kb ? ka > kb : paths.Before(a, b);
+  if (count == 0) return {};
+  struct TBest {
+    TPaths Paths;
+    std::vector<TFileRef> Heap;   // the best so far, the worst of them on top
   };
-  // A heap of the best so far, the worst of them on top.
-  VisitFiles(top, [&](const TNode& folder, const TFileEntry& entry, size_t offset) {
-    if ((entry.Marks & FileExcluded) || !wanted(entry)) return;
-    const TFileRef ref{&folder, offset, entry, MeasuredSize(entry, showType)};
-    if (best.size() < count) {
-      best.push_back(ref);
-      std::push_heap(best.begin(), best.end(), before);
-    } else if (before(ref, best.front())) {
-      std::pop_heap(best.begin(), best.end(), before);
-      best.back() = ref;
-      std::push_heap(best.begin(), best.end(), before);
+  auto before = [&key](TPaths& paths) {
+    return [&key, &paths](const TFileRef& a, const TFileRef& b) {
+      const auto ka = key(a), kb = key(b);
+      return ka != kb ? ka > kb : paths.Before(a, b);
+    };
+  };
+  auto offer = [&](TBest& best, const TFileRef& ref) {
+    const auto first = before(best.Paths);
+    if (best.Heap.size() < count) {
+      best.Heap.push_back(ref);
+      std::push_heap(best.Heap.begin(), best.Heap.end(), first);
+    } else if (first(ref, best.Heap.front())) {
+      std::pop_heap(best.Heap.begin(), best.Heap.end(), first);
+      best.Heap.back() = ref;
+      std::push_heap(best.Heap.begin(), best.Heap.end(), first);
     }
+  };
+  const size_t threads = ThreadsFor(top, EntriesPerThread);
+  std::vector<TBest> bests;
+  bests.reserve(threads);
+  for (size_t i = 0; i < threads; ++i) bests.push_back({TPaths(top), {}});
+  ShareFolders(top, threads, [&](size_t slot, const TNode& folder) {
+    EachFile(folder, [&](const TFileEntry& entry, size_t offset) {
+      if ((entry.Marks & FileExcluded) || !wanted(entry)) return;
+      offer(bests[slot], {&folder, offset, entry, MeasuredSize(entry, showType)});
+    });
   });
-  std::sort_heap(best.begin(), best.end(), before);
-  return best;
+  TBest& all = bests[0];
+  for (size_t i = 1; i < bests.size(); ++i) {
+    for (const TFileRef& ref : bests[i].Heap) offer(all, ref);
+  }
+  std::sort_heap(all.Heap.begin(), all.Heap.end(), before(all.Paths));
+  return std::move(all.Heap);
 }
 
 bool Any(const TFileEntry&) { return true; }

@@ -9,6 +9,7 @@
 
 #include "bench/GeneratedTree.h"
 #include "core/LargestFiles.h"
+#include "core/discover/Discover.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/TreeVisit.h"
@@ -112,6 +113,40 @@ TEST(GeneratedTreeTest, LargestBelowIsTheBestOfAllFiles) {
     ASSERT_EQ(largest.size(), count);
     for (size_t i = 0; i < count; ++i) {
       ASSERT_EQ(std::make_pair(largest[i].Measured, RelativePath(root, largest[i])), all[i]) << "row " << i << " of " << count;
+    }
+  }
+}
+
+// The Discover lists share the files out among threads too: each equals its brute-force
+// choice, ties in the key broken by path.
+TEST(GeneratedTreeTest, DiscoverListsAreTheBestOfAllFiles) {
+  TGeneratedFileSystem fs(500000);
+  TFolderTree tree;
+  TTextOutput out;
+  TProgramState state;
+  TScanEnv env{tree, fs, out, state};
+  ScanDirectory(env, "/generated");
+  const TNode& root = *tree.First();
+  std::vector<std::pair<int64_t, std::string>> all;   // mtime and path of every file
+  VisitTree(root, [&](const TNode& folder) {
+    const std::string path = RelativeFolderPath(root, folder);
+    EachFile(folder, [&](const TFileEntry& entry, size_t) {
+      all.emplace_back(entry.Mtime, (path.empty() ? "" : path + "/") + std::string(entry.Name));
+    });
+  });
+  const struct {
+    const char* Name;
+    std::vector<TFileRef> (*List)(const TNode&, size_t, int32_t);
+    int64_t Sign;   // 1: newest first, -1: oldest first
+  } lists[] = {{"newest", NewestBelow, 1}, {"oldest", OldestBelow, -1}};
+  for (const auto& list : lists) {
+    std::sort(all.begin(), all.end(), [&](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first * list.Sign > b.first * list.Sign : a.second < b.second;
+    });
+    const std::vector<TFileRef> rows = list.List(root, DiscoverRows, ShowBytes);
+    ASSERT_EQ(rows.size(), DiscoverRows) << list.Name;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      ASSERT_EQ(std::make_pair(rows[i].Entry.Mtime, RelativePath(root, rows[i])), all[i]) << list.Name << " row " << i;
     }
   }
 }
