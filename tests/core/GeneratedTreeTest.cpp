@@ -90,15 +90,22 @@ TEST_P(GeneratedTreeTest, WalkHoldsWhatTheGeneratorMade) {
   EXPECT_GT(expected.Folders, 1000u);
 }
 
-// Large enough that several threads share the files out.
+// The generated tree of 500,000 entries, scanned: large enough that several threads share
+// its files out.
+struct TLargeScan {
+  TGeneratedFileSystem Fs{500000};
+  TFolderTree Tree;
+  TTextOutput Out;
+  TProgramState State;
+  TLargeScan() {
+    TScanEnv env{Tree, Fs, Out, State};
+    ScanDirectory(env, "/generated");
+  }
+};
+
 TEST(GeneratedTreeTest, LargestBelowIsTheBestOfAllFiles) {
-  TGeneratedFileSystem fs(500000);
-  TFolderTree tree;
-  TTextOutput out;
-  TProgramState state;
-  TScanEnv env{tree, fs, out, state};
-  ScanDirectory(env, "/generated");
-  const TNode& root = *tree.First();
+  const TLargeScan scan;
+  const TNode& root = *scan.Tree.First();
   // Every file, largest first and then by path, by brute force.
   std::vector<std::pair<int64_t, std::string>> all;
   VisitTree(root, [&](const TNode& folder) {
@@ -120,13 +127,8 @@ TEST(GeneratedTreeTest, LargestBelowIsTheBestOfAllFiles) {
 // The Discover lists share the files out among threads too: each equals its brute-force
 // choice, ties in the key broken by path.
 TEST(GeneratedTreeTest, DiscoverListsAreTheBestOfAllFiles) {
-  TGeneratedFileSystem fs(500000);
-  TFolderTree tree;
-  TTextOutput out;
-  TProgramState state;
-  TScanEnv env{tree, fs, out, state};
-  ScanDirectory(env, "/generated");
-  const TNode& root = *tree.First();
+  const TLargeScan scan;
+  const TNode& root = *scan.Tree.First();
   std::vector<std::pair<int64_t, std::string>> all;   // mtime and path of every file
   VisitTree(root, [&](const TNode& folder) {
     const std::string path = RelativeFolderPath(root, folder);
