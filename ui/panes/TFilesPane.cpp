@@ -140,8 +140,7 @@ void TFilesPane::ShowFolder(const TNode* folder, int32_t showType, int32_t measu
   Refill();
 }
 
-void TFilesPane::ShowList(const TNode* folder, std::vector<TFileRef> rows, int32_t showType, int32_t measure, int column,
-                          Qt::SortOrder order, const std::vector<int>& listColumns, std::vector<std::string> targets) {
+void TFilesPane::StartList(const TNode* folder, int32_t showType, int32_t measure) {
   EndCount();
   Folder = folder;
   ShowType = showType;
@@ -149,6 +148,11 @@ void TFilesPane::ShowList(const TNode* folder, std::vector<TFileRef> rows, int32
   Held = false;
   Largest->setEnabled(true);
   Menu->findChild<QAction*>("FileTrash")->setVisible(true);
+}
+
+void TFilesPane::ShowList(const TNode* folder, std::vector<TFileRef> rows, int32_t showType, int32_t measure, int column,
+                          Qt::SortOrder order, const std::vector<int>& listColumns, std::vector<std::string> targets) {
+  StartList(folder, showType, measure);
   Files->ShowList(folder, std::move(rows), showType, column, order, std::move(targets));
   ShowListColumns(listColumns);
   List->header()->setSortIndicator(column, order);
@@ -157,13 +161,7 @@ void TFilesPane::ShowList(const TNode* folder, std::vector<TFileRef> rows, int32
 
 void TFilesPane::ShowFolders(const TNode* top, const std::vector<const TNode*>& folders, int32_t showType,
                              int32_t measure, int column, Qt::SortOrder order) {
-  EndCount();
-  Folder = top;
-  ShowType = showType;
-  Measure = measure;
-  Held = false;
-  Largest->setEnabled(true);
-  Menu->findChild<QAction*>("FileTrash")->setVisible(true);
+  StartList(top, showType, measure);
   Files->ShowFolders(top, folders, showType, column, order);
   ShowListColumns({TFilesModel::ColumnEntries});
   List->header()->setSortIndicator(column, order);

@@ -100,6 +100,8 @@ class TFilesPane : public QWidget {
   QTimer CountPause;                // lets a run of reorders rest before the count starts again
 
   void Refill();
+  // What every list of files below folder starts with: a hold and a count end.
+  void StartList(const TNode* folder, int32_t showType, int32_t measure);
   void StartCount();
   void EndCount();
   // Shows the list columns given and hides the others.
