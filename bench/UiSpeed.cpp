@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include "bench/StallMeter.h"
@@ -92,15 +93,22 @@ int64_t ShownBelow(QTreeView& view, TFolderModel& model, TNode& node) {
   return shown;
 }
 
-// "*" on the root in the window, on the tree at path.
-void TimeExpandAllInWindow(const std::string& path) {
+// The window, shown, once it has scanned path.
+std::unique_ptr<TMainForm> ScannedWindow(const std::string& path) {
   TMainFormServices services;
   services.Settings = std::make_unique<TSettingsStore>("/nonexistent/varnelok-uibench.ini");
-  TMainForm form(path, std::move(services));
-  form.resize(400, 600);
-  form.show();
-  while (form.Directory().empty() || form.IsScanning()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  auto form = std::make_unique<TMainForm>(path, std::move(services));
+  form->resize(400, 600);
+  form->show();
+  while (form->Directory().empty() || form->IsScanning()) QApplication::processEvents(QEventLoop::AllEvents, 5);
   QApplication::processEvents();
+  return form;
+}
+
+// "*" on the root in the window, on the tree at path.
+void TimeExpandAllInWindow(const std::string& path) {
+  const std::unique_ptr<TMainForm> window = ScannedWindow(path);
+  TMainForm& form = *window;
   QTreeView& view = *form.Tree();
   const QModelIndex root = form.Model()->index(0, 0);
   view.setCurrentIndex(root);
@@ -118,13 +126,8 @@ void TimeExpandAllInWindow(const std::string& path) {
 
 // View > Expand to Level 5 and then Collapse All in the window, on the tree at path.
 void TimeExpandToLevelInWindow(const std::string& path) {
-  TMainFormServices services;
-  services.Settings = std::make_unique<TSettingsStore>("/nonexistent/varnelok-uibench.ini");
-  TMainForm form(path, std::move(services));
-  form.resize(400, 600);
-  form.show();
-  while (form.Directory().empty() || form.IsScanning()) QApplication::processEvents(QEventLoop::AllEvents, 5);
-  QApplication::processEvents();
+  const std::unique_ptr<TMainForm> window = ScannedWindow(path);
+  TMainForm& form = *window;
   QTreeView& view = *form.Tree();
   TNode& root = *TFolderModel::NodeOf(form.Model()->index(0, 0));
   TStallMeter stalls;
