@@ -269,6 +269,7 @@ bool TWalk::StartWorker() {
   Slots[static_cast<size_t>(slot)].Started = true;
   Started = slot + 1;
   const bool started = StartDetached([this, slot, crew = Crew, watch = Slots[static_cast<size_t>(slot)].Watch] {
+    UseOwnCredentials();
     TWatchedFileSystem::SetSlot(watch.get());
     Slots[static_cast<size_t>(slot)].Tid = static_cast<int>(gettid());
     Work(static_cast<size_t>(slot));

@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <charconv>
@@ -55,6 +56,13 @@ void TThreads::JoinAll() {
 bool StartDetached(std::function<void()> work) {
   pthread_t thread;
   return StartThread(std::move(work), true, thread);
+}
+
+void UseOwnCredentials() {
+  // Setting a flag of the thread's credentials, even to the value it has, makes the kernel
+  // give the thread a fresh copy of them.
+  const int keep = prctl(PR_GET_KEEPCAPS, 0, 0, 0, 0);
+  if (keep >= 0) prctl(PR_SET_KEEPCAPS, keep, 0, 0, 0);
 }
 
 int AffinityCpus() {

@@ -30,6 +30,13 @@ class TThreads {
 // back (a file system that does not answer). False when no thread can be had.
 bool StartDetached(std::function<void()> work);
 
+// Gives the calling thread a copy of the process's credentials of its own, the same in
+// every field. Every descriptor a thread opens holds a reference on its opener's
+// credentials, and every step of a path lookup reads them; while all threads share one
+// copy, each open and close by one thread takes that memory away from the lookups of all
+// the others. For threads that open and look up many paths at once.
+void UseOwnCredentials();
+
 // The CPUs this process may run on by its affinity mask, at least 1.
 int AffinityCpus();
 

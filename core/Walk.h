@@ -28,7 +28,9 @@ struct TTask {
   THandle* Parent;   // owned reference; null for the root
 };
 
-struct TWorkerQueue {
+// The folders one worker has queued, on cache lines of their own, as that worker takes
+// its lock the most.
+struct alignas(64) TWorkerQueue {
   std::mutex Lock;
   std::deque<TTask> Tasks;
 };
@@ -51,8 +53,8 @@ struct TCrew {
   int Running = 0;
 };
 
-// What the watcher knows of one worker.
-struct TWorkerSlot {
+// What the watcher knows of one worker, on lines of its own.
+struct alignas(64) TWorkerSlot {
   // Shared with the worker's thread, which keeps it when it is left behind in a call.
   std::shared_ptr<TWatchSlot> Watch = std::make_shared<TWatchSlot>();
   bool Started = false;

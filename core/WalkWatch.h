@@ -13,7 +13,8 @@ namespace varnelok {
 // One worker of a walk as its watcher sees it: whether it is inside a call of the file
 // system, and since which step. The worker only ever stores; the watcher may take a call
 // that does not come back away from it, after which the worker touches nothing of the walk.
-class TWatchSlot {
+// A slot has a cache line of its own, as its worker writes it at every call.
+class alignas(64) TWatchSlot {
  public:
   // The worker goes into the file system.
   void Enter() { State.store(State.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
