@@ -22,6 +22,9 @@
 int main(int argc, char** argv) {
   using namespace varnelok;
   HoldStandardDescriptors();
+  // Room for the descriptors a walk holds at once: two for each of its many threads, and
+  // the folders whose subfolders wait.
+  GrowDescriptorTable(1024);
   // Each malloc arena reserves 64 MiB of address space: with one per worker, a tight
   // address-space limit leaves no room for the workers themselves. The walk allocates
   // little and in large pieces, so one arena costs it nothing.

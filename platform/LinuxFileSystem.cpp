@@ -164,6 +164,21 @@ int OpenDescriptors() {
   return std::max(count, 0);
 }
 
+void GrowDescriptorTable(int count) {
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const int64_t soft = limit.rlim_cur == RLIM_INFINITY ? 65536 : static_cast<int64_t>(limit.rlim_cur);
+  const int64_t top = std::min<int64_t>(OpenDescriptors() + std::max(count, 0), soft - 1);
+  const int probe = open("/", O_PATH | O_CLOEXEC);
+  if (probe < 0) return;
+  // A descriptor placed at the far end and closed again leaves the table grown for good.
+  if (top > probe) {
+    const int far = fcntl(probe, F_DUPFD_CLOEXEC, static_cast<int>(top));
+    if (far >= 0) close(far);
+  }
+  close(probe);
+}
+
 int TLinuxFileSystem::HandleBudget() {
   struct rlimit limit;
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 64;

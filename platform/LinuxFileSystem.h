@@ -33,6 +33,14 @@ class TLinuxFileSystem : public TFileSystem {
 // How many descriptors the process has open now.
 int OpenDescriptors();
 
+// Grows the process's table of descriptors to hold count more than are open now, within
+// the open-file limit. The kernel grows the table when a descriptor beyond its end is
+// opened, at once while the process has one thread; once threads share the table, each
+// growth waits for an RCU grace period (milliseconds), and every thread that opens
+// anything meanwhile waits with it. A walk's workers, all opening folders at once, stood
+// still through each doubling; the program therefore calls this first thing.
+void GrowDescriptorTable(int count);
+
 // True for the magic number of a kernel file system whose sizes are not disk space
 // (proc, sysfs, cgroup, debugfs and the like).
 bool IsPseudoFileSystem(unsigned long magic);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -213,6 +214,49 @@ TEST(LinuxScanTest, MissingAndUnreadableFolders) {
   EXPECT_EQ(lines[5], "          0 kb  r");
   EXPECT_EQ(lines[8], "varnelok: cannot read '" + t.At("locked") + "': Permission denied");
   EXPECT_EQ(lines[9], "varnelok: cannot read '" + t.At("r") + "': Permission denied");
+}
+
+// The slots the kernel's table of descriptors has, from /proc/self/status.
+int DescriptorSlots() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("FDSize:", 0) == 0) return std::stoi(line.substr(7));
+  }
+  return -1;
+}
+
+TEST(LinuxScanTest, DescriptorTableIsGrownAheadWithinTheLimit) {
+  // Sizes above the slots the table has now: count more wanted, under a limit of that
+  // many above (or unlimited), and the slots there must be afterwards.
+  struct TCase {
+    int Limit;   // 0: a limit far above
+    int Count;
+    int AtLeast;
+  };
+  for (const TCase c : {TCase{0, 700, 700}, TCase{150, 700, 150}}) {
+    // In a child, whose limit and table are its own.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const int slots = DescriptorSlots();
+      struct rlimit limit {};
+      getrlimit(RLIMIT_NOFILE, &limit);
+      const rlim_t wanted = static_cast<rlim_t>(slots + (c.Limit > 0 ? c.Limit : 10 * c.Count));
+      if (slots < 0 || limit.rlim_max < wanted) _exit(10);
+      limit.rlim_cur = wanted;
+      if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(10);
+      const int open = OpenDescriptors();
+      GrowDescriptorTable(slots + c.Count);
+      if (DescriptorSlots() < slots + c.AtLeast) _exit(1);
+      if (OpenDescriptors() != open) _exit(2);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 10) GTEST_SKIP() << "the open-file limit cannot be raised here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "limit " << c.Limit << ": 1 the table did not grow, 2 a descriptor was left open";
+  }
 }
 
 TEST(LinuxScanTest, DeepChainAndWideFolder) {
