@@ -139,8 +139,10 @@ void TWalk::Push(size_t self, TNode* node, THandle* handle) {
   Queued += count;
   // Share only what this worker will not get to next: a chain of single folders then
   // stays on one thread instead of passing from thread to thread at every step.
+  // The lock, taken and let go, lets a worker that found nothing to do fall asleep first;
+  // the wake-ups come after it, so that those woken do not wait for the lock at once.
   if (const int sleepers = Sleepers.load(); sleepers > 0 && pending > 1) {
-    std::lock_guard<std::mutex> guard(SleepLock);
+    { std::lock_guard<std::mutex> guard(SleepLock); }
     for (size_t i = 0; i < std::min<size_t>(static_cast<size_t>(sleepers), pending - 1); ++i) Wake.notify_one();
   }
 }
