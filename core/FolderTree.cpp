@@ -1,6 +1,7 @@
 #include "core/FolderTree.h"
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +21,18 @@ constexpr size_t LastBlockBytes = 2 * 1024 * 1024;
 constexpr size_t LargePieceBytes = 64 * 1024;
 
 size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
+
+// Each mapping takes the process's memory-map lock and stalls the page faults of every
+// other thread meanwhile: a walk's workers, mapping blocks while they fill theirs, waited
+// on each other's. Where address space is not limited, an arena maps its largest blocks
+// from the first, and the pages it never writes cost nothing.
+size_t FirstBlock() {
+  static const size_t bytes = [] {
+    struct rlimit limit;
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY ? LastBlockBytes : FirstBlockBytes;
+  }();
+  return bytes;
+}
 }  // namespace
 
 namespace {
@@ -54,7 +67,7 @@ void* TArena::Allocate(size_t bytes, size_t align) {
   }
   size_t pad = (align - reinterpret_cast<uintptr_t>(Cursor) % align) % align;
   if (Cursor == nullptr || pad + bytes > Left) {
-    const size_t size = NextBlock == 0 ? FirstBlockBytes : NextBlock;
+    const size_t size = NextBlock == 0 ? FirstBlock() : NextBlock;
     MakeRoom();
     Blocks.push_back(Map(size));
     NextBlock = std::min(size * 2, LastBlockBytes);
