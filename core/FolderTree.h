@@ -85,8 +85,9 @@ struct TNode {
 // path takes no lock; every arena of a scan is handed to the tree when the scan ends.
 // Blocks are mapped from the system page by page, and only the pages written to take memory;
 // they are of 2 MiB, or, under a limit of address space, grow from 64 KiB to 2 MiB, so that
-// a small tree takes little of it and a large one few mappings. (Huge pages would save page faults, but each thread's block would then take
-// 2 MiB at once, which a walk of many threads on a small tree cannot afford.)
+// a small tree takes little of it and a large one few mappings. (Huge pages would save page
+// faults, but each thread's block would then take 2 MiB of memory at once, which a walk of
+// many threads on a small tree cannot afford.)
 class TArena {
  public:
   TArena() = default;
