@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -24,12 +25,19 @@ size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * u
 
 // Each mapping takes the process's memory-map lock and stalls the page faults of every
 // other thread meanwhile: a walk's workers, mapping blocks while they fill theirs, waited
-// on each other's. Where address space is not limited, an arena maps its largest blocks
-// from the first, and the pages it never writes cost nothing.
+// on each other's. Where address space is not limited, and the system does not charge a
+// mapping's memory when it is made (strict overcommit), an arena maps its largest blocks
+// from the first: the pages it never writes then cost nothing.
 size_t FirstBlock() {
   static const size_t bytes = [] {
     struct rlimit limit;
-    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY ? LastBlockBytes : FirstBlockBytes;
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur != RLIM_INFINITY) return FirstBlockBytes;
+    char mode = '0';
+    if (FILE* policy = std::fopen("/proc/sys/vm/overcommit_memory", "r")) {
+      if (std::fread(&mode, 1, 1, policy) != 1) mode = '0';
+      std::fclose(policy);
+    }
+    return mode == '2' ? FirstBlockBytes : LastBlockBytes;
   }();
   return bytes;
 }

@@ -84,8 +84,8 @@ struct TNode {
 // A bump allocator for nodes, child arrays and names. One per scanning thread, so the hot
 // path takes no lock; every arena of a scan is handed to the tree when the scan ends.
 // Blocks are mapped from the system page by page, and only the pages written to take memory;
-// they are of 2 MiB, or, under a limit of address space, grow from 64 KiB to 2 MiB, so that
-// a small tree takes little of it and a large one few mappings. (Huge pages would save page
+// they are of 2 MiB, or, under a limit of address space or strict overcommit, grow from
+// 64 KiB to 2 MiB, so that a small tree takes little of either and a large one few mappings. (Huge pages would save page
 // faults, but each thread's block would then take 2 MiB of memory at once, which a walk of
 // many threads on a small tree cannot afford.)
 class TArena {
