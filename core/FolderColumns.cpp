@@ -57,16 +57,12 @@ TFolderList ListFolders(TNode& top) {
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return parts[a].Top->Entries > parts[b].Top->Entries; });
   std::atomic<size_t> next{0};
-  auto work = [&] {
+  RunOnThreads(threads, [&](size_t) {
     for (size_t at; (at = next.fetch_add(1)) < order.size();) {
       TPart& part = parts[order[at]];
       ListInto(part.List, *part.Top, [](TNode&, int32_t) { return false; });
     }
-  };
-  TThreads crew;
-  for (size_t slot = 1; slot < threads && crew.Start(work); ++slot) {}
-  work();
-  crew.JoinAll();
+  });
   size_t count = list.Folders.size();
   for (const TPart& part : parts) count += part.List.Folders.size();
   list.Folders.reserve(count);
@@ -205,15 +201,11 @@ TFolderFactsTable ComputeFolderFacts(const TFolderList& list, int32_t measure, c
               [&](size_t a, size_t b) { return endOf(a) - list.Parts[a] > endOf(b) - list.Parts[b]; });
     std::atomic<size_t> next{0};
     std::atomic<bool> stopped{false};
-    auto work = [&] {
+    RunOnThreads(std::min<size_t>(parts, static_cast<size_t>(AffinityCpus())), [&](size_t) {
       for (size_t at; !stopped.load() && (at = next.fetch_add(1)) < parts;) {
         if (!run(list.Parts[order[at]], endOf(order[at]), false)) stopped = true;
       }
-    };
-    TThreads crew;
-    for (size_t slot = 1; slot < std::min<size_t>(parts, static_cast<size_t>(AffinityCpus())) && crew.Start(work); ++slot) {}
-    work();
-    crew.JoinAll();
+    });
     if (stopped) return {};
     std::vector<TOwnerTally> scratch;
     for (const size_t top : list.Parts) passUp(top, scratch);

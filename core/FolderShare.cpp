@@ -75,10 +75,7 @@ void ShareFolders(const TNode& top, size_t threads, const std::function<void(siz
       }
     }
   };
-  TThreads crew;
-  for (size_t slot = 1; slot < threads && crew.Start([&work, slot] { work(slot); }); ++slot) {}
-  work(0);   // pieces that no thread could be had for are left to this one
-  crew.JoinAll();
+  RunOnThreads(threads, work);
 }
 
 }  // namespace varnelok

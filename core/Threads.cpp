@@ -53,6 +53,13 @@ void TThreads::JoinAll() {
   Handles.clear();
 }
 
+void RunOnThreads(size_t threads, const std::function<void(size_t)>& work) {
+  TThreads crew;
+  for (size_t slot = 1; slot < threads && crew.Start([&work, slot] { work(slot); }); ++slot) {}
+  work(0);
+  crew.JoinAll();
+}
+
 bool StartDetached(std::function<void()> work) {
   pthread_t thread;
   return StartThread(std::move(work), true, thread);

@@ -26,6 +26,12 @@ class TThreads {
   std::vector<unsigned long> Handles;
 };
 
+// Runs work(slot) on up to threads threads at once, this one among them with slot 0, and
+// returns when all have returned. Threads that cannot be had are gone without: work takes
+// its share itself (from a counter of pieces, say), so that what they would have done is
+// done by those there are.
+void RunOnThreads(size_t threads, const std::function<void(size_t slot)>& work);
+
 // Starts work on a thread of its own that nobody joins: for a call that may never come
 // back (a file system that does not answer). False when no thread can be had.
 bool StartDetached(std::function<void()> work);

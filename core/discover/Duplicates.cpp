@@ -339,10 +339,7 @@ void ReadAll(TFileSystem& fs, int root, const TNode& top, TSearch& search, size_
     }
   };
   const size_t wanted = std::min<size_t>(static_cast<size_t>(std::max(threads, 1)), (count + JobChunk - 1) / JobChunk);
-  TThreads workers;
-  for (size_t i = 1; i < wanted && workers.Start(work); ++i) {}
-  work();
-  workers.JoinAll();
+  RunOnThreads(wanted, [&](size_t) { work(); });
 }
 
 int64_t Saturated(int64_t size, size_t copies) {
