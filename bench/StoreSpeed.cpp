@@ -144,8 +144,8 @@ int main(int argc, char** argv) {
   const TNode& root = *tree.First();
   const double entries = static_cast<double>(root.Entries + 1);
   std::printf("scan of %s: %.3f s, %.0f entries (%zu folders)\n", argv[1], scan, entries, tree.NodeCount());
-  std::printf("store: %.1f MiB reserved, %.1f bytes per entry, names included\n",
-              static_cast<double>(tree.BytesReserved()) / (1 << 20), static_cast<double>(tree.BytesReserved()) / entries);
+  std::printf("store: %.1f MiB in use, %.1f bytes per entry, names included\n",
+              static_cast<double>(tree.BytesInUse()) / (1 << 20), static_cast<double>(tree.BytesInUse()) / entries);
   int rows = 0;
   double best = 1e9;
   for (int i = 0; i < 5; ++i) best = std::min(best, TimeFilesPane(root, tree.Measure(), true, collator, &rows));

@@ -210,6 +210,6 @@ int main(int argc, char** argv) {
   if (argc > 1) TimeExpandToLevelInWindow(argv[1]);
   std::printf("node: %zu bytes, plus %zu for its place in its parent's list, plus its name\n", sizeof(TNode), sizeof(TNode*));
   std::printf("a million-folder tree in memory: %.1f bytes per folder, names included\n",
-              static_cast<double>(big.BytesReserved()) / static_cast<double>(folders));
+              static_cast<double>(big.BytesInUse()) / static_cast<double>(folders));
   return 0;
 }

@@ -78,6 +78,7 @@ void* TArena::Allocate(size_t bytes, size_t align) {
     const size_t size = NextBlock == 0 ? FirstBlock() : NextBlock;
     MakeRoom();
     Blocks.push_back(Map(size));
+    Unused += Left;   // the end of the block before, never written
     NextBlock = std::min(size * 2, LastBlockBytes);
     Cursor = Blocks.back().get();
     Left = size;
@@ -183,9 +184,9 @@ std::string_view TFolderTree::Name(const TNode& node, int64_t maxChars) {
   return NodeNamePiece(node.NameView(), 1, maxChars);
 }
 
-size_t TFolderTree::BytesReserved() const {
+size_t TFolderTree::BytesInUse() const {
   size_t total = 0;
-  for (const TArena& arena : Arenas) total += arena.BytesReserved();
+  for (const TArena& arena : Arenas) total += arena.BytesInUse();
   return total;
 }
 

@@ -101,7 +101,9 @@ class TArena {
   TNode** NewChildArray(size_t count);
   const char* CopyName(std::string_view name);
   uint8_t* CopyBytes(std::basic_string_view<uint8_t> bytes);
-  size_t BytesReserved() const { return Reserved; }
+  // The bytes handed out, with their padding: the memory the arena takes, as the pages of
+  // its blocks past what was handed out are never written.
+  size_t BytesInUse() const { return Reserved - Left - Unused; }
 
   // For a process that ends once its one tree is done with: blocks freed from then on are
   // left mapped, and the system takes them back at the exit, all at once, which is much
@@ -120,7 +122,8 @@ class TArena {
   std::vector<TBlock> Blocks;
   std::byte* Cursor = nullptr;
   size_t Left = 0;
-  size_t Reserved = 0;
+  size_t Reserved = 0;   // bytes of all blocks
+  size_t Unused = 0;     // bytes at the ends of blocks given up for a new one
   size_t NextBlock = 0;   // bytes of the next block; 0 before the first
 };
 
@@ -171,7 +174,8 @@ class TFolderTree {
   // The node's name cut from its label at NamePos, at most maxChars characters.
   static std::string_view Name(const TNode& node, int64_t maxChars);
 
-  size_t BytesReserved() const;
+  // What the tree's arenas take (TArena::BytesInUse).
+  size_t BytesInUse() const;
 
  private:
   std::vector<TArena> Arenas = std::vector<TArena>(1);
