@@ -41,8 +41,9 @@ struct TFileEntry {
 // bytes unless they are none or the size rounded up to 4 KiB blocks, the change of time from
 // the entry before with two bits that say whether its mode or its owner and group differ
 // from the entry before, those that differ, and link identity for files with several
-// names). A typical file takes 10 to 25 bytes with its name. Times, owners and modes follow from the entries before: a reader that starts at an
-// entry's offset inside a table reads its names, sizes, links and marks right, not those.
+// names). A typical file takes 10 to 25 bytes with its name. Times, owners and modes follow
+// from the entries before: a reader that starts at an entry's offset inside a table reads
+// its names, sizes, links and marks right, not those.
 //
 // Building one: Append each entry, then copy Bytes() to where the table is to live.
 class TFileTableWriter {
