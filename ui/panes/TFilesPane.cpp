@@ -16,7 +16,7 @@
 
 #include "core/LargestFiles.h"
 #include "core/PathQuote.h"
-#include "ui/actions/TAsideWork.h"
+#include "ui/panes/TAsideCount.h"
 #include "ui/PressedKeys.h"
 #include "ui/main/Desktop.h"
 
@@ -111,9 +111,7 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
     if (index.isValid()) Run(&TFilesPane::OpenFile);
   });
   connect(Largest, &QCheckBox::toggled, this, [this] { Refill(); });
-  CountPause.setSingleShot(true);
-  CountPause.setInterval(100);
-  connect(&CountPause, &QTimer::timeout, this, [this] { StartCount(); });
+  Count = new TAsideCount(this);
 }
 
 TFilesPane::~TFilesPane() { EndCount(); }
@@ -205,7 +203,6 @@ void TFilesPane::Refill() {
   EndCount();
   if (Largest->isChecked() && Folder != nullptr && Folder->Entries >= AsideEntries) {
     Files->ShowLargest(nullptr, {}, ShowType);
-    CountWanted = true;
     StartCount();
   } else {
     Files->ShowFolder(Folder, ShowType, Measure, Largest->isChecked());
@@ -216,46 +213,30 @@ void TFilesPane::Refill() {
 }
 
 void TFilesPane::StartCount() {
-  CountPause.stop();
-  if (!CountWanted || Count != nullptr || Folder == nullptr) return;
-  const uint64_t ticket = ++CountTicket;
   const TNode* folder = Folder;
   const int32_t measure = Measure;
-  Count = std::make_unique<TAsideWork>([this, ticket, folder, measure] {
-    auto stale = [this, ticket] { return CountTicket.load() != ticket; };
+  Count->Start([this, folder, measure](const std::function<bool()>& stale) -> std::function<void()> {
     auto rows = std::make_shared<std::vector<TFileRef>>();
     try {
       *rows = LargestBelow(*folder, TFilesModel::LargestCount, measure, stale);
     } catch (const std::bad_alloc&) {
       rows->clear();   // the list stays empty; the tree itself is whole
     }
-    if (stale()) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, ticket, folder, rows] {
-          if (ticket != CountTicket.load() || folder != Folder || Held || Files->ChangesShown()) return;
-          EndCount();
-          Files->ShowLargest(folder, std::move(*rows), ShowType);
-          List->scrollToTop();
-        },
-        Qt::QueuedConnection);
+    return [this, folder, rows] {
+      if (folder != Folder || Held || Files->ChangesShown()) return;
+      Files->ShowLargest(folder, std::move(*rows), ShowType);
+      List->scrollToTop();
+    };
   });
 }
 
-void TFilesPane::StopCount() {
-  CountPause.stop();
-  ++CountTicket;
-  Count.reset();   // joins it: it stops at its next folder
-}
+void TFilesPane::StopCount() { Count->Stop(); }
 
-void TFilesPane::ResumeCount() {
-  if (CountWanted && Count == nullptr) CountPause.start();
-}
+void TFilesPane::ResumeCount() { Count->Resume(); }
 
-void TFilesPane::EndCount() {
-  StopCount();
-  CountWanted = false;
-}
+void TFilesPane::EndCount() { Count->End(); }
+
+bool TFilesPane::Counting() const { return Count->Wanted(); }
 
 void TFilesPane::SelectFile(const TNode* folder, std::string_view name) {
   const int row = Files->RowOf(folder, name);

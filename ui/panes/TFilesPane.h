@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "ui/panes/TFilesModel.h"
@@ -15,7 +12,7 @@ class QTreeView;
 
 namespace varnelok {
 
-class TAsideWork;
+class TAsideCount;
 class TShellLauncher;
 
 // What the files pane needs from the window it sits in.
@@ -60,7 +57,7 @@ class TFilesPane : public QWidget {
   // reordered or come and go (StopCount) and starts again after (ResumeCount).
   void StopCount();
   void ResumeCount();
-  bool Counting() const { return CountWanted; }
+  bool Counting() const;
   void SetAsideEntries(int64_t entries) { AsideEntries = entries; }
   // Selects the row of the entry called name in folder, when it is listed.
   void SelectFile(const TNode* folder, std::string_view name);
@@ -94,10 +91,7 @@ class TFilesPane : public QWidget {
   int32_t Measure = 1;
   bool Held = false;
   int64_t AsideEntries = 1000000;   // below this many the count takes a few milliseconds
-  bool CountWanted = false;         // the largest below Folder are to be listed when counted
-  std::unique_ptr<TAsideWork> Count;
-  std::atomic<uint64_t> CountTicket{0};
-  QTimer CountPause;                // lets a run of reorders rest before the count starts again
+  TAsideCount* Count = nullptr;     // of the largest below Folder, when they are to be listed
 
   void Refill();
   // What every list of files below folder starts with: a hold and a count end.

@@ -15,14 +15,11 @@
 #include "core/TextReport.h"
 #include "platform/OwnerNames.h"
 #include "ui/BytesText.h"
-#include "ui/actions/TAsideWork.h"
+#include "ui/panes/TAsideCount.h"
 
 namespace varnelok {
 
 namespace {
-
-// How long a run of reorders of the tree must rest before the count starts again.
-constexpr int ResumePauseMs = 100;
 
 // Draws a cell's figure over a bar as long as the cell's BarRole says.
 class TBarDelegate : public QStyledItemDelegate {
@@ -111,9 +108,7 @@ TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::
   layout->setSpacing(2);
   layout->addWidget(Heading);
   layout->addWidget(Pages);
-  ResumeTimer.setSingleShot(true);
-  ResumeTimer.setInterval(ResumePauseMs);
-  connect(&ResumeTimer, &QTimer::timeout, this, [this] { Count(); });
+  Counts = new TAsideCount(this);
 }
 
 TStatisticsPane::~TStatisticsPane() { Stop(); }
@@ -130,56 +125,38 @@ void TStatisticsPane::ShowFolder(const TNode* folder, int32_t measure) {
 }
 
 void TStatisticsPane::Clear(const QString& why) {
-  Stop();
+  Counts->End();
   Wanted = Shown = nullptr;
   for (TStatisticsModel* model : Models) model->Clear();
   Heading->setText(why);
   Median->clear();
 }
 
-void TStatisticsPane::Stop() {
-  ++Generation;
-  ResumeTimer.stop();
-  for (const auto& job : Jobs) job->Join();
-  Jobs.clear();
-}
+void TStatisticsPane::Stop() { Counts->Stop(); }
 
 void TStatisticsPane::Resume() {
-  if (Counting()) ResumeTimer.start();
+  if (Counting()) Counts->Resume();
 }
 
-bool TStatisticsPane::Running() const {
-  return std::any_of(Jobs.begin(), Jobs.end(), [](const std::unique_ptr<TAsideWork>& job) { return !job->Done(); });
-}
-
-void TStatisticsPane::JoinEnded() {
-  std::erase_if(Jobs, [](const std::unique_ptr<TAsideWork>& job) { return job->Done(); });
-}
+bool TStatisticsPane::Running() const { return Counts->Running(); }
 
 void TStatisticsPane::Count() {
-  ResumeTimer.stop();
-  JoinEnded();
   // The counts of other folders stop at their next folder; they are joined once they end,
   // so that switching folders never waits for them.
-  const uint64_t ticket = ++Generation;
   const TNode* folder = Wanted;
   const int32_t measure = Measure;
-  const int64_t now = static_cast<int64_t>(std::time(nullptr));
   Heading->setText("Counting the files below " + PathText(*folder) + "...");
-  Jobs.push_back(std::make_unique<TAsideWork>([this, ticket, folder, measure, now] {
-    auto stale = [this, ticket] { return Generation.load() != ticket; };
+  Counts->Start([this, folder, measure](const std::function<bool()>& stale) -> std::function<void()> {
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
     auto stats = std::make_shared<const TStatistics>(ComputeStatistics(*folder, measure, now, stale));
-    if (stale()) return;
-    QMetaObject::invokeMethod(
-        this, [this, ticket, folder, stats = std::move(stats)] { Accept(ticket, folder, stats); }, Qt::QueuedConnection);
-  }));
+    return [this, folder, stats] { Accept(folder, *stats); };
+  });
 }
 
-void TStatisticsPane::Accept(uint64_t ticket, const TNode* folder, std::shared_ptr<const TStatistics> stats) {
-  if (ticket != Generation.load() || folder != Wanted) return;
+void TStatisticsPane::Accept(const TNode* folder, const TStatistics& stats) {
+  if (folder != Wanted) return;
   Shown = folder;
-  ShowRows(*stats);
-  JoinEnded();
+  ShowRows(stats);
 }
 
 void TStatisticsPane::ShowRows(const TStatistics& stats) {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
-#include <atomic>
 #include <memory>
-#include <vector>
 
 #include "ui/panes/TStatisticsModel.h"
 
@@ -14,7 +11,7 @@ class QTreeView;
 
 namespace varnelok {
 
-class TAsideWork;
+class TAsideCount;
 
 // The statistics of the files below a folder, in four tabs (types, sizes, ages, owners),
 // each a table with bars. The statistics are counted off the window's thread; a newer
@@ -62,13 +59,10 @@ class TStatisticsPane : public QWidget {
   const TNode* Wanted = nullptr;   // the folder asked for
   const TNode* Shown = nullptr;    // the folder whose statistics are shown
   int32_t Measure = ShowBytes;
-  std::atomic<uint64_t> Generation{0};   // a count whose ticket is not this stops
-  std::vector<std::unique_ptr<TAsideWork>> Jobs;   // running, or done and not yet joined
-  QTimer ResumeTimer;
+  TAsideCount* Counts = nullptr;
 
   void Count();
-  void Accept(uint64_t ticket, const TNode* folder, std::shared_ptr<const TStatistics> stats);
-  void JoinEnded();
+  void Accept(const TNode* folder, const TStatistics& stats);
   void ShowRows(const TStatistics& stats);
 };
 
