@@ -37,10 +37,15 @@ int RunDuplicates(const TCommandLine& line, TFileSystem& fs, std::ostream& out, 
   int64_t files = 0, bytes = 0;
   std::string block;
   TDuplicatePaths paths(root);
+  int64_t number = 0;
   for (const TDuplicateGroup& group : result.Groups) {
     block.clear();
-    for (const TDuplicateFile& file : group.Files) block.append(PrintableText(prefix + paths.Of(file))).append("\n");
-    block += '\n';
+    ++number;
+    for (const TDuplicateFile& file : group.Files) {
+      if (line.Tsv) block.append(std::to_string(number)).append("\t").append(std::to_string(group.Size)).append("\t");
+      block.append(PrintableText(prefix + paths.Of(file))).append("\n");
+    }
+    if (!line.Tsv) block += '\n';
     out << block;
     files += static_cast<int64_t>(group.Files.size());
     bytes = AddSizes(bytes, group.Reclaimable());

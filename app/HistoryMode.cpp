@@ -101,7 +101,17 @@ int RunHistory(const TCommandLine& line, std::ostream& out, std::ostream& err) {
     err << "varnelok: no scan of " << PrintableText(store.Directory()) << " is recorded (varnelok --record records one)\n";
     return 1;
   }
-  out << HistoryListing(read.Index);
+  if (line.Tsv) {
+    const THistoryEntry* previous = nullptr;
+    for (const THistoryEntry& e : read.Index.Entries) {
+      out << e.Time << '\t' << e.Size << '\t' << e.Objects << '\t';
+      if (previous != nullptr) out << e.Size - previous->Size;
+      out << '\n';
+      previous = &e;
+    }
+  } else {
+    out << HistoryListing(read.Index);
+  }
   out.flush();
   Problems(read.Problems, err);
   if (read.State == TIndexState::Sound) return 0;

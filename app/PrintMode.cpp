@@ -80,8 +80,12 @@ int RunLargest(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std
   const TNode& root = *tree.First();
   std::string row;
   for (const TFileRef& ref : LargestBelow(root, static_cast<size_t>(line.Largest), tree.Measure())) {
-    row = state.ShowType == ShowPercent ? PercentLabel(PercentOf(ref.Measured, root.Size)).Prefix
-                                        : SizeLabel(ref.Measured, state.ShowType).Prefix;
+    if (line.Tsv) {
+      row = std::to_string(state.ShowType == ShowPercent ? PercentOf(ref.Measured, root.Size) : ref.Measured) + '\t';
+    } else {
+      row = state.ShowType == ShowPercent ? PercentLabel(PercentOf(ref.Measured, root.Size)).Prefix
+                                          : SizeLabel(ref.Measured, state.ShowType).Prefix;
+    }
     row += PrintableText(RelativePath(root, ref));
     row += '\n';
     out << row;
@@ -102,9 +106,13 @@ int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::
   if (!ScanForText(line, fs, tree, text, state, err, &unreadable)) return 2;
 
   TIcuCollator collator;
-  out << PrintableText(text.Caption) << '\n';
-  PrintTree(tree, line.Depth, state.SortType, collator, out);
-  out << text.Status[0] << '\n' << text.Status[1] << '\n';
+  if (line.Tsv) {
+    PrintTreeRows(tree, line.Depth, state.SortType, state.ShowType, collator, out);
+  } else {
+    out << PrintableText(text.Caption) << '\n';
+    PrintTree(tree, line.Depth, state.SortType, collator, out);
+    out << text.Status[0] << '\n' << text.Status[1] << '\n';
+  }
   out.flush();
   return unreadable != 0 && ReportUnreadable(tree, fs, err) > 0 ? 1 : 0;
 }

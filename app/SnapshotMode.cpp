@@ -32,9 +32,13 @@ struct TScanned {
 void Print(TFolderTree& tree, const std::string& caption, const TTextOutput& text, const TCommandLine& line,
            std::ostream& out) {
   TIcuCollator collator;
-  out << PrintableText(caption) << '\n';
-  PrintTree(tree, line.Depth, line.SortType, collator, out);
-  out << text.Status[0] << '\n' << text.Status[1] << '\n';
+  if (line.Tsv) {
+    PrintTreeRows(tree, line.Depth, line.SortType, line.ShowType, collator, out);
+  } else {
+    out << PrintableText(caption) << '\n';
+    PrintTree(tree, line.Depth, line.SortType, collator, out);
+    out << text.Status[0] << '\n' << text.Status[1] << '\n';
+  }
   out.flush();
 }
 

@@ -1,9 +1,12 @@
 #include "app/StatsMode.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/PrintMode.h"
 #include "core/Scan.h"
@@ -16,10 +19,30 @@ namespace varnelok {
 
 namespace {
 
+// One table of --stats: its rows are kept until the end, so that its columns line up, or
+// printed as tab-separated rows under the table's word for --format=tsv.
 class TTable {
  public:
-  TTable(std::ostream& out, const TStatistics& stats, const char* title) : Out(out), Stats(stats) { Out << title << '\n'; }
+  TTable(std::ostream& out, const TStatistics& stats, const char* title, const std::string& word, bool tsv)
+      : Out(out), Stats(stats), Word(word), Tsv(tsv) {
+    if (!Tsv) Out << title << '\n';
+  }
   ~TTable() {
+    if (Tsv) return;
+    size_t widths[4] = {0, 0, 0, 0};
+    for (const auto& row : Rows) {
+      for (size_t i = 0; i < 4; ++i) widths[i] = std::max(widths[i], Width(row[i]));
+    }
+    for (const auto& row : Rows) {
+      std::string text = row[0];
+      for (size_t i = 1; i < 4; ++i) {
+        if (widths[i] == 0) continue;
+        text.append(i == 1 ? widths[0] - Width(row[0]) + 2 : 2, ' ');
+        text.append(widths[i] - Width(row[i]), ' ').append(row[i]);
+      }
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      Out << text << '\n';
+    }
     if (Stats.FoldersUnread > 0) {
       Out << "(" << Stats.FoldersUnread << (Stats.FoldersUnread == 1 ? " folder" : " folders")
           << " could not be read: their files are not counted)\n";
@@ -29,13 +52,28 @@ class TTable {
     char share[32];
     const double whole = static_cast<double>(Stats.All.Bytes);
     std::snprintf(share, sizeof share, "%.1f%%", whole > 0 ? 100.0 * static_cast<double>(count.Bytes) / whole : 0.0);
-    Out << PrintableText(name) << "  " << count.Files << "  " << count.Bytes << "  " << share << '\n';
+    Add({PrintableText(name), std::to_string(count.Files), std::to_string(count.Bytes), share});
   }
-  void Line(const std::string& name, int64_t value) { Out << name << "  " << value << '\n'; }
+  void Line(const std::string& name, int64_t value) { Add({name, "", std::to_string(value), ""}); }
 
  private:
+  using TCells = std::array<std::string, 4>;
+  void Add(TCells cells) {
+    if (Tsv) {
+      Out << Word << '\t' << cells[0] << '\t' << cells[1] << '\t' << cells[2] << '\n';
+    } else {
+      Rows.push_back(std::move(cells));
+    }
+  }
+  // Characters, not bytes: a name may be UTF-8.
+  static size_t Width(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+  }
   std::ostream& Out;
   const TStatistics& Stats;
+  std::string Word;
+  bool Tsv;
+  std::vector<TCells> Rows;
 };
 
 std::string ExtensionLabel(const std::string& extension) {
@@ -49,15 +87,15 @@ std::string MonthLabel(const TPeriodStat& month) {
   return label;
 }
 
-void PrintTable(const std::string& which, const TStatistics& stats, TOwnerNames& names, std::ostream& out) {
+void PrintTable(const std::string& which, const TStatistics& stats, TOwnerNames& names, bool tsv, std::ostream& out) {
   if (which == "types") {
-    TTable table(out, stats, "File types");
+    TTable table(out, stats, "File types", which, tsv);
     for (const TTypeStat& type : stats.Types) {
       table.Row(CategoryInfo(type.Category).Name, type.Count);
       for (const TExtensionStat& extension : type.Extensions) table.Row(ExtensionLabel(extension.Extension), extension.Count);
     }
   } else if (which == "sizes") {
-    TTable table(out, stats, "File sizes");
+    TTable table(out, stats, "File sizes", which, tsv);
     for (int bucket = 0; bucket < SizeBuckets; ++bucket) {
       if (stats.Sizes[static_cast<size_t>(bucket)].Files > 0) table.Row(SizeBucketLabel(bucket), stats.Sizes[static_cast<size_t>(bucket)]);
     }
@@ -65,14 +103,14 @@ void PrintTable(const std::string& which, const TStatistics& stats, TOwnerNames&
     table.Line("90th percentile", stats.Percentile90);
     table.Line("99th percentile", stats.Percentile99);
   } else if (which == "ages") {
-    TTable table(out, stats, "File ages");
+    TTable table(out, stats, "File ages", which, tsv);
     for (const TPeriodStat& year : stats.Years) table.Row(std::to_string(year.Year), year.Count);
     for (const TPeriodStat& month : stats.Months) table.Row(MonthLabel(month), month.Count);
   } else if (which == "owners") {
-    TTable table(out, stats, "Owners");
+    TTable table(out, stats, "Owners", which, tsv);
     for (const TOwnerStat& user : stats.Users) table.Row(UserLabel(names, user.Id), user.Count);
   } else if (which == "groups") {
-    TTable table(out, stats, "Groups");
+    TTable table(out, stats, "Groups", which, tsv);
     for (const TOwnerStat& group : stats.Groups) table.Row(GroupLabel(names, group.Id), group.Count);
   }
 }
@@ -81,8 +119,8 @@ void PrintTable(const std::string& which, const TStatistics& stats, TOwnerNames&
 
 void PrintStatistics(const TStatistics& stats, const TCommandLine& line, TOwnerNames& names, std::ostream& out) {
   for (size_t i = 0; i < line.Stats.size(); ++i) {
-    if (i > 0) out << '\n';
-    PrintTable(line.Stats[i], stats, names, out);
+    if (i > 0 && !line.Tsv) out << '\n';
+    PrintTable(line.Stats[i], stats, names, line.Tsv, out);
   }
   out.flush();
 }

@@ -114,6 +114,30 @@ bool SetHardLinks(TCommandLine& line, const TWord& word) {
   return true;
 }
 
+// A number from 1 to the count of names, or one of the names, into the field.
+template <auto Field, const char* const* Names, size_t Count>
+bool SetNamed(TCommandLine& line, const TWord& word) {
+  int64_t number = 0;
+  for (size_t i = 0; i < Count; ++i) {
+    if (word.Value == Names[i]) number = static_cast<int64_t>(i) + 1;
+  }
+  if (number == 0 && !ParseNumber(word.Value, 1, static_cast<int64_t>(Count), number)) return false;
+  line.*Field = static_cast<int32_t>(number);
+  return true;
+}
+
+constexpr const char* ShowNames[] = {"bytes", "allocated", "percent", "clusters"};
+constexpr const char* SortNames[] = {"name", "size"};
+
+bool SetFormat(TCommandLine& line, const TWord& word) {
+  if (word.Value != "text" && word.Value != "tsv") {
+    line.Problem = "bad value in --format=" + word.Value + " (text or tsv)";
+    return false;
+  }
+  line.Tsv = word.Value == "tsv";
+  return true;
+}
+
 bool SetKeep(TCommandLine& line, const TWord& word) {
   line.Keep = word.Value;
   if (ParseKeepPolicy(word.Value)) return true;
@@ -135,9 +159,13 @@ struct TOption {
 // One line an option.
 constexpr TOption Options[] = {
     {"--help", false, Everywhere, SetMode<TRunMode::Help>},
+    {"-h", false, Everywhere, SetMode<TRunMode::Help>},
     {"--version", false, Everywhere, SetMode<TRunMode::Version>},
-    {"--show", true, Listing | In(TRunMode::Treemap) | In(TRunMode::Stats), SetNumber<&TCommandLine::ShowType, 1, 4>},
-    {"--sort", true, Listing, SetNumber<&TCommandLine::SortType, 1, 2>},
+    {"-V", false, Everywhere, SetMode<TRunMode::Version>},
+    {"--show", true, Listing | In(TRunMode::Treemap) | In(TRunMode::Stats),
+     SetNamed<&TCommandLine::ShowType, ShowNames, std::size(ShowNames)>},
+    {"--sort", true, Listing, SetNamed<&TCommandLine::SortType, SortNames, std::size(SortNames)>},
+    {"--format", true, Listing | In(TRunMode::Stats) | In(TRunMode::Duplicates) | In(TRunMode::History), SetFormat},
     {"--depth", true, Listing, SetNumber<&TCommandLine::Depth, 0, INT64_MAX>},
     {"--threads", true, Scanning, SetNumber<&TCommandLine::Threads, 1, 256>},
     {"--timeout", true, Scanning | In(TRunMode::Window), SetNumber<&TCommandLine::Timeout, 0, 86400>},
@@ -334,8 +362,11 @@ std::string UsageText() {
          "  --largest=N  print the N largest files below the directory, with their paths\n"
          "  --treemap=F  write the treemap of the directory to the PNG file F\n"
          "  --geometry=G the treemap's size, G is WIDTHxHEIGHT in pixels (default 1600x1000)\n"
-         "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters (default 1)\n"
-         "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
+         "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters (default 1);\n"
+         "               or by name: bytes, allocated, percent, clusters\n"
+         "  --sort=N     1 by name, 2 by size, largest first (default 1); or name, size\n"
+         "  --format=F   text (default), or tsv: with --print, --largest, --stats, --duplicates\n"
+         "               and --history, one tab-separated row per line with exact numbers\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
          "  --threads=N  walk with N threads (default: two per CPU, more while the file system\n"
          "               keeps them waiting)\n"
@@ -368,8 +399,8 @@ std::string UsageText() {
          "  --exclude=PATTERN      leave out entries whose name matches the shell pattern,\n"
          "                         or whose path below the directory does when it has a /\n"
          "  --exclude-from=FILE    leave out the patterns of FILE, one per line\n"
-         "  --help       show this text\n"
-         "  --version    show the version\n";
+         "  -h, --help   show this text\n"
+         "  -V, --version  show the version\n";
 }
 
 }  // namespace varnelok

@@ -38,6 +38,8 @@ struct TCommandLine {
   std::string Keep;   // --record --keep=: what thinning keeps, in place of the setting
   // --stats[=LIST] (a mode, or with --print --import): the tables to print, in order.
   std::vector<std::string> Stats;
+  // --format=tsv: the listing modes print one tab-separated row per line with exact numbers.
+  bool Tsv = false;
 };
 
 // The tables of --stats, in the order they are printed by default.

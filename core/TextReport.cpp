@@ -1,5 +1,7 @@
 #include "core/TextReport.h"
 
+#include <vector>
+
 #include "core/TreeVisit.h"
 #include "core/Utf8.h"
 
@@ -42,6 +44,29 @@ void PrintTree(TFolderTree& tree, int64_t maxDepth, int32_t sortType, const TCol
     line += '\n';
     out << line;
     if (!out) return TVisit::Stop;   // the output is gone: nothing more can reach it
+    if (static_cast<int64_t>(depth) >= maxDepth) return TVisit::Skip;
+    SortChildren(node, sortType, collator);
+    return TVisit::Descend;
+  });
+}
+
+void PrintTreeRows(TFolderTree& tree, int64_t maxDepth, int32_t sortType, int32_t showType, const TCollator& collator,
+                   std::ostream& out) {
+  if (tree.Empty()) return;
+  const bool growth = tree.First()->Prefix == TPrefixKind::Change;
+  std::string path, line;
+  std::vector<size_t> lengths;   // of path at each depth, before that level's name
+  VisitTree(*tree.First(), [&](TNode& node, size_t depth) {
+    lengths.resize(depth + 1);
+    path.resize(depth == 0 ? 0 : lengths[depth - 1]);
+    if (depth > 0) path += '/';
+    path += PrintableText(node.NameView());
+    lengths[depth] = path.size();
+    line = std::to_string(showType == ShowPercent ? int64_t{node.Percent} : node.Size);
+    if (growth) line.append("\t").append(std::to_string(node.Change));
+    line.append("\t").append(std::to_string(depth)).append("\t").append(path).append("\n");
+    out << line;
+    if (!out) return TVisit::Stop;
     if (static_cast<int64_t>(depth) >= maxDepth) return TVisit::Skip;
     SortChildren(node, sortType, collator);
     return TVisit::Descend;

@@ -31,6 +31,13 @@ std::string PrintableText(std::string_view text);
 // are first sorted as expanding that node in the window sorts them.
 void PrintTree(TFolderTree& tree, int64_t maxDepth, int32_t sortType, const TCollator& collator, std::ostream& out);
 
+// PrintTree's folders as rows for scripts, one a line: VALUE, in the growth view the change
+// in bytes, DEPTH and PATH, separated by tabs. VALUE is exact: the total in bytes of the tree's
+// measure, or the share of the parent in percent when showType is percent. PATH is the root's
+// name and the names below it joined with "/", control characters printed as "?".
+void PrintTreeRows(TFolderTree& tree, int64_t maxDepth, int32_t sortType, int32_t showType, const TCollator& collator,
+                   std::ostream& out);
+
 // One line on err for every folder that could not be read, naming it and the reason.
 // Returns how many there were.
 int64_t ReportUnreadable(const TFolderTree& tree, TFileSystem& fs, std::ostream& err);

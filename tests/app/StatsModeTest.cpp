@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <regex>
 
 #include "tests/core/MemoryFileSystem.h"
 #include "tests/platform/RunMode.h"
@@ -226,27 +227,27 @@ TEST(StatisticsTest, PrintedTables) {
   PrintStatistics(stats, line, names, out);
   EXPECT_EQ(out.str(),
             "Owners\n"
-            "2000  4  1054175  99.9%\n"
-            "ann  3  1025  0.1%\n"
-            "unknown  1  5  0.0%\n"
+            "2000     4  1054175  99.9%\n"
+            "ann      3     1025   0.1%\n"
+            "unknown  1        5   0.0%\n"
             "(1 folder could not be read: their files are not counted)\n"
             "\n"
             "Groups\n"
-            "users  7  1055200  100.0%\n"
-            "unknown  1  5  0.0%\n"
+            "users    7  1055200  100.0%\n"
+            "unknown  1        5    0.0%\n"
             "(1 folder could not be read: their files are not counted)\n"
             "\n"
             "File sizes\n"
-            "0 B  1  0  0.0%\n"
-            "1 B-2 B  1  1  0.0%\n"
-            "2 B-4 B  1  3  0.0%\n"
-            "4 B-8 B  1  5  0.0%\n"
-            "1 KiB-2 KiB  2  2524  0.2%\n"
-            "4 KiB-8 KiB  1  4096  0.4%\n"
-            "1 MiB-2 MiB  1  1048576  99.4%\n"
-            "Median  5\n"
-            "90th percentile  1048576\n"
-            "99th percentile  1048576\n"
+            "0 B              1        0   0.0%\n"
+            "1 B-2 B          1        1   0.0%\n"
+            "2 B-4 B          1        3   0.0%\n"
+            "4 B-8 B          1        5   0.0%\n"
+            "1 KiB-2 KiB      2     2524   0.2%\n"
+            "4 KiB-8 KiB      1     4096   0.4%\n"
+            "1 MiB-2 MiB      1  1048576  99.4%\n"
+            "Median                    5\n"
+            "90th percentile     1048576\n"
+            "99th percentile     1048576\n"
             "(1 folder could not be read: their files are not counted)\n");
 }
 
@@ -285,26 +286,45 @@ TEST(StatisticsTest, OwnersSizesAndAgesOfARealTree) {
   }
   const testing::TRun run = testing::Invoke({"--stats=owners,sizes,ages", t.Path});
   ASSERT_EQ(run.Status, 0) << run.Err;
-  // Every row of the output, by table: name -> files and bytes.
-  std::map<std::string, std::map<std::string, std::pair<int64_t, int64_t>>> printed;
+  // Every row of the output, by table: name -> files and bytes. Columns are at least two
+  // blanks apart; a name holds single blanks at most.
+  using TTables = std::map<std::string, std::map<std::string, std::pair<int64_t, int64_t>>>;
+  TTables printed;
   std::istringstream in(run.Out);
   std::string title;
+  const std::regex row(R"(^(.*\S)  +(\d+)  +(\d+)  +[0-9.]+%$)");
   for (std::string text; std::getline(in, text);) {
+    std::smatch cells;
     if (text.empty()) {
       title.clear();
     } else if (title.empty()) {
       title = text;
-    } else {
-      const size_t share = text.rfind("  "), bytes = text.rfind("  ", share - 1), count = text.rfind("  ", bytes - 1);
-      if (count == std::string::npos || text.back() != '%') continue;
-      printed[title][text.substr(0, count)] = {std::stoll(text.substr(count + 2, bytes - count - 2)),
-                                               std::stoll(text.substr(bytes + 2, share - bytes - 2))};
+    } else if (std::regex_match(text, cells, row)) {
+      printed[title][cells[1]] = {std::stoll(cells[2]), std::stoll(cells[3])};
     }
   }
   EXPECT_EQ(printed["Owners"], owners);
   EXPECT_EQ(printed["File sizes"], sizes);
   for (const auto& [year, count] : years) EXPECT_EQ(printed["File ages"][year], count) << year;
   EXPECT_NE(run.Out.find("Owners\n" + std::to_string(Ann) + "  3  70700  "), std::string::npos) << run.Out;
+
+  // The same rows for scripts: the table's word, the name, files and bytes.
+  const testing::TRun tsv = testing::Invoke({"--stats=owners,sizes,ages", "--format=tsv", t.Path});
+  ASSERT_EQ(tsv.Status, 0) << tsv.Err;
+  const std::map<std::string, std::string> titles = {{"owners", "Owners"}, {"sizes", "File sizes"}, {"ages", "File ages"}};
+  TTables rows;
+  std::istringstream tsvIn(tsv.Out);
+  for (std::string text; std::getline(tsvIn, text);) {
+    std::vector<std::string> fields;
+    for (size_t at = 0;; at = text.find('\t', at) + 1) {
+      fields.push_back(text.substr(at, text.find('\t', at) - at));
+      if (text.find('\t', at) == std::string::npos) break;
+    }
+    ASSERT_EQ(fields.size(), 4u) << text;
+    if (fields[2].empty()) continue;   // the median and percentiles
+    rows[titles.at(fields[0])][fields[1]] = {std::stoll(fields[2]), std::stoll(fields[3])};
+  }
+  EXPECT_EQ(rows, printed);
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ while IFS='|' read -r line expected; do
   [ "$got" = "$expected" ] || { echo "FAIL: '$line' offers '$got', not '$expected'"; failures=$((failures + 1)); }
 done << 'TABLE'
 varnelok --sh|--show=
-varnelok --print --show=|1 2 3 4
-varnelok --sort=|1 2
+varnelok --print --show=|1 2 3 4 allocated bytes clusters percent
+varnelok --sort=|1 2 name size
+varnelok --print --format=|text tsv
 varnelok --hard-links=o|once
 varnelok --one|--one-file-system
 varnelok --exclude-f|--exclude-from=
