@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/FolderTree.h"
+#include "core/HumanSize.h"
 #include "core/Scan.h"
 #include "core/SizeLabel.h"
 
@@ -100,6 +101,33 @@ TEST(SizeLabelTest, LabelIsPrefixAndName) {
   SetSizeData(*root, 5000000, ShowPercent);
   EXPECT_EQ(TFolderTree::Label(*root), "/data");
   EXPECT_EQ(root->NamePos, 1);
+}
+
+}  // namespace
+}  // namespace varnelok
+
+namespace varnelok {
+namespace {
+
+TEST(HumanSizeTest, BinaryUnitsWithOneDecimal) {
+  const struct {
+    int64_t Bytes;
+    const char* Text;
+  } cases[] = {
+      {0, "0 B"},
+      {1023, "1023 B"},
+      {1024, "1.0 KiB"},
+      {1075, "1.0 KiB"},              // 1.0498: rounds down
+      {1076, "1.1 KiB"},              // 1.0508: rounds up
+      {1048575, "1.0 MiB"},           // 1023.999 KiB: never "1024.0 KiB"
+      {1048576 - 52, "1023.9 KiB"},
+      {1307510484, "1.2 GiB"},
+      {int64_t{5} << 40, "5.0 TiB"},
+      {INT64_MAX, "8.0 EiB"},
+      {-1536, "-1.5 KiB"},
+      {INT64_MIN, "-8.0 EiB"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HumanSize(c.Bytes), c.Text) << c.Bytes;
 }
 
 }  // namespace
