@@ -151,9 +151,7 @@ TEST(CleanupsTest, DefaultsOnAFirstRunAndAConditionThatDoesNotHoldDisablesOne) {
   f.Start(t.Path);
   QMenu* menu = f.Form->menuBar()->findChild<QMenu*>("CleanupMenu");
   ASSERT_NE(menu, nullptr);
-  QStringList titles;
-  for (QAction* a : f.Form->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles.indexOf("&Clean Up"), titles.indexOf("&Discover") + 1);
+  EXPECT_EQ(f.Form->menuBar()->findChild<QMenu*>("DiscoverMenu")->actions().back(), menu->menuAction());
   f.Form->Tree()->setCurrentIndex(Child(f, f.Root(), "src"));
   const struct {
     const char* Name;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <stdexcept>
 
 #include "tests/ui/UiFixture.h"
@@ -153,8 +154,13 @@ TEST(MainFormTest, MenuTable) {
   QStringList titles;
   for (QAction* a : f.Form->menuBar()->actions()) titles << a->text();
   // The first menus in their order, so that all four show in the first window's width, then
-  // the new ones: Discover after View, Clean Up and Go after it.
-  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&Help", "&View", "&Discover", "&Clean Up", "&Go"}));
+  // the new ones: View and Discover, with Go at the end of View and Clean Up at the end of
+  // Discover, so that every menu shows in that width too.
+  EXPECT_EQ(titles, (QStringList{"&File", "&Sort by", "S&how", "&Help", "&View", "&Discover"}));
+  const QList<QAction*> viewItems = f.Form->findChild<QMenu*>("ViewMenu")->actions();
+  EXPECT_EQ(viewItems.back(), f.Form->findChild<QMenu*>("GoMenu")->menuAction());
+  const QList<QAction*> discoverItems = f.Form->findChild<QMenu*>("DiscoverMenu")->actions();
+  EXPECT_EQ(discoverItems.back(), f.Form->findChild<QMenu*>("CleanupMenu")->menuAction());
   // The first items keep their order; new ones go between Update and the separator.
   const QList<QAction*> file = f.Form->findChild<QMenu*>("FileMenu")->actions();
   EXPECT_EQ(file.indexOf(f.Form->Action("offnen1")), 0);
@@ -293,6 +299,22 @@ TEST(MainFormTest, InputDuringScanWaitsForItsEnd) {
   EXPECT_EQ(pathDuringScan, "");
   EXPECT_EQ(form->FolderMenu().SelectedPath(), slow.Tree.Path);   // handled once the scan was over
   form->PopupMenu()->hide();
+}
+
+TEST(MainFormTest, EveryMenuShowsInTheFirstWidth) {
+  TFormFixture f;
+  f.Start("");
+  QMenuBar* bar = f.Form->menuBar();
+  ASSERT_EQ(f.Form->width(), 313);
+  QApplication::processEvents();
+  // A menu that does not fit is left to the bar's overflow button and has no room of its own.
+  for (QAction* menu : bar->actions()) {
+    const QRect room = bar->actionGeometry(menu);
+    EXPECT_TRUE(room.isValid() && bar->rect().contains(room)) << menu->text().toStdString();
+  }
+  for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+    EXPECT_FALSE(button->isVisible()) << "the menu bar's overflow button shows";
+  }
 }
 
 }  // namespace

@@ -101,11 +101,10 @@ void TCleanups::Fill(QMenu& menu, const std::vector<TCleanupItem>& items, std::v
   }
 }
 
-QMenu* TCleanups::AddMenu(QMenuBar& bar, const char* before, TTargets targets) {
-  auto* menu = new QMenu("&Clean Up", &bar);
+QMenu* TCleanups::AddMenu(QMenu& parent, TTargets targets) {
+  parent.addSeparator();
+  QMenu* menu = parent.addMenu("&Clean Up");
   menu->setObjectName("CleanupMenu");
-  const QMenu* next = bar.findChild<QMenu*>(before, Qt::FindDirectChildrenOnly);
-  bar.insertMenu(next != nullptr ? next->menuAction() : nullptr, menu);
   connect(menu, &QMenu::aboutToShow, this, [this, menu, targets] {
     menu->clear();
     std::vector<QAction*> made;

@@ -38,8 +38,8 @@ class TCleanups : public TWindowAction {
   const std::vector<TCleanup>& List() const { return Cleanups; }
   void SetList(std::vector<TCleanup> cleanups);
 
-  // Adds the "&Clean Up" menu to bar, before the menu called before (or at the end).
-  QMenu* AddMenu(QMenuBar& bar, const char* before, TTargets targets);
+  // Adds the "&Clean Up" submenu at the end of parent, after a separator.
+  QMenu* AddMenu(QMenu& parent, TTargets targets);
   // Adds the cleanups to the end of a context menu, each time it opens.
   void AddTo(QMenu& menu, TTargets targets);
 

@@ -20,7 +20,9 @@ void AddCleanupMenus(TMainForm& form) {
     return items;
   };
   TCleanups& cleanups = form.Cleanups();
-  cleanups.AddMenu(*form.menuBar(), "GoMenu", [&form, folders] { return folders(form.CurrentFolder()); });
+  // In Discover, so that the menu bar shows every menu in the window's first width.
+  QMenu* discover = form.menuBar()->findChild<QMenu*>("DiscoverMenu", Qt::FindDirectChildrenOnly);
+  cleanups.AddMenu(*discover, [&form, folders] { return folders(form.CurrentFolder()); });
   cleanups.AddTo(*form.PopupMenu(), [&form, folders] { return folders(form.FolderMenu().Selected()); });
   TFilesPane* pane = form.FilesPane();
   cleanups.AddTo(*pane->ContextMenu(), [&form, pane] {

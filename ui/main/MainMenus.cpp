@@ -5,6 +5,7 @@
 #include <QTreeView>
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "ui/main/MainMenus.h"
 
@@ -125,15 +126,36 @@ void AddItems(TMainForm& form, const std::vector<TMenuRow>& table, const std::fu
 
 }  // namespace
 
-QMenu* BuildMenus(TMainForm& form) {
-  AddItems(form, MainMenuTable(), [&form](const TMenuRow& row) {
-    QMenu* menu = form.menuBar()->findChild<QMenu*>(row.Menu, Qt::FindDirectChildrenOnly);
-    if (menu == nullptr) {
-      menu = form.menuBar()->addMenu(row.MenuCaption);
-      menu->setObjectName(row.Menu);
+namespace {
+
+// Menus of ours that sit inside another one, so that the menu bar shows all its menus in the
+// window's first width: Go at the end of View.
+struct TSubmenu {
+  const char* Menu;
+  const char* Parent;
+};
+constexpr TSubmenu Submenus[] = {{"GoMenu", "ViewMenu"}};
+
+QMenu* MenuOf(TMainForm& form, const TMenuRow& row) {
+  QMenuBar* bar = form.menuBar();
+  if (QMenu* menu = bar->findChild<QMenu*>(row.Menu)) return menu;
+  QMenu* menu = nullptr;
+  for (const TSubmenu& sub : Submenus) {
+    if (std::string_view(row.Menu) == sub.Menu) {
+      QMenu* parent = bar->findChild<QMenu*>(sub.Parent, Qt::FindDirectChildrenOnly);
+      parent->addSeparator();
+      menu = parent->addMenu(row.MenuCaption);
     }
-    return menu;
-  });
+  }
+  if (menu == nullptr) menu = bar->addMenu(row.MenuCaption);
+  menu->setObjectName(row.Menu);
+  return menu;
+}
+
+}  // namespace
+
+QMenu* BuildMenus(TMainForm& form) {
+  AddItems(form, MainMenuTable(), [&form](const TMenuRow& row) { return MenuOf(form, row); });
   QMenu* popup = new QMenu(&form);
   popup->setObjectName("PopupMenu");
   popup->setToolTipsVisible(true);   // why an item is off
