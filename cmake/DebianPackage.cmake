@@ -69,6 +69,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)   # needs dpkg-dev and file
 # compares names, so no library names either.
 string(REGEX MATCH "^[0-9]+" VARNELOK_ICU_MAJOR "${ICU_VERSION}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libicu${VARNELOK_ICU_MAJOR}")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+# The window on a Wayland desktop needs the platform plugin, which Qt packs apart.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 include(CPack)

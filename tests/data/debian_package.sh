@@ -41,6 +41,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libc6 libicu libqt6core6 libqt6widgets6 libqt6svg6; do
   grep -qE "(^|, )$package" <<< "$depends" || fail "Depends lacks $package: $depends"
 done
+grep -qE "(^|, )qt6-wayland" <<< "$(dpkg-deb -f "$deb" Recommends)" ||
+  fail "Recommends lacks qt6-wayland, which the window needs on a Wayland desktop"
 [ "$(dpkg-deb -f "$deb" Package)" = varnelok ] || fail "the package is not named varnelok"
 exe=$work/root/usr/bin/varnelok
 version=$(dpkg-deb -f "$deb" Version)
