@@ -120,12 +120,7 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
     cannotWrite();
     return 2;
   } else {
-    // A name ending in ".gz" asks for gzip, as ncdu and gdu read it.
-    std::optional<TGzipSink> gzip;
-    if (IsGzipName(line.ExportFile)) gzip.emplace(sink);
-    const bool written = gzip ? WriteSnapshot(scan.Tree, info, *gzip, threads) && gzip->Finish()
-                              : WriteSnapshot(scan.Tree, info, sink, threads);
-    if (!(written && sink.Commit())) {
+    if (!(WriteSnapshotNamed(line.ExportFile, scan.Tree, info, sink, threads) && sink.Commit())) {
       cannotWrite();
       return 1;
     }

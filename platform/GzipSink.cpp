@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include "core/snapshot/SnapshotWriter.h"
+
 namespace varnelok {
 
 namespace {
@@ -110,6 +112,13 @@ bool TGzipSink::Finish() {
 
 bool IsGzipName(const std::string& path) {
   return path.size() > 3 && path.compare(path.size() - 3, 3, ".gz") == 0;
+}
+
+bool WriteSnapshotNamed(const std::string& path, const TFolderTree& tree, const TSnapshotInfo& info, TByteSink& sink,
+                        int threads) {
+  if (!IsGzipName(path)) return WriteSnapshot(tree, info, sink, threads);
+  TGzipSink gzip(sink);
+  return WriteSnapshot(tree, info, gzip, threads) && gzip.Finish();
 }
 
 }  // namespace varnelok

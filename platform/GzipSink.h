@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/FolderTree.h"
 #include "core/snapshot/Snapshot.h"
 
 namespace varnelok {
@@ -53,5 +54,10 @@ class TGzipSink : public TByteSink {
 
 // Whether a file named path is written gzip-compressed: its name ends in ".gz".
 bool IsGzipName(const std::string& path);
+
+// Writes tree as a saved scan to sink, which stands for the file named path: packed with
+// gzip when IsGzipName(path), as ncdu and gdu read it. False when sink refused bytes.
+bool WriteSnapshotNamed(const std::string& path, const TFolderTree& tree, const TSnapshotInfo& info, TByteSink& sink,
+                        int threads);
 
 }  // namespace varnelok

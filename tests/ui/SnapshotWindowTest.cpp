@@ -71,6 +71,24 @@ TEST(SnapshotWindowTest, FileMenuOrder) {
   EXPECT_EQ(captions.mid(2, 3), (QStringList{"Sa&ve Scan...", "&Open Scan...", "&Compare with Saved Scan..."}));
 }
 
+TEST(SnapshotWindowTest, WhatNeedsAFolderIsOffUntilOneIsShown) {
+  TTempTree t;
+  t.Dir("sub");
+  TFormFixture f;
+  f.Start("");
+  const char* const needFolder[] = {"Update1", "SaveScanItem", "HistoryItem"};
+  for (const char* name : needFolder) {
+    EXPECT_FALSE(f.Form->Action(name)->isEnabled()) << name;
+    EXPECT_EQ(f.Form->Action(name)->toolTip(), "No folder is open") << name;
+  }
+  EXPECT_TRUE(f.Form->Action("offnen1")->isEnabled());
+  EXPECT_TRUE(f.Form->Action("OpenScanItem")->isEnabled());
+  f.Chooser->Answer = t.Path;
+  f.Trigger("offnen1");
+  ASSERT_TRUE(Settled(f));
+  for (const char* name : needFolder) EXPECT_TRUE(f.Form->Action(name)->isEnabled()) << name;
+}
+
 TEST(SnapshotWindowTest, SavedScanOpensAsItWasAndUpdateWalksTheFolder) {
   TTempTree t, files;
   Before(t);
@@ -90,6 +108,19 @@ TEST(SnapshotWindowTest, SavedScanOpensAsItWasAndUpdateWalksTheFolder) {
   std::string message;
   ASSERT_TRUE(ReadSnapshotFile(files.At("scan.json"), check, info, message)) << message;
   EXPECT_EQ(info.ProgName, "varnelok");
+  // A name ending in .gz is saved as gzip, as --export writes it, and reads back the same.
+  f.ScanFiles->Answer = files.At("scan.json.gz");
+  f.Trigger("SaveScanItem");
+  ASSERT_TRUE(Settled(f));
+  std::ifstream packed(files.At("scan.json.gz"), std::ios::binary);
+  char magic[2] = {};
+  packed.read(magic, 2);
+  EXPECT_EQ(std::string(magic, 2), "\x1f\x8b");
+  TFolderTree unpacked;
+  TSnapshotInfo unpackedInfo;
+  ASSERT_TRUE(ReadSnapshotFile(files.At("scan.json.gz"), unpacked, unpackedInfo, message)) << message;
+  EXPECT_EQ(unpacked.First()->Entries, check.First()->Entries);
+  EXPECT_EQ(unpacked.First()->ChildCount, check.First()->ChildCount);
 
   After(t);
   f.Trigger("OpenScanItem");

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "ui/actions/TRemoteFolders.h"
@@ -29,9 +31,23 @@ void TDiskCommands::Show() const {
   } commands[] = {{"Update1", true, false},           {"open", true, true},
                   {"explore1", true, true},           {"DuplicateFilesItem", false, true},
                   {"RecordHistoryItem", false, true}};
+  // What has nothing to act on before a folder is shown.
+  const bool none = NothingShown && NothingShown();
+  static const char* const needTree[] = {"Update1", "SaveScanItem", "HistoryItem"};
+  const auto needsTree = [](const char* name) {
+    return std::find_if(std::begin(needTree), std::end(needTree), [name](const char* n) { return std::strcmp(n, name) == 0; }) !=
+           std::end(needTree);
+  };
+  for (const char* name : needTree) {
+    if (QAction* action = Action(name)) {
+      action->setEnabled(!none);
+      action->setToolTip(none ? NothingShownText : "");
+    }
+  }
   for (const auto& command : commands) {
     QAction* action = Action(command.Name);
     if (action == nullptr) continue;
+    if (none && needsTree(command.Name)) continue;
     const bool off = remote ? command.OffRemote : unknown && command.OffUnknown;
     action->setEnabled(!off);
     action->setToolTip(!off ? QString() : remote ? RemoteTip(Remote.Address()) : QString(TSavedScans::RootUnknownText));

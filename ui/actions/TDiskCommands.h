@@ -23,8 +23,14 @@ class TDiskCommands {
   // Why nothing may act on this machine's disk for the tree shown, or nothing.
   std::string Refusal() const;
   // Update and the desktop's commands, disabled with the reason as their tooltip where
-  // Refusal applies to them.
+  // Refusal applies to them; Update, Save Scan and History also while no folder is shown.
   void Show() const;
+
+  // Whether the window shows no folder (nothing scanned or opened yet); null: it always
+  // shows one.
+  std::function<bool()> NothingShown;
+  // The tooltip of what needs a folder while none is shown.
+  static constexpr const char* NothingShownText = "No folder is open";
 
  private:
   const TSavedScans& Scans;

@@ -8,6 +8,7 @@
 #include "core/snapshot/Growth.h"
 #include "core/snapshot/SnapshotReader.h"
 #include "core/snapshot/SnapshotWriter.h"
+#include "platform/GzipSink.h"
 #include "platform/SnapshotFile.h"
 #include "platform/System.h"
 #include "ui/BytesText.h"
@@ -150,7 +151,7 @@ void TSavedScans::Save(const std::string& path) {
   const int threads = std::min(AvailableCpus(), 8);
   // The tree is only read meanwhile, and input waits, so nothing changes it.
   Host.Runner->RunAside("Saving Scan ... ", progress, [&] {
-    written = sink.Open(path) && WriteSnapshot(*Host.Tree, info, sink, threads) && sink.Commit();
+    written = sink.Open(path) && WriteSnapshotNamed(path, *Host.Tree, info, sink, threads) && sink.Commit();
   });
   if (!written) Host.ShowError(FromBytes("Cannot write '" + path + "': " + sink.ErrorText()));
   Host.Runner->End();

@@ -201,6 +201,8 @@ void TMainForm::BuildActions() {
   Parts.RemoteFolders = new TRemoteFolders(ActionHost(), *Parts.SavedScans, this);
   Disk = std::make_unique<TDiskCommands>(*Parts.SavedScans, *Parts.RemoteFolders,
                                          [this](const char* name) { return Action(name); });
+  Disk->NothingShown = [this] { return DirectoryPath.empty() && Folders.Empty() && !FolderModel->Scanning(); };
+  connect(Parts.Runner, &TScanRunner::WalkEnded, this, [this] { Disk->Show(); });
   connect(Parts.SavedScans, &TSavedScans::Opened, Parts.RemoteFolders, &TRemoteFolders::Leave);
   for (TWindowAction* action : std::initializer_list<TWindowAction*>{Parts.SavedScans, Parts.FileActions, Parts.Duplicates,
                                                                      Parts.History, Parts.Cleanups, Parts.RemoteFolders}) {
@@ -309,6 +311,7 @@ void TMainForm::FormCreate() {
   Parts.Runner->SetSettings(ReadScanSettings(*RegFile));
   Parts.Cleanups->Load(*RegFile);
   Parts.Navigation->Load(*RegFile);
+  Disk->Show();
 }
 
 void TMainForm::FormClose() {
