@@ -64,6 +64,16 @@ TEST(ContextMenuTest, RightClickBuildsPathAndOpensMenu) {
   ASSERT_EQ(f.Launcher->Runs.size(), 2u);
   EXPECT_EQ(f.Launcher->Runs[0], std::make_pair(std::string("open"), t.Path + "/Windows/odd\xff name"));
   EXPECT_EQ(f.Launcher->Runs[1].first, "explore");
+  // A file manager that cannot be started is an error the user sees.
+  {
+    testing::TBoxCatcher boxes;
+    f.Launcher->Fails = true;
+    f.Trigger("open");
+    EXPECT_TRUE(testing::WaitFor([&] { return !boxes.Texts.isEmpty(); }, 3000));
+    EXPECT_EQ(boxes.Texts, QStringList{QString::fromStdString("Cannot open '" + t.Path + "/Windows/odd\xff name'.")});
+    f.Launcher->Fails = false;
+    f.Launcher->Runs.resize(2);
+  }
 
   // The root gives the scanned path itself.
   Release(viewport, Qt::RightButton, tree->visualRect(f.Root()).center());

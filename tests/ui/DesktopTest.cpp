@@ -40,8 +40,12 @@ class TFakeFileManager : public QObject, protected QDBusContext {
 
 struct TOpened {
   QStringList Urls;
+  bool Starts = true;   // whether a program could be started for it
   TDesktopLauncher::TOpener Opener() {
-    return [this](const QUrl& url) { Urls << QString::fromLatin1(url.toEncoded()); };
+    return [this](const QUrl& url) {
+      Urls << QString::fromLatin1(url.toEncoded());
+      return Starts;
+    };
   }
 };
 
@@ -52,6 +56,16 @@ TEST(DesktopTest, ExploreWithoutBusOpensAtOnce) {
   EXPECT_EQ(opened.Urls, QStringList{"file:///home/u/a%20b"});   // before any event is handled
   launcher.Run("open", "/x");
   EXPECT_EQ(opened.Urls, (QStringList{"file:///home/u/a%20b", "file:///x"}));
+  // Nothing could be started: the caller hears it, with the path.
+  opened.Starts = false;
+  for (const char* verb : {"open", "explore"}) {
+    try {
+      launcher.Run(verb, "/y z");
+      ADD_FAILURE() << verb << " said nothing";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot open '/y z': no file manager or program for it could be started");
+    }
+  }
 }
 
 TEST(DesktopTest, ExploreFallsBackWhenTheFileManagerFailsOrIsMissing) {
@@ -84,6 +98,14 @@ TEST(DesktopTest, ExploreFallsBackWhenTheFileManagerFailsOrIsMissing) {
   EXPECT_TRUE(testing::WaitFor([&] { return opened.Urls.size() == 2; }, 3000));
   EXPECT_EQ(manager.Shown, (QStringList{"file:///b", "file:///c"}));
   EXPECT_EQ(opened.Urls, (QStringList{"file:///a", "file:///c"}));
+
+  // An error reply, and no program for the fallback either: told later.
+  QStringList told;
+  launcher.Failed = [&](const QString& text) { told << text; };
+  opened.Starts = false;
+  launcher.Run("explore", "/d");
+  EXPECT_TRUE(testing::WaitFor([&] { return !told.isEmpty(); }, 3000));
+  EXPECT_EQ(told, QStringList{"Cannot open '/d': no file manager or program for it could be started"});
   QDBusConnection::disconnectFromBus("fake file manager");
 }
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <stdexcept>
 #include <QTimer>
 #include <QTreeView>
 
@@ -39,7 +40,11 @@ class TFakeScanFiles : public TScanFileChooser {
 class TFakeLauncher : public TShellLauncher {
  public:
   std::vector<std::pair<std::string, std::string>> Runs;
-  void Run(const std::string& verb, const std::string& path) override { Runs.emplace_back(verb, path); }
+  bool Fails = false;   // as when no program could be started
+  void Run(const std::string& verb, const std::string& path) override {
+    Runs.emplace_back(verb, path);
+    if (Fails) throw std::runtime_error("Cannot open '" + path + "'");
+  }
 };
 
 // A daily record that systemd would run: Set is remembered, nothing is started.

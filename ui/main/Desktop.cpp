@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <algorithm>
+#include <stdexcept>
 
 namespace varnelok {
 
@@ -47,13 +48,21 @@ QUrl FileUrl(const std::string& path) {
 }
 
 TDesktopLauncher::TDesktopLauncher(TOpener open, QString busAddress)
-    : Open(open ? std::move(open) : TOpener([](const QUrl& url) { QDesktopServices::openUrl(url); })),
+    : Open(open ? std::move(open) : TOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })),
       BusAddress(std::move(busAddress)) {}
+
+QString CannotOpenText(const std::string& path) {
+  return "Cannot open '" + QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())) +
+         "': no file manager or program for it could be started";
+}
 
 void TDesktopLauncher::Run(const std::string& verb, const std::string& path) {
   const QUrl url = FileUrl(path);
+  const auto openNow = [&](const QUrl& target) {
+    if (!Open(target)) throw std::runtime_error(CannotOpenText(path).toStdString());
+  };
   if (verb != "explore" && verb != "showitem") {
-    Open(url);
+    openNow(url);
     return;
   }
   // The file manager's own interface where one answers; the default handler otherwise:
@@ -63,7 +72,7 @@ void TDesktopLauncher::Run(const std::string& verb, const std::string& path) {
   QDBusConnection bus = BusAddress.isEmpty() ? QDBusConnection::sessionBus()
                                              : QDBusConnection::connectToBus(BusAddress, "varnelok " + BusAddress);
   if (!bus.isConnected()) {
-    Open(fallback);
+    openNow(fallback);
     return;
   }
   QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
@@ -72,14 +81,15 @@ void TDesktopLauncher::Run(const std::string& verb, const std::string& path) {
   const QDBusPendingCall pending = bus.asyncCall(call, 5000);
   if (pending.isFinished()) {
     // Failed before it was sent; a watcher would not always report it.
-    if (pending.isError()) Open(fallback);
+    if (pending.isError()) openNow(fallback);
     return;
   }
   auto* watcher = new QDBusPendingCallWatcher(pending);
-  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [open = Open, fallback](QDBusPendingCallWatcher* done) {
-    if (done->isError()) open(fallback);
-    done->deleteLater();
-  });
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
+                   [open = Open, failed = Failed, fallback, path](QDBusPendingCallWatcher* done) {
+                     if (done->isError() && !open(fallback) && failed) failed(CannotOpenText(path));
+                     done->deleteLater();
+                   });
 }
 
 }  // namespace varnelok

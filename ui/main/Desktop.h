@@ -47,6 +47,7 @@ class TShellLauncher {
   virtual ~TShellLauncher() = default;
   // verb is "open" (the default handler), "explore" (the file manager on a folder) or
   // "showitem" (the file manager on the folder that holds path, with path selected).
+  // Throws std::runtime_error with a text for the user when nothing could be started.
   virtual void Run(const std::string& verb, const std::string& path) = 0;
 };
 
@@ -56,16 +57,24 @@ class TShellLauncher {
 // fails (no such service, an error reply, no answer within five seconds).
 class TDesktopLauncher : public TShellLauncher {
  public:
-  using TOpener = std::function<void(const QUrl&)>;
+  // Hands url to a program; false when none could be started.
+  using TOpener = std::function<bool(const QUrl&)>;
   // open: the default handler, QDesktopServices::openUrl when empty. busAddress: the bus to
   // ask, the session bus when empty.
   explicit TDesktopLauncher(TOpener open = {}, QString busAddress = {});
   void Run(const std::string& verb, const std::string& path) override;
 
+  // Told, later, when the file manager failed and the default handler could not be started
+  // either; null: nobody is told.
+  std::function<void(const QString&)> Failed;
+
  private:
   TOpener Open;
   QString BusAddress;
 };
+
+// What the user is told when no program could be started for path.
+QString CannotOpenText(const std::string& path);
 
 // path made absolute against folder: path itself when it starts with "/", folder and path
 // joined otherwise. Steps of "." and doubled separators are dropped; ".." stays, since

@@ -224,6 +224,9 @@ void TMainForm::BuildPanes() {
   host.Folders = &Folders;
   host.State = &ProgramState;
   host.Collator = &Collator;
+  if (auto* desktop = dynamic_cast<TDesktopLauncher*>(Services.Launcher.get())) {
+    desktop->Failed = [this](const QString& text) { ShowErrorBox(this, text); };
+  }
   PaneLauncher = std::make_unique<TGuardedLauncher>(*Services.Launcher, [this] { return Disk->Refusal(); });
   host.Files.Launcher = PaneLauncher.get();
   host.Files.RunCommand = [this](const std::function<void()>& command) { RunCommand(command); };
