@@ -22,8 +22,8 @@
 #include "core/TextReport.h"
 #include "platform/LinuxFileSystem.h"
 #include "platform/System.h"
-#include "ui/main/TFolderModel.h"
-#include "ui/main/TFolderView.h"
+#include "ui/tree/TFolderModel.h"
+#include "ui/tree/TFolderView.h"
 #include "ui/main/TMainForm.h"
 
 using namespace varnelok;

@@ -16,9 +16,9 @@
 
 #include "bench/StallMeter.h"
 #include "core/TreeVisit.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 #include "ui/main/TMainForm.h"
-#include "ui/main/TTreeColumns.h"
+#include "ui/tree/TTreeColumns.h"
 #include "ui/panes/TFilesModel.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TTreemapPane.h"

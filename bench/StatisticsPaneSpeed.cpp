@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "bench/StallMeter.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 #include "ui/main/TMainForm.h"
 #include "ui/panes/TStatisticsPane.h"
 #include "ui/panes/TWindowPanes.h"

@@ -19,8 +19,8 @@
 #include "core/Scan.h"
 #include "core/TreeVisit.h"
 #include "platform/IcuCollator.h"
-#include "ui/main/TExpandAll.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TExpandAll.h"
+#include "ui/tree/TFolderModel.h"
 #include "ui/main/TMainForm.h"
 
 using namespace varnelok;

@@ -9,7 +9,7 @@
 #include "core/FolderTree.h"
 #include "tests/fuse/TestFsMount.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "tests/core/GatedFileSystem.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 #include "ui/panes/TFilesPane.h"
 
 namespace varnelok {

@@ -2,7 +2,7 @@
 
 #include "tests/ui/UiFixture.h"
 #include "tests/core/MemoryFileSystem.h"
-#include "ui/main/TExpandAll.h"
+#include "ui/tree/TExpandAll.h"
 
 namespace varnelok {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "tests/ui/UiFixture.h"
 #include "ui/actions/TStartPlaces.h"
-#include "ui/main/RecentFolders.h"
+#include "ui/base/RecentFolders.h"
 
 namespace varnelok {
 namespace {

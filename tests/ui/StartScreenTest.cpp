@@ -5,7 +5,7 @@
 #include <QTreeView>
 
 #include "tests/ui/UiFixture.h"
-#include "ui/main/Desktop.h"
+#include "ui/base/Desktop.h"
 #include "ui/panes/TStartScreen.h"
 
 namespace varnelok {

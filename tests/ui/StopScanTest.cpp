@@ -7,7 +7,7 @@
 #include "core/FolderTree.h"
 #include "tests/core/GatedFileSystem.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 namespace {

@@ -21,7 +21,7 @@
 #include "core/snapshot/Snapshot.h"
 #include "ui/actions/TScanRunner.h"
 #include "tests/ui/UiFixture.h"
-#include "ui/main/TFolderView.h"
+#include "ui/tree/TFolderView.h"
 
 namespace varnelok {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/Resources.h"
+#include "ui/base/Resources.h"
 
 namespace varnelok {
 

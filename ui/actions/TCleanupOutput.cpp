@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <unistd.h>
 
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 
 namespace varnelok {
 

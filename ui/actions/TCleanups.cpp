@@ -8,7 +8,7 @@
 
 #include "core/TextReport.h"
 #include "platform/CleanupSettings.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 #include "ui/actions/TCleanupOutput.h"
 #include "ui/actions/TCleanupsDialog.h"
 #include "ui/actions/TFileActions.h"

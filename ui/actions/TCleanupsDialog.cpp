@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/BytesText.h"
-#include "ui/ErrorBox.h"
+#include "ui/base/BytesText.h"
+#include "ui/base/ErrorBox.h"
 
 namespace varnelok {
 

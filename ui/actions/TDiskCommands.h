@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/main/Desktop.h"
+#include "ui/base/Desktop.h"
 
 class QAction;
 

@@ -15,11 +15,11 @@
 #include "core/TreeEdit.h"
 #include "platform/System.h"
 #include "platform/Trash.h"
-#include "ui/BytesText.h"
-#include "ui/actions/TAsideWork.h"
+#include "ui/base/BytesText.h"
+#include "ui/base/TAsideWork.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TScanRunner.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 

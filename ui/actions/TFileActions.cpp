@@ -16,10 +16,10 @@
 #include "core/TreeEdit.h"
 #include "core/TreeVisit.h"
 #include "platform/Trash.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 

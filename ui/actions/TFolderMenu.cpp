@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/TextReport.h"
-#include "ui/PressedKeys.h"
+#include "ui/base/PressedKeys.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TRemoteFolders.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 #include "ui/panes/TFilesPane.h"
 
 namespace varnelok {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/HistoryStore.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 #include "ui/actions/TRecordTimer.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"

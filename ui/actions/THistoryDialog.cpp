@@ -12,7 +12,7 @@
 
 #include "core/FolderTree.h"
 #include "platform/SnapshotFile.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 #include "ui/actions/THistoryPlot.h"
 
 namespace varnelok {

@@ -8,7 +8,7 @@
 
 #include "core/History.h"
 #include "core/SizeLabel.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 
 namespace varnelok {
 

@@ -9,8 +9,8 @@
 
 #include "platform/Settings.h"
 #include "ui/actions/TScanRunner.h"
-#include "ui/main/TExpandAll.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TExpandAll.h"
+#include "ui/tree/TFolderModel.h"
 #include "ui/panes/TPathBar.h"
 
 namespace varnelok {

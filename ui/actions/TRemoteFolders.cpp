@@ -5,10 +5,10 @@
 
 #include "core/TreeEdit.h"
 #include "platform/RemoteScan.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 

@@ -11,10 +11,10 @@
 #include "platform/GzipSink.h"
 #include "platform/SnapshotFile.h"
 #include "platform/System.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 #include "ui/actions/TScanRunner.h"
-#include "ui/main/Desktop.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/base/Desktop.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 

@@ -16,7 +16,7 @@
 
 #include "core/FinishedFolders.h"
 #include "platform/System.h"
-#include "ui/actions/TAsideWork.h"
+#include "ui/base/TAsideWork.h"
 
 namespace varnelok {
 

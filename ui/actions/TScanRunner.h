@@ -12,7 +12,7 @@
 #include "core/Scan.h"
 #include "core/snapshot/Snapshot.h"
 #include "platform/GlobExcluder.h"
-#include "ui/main/ScanSettings.h"
+#include "ui/base/ScanSettings.h"
 
 class QEvent;
 class QLabel;

@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "core/TextReport.h"
-#include "ui/BytesText.h"
-#include "ui/main/RecentFolders.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/base/BytesText.h"
+#include "ui/base/RecentFolders.h"
+#include "ui/tree/TFolderModel.h"
 #include "ui/panes/TStartScreen.h"
 
 namespace varnelok {

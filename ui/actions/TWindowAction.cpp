@@ -2,7 +2,7 @@
 
 #include <QTreeView>
 
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 

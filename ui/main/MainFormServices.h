@@ -6,7 +6,7 @@
 
 #include "platform/LinuxFileSystem.h"
 #include "platform/Mounts.h"
-#include "ui/main/Desktop.h"
+#include "ui/base/Desktop.h"
 #include "platform/Settings.h"
 #include "ui/actions/TRecordTimer.h"
 

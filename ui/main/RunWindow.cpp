@@ -5,7 +5,7 @@
 #include "core/CommandLine.h"
 #include "ui/main/TMainForm.h"
 #include "ui/About/TAboutBox.h"
-#include "ui/Resources.h"
+#include "ui/base/Resources.h"
 
 extern "C" __attribute__((visibility("default"))) int VarnelokRunWindow(int* argc, char** argv) {
   using namespace varnelok;

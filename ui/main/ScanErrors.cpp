@@ -1,7 +1,7 @@
 #include "ui/main/ScanErrors.h"
 
 #include "core/Scan.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 
 namespace varnelok {
 

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QWidget>
 
-#include "ui/main/WindowLayout.h"
+#include "ui/base/WindowLayout.h"
 #include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {

@@ -10,7 +10,7 @@
 #include "platform/IcuCollator.h"
 #include "ui/main/MainFormParts.h"
 #include "ui/main/MainFormServices.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 #include "ui/main/TKeptLayout.h"
 
 class QLabel;

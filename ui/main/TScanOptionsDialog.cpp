@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "ui/ErrorBox.h"
+#include "ui/base/ErrorBox.h"
 #include "platform/GlobExcluder.h"
 
 namespace varnelok {

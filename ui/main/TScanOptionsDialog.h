@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/main/ScanSettings.h"
+#include "ui/base/ScanSettings.h"
 
 class QCheckBox;
 class QPlainTextEdit;

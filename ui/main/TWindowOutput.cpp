@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QTreeView>
 
-#include "ui/BytesText.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/base/BytesText.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 

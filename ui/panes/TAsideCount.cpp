@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/actions/TAsideWork.h"
+#include "ui/base/TAsideWork.h"
 
 namespace varnelok {
 

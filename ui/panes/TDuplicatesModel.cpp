@@ -4,7 +4,7 @@
 
 #include "core/LargestFiles.h"
 #include "core/SizeLabel.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 
 namespace varnelok {
 

@@ -11,7 +11,7 @@
 
 #include "core/SizeLabel.h"
 #include "core/TextReport.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 
 namespace varnelok {
 

@@ -10,7 +10,7 @@
 #include "core/discover/Statistics.h"
 #include "platform/OwnerNames.h"
 #include "core/treemap/FileTypes.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 
 namespace varnelok {
 

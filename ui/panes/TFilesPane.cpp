@@ -17,8 +17,8 @@
 #include "core/LargestFiles.h"
 #include "core/PathQuote.h"
 #include "ui/panes/TAsideCount.h"
-#include "ui/PressedKeys.h"
-#include "ui/main/Desktop.h"
+#include "ui/base/PressedKeys.h"
+#include "ui/base/Desktop.h"
 
 namespace varnelok {
 

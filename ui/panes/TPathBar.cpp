@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/TextReport.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 
 namespace varnelok {
 

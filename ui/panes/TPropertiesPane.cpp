@@ -8,7 +8,7 @@
 #include "core/TreeVisit.h"
 #include "core/discover/Statistics.h"
 #include "platform/OwnerNames.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 
 namespace varnelok {
 

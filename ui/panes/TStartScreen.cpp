@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 
 namespace varnelok {
 

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 
 namespace varnelok {
 

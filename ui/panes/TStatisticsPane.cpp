@@ -14,7 +14,7 @@
 
 #include "core/TextReport.h"
 #include "platform/OwnerNames.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 #include "ui/panes/TAsideCount.h"
 
 namespace varnelok {

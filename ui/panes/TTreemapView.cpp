@@ -9,7 +9,7 @@
 
 #include "core/treemap/StoreSource.h"
 #include "core/treemap/TreemapRender.h"
-#include "ui/BytesText.h"
+#include "ui/base/BytesText.h"
 #include "platform/System.h"
 
 namespace varnelok {

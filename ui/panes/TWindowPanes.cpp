@@ -14,10 +14,10 @@
 #include "core/discover/Statistics.h"
 #include "core/snapshot/Growth.h"
 #include "core/snapshot/GrowthFiles.h"
-#include "ui/main/TFolderModel.h"
-#include "ui/main/TFolderView.h"
+#include "ui/tree/TFolderModel.h"
+#include "ui/tree/TFolderView.h"
 #include "ui/panes/TPropertiesPane.h"
-#include "ui/panes/TShareBarDelegate.h"
+#include "ui/tree/TShareBarDelegate.h"
 #include "ui/panes/TStatisticsPane.h"
 #include "ui/panes/TTreemapPane.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/Scan.h"
-#include "ui/main/WindowLayout.h"
+#include "ui/base/WindowLayout.h"
 #include "ui/panes/TDuplicatesPane.h"
 #include "ui/panes/TFilesPane.h"
 

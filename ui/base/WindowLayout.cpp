@@ -1,4 +1,4 @@
-#include "ui/main/WindowLayout.h"
+#include "ui/base/WindowLayout.h"
 
 #include <QString>
 #include <QStringList>

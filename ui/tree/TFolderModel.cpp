@@ -1,4 +1,4 @@
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -9,7 +9,7 @@
 #include "core/SizeLabel.h"
 #include "core/discover/Statistics.h"
 #include "platform/OwnerNames.h"
-#include "ui/Resources.h"
+#include "ui/base/Resources.h"
 
 namespace varnelok {
 

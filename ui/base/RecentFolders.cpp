@@ -1,4 +1,4 @@
-#include "ui/main/RecentFolders.h"
+#include "ui/base/RecentFolders.h"
 
 #include <algorithm>
 

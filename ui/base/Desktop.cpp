@@ -1,4 +1,4 @@
-#include "ui/main/Desktop.h"
+#include "ui/base/Desktop.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

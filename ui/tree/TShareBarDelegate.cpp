@@ -1,9 +1,9 @@
-#include "ui/panes/TShareBarDelegate.h"
+#include "ui/tree/TShareBarDelegate.h"
 
 #include <QApplication>
 #include <QPainter>
 
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "ui/main/TFolderView.h"
+#include "ui/tree/TFolderView.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -9,8 +9,8 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "ui/BytesText.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/base/BytesText.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 

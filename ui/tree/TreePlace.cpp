@@ -1,9 +1,9 @@
-#include "ui/main/TreePlace.h"
+#include "ui/tree/TreePlace.h"
 
 #include <QScrollBar>
 #include <QTreeView>
 
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "ui/main/ScanSettings.h"
+#include "ui/base/ScanSettings.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "ui/main/TTreeColumns.h"
+#include "ui/tree/TTreeColumns.h"
 
 #include <QHeaderView>
 #include <QTimer>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/TreeVisit.h"
-#include "ui/actions/TAsideWork.h"
-#include "ui/main/TFolderModel.h"
+#include "ui/base/TAsideWork.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 

@@ -1,9 +1,9 @@
-#include "ui/main/TExpandAll.h"
+#include "ui/tree/TExpandAll.h"
 
 #include <QTreeView>
 #include <span>
 
-#include "ui/main/TFolderModel.h"
+#include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
 

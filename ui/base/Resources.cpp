@@ -1,4 +1,4 @@
-#include "ui/Resources.h"
+#include "ui/base/Resources.h"
 
 #include <QtCore/qglobal.h>
 

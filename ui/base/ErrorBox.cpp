@@ -1,4 +1,4 @@
-#include "ui/ErrorBox.h"
+#include "ui/base/ErrorBox.h"
 
 #include <QMessageBox>
 
