@@ -19,10 +19,10 @@ TEST(StartScreenTest, SpaceText) {
   struct {
     int64_t Free, Size;
     const char* Text;
-  } const cases[] = {{0, 0, "0.0 GB free of 0.0 GB"},
-                     {12'400'000'000, 100'000'000'000, "12 GB free of 100 GB"},
-                     {1'250'000'000, 9'990'000'000, "1.3 GB free of 10.0 GB"},
-                     {512'000'000'000, 2'000'398'934'016, "512 GB free of 2000 GB"}};
+  } const cases[] = {{0, 0, "0 B free of 0 B"},
+                     {12'400'000'000, 100'000'000'000, "11.5 GiB free of 93.1 GiB"},
+                     {1'250'000'000, 9'990'000'000, "1.2 GiB free of 9.3 GiB"},
+                     {512'000'000'000, 2'000'398'934'016, "476.8 GiB free of 1.8 TiB"}};
   for (const auto& c : cases) EXPECT_EQ(TStartScreen::SpaceText(c.Free, c.Size), c.Text);
 }
 
@@ -42,7 +42,16 @@ TEST(StartScreenTest, EmptyTreeOffersFileSystemsAndTakesDrops) {
   EXPECT_EQ(screen->findChild<QLabel*>("StartHint")->text(),
             "Choose a folder with File > Select Directory, or drop one here");
   QPushButton* mount = screen->findChild<QPushButton*>("StartMount");
-  EXPECT_EQ(mount->text(), QString::fromStdString(disk.Path) + "  25 GB free of 100 GB");
+  EXPECT_EQ(mount->text(), QString::fromStdString(disk.Path) + "  23.3 GiB free of 93.1 GiB");
+  // The bar of the space used is drawn at once: three quarters in the highlight colour.
+  auto* used = screen->findChild<TUsageBar*>("StartUsed");
+  ASSERT_NE(used, nullptr);
+  EXPECT_DOUBLE_EQ(used->Share(), 0.75);
+  used->resize(200, 8);
+  const QImage bar = used->grab().toImage();
+  const QColor highlight = used->palette().color(QPalette::Highlight);
+  EXPECT_EQ(bar.pixelColor(bar.width() / 2, bar.height() / 2), highlight);
+  EXPECT_NE(bar.pixelColor(bar.width() * 9 / 10, bar.height() / 2), highlight);
   // The caption and status texts stay as they always were.
   EXPECT_EQ(f.Form->windowTitle(), "Varnelo2");
   EXPECT_EQ(f.Form->StatusText(0), "Free Space:");

@@ -1,13 +1,32 @@
 #include "ui/panes/TStartScreen.h"
 
 #include <QLabel>
-#include <QProgressBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "core/HumanSize.h"
 #include "ui/base/BytesText.h"
 
 namespace varnelok {
+
+TUsageBar::TUsageBar(double used, QWidget* parent) : QWidget(parent), Used(std::clamp(used, 0.0, 1.0)) {
+  setFixedHeight(8);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TUsageBar::paintEvent(QPaintEvent*) {
+  // Painted here in the palette's colours, so that it shows at once and in any theme.
+  QPainter painter(this);
+  const QRect whole = rect().adjusted(0, 0, -1, -1);
+  painter.fillRect(whole, palette().color(QPalette::Base));
+  QRect used = whole.adjusted(1, 1, 0, 0);
+  used.setWidth(static_cast<int>(Used * (whole.width() - 1)));
+  painter.fillRect(used, palette().color(QPalette::Highlight));
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(whole);
+}
 
 TStartScreen::TStartScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("StartScreen");
@@ -25,11 +44,7 @@ TStartScreen::TStartScreen(QWidget* parent) : QWidget(parent) {
 }
 
 QString TStartScreen::SpaceText(int64_t free, int64_t size) {
-  const auto gigabytes = [](int64_t bytes) {
-    const double value = static_cast<double>(bytes) / 1e9;
-    return value < 10 ? QString::number(value, 'f', 1) : QString::number(static_cast<qlonglong>(value));
-  };
-  return gigabytes(free) + " GB free of " + gigabytes(size) + " GB";
+  return QString::fromStdString(HumanSize(free) + " free of " + HumanSize(size));
 }
 
 void TStartScreen::SetMounts(const std::vector<TMount>& mounts) {
@@ -44,12 +59,9 @@ void TStartScreen::SetMounts(const std::vector<TMount>& mounts) {
     button->setStyleSheet("text-align: left");
     button->setToolTip(FromBytes(mount.Device));
     connect(button, &QPushButton::clicked, this, [this, path = mount.MountPoint] { emit Chosen(path); });
-    auto* used = new QProgressBar(List);
+    const double share = mount.Size > 0 ? static_cast<double>(mount.Size - mount.Free) / static_cast<double>(mount.Size) : 0;
+    auto* used = new TUsageBar(share, List);
     used->setObjectName("StartUsed");
-    used->setRange(0, 1000);
-    used->setValue(mount.Size > 0 ? static_cast<int>(1000 * (mount.Size - mount.Free) / mount.Size) : 0);
-    used->setTextVisible(false);
-    used->setMaximumHeight(8);
     List->layout()->addWidget(button);
     List->layout()->addWidget(used);
   }

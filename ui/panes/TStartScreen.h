@@ -8,8 +8,22 @@
 
 namespace varnelok {
 
+// A bar of the share of a file system in use.
+class TUsageBar : public QWidget {
+ public:
+  // used: the share in use, 0 to 1.
+  TUsageBar(double used, QWidget* parent);
+  double Share() const { return Used; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  double Used;
+};
+
 // What the empty tree shows: how to choose a folder, and the machine's file systems, each
-// with its mount point, a bar of the space used and "N GB free of M GB"; a click on one
+// with its mount point, a bar of the space used and "N GiB free of M GiB"; a click on one
 // asks for its scan.
 class TStartScreen : public QWidget {
   Q_OBJECT
@@ -18,7 +32,7 @@ class TStartScreen : public QWidget {
 
   // Shows mounts in place of those shown.
   void SetMounts(const std::vector<TMount>& mounts);
-  // "N GB free of M GB", in whole gigabytes (10^9 bytes), with one decimal below ten.
+  // "N free of M", each size as HumanSize writes it ("1.2 GiB").
   static QString SpaceText(int64_t free, int64_t size);
 
  signals:
