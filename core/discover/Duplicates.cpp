@@ -196,6 +196,7 @@ TSearch GatherCandidates(const TNode& top, const TNode& root, int64_t minSize) {
 // look at them reads.
 int64_t OrderBySize(TSearch& search) {
   std::vector<TSized> sized;
+  sized.reserve(search.Candidates.size());
   for (uint32_t i = 0; i < search.Candidates.size(); ++i) {
     if (search.StateOf(i) == Pending) sized.push_back({search.SizeOf(search.Candidates[i]), i});
   }
