@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Varnelok needs on Debian 12 and builds it in Release.
 #   ./build.sh          install and build; the program is build/varnelok
-#   ./build.sh test     the same, then every test, and a short run of the fuzzer
+#   ./build.sh test     the same, then every test, a short run of the fuzzer, and the build
+#                       and the tests again with clang (in build-clang)
 #   ./build.sh package  install and build, then make the Debian package build/varnelok_*.deb
 # CMAKE_BUILD_PARALLEL_LEVEL=N limits the build, and the tests, to N jobs at once.
 set -euo pipefail
@@ -53,4 +54,11 @@ if [ "${1:-}" = test ]; then
   fi
   echo "fuzzing the saved-scan reader: $(grep -o 'Done [0-9]* runs' build-fuzz/snapshot-fuzz.log), no failure"
   (cd build && ctest --output-on-failure --timeout 300 -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}")
+fi
+
+# The same sources through clang, its warnings errors too, and the suite again on that build.
+if [ "${1:-}" = test ]; then
+  cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNELOK_WERROR=ON -DCMAKE_CXX_COMPILER=clang++
+  cmake --build build-clang
+  (cd build-clang && ctest --output-on-failure --timeout 300 -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}")
 fi

@@ -3,13 +3,17 @@
 // The tree is a pure function of the entry count: a folder is its key and the entries
 // below it; it holds a few subfolders and files (now and then thousands of files), and its
 // remaining entries are split among its subfolders with weights skewed so that a few get
-// most; names are short or long. Nothing of the tree is stored but the open handles.
+// most; names are short or long. Nothing of the tree is stored but the open handles, kept
+// so that threads opening and listing folders at once do not wait for each other.
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -31,10 +35,25 @@ struct TGenFolder {
   uint64_t Below = 0;   // entries below it, all levels
 };
 
+// At most this many subfolders in a folder.
+constexpr size_t MostSubfolders = 13;
+
+// The subfolders of a folder, held in place: working out a shape allocates nothing.
+class TSubfolders {
+ public:
+  size_t size() const { return Count; }
+  const TGenFolder& operator[](size_t i) const { return Folders[i]; }
+  void push_back(const TGenFolder& folder) { Folders[Count++] = folder; }
+
+ private:
+  std::array<TGenFolder, MostSubfolders> Folders{};
+  size_t Count = 0;
+};
+
 // What a folder holds: its subfolders with their shares, and its file count.
 struct TShape {
   uint64_t Files = 0;
-  std::vector<TGenFolder> Subfolders;
+  TSubfolders Subfolders;
 };
 
 inline TShape ShapeOf(const TGenFolder& folder) {
@@ -43,14 +62,14 @@ inline TShape ShapeOf(const TGenFolder& folder) {
   if (left == 0) return shape;
   const uint64_t r = Mix(folder.Key);
   uint64_t folders = 0;
-  if (left > 60) folders = std::min<uint64_t>(left / 16, 2 + r % 12);
+  if (left > 60) folders = std::min<uint64_t>(left / 16, 2 + r % (MostSubfolders - 1));
   else if (left > 20) folders = r % 4 == 0 ? 1 : 0;
   uint64_t files = std::min<uint64_t>(left - folders, 3 + (r >> 8) % 30);
   if ((r >> 20) % 500 == 0) files = std::min<uint64_t>(left - folders, 5000 + (r >> 30) % 20000);   // a wide folder
   if (folders == 0) files = left;
   shape.Files = files;
   left -= files + folders;
-  std::vector<uint64_t> weights(folders);
+  std::array<uint64_t, MostSubfolders> weights{};
   uint64_t sum = 0;
   for (uint64_t i = 0; i < folders; ++i) {
     const uint64_t w = 1 + Mix(folder.Key * 31 + i) % 64;
@@ -77,13 +96,21 @@ inline TEntryStat FileStatOf(const TGenFolder& folder, uint64_t i) {
   return stat;
 }
 
-// Short names mostly, a long one now and then; the number keeps them apart.
-inline std::string NameOf(char kind, uint64_t index, uint64_t key) {
+// Short names mostly, a long one now and then; the number keeps them apart. Written into
+// name, whose buffer a listing reuses.
+inline void NameInto(std::string& name, char kind, uint64_t index, uint64_t key) {
   static const char* const Tails[] = {"", ".c", ".txt", "_build", ".jpg", ".tar.gz",
                                       "-a-rather-long-name-as-downloads-and-photos-have-them.mp4"};
-  std::string name(1, kind);
-  name += std::to_string(index);
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+  name.assign(1, kind);
+  name.append(digits, static_cast<size_t>(end - digits));
   name += Tails[Mix(key + index) % 7];
+}
+
+inline std::string NameOf(char kind, uint64_t index, uint64_t key) {
+  std::string name;
+  NameInto(name, kind, index, key);
   return name;
 }
 
@@ -92,10 +119,10 @@ class TGeneratedFileSystem : public TFileSystem {
   explicit TGeneratedFileSystem(uint64_t entries) : Root{1, entries} {}
   const TGenFolder& RootFolder() const { return Root; }
 
-  int OpenRoot(const std::string&, TDirInfo& info, int&) override { return Open(Root, info); }
+  int OpenRoot(const std::string&, TDirInfo& info, int& err) override { return Open(Root, info, err); }
   int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) override {
     const TGenFolder folder = At(parent);
-    if (name == "..") return Open(folder, info);   // good enough: the walk only checks loops with it
+    if (name == "..") return Open(folder, info, err);   // good enough: the walk only checks loops with it
     uint64_t index = 0;
     if (name.size() < 2 || name[0] != 'd' ||
         std::from_chars(name.data() + 1, name.data() + name.size(), index).ec != std::errc()) {
@@ -107,7 +134,7 @@ class TGeneratedFileSystem : public TFileSystem {
       err = ENOENT;
       return -1;
     }
-    return Open(shape.Subfolders[index], info);
+    return Open(shape.Subfolders[index], info, err);
   }
   bool List(int handle, TListSink& sink, int&) override {
     const TGenFolder folder = At(handle);
@@ -118,11 +145,11 @@ class TGeneratedFileSystem : public TFileSystem {
     sink.Entry("..", dir);
     std::string name;
     for (uint64_t i = 0; i < shape.Subfolders.size(); ++i) {
-      name = NameOf('d', i, folder.Key);
+      NameInto(name, 'd', i, folder.Key);
       sink.Entry(name, dir);
     }
     for (uint64_t i = 0; i < shape.Files; ++i) {
-      name = NameOf('f', i, folder.Key);
+      NameInto(name, 'f', i, folder.Key);
       TEntryStat stat;
       stat.Kind = TEntryKind::File;
       if (sink.Wanted(name)) stat = FileStatOf(folder, i);
@@ -131,8 +158,9 @@ class TGeneratedFileSystem : public TFileSystem {
     return true;
   }
   void Close(int handle) override {
-    std::lock_guard<std::mutex> guard(Lock);
-    Free.push_back(handle);
+    TShard& shard = Shards[static_cast<size_t>(handle) / ShardSlots];
+    std::lock_guard<std::mutex> guard(shard.Lock);
+    shard.Free.push_back(static_cast<uint32_t>(handle) % ShardSlots);
   }
   int HandleBudget() override { return 8192; }
   bool QueryDiskSpace(const std::string&, TDiskSpace& space) override {
@@ -142,30 +170,58 @@ class TGeneratedFileSystem : public TFileSystem {
   std::string ErrorText(int err) override { return "error " + std::to_string(err); }
 
  private:
-  const TGenFolder Root;
-  std::mutex Lock;
-  std::vector<TGenFolder> Handles;
-  std::vector<int> Free;
+  // The handles in shards of a fixed size that never move: a folder is read without a lock,
+  // since the walk hands a handle to another thread only through its own queues. Each
+  // thread opens in a shard of its own, so that a lock is shared only with the threads that
+  // close what it opened.
+  static constexpr size_t ShardCount = 256;
+  static constexpr uint32_t ShardSlots = 1024;
+  struct alignas(64) TShard {
+    std::mutex Lock;
+    uint32_t Used = 0;   // slots handed out at least once
+    std::vector<uint32_t> Free;
+    std::unique_ptr<TGenFolder[]> Slots;   // made when the shard is first used
+  };
 
-  int Open(const TGenFolder& folder, TDirInfo& info) {
+  const TGenFolder Root;
+  TShard Shards[ShardCount];
+  std::atomic<size_t> NextShard{0};
+
+  int Open(const TGenFolder& folder, TDirInfo& info, int& err) {
     info = {};
     info.Dev = 1;
     info.Ino = folder.Key;
     info.Size = 4096;
     info.Allocated = 4096;
-    std::lock_guard<std::mutex> guard(Lock);
-    if (!Free.empty()) {
-      const int handle = Free.back();
-      Free.pop_back();
-      Handles[static_cast<size_t>(handle)] = folder;
-      return handle;
+    thread_local const TGeneratedFileSystem* owner = nullptr;
+    thread_local size_t home = 0;
+    if (owner != this) {
+      owner = this;
+      home = NextShard.fetch_add(1, std::memory_order_relaxed);
     }
-    Handles.push_back(folder);
-    return static_cast<int>(Handles.size() - 1);
+    for (size_t n = 0; n < ShardCount; ++n) {
+      const size_t s = (home + n) % ShardCount;
+      TShard& shard = Shards[s];
+      std::lock_guard<std::mutex> guard(shard.Lock);
+      uint32_t slot = 0;
+      if (!shard.Free.empty()) {
+        slot = shard.Free.back();
+        shard.Free.pop_back();
+      } else if (shard.Used < ShardSlots) {
+        if (shard.Used == 0) shard.Slots = std::make_unique<TGenFolder[]>(ShardSlots);
+        slot = shard.Used++;
+      } else {
+        continue;
+      }
+      shard.Slots[slot] = folder;
+      return static_cast<int>(s * ShardSlots + slot);
+    }
+    err = EMFILE;   // more open at once than the walk's budget ever allows
+    return -1;
   }
-  TGenFolder At(int handle) {
-    std::lock_guard<std::mutex> guard(Lock);
-    return Handles[static_cast<size_t>(handle)];
+  TGenFolder At(int handle) const {
+    const TShard& shard = Shards[static_cast<size_t>(handle) / ShardSlots];
+    return shard.Slots[static_cast<uint32_t>(handle) % ShardSlots];
   }
 };
 

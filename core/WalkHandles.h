@@ -24,7 +24,8 @@ struct THandle {
 
 class TWalkHandles;
 
-// Owns one descriptor of a folder and closes it when it goes, on every path.
+// Owns one handle of the file system, a folder's or a file's, and closes it when it goes,
+// on every path.
 class TFolderFd {
  public:
   TFolderFd(TFileSystem& fs, int fd) : Fs(&fs), Fd(fd) {}

@@ -60,7 +60,7 @@ void HandleEndingSignals() {
       if (sigaction(signal, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL) continue;
       struct sigaction take {};
       take.sa_handler = RemovePendingAndEnd;
-      take.sa_flags = SA_RESETHAND;
+      take.sa_flags = static_cast<int>(SA_RESETHAND);
       sigemptyset(&take.sa_mask);
       sigaction(signal, &take, nullptr);
     }

@@ -88,7 +88,7 @@ bool TPngFile::Write(const uint32_t* pixels, int width, int height) {
         const uint8_t rgb[3] = {static_cast<uint8_t>(line[x] >> 16), static_cast<uint8_t>(line[x] >> 8),
                                 static_cast<uint8_t>(line[x])};
         for (int c = 0; c < 3; ++c) {
-          row[1 + 3 * static_cast<size_t>(x) + c] = static_cast<uint8_t>(rgb[c] - left[c]);
+          row[1 + 3 * static_cast<size_t>(x) + static_cast<size_t>(c)] = static_cast<uint8_t>(rgb[c] - left[c]);
           left[c] = rgb[c];
         }
       }

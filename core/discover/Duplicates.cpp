@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <tuple>
 
 #include "core/LargestFiles.h"
 #include "core/Threads.h"
 #include "core/TreeVisit.h"
+#include "core/WalkHandles.h"
 #include "core/discover/DuplicateParts.h"
 
 // The hash is compiled in: the core links nothing but the standard library.
@@ -32,7 +34,7 @@ enum : uint8_t {
   Middle,       // as Ends, and another file has those: the bytes between are to be read
   Whole,        // its hash is of its whole content
   Changed,      // not as the scan found it, or changed while read or between its reads
-  Unreadable,   // the high half of its hash holds the errno
+  Unreadable,   // its errno is among the search's TUnreadable
   Dropped,      // a further name of a file counted at another one, or nothing to compare with
 };
 constexpr uint8_t StateBits = 7;
@@ -49,10 +51,32 @@ struct TCandidate {
   int64_t Mtime = 0;
 };
 
-// A 128-bit hash; before any read, High holds the candidate's size.
+// A 128-bit hash of a candidate's end blocks or of its whole content.
 struct THash {
   uint64_t High = 0;
   uint64_t Low = 0;
+};
+
+// A candidate with its size, while the candidates are put in runs of one size.
+struct TSized {
+  int64_t Size = 0;
+  uint32_t Candidate = 0;
+  auto operator<=>(const TSized&) const = default;
+};
+
+// A candidate with several names: its file, device and inode.
+struct TLinkedName {
+  uint64_t Dev = 0;
+  uint64_t Ino = 0;
+  uint32_t Candidate = 0;
+  auto operator<=>(const TLinkedName&) const = default;
+  bool SameFile(const TLinkedName& other) const { return Dev == other.Dev && Ino == other.Ino; }
+};
+
+// A candidate that could not be read, and why.
+struct TUnreadable {
+  uint32_t Candidate = 0;
+  int Error = 0;   // errno
 };
 
 std::string_view NameAt(const TNode& folder, uint32_t offset) {
@@ -87,6 +111,7 @@ struct TSearch {
   std::vector<uint8_t> States;
   std::vector<THash> Hashes;
   std::vector<uint32_t> Order;           // live candidates in runs, by size
+  std::vector<TUnreadable> Unreadable;   // in no order
 
   const TNode& FolderOf(const TCandidate& c) const { return *Folders[c.Folder]; }
   int64_t SizeOf(const TCandidate& c) const { return SizeAt(FolderOf(c), c.Offset); }
@@ -107,8 +132,7 @@ struct TSearch {
 // The candidates below top: regular files of at least minSize bytes whose size another
 // one has, and the files with several names among them (device, inode, index). Only the
 // sizes of all files are held at once, never more.
-void CollectCandidates(const TNode& top, int64_t minSize, TSearch& search,
-                       std::vector<std::tuple<uint64_t, uint64_t, uint32_t>>& links) {
+void CollectCandidates(const TNode& top, int64_t minSize, TSearch& search, std::vector<TLinkedName>& links) {
   std::vector<int64_t> sizes;
   VisitFiles(top, [&](const TNode&, const TFileEntry& entry, size_t) {
     if (IsCandidate(entry, minSize)) sizes.push_back(entry.Size);
@@ -128,7 +152,7 @@ void CollectCandidates(const TNode& top, int64_t minSize, TSearch& search,
     if (!IsCandidate(entry, minSize) || !std::binary_search(sizes.begin(), sizes.end(), entry.Size)) return;
     if (search.Folders.empty() || search.Folders.back() != &folder) search.Folders.push_back(&folder);
     const auto index = static_cast<uint32_t>(search.Candidates.size());
-    if (entry.Links > 1) links.emplace_back(entry.Dev, entry.Ino, index);
+    if (entry.Links > 1) links.push_back({entry.Dev, entry.Ino, index});
     search.Candidates.push_back({static_cast<uint32_t>(search.Folders.size() - 1), static_cast<uint32_t>(offset), entry.Mtime});
   });
   search.Folders.shrink_to_fit();
@@ -136,31 +160,66 @@ void CollectCandidates(const TNode& top, int64_t minSize, TSearch& search,
 }
 
 // Keeps one name of each file with several names, the first in byte order of paths.
-void DropFurtherNames(const TNode& top, TSearch& search, std::vector<std::tuple<uint64_t, uint64_t, uint32_t>>& links) {
+void DropFurtherNames(const TNode& top, TSearch& search, std::vector<TLinkedName>& links) {
   std::sort(links.begin(), links.end());
   for (size_t from = 0; from < links.size();) {
     size_t to = from + 1;
-    while (to < links.size() && std::get<0>(links[to]) == std::get<0>(links[from]) &&
-           std::get<1>(links[to]) == std::get<1>(links[from])) {
-      ++to;
-    }
-    if (to - from > 1) {
-      uint32_t first = std::get<2>(links[from]);
-      std::string firstPath = search.PathOf(top, first);
-      for (size_t i = from + 1; i < to; ++i) {
-        const uint32_t at = std::get<2>(links[i]);
-        std::string path = search.PathOf(top, at);
-        if (path < firstPath) {
-          search.SetState(first, Dropped);
-          first = at;
-          firstPath = std::move(path);
-        } else {
-          search.SetState(at, Dropped);
-        }
+    while (to < links.size() && links[to].SameFile(links[from])) ++to;
+    uint32_t first = links[from].Candidate;
+    std::string firstPath = to - from > 1 ? search.PathOf(top, first) : std::string();
+    for (size_t i = from + 1; i < to; ++i) {
+      const uint32_t at = links[i].Candidate;
+      std::string path = search.PathOf(top, at);
+      if (path < firstPath) {
+        search.SetState(first, Dropped);
+        first = at;
+        firstPath = std::move(path);
+      } else {
+        search.SetState(at, Dropped);
       }
     }
     from = to;
   }
+}
+
+// The candidates below top, one name of each file, in the store's order.
+TSearch GatherCandidates(const TNode& top, const TNode& root, int64_t minSize) {
+  TSearch search;
+  std::vector<TLinkedName> links;
+  CollectCandidates(top, minSize, search, links);
+  DropFurtherNames(root, search, links);
+  return search;
+}
+
+// Puts the pending candidates in runs of one size, each in the store's order, and drops
+// those alone with their size, which need no reading. Returns the bytes that the first
+// look at them reads.
+int64_t OrderBySize(TSearch& search) {
+  std::vector<TSized> sized;
+  sized.reserve(search.Candidates.size());
+  for (uint32_t i = 0; i < search.Candidates.size(); ++i) {
+    if (search.StateOf(i) == Pending) sized.push_back({search.SizeOf(search.Candidates[i]), i});
+  }
+  std::sort(sized.begin(), sized.end());
+  std::vector<uint32_t>& order = search.Order;
+  order.reserve(sized.size());
+  int64_t toRead = 0;
+  for (size_t from = 0; from < sized.size();) {
+    size_t to = from + 1;
+    while (to < sized.size() && sized[to].Size == sized[from].Size) ++to;
+    for (size_t i = from; i < to; ++i) {
+      const uint32_t c = sized[i].Candidate;
+      if (to - from < 2) {
+        search.SetState(c, Dropped);
+        continue;
+      }
+      if (i == from) search.States[c] |= RunStart;
+      toRead += sized[i].Size <= SmallFile ? sized[i].Size : 2 * EndBlock;
+      order.push_back(c);
+    }
+    from = to;
+  }
+  return toRead;
 }
 
 // Calls each(from, to) for every run of search.Order, as RunStart marks them.
@@ -209,16 +268,24 @@ void SplitRuns(TSearch& search, TNext next) {
   order.resize(kept);
 }
 
+bool Stopped(const TDuplicateProgress* progress) {
+  return progress != nullptr && progress->Abort.load(std::memory_order_relaxed);
+}
+
+// Where the readers of one search find the files: below the tree's root, open as Root.
+struct TReadPlace {
+  TFileSystem& Fs;
+  int Root = -1;
+  const TNode& Top;   // the tree's root
+};
+
 // One reader: its buffer, and the folder of the file it read last.
 class TReader {
  public:
-  TReader(TFileSystem& fs, int root, const TNode& top, TSearch& search, TDuplicateProgress* progress)
-      : Fs(fs), Root(root), Top(top), Search(search), Progress(progress) {}
+  TReader(const TReadPlace& place, TSearch& search, TDuplicateProgress* progress)
+      : Fs(place.Fs), Root(place.Root), Top(place.Top), Search(search), Progress(progress) {}
   TReader(const TReader&) = delete;
   TReader& operator=(const TReader&) = delete;
-  ~TReader() {
-    if (Folder >= 0 && Folder != Root) Fs.Close(Folder);
-  }
 
   // Reads candidate i and sets its hash and state. Pending: the whole of it when small,
   // else its end blocks. Middle: the bytes between its end blocks, into a hash of the whole
@@ -226,46 +293,33 @@ class TReader {
   void Read(uint32_t i) {
     if (Stopped()) return;
     TCandidate& c = Search.Candidates[i];
-    THash& hash = Search.Hashes[i];
     const bool middle = Search.StateOf(i) == Middle;
-    // Before the first read the size is where the hash goes.
-    const auto size = middle ? Search.SizeOf(c) : static_cast<int64_t>(hash.High);
+    const int64_t size = Search.SizeOf(c);
     int err = FolderError;
     if (c.Folder != LastFolder) OpenFolder(c.Folder, err);
     TFileState before;
     const TReadPattern pattern = size <= SmallFile ? TReadPattern::Once : middle ? TReadPattern::Whole : TReadPattern::Blocks;
-    const int file = Folder < 0 ? -1 : Fs.OpenFile(Folder, NameAt(Search.FolderOf(c), c.Offset), pattern, before, err);
-    if (file < 0) return Fail(i, Unreadable, err);
+    const TFolderFd file(Fs, Folder < 0 ? -1 : Fs.OpenFile(Folder, NameAt(Search.FolderOf(c), c.Offset), pattern, before, err));
+    if (!file) return Fail(i, Unreadable, err);
     const bool same = before.Regular && before.Size == size &&
                       (middle ? before.MtimeNs == c.Mtime : FloorSeconds(before.MtimeNs) == c.Mtime);
-    if (!same) {
-      Fs.Close(file);
-      return Fail(i, Changed, 0);
-    }
-    XXH3_128bits_reset(&State);
-    bool read = false;
-    if (middle) {
-      const THash ends = hash;
-      XXH3_128bits_update(&State, &ends, sizeof ends);
-      read = Span(file, EndBlock, size - 2 * EndBlock, err);
-    } else if (size <= SmallFile) {
-      read = Span(file, 0, size, err);
-    } else {
-      read = Span(file, 0, EndBlock, err) && Span(file, size - EndBlock, EndBlock, err);
-    }
+    if (!same) return Fail(i, Changed, 0);
+    const bool read = HashSpans(file.Get(), size, middle, Search.Hashes[i], err);
     TFileState after;
     if (!read && err != 0) {
       Fail(i, Unreadable, err);
-    } else if (!read || !Fs.StateOf(file, after, err) || after.Size != before.Size || after.MtimeNs != before.MtimeNs) {
+    } else if (!read || !Fs.StateOf(file.Get(), after, err) || after.Size != before.Size || after.MtimeNs != before.MtimeNs) {
       Fail(i, Changed, 0);
     } else if (!Stopped()) {
       const XXH128_hash_t digest = XXH3_128bits_digest(&State);
-      hash = {digest.high64, digest.low64};
+      Search.Hashes[i] = {digest.high64, digest.low64};
       c.Mtime = before.MtimeNs;
       Search.SetState(i, middle || size <= SmallFile ? Whole : Ends);
     }
-    Fs.Close(file);
   }
+
+  // The candidates this reader could not read, for the search to keep.
+  std::vector<TUnreadable> TakeUnreadable() { return std::move(Failures); }
 
  private:
   TFileSystem& Fs;
@@ -275,8 +329,10 @@ class TReader {
   TDuplicateProgress* const Progress;
   std::unique_ptr<char[]> Buffer = std::make_unique_for_overwrite<char[]>(ReadBytes);
   XXH3_state_t State;
+  std::vector<TUnreadable> Failures;   // the candidates it could not read
   uint32_t LastFolder = UINT32_MAX;
-  int Folder = -1;   // the handle of LastFolder's folder, or -1 when it could not be opened
+  TFolderFd Opened{Fs, -1};   // LastFolder's folder when it is below the root
+  int Folder = -1;            // the handle of LastFolder's folder, or -1 when it could not be opened
   int FolderError = 0;
 
   bool Stopped() const { return Progress != nullptr && Progress->Abort.load(std::memory_order_relaxed); }
@@ -286,13 +342,13 @@ class TReader {
     const uint8_t was = Search.StateOf(i);
     TCandidate& c = Search.Candidates[i];
     if (was != Pending) c.Mtime = FloorSeconds(c.Mtime);
-    if (state == Unreadable) Search.Hashes[i].High = static_cast<uint64_t>(err);
+    if (state == Unreadable) Failures.push_back({i, err});
     Search.SetState(i, state);
   }
 
   // Opens a folder below the root, in place of the one open before; err set when it fails.
   void OpenFolder(uint32_t index, int& err) {
-    if (Folder >= 0 && Folder != Root) Fs.Close(Folder);
+    Opened = TFolderFd(Fs, -1);
     LastFolder = index;
     FolderError = 0;
     const TNode& folder = *Search.Folders[index];
@@ -301,8 +357,22 @@ class TReader {
       return;
     }
     TDirInfo info;
-    Folder = Fs.OpenBelow(Root, RelativeFolderPath(Top, folder), info, FolderError);
+    Opened = TFolderFd(Fs, Fs.OpenBelow(Root, RelativeFolderPath(Top, folder), info, FolderError));
+    Folder = Opened.Get();
     err = FolderError;
+  }
+
+  // Starts the hash and reads into it what this look at a file of size bytes takes: the
+  // bytes between the end blocks after the hash of those (middle), all of a small file, or
+  // the end blocks of a larger one. False as Span.
+  bool HashSpans(int file, int64_t size, bool middle, const THash& ends, int& err) {
+    XXH3_128bits_reset(&State);
+    if (middle) {
+      XXH3_128bits_update(&State, &ends, sizeof ends);
+      return Span(file, EndBlock, size - 2 * EndBlock, err);
+    }
+    if (size <= SmallFile) return Span(file, 0, size, err);
+    return Span(file, 0, EndBlock, err) && Span(file, size - EndBlock, EndBlock, err);
   }
 
   // Hashes bytes at offset; false when the file ended early (err 0), a read failed (err
@@ -325,11 +395,11 @@ class TReader {
 // Reads, with up to threads readers, the count candidates that job(n) gives for n from 0,
 // skipping those for which it gives UINT32_MAX.
 template <typename TJob>
-void ReadAll(TFileSystem& fs, int root, const TNode& top, TSearch& search, size_t count, TJob job, int threads,
-             TDuplicateProgress* progress) {
+void ReadAll(const TReadPlace& place, TSearch& search, size_t count, TJob job, int threads, TDuplicateProgress* progress) {
   std::atomic<size_t> next{0};
+  std::mutex unreadableLock;
   auto work = [&] {
-    TReader reader(fs, root, top, search, progress);
+    TReader reader(place, search, progress);
     for (size_t from; (from = next.fetch_add(JobChunk)) < count;) {
       const size_t to = std::min(from + JobChunk, count);
       for (size_t n = from; n < to; ++n) {
@@ -337,9 +407,90 @@ void ReadAll(TFileSystem& fs, int root, const TNode& top, TSearch& search, size_
         if (i != UINT32_MAX) reader.Read(i);
       }
     }
+    const std::vector<TUnreadable> unreadable = reader.TakeUnreadable();
+    const std::lock_guard<std::mutex> guard(unreadableLock);
+    search.Unreadable.insert(search.Unreadable.end(), unreadable.begin(), unreadable.end());
   };
   const size_t wanted = std::min<size_t>(static_cast<size_t>(std::max(threads, 1)), (count + JobChunk - 1) / JobChunk);
   RunOnThreads(wanted, [&](size_t) { work(); });
+}
+
+// The first look: the end blocks, or all of the small files, in the order of the store, so
+// that the files of a folder are read together. Then the runs of one size are cut where
+// their hashes differ.
+void ReadEnds(const TReadPlace& place, TSearch& search, int threads, TDuplicateProgress* progress) {
+  ReadAll(place, search, search.Candidates.size(),
+          [&](size_t n) { return search.StateOf(static_cast<uint32_t>(n)) == Pending ? static_cast<uint32_t>(n) : UINT32_MAX; },
+          threads, progress);
+  SplitRuns(search, [](uint8_t state) -> uint8_t { return state == Ends ? Middle : state == Whole ? Whole : Pending; });
+}
+
+// The second look: where the end blocks agree, the bytes between; largest first, so that
+// readers finish together.
+void ReadMiddles(const TReadPlace& place, TSearch& search, int threads, TDuplicateProgress* progress) {
+  const std::vector<uint32_t>& order = search.Order;
+  int64_t toRead = 0;
+  for (const uint32_t c : order) {
+    if (search.StateOf(c) == Middle) toRead += search.SizeOf(search.Candidates[c]) - 2 * EndBlock;
+  }
+  if (progress != nullptr) progress->BytesToRead.fetch_add(toRead);
+  if (Stopped(progress)) return;
+  ReadAll(place, search, order.size(),
+          [&](size_t n) {
+            const uint32_t c = order[order.size() - 1 - n];
+            return search.StateOf(c) == Middle ? c : UINT32_MAX;
+          },
+          threads, progress);
+}
+
+// Opens the tree's root and takes both looks at the candidates of the order; false, with
+// err set, when the root could not be opened and nothing was read.
+bool ReadCandidates(TFileSystem& fs, const TNode& root, TSearch& search, const TDuplicateOptions& options, int& err) {
+  TDirInfo info;
+  const TFolderFd rootFd(fs, fs.OpenRoot(std::string(root.NameView()), info, err));
+  if (!rootFd) return false;
+  search.Hashes.resize(search.Candidates.size());
+  const TReadPlace place{fs, rootFd.Get(), root};
+  ReadEnds(place, search, options.Threads, options.Progress);
+  ReadMiddles(place, search, options.Threads, options.Progress);
+  return true;
+}
+
+// The candidates left out, each with its errno when it could not be read.
+std::vector<TSkippedFile> SkippedFiles(const TSearch& search) {
+  std::vector<TSkippedFile> skipped;
+  for (uint32_t i = 0; i < search.Candidates.size(); ++i) {
+    if (search.StateOf(i) == Changed) skipped.push_back({search.FileOf(i), 0});
+  }
+  for (const TUnreadable& u : search.Unreadable) skipped.push_back({search.FileOf(u.Candidate), u.Error});
+  return skipped;
+}
+
+// The runs of the order, which are the groups now, with their files in one block.
+void MakeGroups(const TSearch& search, TDuplicateResult& result) {
+  size_t groups = 0;
+  ForEachRun(search, [&](size_t, size_t) { ++groups; });
+  result.Groups.reserve(groups);
+  result.Files.reserve(search.Order.size());
+  ForEachRun(search, [&](size_t from, size_t to) {
+    TDuplicateFile* first = result.Files.data() + result.Files.size();
+    for (size_t i = from; i < to; ++i) result.Files.push_back(search.FileOf(search.Order[i]));
+    result.Groups.push_back({search.SizeOf(search.Candidates[search.Order[from]]), std::span(first, to - from)});
+  });
+}
+
+// Paths in byte order within groups, then groups by what they give back; the skipped
+// files by path.
+void SortResult(const TNode& top, TDuplicateResult& result) {
+  TDuplicatePaths paths(top);
+  auto before = [&paths](const TDuplicateFile& x, const TDuplicateFile& y) { return paths.Before(x, y); };
+  for (TDuplicateGroup& group : result.Groups) std::sort(group.Files.begin(), group.Files.end(), before);
+  std::sort(result.Groups.begin(), result.Groups.end(), [&](const TDuplicateGroup& x, const TDuplicateGroup& y) {
+    const int64_t a = x.Reclaimable(), b = y.Reclaimable();
+    return a != b ? a > b : before(x.Files.front(), y.Files.front());
+  });
+  std::sort(result.Skipped.begin(), result.Skipped.end(),
+            [&](const TSkippedFile& x, const TSkippedFile& y) { return before(x.File, y.File); });
 }
 
 int64_t Saturated(int64_t size, size_t copies) {
@@ -410,110 +561,21 @@ const std::string& TDuplicatePaths::FolderOf(const TNode& folder) {
 TDuplicateResult FindDuplicates(TFileSystem& fs, const TNode& top, const TDuplicateOptions& options) {
   TDuplicateResult result;
   const TNode& root = TreeRoot(top);
-  TSearch search;
-  {
-    std::vector<std::tuple<uint64_t, uint64_t, uint32_t>> links;
-    CollectCandidates(top, std::max<int64_t>(options.MinSize, 1), search, links);
-    DropFurtherNames(root, search, links);
+  TSearch search = GatherCandidates(top, root, std::max<int64_t>(options.MinSize, 1));
+  const int64_t toRead = OrderBySize(search);
+  if (!search.Order.empty()) {
+    if (options.Progress != nullptr) options.Progress->BytesToRead.fetch_add(toRead);
+    if (!ReadCandidates(fs, root, search, options, result.RootError)) return result;
   }
-  const auto count = static_cast<uint32_t>(search.Candidates.size());
-
-  // Runs of one size, each in the store's order; until a candidate is read, its hash holds
-  // its size. Files alone with their size once further names are gone need no reading.
-  std::vector<uint32_t>& order = search.Order;
-  search.Hashes.resize(count);
-  order.reserve(count);
-  for (uint32_t i = 0; i < count; ++i) {
-    if (search.StateOf(i) != Pending) continue;
-    search.Hashes[i].High = static_cast<uint64_t>(search.SizeOf(search.Candidates[i]));
-    order.push_back(i);
-  }
-  auto sizeOf = [&](uint32_t i) { return search.Hashes[i].High; };
-  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return std::pair(sizeOf(a), a) < std::pair(sizeOf(b), b); });
-  int64_t toRead = 0;
-  size_t kept = 0;
-  for (size_t from = 0; from < order.size();) {
-    size_t to = from + 1;
-    while (to < order.size() && sizeOf(order[to]) == sizeOf(order[from])) ++to;
-    for (size_t i = from; i < to; ++i) {
-      const uint32_t c = order[i];
-      if (to - from < 2) {
-        search.SetState(c, Dropped);
-        continue;
-      }
-      if (i == from) search.States[c] |= RunStart;
-      const auto size = static_cast<int64_t>(sizeOf(c));
-      toRead += size <= SmallFile ? size : 2 * EndBlock;
-      order[kept++] = c;
-    }
-    from = to;
-  }
-  order.resize(kept);
-  TDuplicateProgress* progress = options.Progress;
-  if (progress != nullptr) progress->BytesToRead.fetch_add(toRead);
-  auto stopped = [progress] { return progress != nullptr && progress->Abort.load(); };
-
-  TDirInfo info;
-  int err = 0;
-  const int rootHandle = order.empty() ? -1 : fs.OpenRoot(std::string(root.NameView()), info, err);
-  if (!order.empty() && rootHandle < 0) {
-    result.RootError = err;
-    return result;
-  }
-  // The end blocks, or all of the small files, in the order of the store, so that the
-  // files of a folder are read together.
-  ReadAll(fs, rootHandle, root, search, count,
-          [&](size_t n) { return search.StateOf(static_cast<uint32_t>(n)) == Pending ? static_cast<uint32_t>(n) : UINT32_MAX; },
-          options.Threads, progress);
-  SplitRuns(search, [](uint8_t state) -> uint8_t { return state == Ends ? Middle : state == Whole ? Whole : Pending; });
-
-  // Where the end blocks agree, the bytes between; largest first, so readers finish together.
-  toRead = 0;
-  for (const uint32_t c : order) {
-    if (search.StateOf(c) == Middle) toRead += search.SizeOf(search.Candidates[c]) - 2 * EndBlock;
-  }
-  if (progress != nullptr) progress->BytesToRead.fetch_add(toRead);
-  if (!stopped()) {
-    ReadAll(fs, rootHandle, root, search, order.size(),
-            [&](size_t n) {
-              const uint32_t c = order[order.size() - 1 - n];
-              return search.StateOf(c) == Middle ? c : UINT32_MAX;
-            },
-            options.Threads, progress);
-  }
-  if (rootHandle >= 0) fs.Close(rootHandle);
-  result.Aborted = stopped();
+  result.Aborted = Stopped(options.Progress);
   if (result.Aborted) return result;
   SplitRuns(search, [](uint8_t state) -> uint8_t { return state == Whole ? Whole : Pending; });
 
-  for (uint32_t i = 0; i < count; ++i) {
-    const uint8_t state = search.StateOf(i);
-    if (state == Changed) result.Skipped.push_back({search.FileOf(i), 0});
-    if (state == Unreadable) result.Skipped.push_back({search.FileOf(i), static_cast<int>(search.Hashes[i].High)});
-  }
+  result.Skipped = SkippedFiles(search);
   search.Hashes = std::vector<THash>();
-  // The runs are the groups now: their files into one block.
-  size_t groups = 0;
-  ForEachRun(search, [&](size_t, size_t) { ++groups; });
-  result.Groups.reserve(groups);
-  result.Files.reserve(order.size());
-  ForEachRun(search, [&](size_t from, size_t to) {
-    TDuplicateFile* first = result.Files.data() + result.Files.size();
-    for (size_t i = from; i < to; ++i) result.Files.push_back(search.FileOf(order[i]));
-    result.Groups.push_back({search.SizeOf(search.Candidates[order[from]]), std::span(first, to - from)});
-  });
+  MakeGroups(search, result);
   search = {};
-
-  // Paths in byte order within groups, then groups by what they give back.
-  TDuplicatePaths paths(top);
-  auto before = [&paths](const TDuplicateFile& x, const TDuplicateFile& y) { return paths.Before(x, y); };
-  for (TDuplicateGroup& group : result.Groups) std::sort(group.Files.begin(), group.Files.end(), before);
-  std::sort(result.Groups.begin(), result.Groups.end(), [&](const TDuplicateGroup& x, const TDuplicateGroup& y) {
-    const int64_t a = x.Reclaimable(), b = y.Reclaimable();
-    return a != b ? a > b : before(x.Files.front(), y.Files.front());
-  });
-  std::sort(result.Skipped.begin(), result.Skipped.end(),
-            [&](const TSkippedFile& x, const TSkippedFile& y) { return before(x.File, y.File); });
+  SortResult(top, result);
   return result;
 }
 

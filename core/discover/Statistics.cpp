@@ -213,9 +213,9 @@ TStatistics ComputeStatistics(const TNode& top, int32_t showType, int64_t now, c
   if (cancelled && cancelled()) return stats;
 
   for (int c = 0; c < CategoryCount; ++c) {
-    if (categories[c].Files == 0) continue;
-    TTypeStat type{static_cast<TFileCategory>(c), categories[c], {}};
-    for (auto& [extension, count] : extensions[c]) type.Extensions.push_back({extension, count});
+    if (categories[static_cast<size_t>(c)].Files == 0) continue;
+    TTypeStat type{static_cast<TFileCategory>(c), categories[static_cast<size_t>(c)], {}};
+    for (auto& [extension, count] : extensions[static_cast<size_t>(c)]) type.Extensions.push_back({extension, count});
     SortLargestFirst(type.Extensions, [](const TExtensionStat& row) { return row.Extension; });
     stats.Types.push_back(std::move(type));
   }

@@ -19,7 +19,7 @@ constexpr size_t MaxStringBytes = 1 << 16;
 
 constexpr std::array<bool, 256> StringStops = [] {
   std::array<bool, 256> stops{};
-  for (int c = 0; c < 0x20; ++c) stops[c] = true;
+  for (int c = 0; c < 0x20; ++c) stops[static_cast<size_t>(c)] = true;
   stops['"'] = stops['\\'] = true;
   return stops;
 }();
@@ -35,7 +35,8 @@ TJsonReader::TJsonReader(TByteSource& source, TReadProgress* progress)
 bool TJsonReader::Fill() {
   if (AtEnd) return false;
   const char* begin = Buffer.get();
-  for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', End - p))) != nullptr; ++p) {
+  for (const char* p = begin;
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(End - p)))) != nullptr; ++p) {
     ++Lines;
     LineStart = Consumed + (p - begin) + 1;
   }
@@ -269,7 +270,7 @@ void TJsonReader::SkipKey() {
 
 void TJsonReader::FillHead() {
   while (!AtEnd && End - Buffer.get() < 16) {
-    const ptrdiff_t got = Source.Read(Buffer.get() + (End - Buffer.get()), ChunkBytes - (End - Buffer.get()));
+    const ptrdiff_t got = Source.Read(Buffer.get() + (End - Buffer.get()), ChunkBytes - static_cast<size_t>(End - Buffer.get()));
     if (got < 0) Fail(Source.ErrorText());
     AtEnd = got == 0;
     End += got;

@@ -184,7 +184,6 @@ class TReader : public TJsonReader {
     if (Peek() != '{') Fail("expected '{'");
     Entry = TInfo{std::move(Entry.Name)};
     Entry.Name.clear();
-    TNumber number;
     ReadObject([&](const std::string& key) {
       switch (KeyOf(key)) {
         case TKey::Name:

@@ -86,12 +86,12 @@ class TRenderer {
     for (const TPixelBox& b : frames) {
       const int x1 = std::min(b.X1, Image.Width), y1 = std::min(b.Y1, Image.Height);
       if (b.X0 >= x1 || b.Y0 >= y1) continue;
-      uint32_t* top = Image.Pixels + static_cast<size_t>(b.Y0) * Image.Width;
-      uint32_t* bottom = Image.Pixels + static_cast<size_t>(y1 - 1) * Image.Width;
+      uint32_t* top = Image.Pixels + static_cast<size_t>(b.Y0) * static_cast<size_t>(Image.Width);
+      uint32_t* bottom = Image.Pixels + static_cast<size_t>(y1 - 1) * static_cast<size_t>(Image.Width);
       std::fill(top + b.X0, top + x1, colour);
       std::fill(bottom + b.X0, bottom + x1, colour);
       for (int y = b.Y0; y < y1; ++y) {
-        uint32_t* row = Image.Pixels + static_cast<size_t>(y) * Image.Width;
+        uint32_t* row = Image.Pixels + static_cast<size_t>(y) * static_cast<size_t>(Image.Width);
         row[b.X0] = colour;
         row[x1 - 1] = colour;
       }

@@ -51,7 +51,7 @@ TEST(SizeLabelTest, NamePieces) {
   EXPECT_EQ(NodeNamePiece(label, 12, 256), " lead blank");   // the name's own blank survives
   EXPECT_EQ(NodeNamePiece(label, 12, 3), " le");
   EXPECT_EQ(NodeNamePiece(label, 100, 256), "");             // beyond the end: empty, no error
-  EXPECT_EQ(NodeNamePiece(label, label.size() + 1, 10), "");
+  EXPECT_EQ(NodeNamePiece(label, static_cast<int64_t>(label.size()) + 1, 10), "");
   // Ten characters, not ten bytes: "é" is two bytes and is never split.
   EXPECT_EQ(NodeNamePiece("éééééééééééé", 1, 10), "éééééééééé");
   EXPECT_EQ(NodeNamePiece("abcdefghié", 1, 10), "abcdefghié");
@@ -97,7 +97,7 @@ TEST(SizeLabelTest, LabelIsPrefixAndName) {
   TNode* root = tree.AddRoot("/data");
   SetSizeData(*root, 5000000, ShowBytes);
   EXPECT_EQ(TFolderTree::Label(*root), "  4882 kb  /data");
-  EXPECT_EQ(TFolderTree::Label(*root).substr(root->NamePos - 1), "/data");
+  EXPECT_EQ(TFolderTree::Label(*root).substr(static_cast<size_t>(root->NamePos - 1)), "/data");
   SetSizeData(*root, 5000000, ShowPercent);
   EXPECT_EQ(TFolderTree::Label(*root), "/data");
   EXPECT_EQ(root->NamePos, 1);

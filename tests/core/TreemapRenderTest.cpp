@@ -18,7 +18,7 @@ namespace {
 using testing::RandomTree;
 using testing::TTableSource;
 
-uint32_t Pixel(const std::vector<uint32_t>& pixels, int width, int x, int y) { return pixels[y * width + x]; }
+uint32_t Pixel(const std::vector<uint32_t>& pixels, int width, int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
 int Red(uint32_t p) { return (p >> 16) & 0xFF; }
 int Green(uint32_t p) { return (p >> 8) & 0xFF; }
 int Blue(uint32_t p) { return p & 0xFF; }

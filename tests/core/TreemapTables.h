@@ -27,15 +27,16 @@ class TTableSource : public TTreemapSource {
   int AddFolder(int parent, std::string name) {
     Entries.emplace_back();
     const int id = static_cast<int>(Entries.size()) - 1;
-    Entries[parent].push_back({0, id, CategoryOther, std::move(name)});
+    Entries[static_cast<size_t>(parent)].push_back({0, id, CategoryOther, std::move(name)});
     return id;
   }
   void AddFile(int parent, int64_t size, uint8_t category = CategoryOther) {
-    Entries[parent].push_back({size, -1, category, "f" + std::to_string(Entries[parent].size())});
+    std::vector<TEntry>& entries = Entries[static_cast<size_t>(parent)];
+    entries.push_back({size, -1, category, "f" + std::to_string(entries.size())});
   }
   int64_t SizeOf(int folder) const {
     int64_t total = 0;
-    for (const TEntry& e : Entries[folder]) total += e.Folder >= 0 ? SizeOf(e.Folder) : e.Size;
+    for (const TEntry& e : Entries[static_cast<size_t>(folder)]) total += e.Folder >= 0 ? SizeOf(e.Folder) : e.Size;
     return total;
   }
   TTreemapItem Root() const { return {SizeOf(0), 0, "root", true, CategoryOther}; }

@@ -76,7 +76,7 @@ TPicture ReadPng(const std::string& path) {
     uint8_t rgb[3] = {0, 0, 0};
     for (int x = 0; x < picture.Width; ++x) {
       for (int c = 0; c < 3; ++c) rgb[c] = static_cast<uint8_t>(row[1 + 3 * x + c] + (row[0] == 1 ? rgb[c] : 0));
-      picture.Pixels.push_back(0xFF000000u | rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
+      picture.Pixels.push_back(0xFF000000u | static_cast<uint32_t>(rgb[0] << 16 | rgb[1] << 8 | rgb[2]));
     }
   }
   return picture;

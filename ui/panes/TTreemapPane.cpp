@@ -112,9 +112,9 @@ void TTreemapPane::FillLegend(const TCategoryTotals& totals) {
   const int32_t measure = Tree != nullptr ? Tree->Measure() : ShowBytes;
   std::vector<int> order;
   for (int c = 0; c < CategoryCount; ++c) {
-    if (totals.Count[c] > 0) order.push_back(c);
+    if (totals.Count[static_cast<size_t>(c)] > 0) order.push_back(c);
   }
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return totals.Size[a] > totals.Size[b]; });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return totals.Size[static_cast<size_t>(a)] > totals.Size[static_cast<size_t>(b)]; });
   const double all = std::accumulate(totals.Size.begin(), totals.Size.end(), 0.0);
   Types->clear();
   for (const int c : order) {
@@ -122,9 +122,9 @@ void TTreemapPane::FillLegend(const TCategoryTotals& totals) {
     item->setData(LegendType, Qt::UserRole, c);
     item->setIcon(LegendType, Swatch(CategoryInfo(static_cast<uint8_t>(c)).Colour));
     item->setText(LegendType, CategoryInfo(static_cast<uint8_t>(c)).Name);
-    item->setText(LegendSize, SizeText(totals.Size[c], measure));
-    item->setText(LegendFiles, QString::number(totals.Count[c]));
-    item->setText(LegendShare, all > 0 ? QString::number(100.0 * static_cast<double>(totals.Size[c]) / all, 'f', 1) + "%"
+    item->setText(LegendSize, SizeText(totals.Size[static_cast<size_t>(c)], measure));
+    item->setText(LegendFiles, QString::number(totals.Count[static_cast<size_t>(c)]));
+    item->setText(LegendShare, all > 0 ? QString::number(100.0 * static_cast<double>(totals.Size[static_cast<size_t>(c)]) / all, 'f', 1) + "%"
                                        : QString("0.0%"));
     for (int column : {LegendSize, LegendFiles, LegendShare}) item->setTextAlignment(column, Qt::AlignRight);
     if (c == View->Highlight()) item->setSelected(true);
