@@ -7,6 +7,7 @@
 #include "tests/core/MemoryFileSystem.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
+#include "core/UnreadableFolders.h"
 
 namespace varnelok {
 namespace {
@@ -305,6 +306,39 @@ TEST(ScanTest, TotalsSaturate) {
     EXPECT_EQ(run.Tree.First()->Size, INT64_MAX) << show;
     EXPECT_EQ(TFolderTree::Label(*run.Tree.First()), "8796093022207 MB  /big");
   }
+}
+
+TEST(ScanTest, EveryFolderAboveAnUnreadableOneKnowsHowManyLieBelow) {
+  TMemoryFileSystem fs;
+  TMemDir* a = fs.AddDir(&fs.Root, "a");
+  TMemDir* deep = fs.AddDir(fs.AddDir(a, "b"), "c");
+  fs.AddDir(deep, "locked")->OpenError = EACCES;
+  fs.AddFile(fs.AddDir(a, "half"), "data", 10).StatError = EACCES;
+  fs.AddDir(&fs.Root, "fine");
+  TScanRun run(fs, "/r");
+  const TNode& root = *run.Tree.First();
+  const TUnreadableFolders found = FindUnreadableFolders(root);
+  std::string names;
+  for (const TNode* folder : found.Folders) names += NodePath(*folder) + " ";
+  EXPECT_EQ(names, "/r/a/b/c/locked /r/a/half ");
+  const auto child = [](const TNode& node, std::string_view name) {
+    for (uint32_t i = 0; i < node.ChildCount; ++i) {
+      if (node.Children[i]->NameView() == name) return node.Children[i];
+    }
+    return static_cast<TNode*>(nullptr);
+  };
+  const TNode& nodeA = *child(root, "a");
+  const TNode& nodeC = *child(*child(nodeA, "b"), "c");
+  EXPECT_EQ(found.BelowOf(root), 2);
+  EXPECT_EQ(found.BelowOf(nodeA), 2);
+  EXPECT_EQ(found.BelowOf(nodeC), 1);
+  EXPECT_EQ(found.BelowOf(*child(nodeC, "locked")), 0);   // itself is not below itself
+  EXPECT_EQ(found.BelowOf(*child(root, "fine")), 0);
+  // Below a subtree only what lies in it counts, and nothing above it.
+  const TUnreadableFolders inC = FindUnreadableFolders(nodeC);
+  EXPECT_EQ(inC.Folders.size(), 1u);
+  EXPECT_EQ(inC.BelowOf(nodeC), 1);
+  EXPECT_EQ(inC.BelowOf(nodeA), 0);
 }
 
 TEST(ScanTest, EntriesThatCannotBeMeasuredAreReported) {

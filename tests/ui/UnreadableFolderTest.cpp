@@ -1,9 +1,13 @@
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <cerrno>
 
 #include "tests/ui/UiFixture.h"
 #include "tests/core/MemoryFileSystem.h"
+#include "ui/panes/TFilesModel.h"
+#include "ui/panes/TFilesPane.h"
 
 namespace varnelok {
 namespace {
@@ -38,7 +42,9 @@ TEST(UnreadableFolderTest, OwnImageAndReasonAsToolTip) {
   const QModelIndex unmeasuredRow = f.Model().index(2, 0, f.Root());
 
   const qint64 plain = IconKey(f, fineRow);
-  EXPECT_EQ(IconKey(f, f.Root()), plain);
+  // The root's total is a lower bound: its icon is marked, and its tooltip says why.
+  EXPECT_NE(IconKey(f, f.Root()), plain);
+  EXPECT_EQ(f.Model().data(f.Root(), Qt::ToolTipRole).toString(), "at least: 2 folders below could not be read");
   EXPECT_NE(IconKey(f, lockedRow), plain);
   EXPECT_NE(IconKey(f, unmeasuredRow), plain);
   EXPECT_NE(IconKey(f, unmeasuredRow), IconKey(f, lockedRow));
@@ -47,6 +53,40 @@ TEST(UnreadableFolderTest, OwnImageAndReasonAsToolTip) {
   EXPECT_EQ(f.Model().data(unmeasuredRow, Qt::ToolTipRole).toString(), "Some entries cannot be measured: Permission denied");
   EXPECT_FALSE(f.Model().data(fineRow, Qt::ToolTipRole).isValid());
   EXPECT_TRUE(boxes.Texts.isEmpty());   // the scanned directory itself was read
+
+  // The tree alone, as at first: no bar above it.
+  auto* bar = f.Form->findChild<QWidget*>("UnreadableBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isVisible());
+  // With a pane on, the bar counts them, and its button lists them in the files pane.
+  f.Trigger("ViewDetails");
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->findChild<QLabel*>("UnreadableText")->text(), "2 folders could not be read");
+  bar->findChild<QPushButton*>("UnreadableList")->click();
+  TFilesModel* files = f.Form->FilesPane()->Model();
+  ASSERT_EQ(files->rowCount(), 2);
+  QStringList listed;
+  for (int row = 0; row < files->rowCount(); ++row) listed << files->data(files->index(row, TFilesModel::ColumnName)).toString();
+  EXPECT_EQ(listed, (QStringList{"locked", "unmeasured"}));
+}
+
+TEST(UnreadableFolderTest, AFolderAboveKnowsHowManyBelowCouldNotBeRead) {
+  auto fs = std::make_unique<TMemoryFileSystem>();
+  TMemDir* deep = fs->AddDir(fs->AddDir(&fs->Root, "a"), "b");
+  fs->AddDir(deep, "c")->OpenError = EACCES;
+  fs->AddFile(fs->AddDir(&fs->Root, "d"), "f", 10);
+  TFormFixture f;
+  f.Fs = std::move(fs);
+  f.Start("/mem");
+  const QModelIndex a = f.Model().index(0, 0, f.Root());
+  ASSERT_EQ(f.Label(a), "        0 kb  a");
+  const QModelIndex b = f.Model().index(0, 0, a);
+  EXPECT_EQ(f.Model().data(a, Qt::ToolTipRole).toString(), "at least: 1 folder below could not be read");
+  EXPECT_EQ(f.Model().data(b, Qt::ToolTipRole).toString(), "at least: 1 folder below could not be read");
+  EXPECT_EQ(IconKey(f, a), IconKey(f, b));
+  const QModelIndex d = f.Model().index(1, 0, f.Root());
+  EXPECT_FALSE(f.Model().data(d, Qt::ToolTipRole).isValid());
+  EXPECT_NE(IconKey(f, a), IconKey(f, d));
 }
 
 TEST(UnreadableFolderTest, UnreadableDirectoryEndsInTheErrorBox) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVBoxLayout>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
@@ -41,6 +42,7 @@
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
 #include "ui/tree/TreePlace.h"
+#include "ui/tree/TUnreadableBar.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TWindowPanes.h"
 
@@ -117,6 +119,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   Parts.Navigation = new TNavigation(ActionHost(), *ExpandJob, this);
   connect(this, &TMainForm::TreeClearing, Parts.Navigation, &TNavigation::TreeClearing);
   connect(this, &TMainForm::TreeChanged, Parts.Navigation, &TNavigation::TreeChanged);
+  AddUnreadableBar();
   AddCleanupMenus(*this);
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
@@ -259,6 +262,23 @@ void TMainForm::BuildPanes() {
   });
   connect(this, &TMainForm::TreeChanged, Parts.Panes, &TWindowPanes::TreeChanged);
   connect(this, &TMainForm::CurrentFolderChanged, Parts.Panes, &TWindowPanes::FolderChanged);
+}
+
+void TMainForm::AddUnreadableBar() {
+  // Below the path bar, above the tree; never in the first layout, which is the tree alone.
+  QWidget* column = TreeView->parentWidget();
+  auto* layout = column != nullptr ? qobject_cast<QVBoxLayout*>(column->layout()) : nullptr;
+  if (layout == nullptr) return;
+  auto* bar = new TUnreadableBar(*FolderModel, [this] { return Layout.Left(*this); }, column);
+  layout->insertWidget(1, bar);
+  connect(bar, &TUnreadableBar::ListWanted, this, [this] {
+    RunCommand([this] {
+      if (!Folders.Empty()) Parts.Panes->ListFolders(Folders.First(), FolderModel->Unreadable().Folders);
+    });
+  });
+  for (const char* pane : {"ViewFiles", "ViewDetails", "ViewTreemap", "ViewProperties", "ViewStatistics"}) {
+    if (QAction* item = Action(pane)) connect(item, &QAction::toggled, bar, &TUnreadableBar::Update);
+  }
 }
 
 TFilesPane* TMainForm::FilesPane() const { return Parts.Panes->Files(); }

@@ -60,6 +60,8 @@ class TMainForm : public QMainWindow {
 
   // Runs a scan of Directory.
   void ScanDirectory();
+  // The bar above the tree that counts the folders that could not be read.
+  void AddUnreadableBar();
   // Expanding the folders below one, in steps (the "*" key).
   bool ExpandingAll() const;
 

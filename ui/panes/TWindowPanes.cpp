@@ -226,6 +226,13 @@ void TWindowPanes::ShowFilesPane() {
   ShowPane(FilesList, true);
 }
 
+void TWindowPanes::ListFolders(const TNode* top, const std::vector<const TNode*>& folders) {
+  if (top == nullptr || Host.Busy() || Host.Model->Scanning()) return;
+  ShowFilesPane();
+  FilesList->ShowFolders(top, folders, Host.State->ShowType, Host.Folders->Measure(), TFilesModel::ColumnName,
+                         Qt::AscendingOrder);
+}
+
 void TWindowPanes::Discover(TDiscover list) {
   const TNode* folder = Host.CurrentFolder();
   if (folder == nullptr || Host.Busy() || Host.Model->Scanning()) return;

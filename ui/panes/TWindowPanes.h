@@ -81,6 +81,8 @@ class TWindowPanes : public QObject {
   void SetDiscoverAsideEntries(int64_t entries) { DiscoverAsideEntries = entries; }
   // Lists the files below top that a row of the statistics counts, in the files pane.
   void ListStatRow(const TNode* top, const TStatRow& row);
+  // Lists folders below top in the files pane, by name, turning it on.
+  void ListFolders(const TNode* top, const std::vector<const TNode*>& folders);
   // Shows the folder at the tree's cursor in the treemap, turning the treemap on.
   void ShowInTreemap(TNode* node);
   // Shows what a duplicate search below top found in its pane, and the tree's copies column.

@@ -46,15 +46,32 @@ TFolderModel::TFolderModel(TFolderTree& tree, QObject* parent)
 TFolderModel::~TFolderModel() = default;
 
 const QIcon& TFolderModel::IconOf(const TNode& node) const {
-  if (node.Error == 0) return (node.Flags & NodeIncomplete) != 0 ? WarningIcon : FolderIcon;
+  if (node.Error == 0) {
+    return (node.Flags & NodeIncomplete) != 0 || UnreadableFound.BelowOf(node) > 0 ? WarningIcon : FolderIcon;
+  }
   return (node.Flags & NodeUnmeasured) != 0 ? WarningIcon : LockedIcon;
 }
 
+QString TFolderModel::LowerBoundText(int64_t count) {
+  if (count <= 0) return {};
+  return QString("at least: %1 %2 below could not be read").arg(count).arg(count == 1 ? "folder" : "folders");
+}
+
 QString TFolderModel::ToolTipOf(const TNode& node) const {
-  if (node.Error == 0) return (node.Flags & NodeIncomplete) != 0 ? QString("Not finished: the scan stopped before its end") : QString();
-  const std::string reason = ErrorText(node.Error);
-  const QString text = QString::fromLocal8Bit(reason.data(), static_cast<qsizetype>(reason.size()));
-  return ((node.Flags & NodeUnmeasured) != 0 ? "Some entries cannot be measured: " : "Cannot be read: ") + text;
+  QStringList lines;
+  if ((node.Flags & NodeIncomplete) != 0 && node.Error == 0) lines << "Not finished: the scan stopped before its end";
+  if (node.Error != 0) {
+    const std::string reason = ErrorText(node.Error);
+    const QString text = QString::fromLocal8Bit(reason.data(), static_cast<qsizetype>(reason.size()));
+    lines << ((node.Flags & NodeUnmeasured) != 0 ? "Some entries cannot be measured: " : "Cannot be read: ") + text;
+  }
+  if (const QString below = LowerBoundText(UnreadableFound.BelowOf(node)); !below.isEmpty()) lines << below;
+  return lines.join("\n");
+}
+
+void TFolderModel::CountUnreadable() {
+  UnreadableFound = Tree.Empty() || IsScanning ? TUnreadableFolders{} : FindUnreadableFolders(*Tree.First());
+  emit UnreadableCounted(static_cast<int64_t>(UnreadableFound.Folders.size()));
 }
 
 TNode* TFolderModel::NodeOf(const QModelIndex& index) { return static_cast<TNode*>(index.internalPointer()); }
@@ -160,7 +177,10 @@ QVariant TFolderModel::data(const QModelIndex& index, int role) const {
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
   }
   if (role == Qt::DecorationRole) return IconOf(node);
-  if (role == Qt::ToolTipRole && (node.Error != 0 || (node.Flags & NodeIncomplete) != 0)) return ToolTipOf(node);
+  if (role == Qt::ToolTipRole) {
+    const QString tip = ToolTipOf(node);
+    return tip.isEmpty() ? QVariant() : tip;
+  }
   if (role == NameRole) return QString::fromUtf8(node.Name, static_cast<qsizetype>(node.NameLen));
   return {};
 }
@@ -201,6 +221,7 @@ Qt::ItemFlags TFolderModel::flags(const QModelIndex& index) const {
 
 void TFolderModel::ScanStarting() {
   beginResetModel();
+  UnreadableFound = {};
   IsScanning = true;
   GrowingTop = nullptr;
   Growing.clear();
@@ -212,6 +233,7 @@ void TFolderModel::ScanEnded() {
   IsScanning = false;
   GrowingTop = nullptr;
   Growing.clear();
+  CountUnreadable();
   endResetModel();
 }
 
@@ -279,7 +301,9 @@ void TFolderModel::ReplaceSubtree(TNode& node, const std::function<void()>& repl
     if (at == &node && !names.empty()) kept.push_back({index, {names.rbegin(), names.rend()}});
   }
   emit layoutAboutToBeChanged();
+  UnreadableFound = {};   // it may hold nodes that go now
   replace();
+  CountUnreadable();
   Order(node, sortType, collator);
   QModelIndexList from, to;
   for (const TKept& k : kept) {
@@ -314,8 +338,10 @@ void TFolderModel::RemoveNode(TNode& node, const std::function<void()>& remove) 
     return;
   }
   beginRemoveRows(IndexOf(node.Parent), static_cast<int>(node.Row), static_cast<int>(node.Row));
+  UnreadableFound = {};   // it may hold nodes that go now
   remove();
   endRemoveRows();
+  CountUnreadable();
 }
 
 void TFolderModel::SetFacts(std::shared_ptr<const TFolderFactsTable> facts) {

@@ -12,6 +12,7 @@
 #include "core/FolderColumns.h"
 #include "core/FolderTree.h"
 #include "core/SortOrder.h"
+#include "core/UnreadableFolders.h"
 
 namespace varnelok {
 
@@ -106,6 +107,18 @@ class TFolderModel : public QAbstractItemModel {
   QModelIndex IndexOf(const TNode* node) const;
   static TNode* NodeOf(const QModelIndex& index);
 
+  // The folders of the tree shown that could not be read in full, and how many lie below
+  // each folder; counted again whenever the tree changes.
+  const TUnreadableFolders& Unreadable() const { return UnreadableFound; }
+  // What a folder above unreadable ones says of its total: "at least: N folders below could
+  // not be read"; empty for count 0.
+  static QString LowerBoundText(int64_t count);
+
+ signals:
+  // The folders that could not be read were counted again (after a scan or a change).
+  void UnreadableCounted(int64_t count);
+
+ public:
   // Gives the text of an errno value for the tooltips of folders that could not be read;
   // by default the C library's.
   void SetErrorText(std::function<std::string(int)> errorText) { ErrorText = std::move(errorText); }
@@ -118,6 +131,8 @@ class TFolderModel : public QAbstractItemModel {
   QIcon WarningIcon;    // listed, but some entries could not be measured
   std::function<std::string(int)> ErrorText;
   std::unordered_map<const TNode*, int64_t> Copies;
+  TUnreadableFolders UnreadableFound;
+  void CountUnreadable();
   std::shared_ptr<const TFolderFactsTable> Facts;
   std::unique_ptr<TOwnerNames> Owners;
   int ByColumn = ColumnLabel;
