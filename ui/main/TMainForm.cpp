@@ -119,7 +119,6 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   Parts.Navigation = new TNavigation(ActionHost(), *ExpandJob, this);
   connect(this, &TMainForm::TreeClearing, Parts.Navigation, &TNavigation::TreeClearing);
   connect(this, &TMainForm::TreeChanged, Parts.Navigation, &TNavigation::TreeChanged);
-  AddUnreadableBar();
   AddCleanupMenus(*this);
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
@@ -335,6 +334,7 @@ void TMainForm::FormCreate() {
   Parts.Cleanups->Load(*RegFile);
   Parts.Navigation->Load(*RegFile);
   Disk->Show();
+  AddUnreadableBar();
 }
 
 void TMainForm::FormClose() {
