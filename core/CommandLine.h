@@ -6,7 +6,7 @@
 
 namespace varnelok {
 
-enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage, Duplicates, Record, History, Stats };
+enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage, Duplicates, Record, History, Stats, Reclaimable };
 
 // What the command line asks for. The first word may name a mode (--print, --largest=N,
 // --export=FILE, --treemap=FILE); the options of that mode follow, each value after "=" or
@@ -38,6 +38,7 @@ struct TCommandLine {
   std::string Keep;   // --record --keep=: what thinning keeps, in place of the setting
   // --stats[=LIST] (a mode, or with --print --import): the tables to print, in order.
   std::vector<std::string> Stats;
+  std::string RulesFile;   // --reclaimable --rules=FILE: the rules read in place of the shipped ones
 };
 
 // The tables of --stats, in the order they are printed by default.

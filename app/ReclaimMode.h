@@ -1,0 +1,40 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "core/CommandLine.h"
+#include "core/FileSystem.h"
+#include "core/discover/Reclaimable.h"
+
+namespace varnelok {
+
+// Where the shipped rules are installed.
+std::string ShippedRulesPath();
+// The user's own rules: $XDG_CONFIG_HOME (by default ~/.config)/varnelok/reclaimable.rules.
+std::string UserRulesPath();
+
+// The user's rules, then those of shippedPath, each bad rule named on err with its file and
+// line and left out. A missing user file is no error; false, with a message on err, when
+// the shipped file cannot be read.
+bool LoadReclaimRules(const std::string& shippedPath, std::vector<TReclaimRule>& rules, std::ostream& err);
+
+// This machine's home folder, user id and kernel release, the root being "/".
+TReclaimPlace ThisMachine();
+
+// Prints one line per match, columns separated by tabs: category, size, path, state ("in
+// use" or "unused" for build output, "-" otherwise), note, and how it is freed (the
+// command, quoted for a terminal and after "as root: " when it needs root; "(trash)" or
+// "(keep)" when there is none). Files of a folder are printed as FOLDER/NAME, or as
+// FOLDER/{NAME,NAME...}. Then a blank line and "Total", category, size and matches for each
+// category, and for "(all)" of them.
+void PrintReclaimable(const std::vector<TReclaimMatch>& matches, const TNode& top, const std::string& topPath,
+                      std::ostream& out);
+
+// Scans the command line's directory, or reads its saved scan (--import), and prints what
+// the rules find there. Returns 2 for bad scan options, an unreadable saved scan or shipped
+// rules file; 1 when some folder could not be read; 0 otherwise, found or not.
+int RunReclaimable(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err);
+
+}  // namespace varnelok
