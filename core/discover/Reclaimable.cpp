@@ -221,6 +221,7 @@ class TMatcher {
       }
     });
     if (match.Size <= 0) return false;
+    std::sort(match.FileNames.begin(), match.FileNames.end());
     Found.push_back(std::move(match));
     return true;
   }

@@ -61,7 +61,7 @@ struct TReclaimPlace {
 struct TReclaimMatch {
   const TReclaimRule* Rule = nullptr;   // non-owning: the rules that were matched own it
   const TNode* Folder = nullptr;        // the matched folder, or the folder of the files
-  std::vector<std::string> FileNames;   // for a rule with Files: the matched files
+  std::vector<std::string> FileNames;   // for a rule with Files: the matched files, in byte order
   int64_t Size = 0;                     // in the tree's measure
   int64_t Changed = 0;                  // for project rules: the project's newest change
   bool InUse = false;                   // ...within RecentProjectSeconds of now
