@@ -16,7 +16,9 @@
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/snapshot/SnapshotReader.h"
+#include "core/Threads.h"
 #include "platform/RemoteCommand.h"
+#include "platform/System.h"
 #include "platform/Settings.h"
 #include "platform/SnapshotFile.h"
 
@@ -159,7 +161,8 @@ int RunReclaimable(const TCommandLine& line, TFileSystem& fs, std::ostream& out,
   const std::string shown(top.NameView());
   std::vector<TReclaimMatch> matches =
       MatchReclaimable(top, imported ? shown : AbsolutePath(shown), rules, ThisMachine(), imported ? nullptr : &fs,
-                       static_cast<int64_t>(std::time(nullptr)), tree.Measure());
+                       static_cast<int64_t>(std::time(nullptr)), tree.Measure(),
+                       static_cast<size_t>(line.Threads > 0 ? line.Threads : DefaultThreads(AvailableCpus())));
   SortReclaimMatches(matches);
   PrintReclaimable(matches, top, shown, out);
   if (imported) return 0;

@@ -1,8 +1,11 @@
 #include "core/discover/Reclaimable.h"
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <map>
 
+#include "core/Threads.h"
 #include "core/TreeVisit.h"
 
 namespace varnelok {
@@ -106,13 +109,17 @@ class TMatcher {
   TStates StartStates(const std::vector<std::string>& names) const {
     TStates states;
     for (uint32_t rule = 0; rule < Rules.size(); ++rule) Add(states, {rule, 0});
-    for (const std::string& name : names) states = Step(states, name);
+    TStates next;
+    for (const std::string& name : names) {
+      Step(states, name, next);
+      states.swap(next);
+    }
     return states;
   }
 
-  // The states of a folder called name inside a folder of states from.
-  TStates Step(const TStates& from, std::string_view name) const {
-    TStates next;
+  // The states of a folder called name inside a folder of states from, into next.
+  void Step(const TStates& from, std::string_view name, TStates& next) const {
+    next.clear();
     for (const TState& state : from) {
       const std::vector<TPart>& parts = Rules[state.Rule].Parts;
       if (state.Pos >= parts.size()) continue;
@@ -123,7 +130,6 @@ class TMatcher {
         Add(next, {state.Rule, state.Pos + 1});
       }
     }
-    return next;
   }
 
   // Records what the rules whose patterns end at node find there. Skip when a rule took
@@ -134,7 +140,9 @@ class TMatcher {
     for (const TState& state : states) {
       if (state.Pos == Rules[state.Rule].Parts.size()) Candidates.push_back(state.Rule);
     }
+    if (Candidates.empty()) return TVisit::Descend;
     std::sort(Candidates.begin(), Candidates.end());
+    FindInside(node);
     bool filesTaken = false;
     for (const uint32_t index : Candidates) {
       const TCompiled& rule = Rules[index];
@@ -144,6 +152,8 @@ class TMatcher {
         if (!filesTaken) filesTaken = TakeFiles(node, rule);
         continue;
       }
+      // The folder holds the files a rule took before.
+      if (filesTaken) Found.pop_back();
       if (node.Size > 0) Found.push_back(MatchOf(node, *rule.Rule));
       return TVisit::Skip;
     }
@@ -172,11 +182,40 @@ class TMatcher {
     return false;
   }
 
+  // Looks up, in one pass over node's files, the inside markers of the candidates.
+  void FindInside(const TNode& node) {
+    Inside.clear();
+    for (const uint32_t index : Candidates) {
+      const std::string& name = Rules[index].Rule->Inside;
+      if (!name.empty() && std::find(Inside.begin(), Inside.end(), name) == Inside.end()) Inside.push_back(name);
+    }
+    Present.assign(Inside.size(), false);
+    // The names are stored as they are in the table's bytes: a table that holds none of
+    // them needs no decoding, which is nearly every table.
+    const std::string_view bytes(reinterpret_cast<const char*>(node.Files), node.FileBytes);
+    const auto holds = [&](std::string_view name) { return bytes.find(name) != std::string_view::npos; };
+    if (std::none_of(Inside.begin(), Inside.end(), holds)) return;
+    TFileTableReader table = node.FileTable();
+    TFileEntry entry;
+    while (table.Next(entry)) {
+      for (size_t i = 0; i < Inside.size(); ++i) {
+        if (entry.Name == Inside[i]) Present[i] = entry.Kind == TFileKind::Regular;
+      }
+    }
+  }
+
+  bool InsidePresent(std::string_view name) const {
+    for (size_t i = 0; i < Inside.size(); ++i) {
+      if (Inside[i] == name) return Present[i];
+    }
+    return false;
+  }
+
   bool MarkersHold(const TNode& node, const TReclaimRule& rule) {
     if (!rule.Beside.empty() && (&node == &Top || node.Parent == nullptr || !HoldsRegular(*node.Parent, rule.Beside))) {
       return false;
     }
-    if (!rule.Inside.empty() && !HoldsRegular(node, rule.Inside)) return false;
+    if (!rule.Inside.empty() && !InsidePresent(rule.Inside)) return false;
     return rule.Signature.empty() || BeginsWith(node, rule.Inside, rule.Signature);
   }
 
@@ -247,8 +286,55 @@ class TMatcher {
   int RootHandle = -1;
   bool RootTried = false;
   std::vector<uint32_t> Candidates;
+  std::vector<std::string_view> Inside;   // the inside markers of the candidates at a folder
+  std::vector<bool> Present;              //   and whether the folder holds each
   std::vector<TReclaimMatch> Found;
 };
+
+// A folder whose visit is left to a worker, with its states.
+struct TPiece {
+  const TNode* Node = nullptr;
+  TStates States;
+};
+
+// Visits node and everything below it that the rules can still reach; levels[0] holds
+// node's states.
+void VisitBelow(TMatcher& matcher, const TNode& node, std::vector<TStates>& levels) {
+  VisitTree(node, [&](const TNode& at, size_t depth) {
+    if (depth > 0) {
+      if (levels.size() <= depth) levels.resize(depth + 1);
+      matcher.Step(levels[depth - 1], at.NameView(), levels[depth]);
+    }
+    // A folder no pattern can reach any more has nothing below to match either.
+    if (levels[depth].empty()) return TVisit::Skip;
+    return matcher.Visit(at, levels[depth]);
+  });
+}
+
+// Visits the top levels of the tree with matcher, level by level, until there are enough
+// folders below them to share among threads, and returns those, not yet visited.
+std::vector<TPiece> SplitTop(TMatcher& matcher, const TNode& top, TStates states, size_t threads) {
+  constexpr int MaxLevels = 6;
+  std::vector<TPiece> pieces;
+  pieces.push_back({&top, std::move(states)});
+  for (int level = 0; level < MaxLevels && threads > 1 && pieces.size() < 16 * threads; ++level) {
+    std::vector<TPiece> below;
+    bool deeper = false;
+    for (TPiece& piece : pieces) {
+      if (piece.States.empty() || matcher.Visit(*piece.Node, piece.States) != TVisit::Descend) continue;
+      for (uint32_t i = 0; i < piece.Node->ChildCount; ++i) {
+        const TNode& child = *piece.Node->Children[i];
+        TPiece part{&child, {}};
+        matcher.Step(piece.States, child.NameView(), part.States);
+        deeper = deeper || child.ChildCount > 0;
+        below.push_back(std::move(part));
+      }
+    }
+    pieces.swap(below);
+    if (!deeper) break;
+  }
+  return pieces;
+}
 
 }  // namespace
 
@@ -293,23 +379,27 @@ bool MatchName(std::string_view pattern, std::string_view name) {
 
 std::vector<TReclaimMatch> MatchReclaimable(const TNode& top, const std::string& topPath,
                                             const std::vector<TReclaimRule>& rules, const TReclaimPlace& place,
-                                            TFileSystem* fs, int64_t now, int32_t showType) {
+                                            TFileSystem* fs, int64_t now, int32_t showType, size_t threads) {
   std::vector<TCompiled> compiled;
   for (const TReclaimRule& rule : rules) {
     if (std::optional<TCompiled> one = Compile(rule, place)) compiled.push_back(std::move(*one));
   }
-  TMatcher matcher(compiled, fs, top, now, showType);
-  std::vector<TStates> levels{matcher.StartStates(SplitPath(topPath))};
-  VisitTree(top, [&](const TNode& node, size_t depth) {
-    if (depth > 0) {
-      if (levels.size() <= depth) levels.resize(depth + 1);
-      levels[depth] = matcher.Step(levels[depth - 1], node.NameView());
+  TMatcher first(compiled, fs, top, now, showType);
+  std::vector<TPiece> pieces = SplitTop(first, top, first.StartStates(SplitPath(topPath)), threads);
+  std::vector<std::vector<TReclaimMatch>> found(pieces.size());
+  std::atomic<size_t> next = 0;
+  RunOnThreads(std::min(threads, pieces.size()), [&](size_t) {
+    TMatcher matcher(compiled, fs, top, now, showType);
+    std::vector<TStates> levels(1);
+    for (size_t piece; (piece = next++) < pieces.size();) {
+      levels[0].swap(pieces[piece].States);
+      VisitBelow(matcher, *pieces[piece].Node, levels);
+      found[piece] = matcher.Take();
     }
-    // A folder no pattern can reach any more has nothing below to match either.
-    if (levels[depth].empty()) return TVisit::Skip;
-    return matcher.Visit(node, levels[depth]);
   });
-  return matcher.Take();
+  std::vector<TReclaimMatch> matches = first.Take();
+  for (std::vector<TReclaimMatch>& some : found) std::move(some.begin(), some.end(), std::back_inserter(matches));
+  return matches;
 }
 
 void SortReclaimMatches(std::vector<TReclaimMatch>& matches) {

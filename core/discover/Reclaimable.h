@@ -75,10 +75,12 @@ constexpr int64_t RecentProjectSeconds = 30 * 24 * 3600;
 // regular files; a signature is read through fs, relative to top, and with no fs (a saved
 // scan) a rule that needs one never matches. The first rule in order that matches a folder
 // wins, and nothing below a matched folder is matched again; folders that were not walked
-// and matches of no size are left out. now is in seconds since the epoch.
+// and matches of no size are left out. now is in seconds since the epoch. Folders are
+// shared among up to threads threads; the matches come in no particular order (see
+// SortReclaimMatches).
 std::vector<TReclaimMatch> MatchReclaimable(const TNode& top, const std::string& topPath,
                                             const std::vector<TReclaimRule>& rules, const TReclaimPlace& place,
-                                            TFileSystem* fs, int64_t now, int32_t showType);
+                                            TFileSystem* fs, int64_t now, int32_t showType, size_t threads = 1);
 
 // Matches grouped by category, the category with the most bytes first, each group's
 // matches largest first, equal sizes by path.

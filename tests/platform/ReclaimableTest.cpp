@@ -110,10 +110,17 @@ TEST(ReclaimableTest, ShippedRulesMatchTheFixtureRowByRow) {
   MakeFixture(t);
   TScanned scan(t.Path);
   const TReclaimPlace place{t.At("home/u"), t.Path, "1000", "6.1.0-run"};
-  std::vector<TReclaimMatch> matches =
-      MatchReclaimable(*scan.Tree.First(), t.Path, rules, place, &scan.Fs, std::time(nullptr), ShowBytes);
-  std::set<std::string> rows;
-  for (const TReclaimMatch& match : matches) EXPECT_TRUE(rows.insert(Row(match, *scan.Tree.First())).second);
+  // The top levels are visited on this thread and the folders below them shared among the
+  // others: the same rows either way.
+  std::set<std::string> rows, shared;
+  for (const size_t threads : {8, 1}) {
+    rows.clear();
+    const std::vector<TReclaimMatch> matches =
+        MatchReclaimable(*scan.Tree.First(), t.Path, rules, place, &scan.Fs, std::time(nullptr), ShowBytes, threads);
+    for (const TReclaimMatch& match : matches) EXPECT_TRUE(rows.insert(Row(match, *scan.Tree.First())).second);
+    if (threads == 8) shared = rows;
+  }
+  EXPECT_EQ(rows, shared);
   const std::set<std::string> expected = {
       "pip cache|/home/u/.cache/pip|101|-",
       "thumbnails|/home/u/.cache/thumbnails|102|-",
