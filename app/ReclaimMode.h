@@ -7,21 +7,9 @@
 #include "core/CommandLine.h"
 #include "core/FileSystem.h"
 #include "core/discover/Reclaimable.h"
+#include "platform/ReclaimRulesFile.h"
 
 namespace varnelok {
-
-// Where the shipped rules are installed.
-std::string ShippedRulesPath();
-// The user's own rules: $XDG_CONFIG_HOME (by default ~/.config)/varnelok/reclaimable.rules.
-std::string UserRulesPath();
-
-// The user's rules, then those of shippedPath, each bad rule named on err with its file and
-// line and left out. A missing user file is no error; false, with a message on err, when
-// the shipped file cannot be read.
-bool LoadReclaimRules(const std::string& shippedPath, std::vector<TReclaimRule>& rules, std::ostream& err);
-
-// This machine's home folder, user id and kernel release, the root being "/".
-TReclaimPlace ThisMachine();
 
 // Prints one line per match, columns separated by tabs: category, size, path, state ("in
 // use" or "unused" for build output, "-" otherwise), note, and how it is freed (the
