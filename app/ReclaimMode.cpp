@@ -79,7 +79,7 @@ int RunReclaimable(const TCommandLine& line, TFileSystem& fs, std::ostream& out,
     return 2;
   }
   std::vector<TReclaimRule> rules;
-  if (!LoadReclaimRules(line.RulesFile.empty() ? ShippedRulesPath() : line.RulesFile, rules, err)) return 2;
+  if (!LoadReclaimRules(UserRulesPath(), line.RulesFile.empty() ? ShippedRulesPath() : line.RulesFile, rules, err)) return 2;
   TFolderTree tree;
   TTextOutput text;
   TProgramState state;

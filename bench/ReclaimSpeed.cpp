@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   }
   std::vector<TReclaimRule> rules;
   std::ostringstream problems;
-  if (!LoadReclaimRules(rulesFile, rules, problems)) {
+  if (!LoadReclaimRules(UserRulesPath(), rulesFile, rules, problems)) {
     std::fprintf(stderr, "%s", problems.str().c_str());
     return 2;
   }

@@ -49,10 +49,10 @@ std::string UserRulesPath() {
   return settings.substr(0, settings.rfind('/') + 1) + "reclaimable.rules";
 }
 
-bool LoadReclaimRules(const std::string& shippedPath, std::vector<TReclaimRule>& rules, std::ostream& err) {
+bool LoadReclaimRules(const std::string& userPath, const std::string& shippedPath, std::vector<TReclaimRule>& rules,
+                      std::ostream& err) {
   std::string text, problem;
-  const std::string user = UserRulesPath();
-  if (ReadWhole(user, text, problem)) TakeRules(text, user, rules, err);
+  if (ReadWhole(userPath, text, problem)) TakeRules(text, userPath, rules, err);
   if (!ReadWhole(shippedPath, text, problem)) {
     err << "varnelok: cannot read the rules '" << PrintableText(shippedPath) << "': " << problem << '\n';
     return false;
