@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -225,6 +226,15 @@ void ShowReclaimable(TMainForm& form) {
   if (pane == nullptr) {
     pane = new TReclaimPane(form);
     form.addDockWidget(Qt::RightDockWidgetArea, pane);
+    // Room for the pane beside the tree as it was, within the screen.
+    constexpr int PaneWidth = 640;
+    int wanted = form.width() + PaneWidth;
+    if (const QScreen* screen = form.screen()) {
+      const QRect room = screen->availableGeometry();
+      wanted = std::min(wanted, room.right() + 1 - std::max(form.x(), room.left()));
+    }
+    if (form.width() < wanted) form.resize(wanted, std::max(form.height(), 480));
+    form.resizeDocks({pane}, {std::min(PaneWidth, form.width() / 2)}, Qt::Horizontal);
   }
   pane->show();
   pane->raise();
