@@ -12,6 +12,7 @@
 #include "core/snapshot/SnapshotReader.h"
 #include "core/Threads.h"
 #include "platform/RemoteCommand.h"
+#include "platform/Settings.h"
 #include "platform/System.h"
 #include "platform/SnapshotFile.h"
 
@@ -79,7 +80,9 @@ int RunReclaimable(const TCommandLine& line, TFileSystem& fs, std::ostream& out,
     return 2;
   }
   std::vector<TReclaimRule> rules;
-  if (!LoadReclaimRules(UserRulesPath(), line.RulesFile.empty() ? ShippedRulesPath() : line.RulesFile, rules, err)) return 2;
+  const std::string shipped = !line.RulesFile.empty() ? line.RulesFile
+                              : TSettingsStore().ReadText("Reclaimable", "Rules").value_or(ShippedRulesPath());
+  if (!LoadReclaimRules(UserRulesPath(), shipped, rules, err)) return 2;
   TFolderTree tree;
   TTextOutput text;
   TProgramState state;
