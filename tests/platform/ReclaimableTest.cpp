@@ -201,6 +201,31 @@ TEST(ReclaimableTest, MalformedRulesAreNamedByLineAndSkipped) {
   }
 }
 
+TEST(ReclaimableTest, PathPatternsOfTheUsersOwn) {
+  std::vector<TRuleProblem> problems;
+  const std::vector<TReclaimRule> rules = ParseReclaimRules(
+      "[builds]\npath = ~/src/**/_build\ncategory = B\nnote = N\n"
+      "[logs]\npath = ~/logs/*-[0-9][0-9]\nfiles = *.log|*.gz\ncategory = L\nnote = N\n"
+      "[by uid]\npath = ~/u{uid}\ncategory = U\nnote = N\n",
+      "user", problems);
+  ASSERT_TRUE(problems.empty());
+  TTempTree t;
+  for (const char* path : {"home/src/_build/x", "home/src/a/b/c/_build/x", "home/src/a/_build/_build/x", "home/_build/x",
+                           "home/logs/run-01/a.log", "home/logs/run-01/b.gz", "home/logs/run-01/keep.txt",
+                           "home/logs/run-1/a.log", "home/u77/x", "home/u7/x"}) {
+    Put(t, path, 10);
+  }
+  TScanned scan(t.At("home"));
+  // Scanned from a path that goes up and down again.
+  const std::vector<TReclaimMatch> matches = MatchReclaimable(*scan.Tree.First(), t.At("home/src/../"), rules,
+                                                              {t.At("home"), "/", "77", ""}, &scan.Fs, 0, ShowBytes);
+  std::set<std::string> rows;
+  for (const TReclaimMatch& match : matches) rows.insert(Row(match, *scan.Tree.First()));
+  EXPECT_EQ(rows, (std::set<std::string>{"builds|/src/_build|10|-", "builds|/src/a/b/c/_build|10|-",
+                                         "builds|/src/a/_build|10|-", "logs|/logs/run-01/{a.log,b.gz}|20|-",
+                                         "by uid|/u77|10|-"}));
+}
+
 TEST(ReclaimableTest, NamePatterns) {
   const std::tuple<const char*, const char*, bool> cases[] = {
       {"*.[0-9]", "syslog.1", true},   {"*.[0-9]", "syslog.10", false}, {"*.[!0-9]", "a.b", true},
