@@ -79,8 +79,10 @@ int main(int argc, char** argv) {
     for (const TReclaimMatch& match : result) bytes = AddSizes(bytes, match.Size);
   }
   const double scan = Median(scans), match = Median(matches);
-  std::printf("threads: %zu, rules: %zu, matches: %zu (%lld bytes)\n", threads, rules.size(), found, static_cast<long long>(bytes));
-  std::printf("scan:  median %.3f s, fastest %.3f s (%d runs)\n", scan, *std::min_element(scans.begin(), scans.end()), runs);
+  std::printf("threads: %zu, rules: %zu, matches: %zu (%lld bytes)\n", threads, rules.size(), found,
+              static_cast<long long>(bytes));
+  std::printf("scan:  median %.3f s, fastest %.3f s (%d runs)\n", scan, *std::min_element(scans.begin(), scans.end()),
+              runs);
   std::printf("match: median %.4f s, fastest %.4f s\n", match, *std::min_element(matches.begin(), matches.end()));
   std::printf("match / scan: %.2f%% (goal: at most 5%%)\n", 100.0 * match / scan);
   return 0;

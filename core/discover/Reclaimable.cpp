@@ -77,7 +77,9 @@ std::optional<TCompiled> Compile(const TReclaimRule& rule, const TReclaimPlace& 
   TCompiled compiled;
   compiled.Rule = &rule;
   std::vector<std::string> names = SplitPath(home ? place.Home : place.Root);
-  for (std::string& name : SplitPath(Substituted(rule.Path.substr(home ? 2 : 1), place))) names.push_back(std::move(name));
+  for (std::string& name : SplitPath(Substituted(rule.Path.substr(home ? 2 : 1), place))) {
+    names.push_back(std::move(name));
+  }
   for (std::string& name : names) {
     const bool any = name == "**";
     const bool wild = name.find_first_of("*?[") != std::string::npos;

@@ -34,7 +34,8 @@ void Put(const TTempTree& t, const std::string& relative, int64_t size, const st
   for (size_t slash = relative.find('/'); slash != std::string::npos; slash = relative.find('/', slash + 1)) {
     mkdir(t.At(relative.substr(0, slash)).c_str(), 0755);
   }
-  std::ofstream(t.At(relative), std::ios::binary) << (data.empty() ? std::string(static_cast<size_t>(size), 'x') : data);
+  const std::string bytes = data.empty() ? std::string(static_cast<size_t>(size), 'x') : data;
+  std::ofstream(t.At(relative), std::ios::binary) << bytes;
 }
 
 void MakeOld(const TTempTree& t, const std::string& relative) {
@@ -46,7 +47,8 @@ void MakeOld(const TTempTree& t, const std::string& relative) {
 // size, and the near misses that must match nothing.
 void MakeFixture(const TTempTree& t) {
   const std::pair<const char*, int64_t> cases[] = {
-      {"home/u/.cache/pip/blob", 101}, {"home/u/.cache/thumbnails/normal/blob", 102}, {"home/u/.cache/someapp/blob", 103},
+      {"home/u/.cache/pip/blob", 101}, {"home/u/.cache/thumbnails/normal/blob", 102},
+      {"home/u/.cache/someapp/blob", 103},
       {"home/u/.cache/yarn/v6/blob", 104}, {"home/u/.cache/go-build/00/blob", 105}, {"home/u/.cache/ccache/blob", 106},
       {"home/u/.ccache/blob", 107}, {"home/u/.thumbnails/blob", 108}, {"home/u/.npm/_cacache/blob", 109},
       {"home/u/.cargo/registry/cache/blob", 110}, {"home/u/go/pkg/mod/blob", 111}, {"home/u/.gradle/caches/blob", 112},
@@ -71,7 +73,9 @@ void MakeFixture(const TTempTree& t) {
     Put(t, marker, 0);
   }
   Put(t, "home/u/rs/Cargo.toml", 0);
-  for (const char* old : {"home/u/rs/target/blob", "home/u/rs/target", "home/u/rs/Cargo.toml", "home/u/rs"}) MakeOld(t, old);
+  for (const char* old : {"home/u/rs/target/blob", "home/u/rs/target", "home/u/rs/Cargo.toml", "home/u/rs"}) {
+    MakeOld(t, old);
+  }
   Put(t, "home/u/tagged/CACHEDIR.TAG", 0, Tag);
   Put(t, "home/u/badtag/CACHEDIR.TAG", 0, "Signature: 00000000000000000000000000000000\n");
   Put(t, "home/u/shorttag/CACHEDIR.TAG", 0, "Signature: 8a477f59");
@@ -210,7 +214,8 @@ TEST(ReclaimableTest, PathPatternsOfTheUsersOwn) {
       "user", problems);
   ASSERT_TRUE(problems.empty());
   TTempTree t;
-  for (const char* path : {"home/src/_build/x", "home/src/a/b/c/_build/x", "home/src/a/_build/_build/x", "home/_build/x",
+  for (const char* path : {"home/src/_build/x", "home/src/a/b/c/_build/x", "home/src/a/_build/_build/x",
+                           "home/_build/x",
                            "home/logs/run-01/a.log", "home/logs/run-01/b.gz", "home/logs/run-01/keep.txt",
                            "home/logs/run-1/a.log", "home/u77/x", "home/u7/x"}) {
     Put(t, path, 10);
@@ -233,7 +238,9 @@ TEST(ReclaimableTest, NamePatterns) {
       {"?", "", false},                {"*", "", true},                 {"[", "[", true},
       {"x[ab", "x[ab", true},         {"*-[0-9][0-9]", "log-20", true}, {".Trash-1000", ".Trash-10000", false},
   };
-  for (const auto& [pattern, name, matches] : cases) EXPECT_EQ(MatchName(pattern, name), matches) << pattern << " " << name;
+  for (const auto& [pattern, name, matches] : cases) {
+    EXPECT_EQ(MatchName(pattern, name), matches) << pattern << " " << name;
+  }
 }
 
 // Sets an environment variable for the length of a test.
@@ -317,7 +324,8 @@ TEST(ReclaimableTest, CommandReachesTheProgramByteForByte) {
   chmod(t.At("recorder").c_str(), 0755);
   std::vector<TRuleProblem> problems;
   const std::vector<TReclaimRule> rules = ParseReclaimRules(
-      "[r]\npath = /x\ncategory = C\nnote = N\ncommand = " + t.At("recorder") + " --path=%p %n \"two words\" %% $HOME\n",
+      "[r]\npath = /x\ncategory = C\nnote = N\ncommand = " + t.At("recorder") +
+          " --path=%p %n \"two words\" %% $HOME\n",
       "test", problems);
   ASSERT_EQ(rules.size(), 1u);
   const std::string path = t.Path + "/we ird $(touch x) 'q' \"\n\xff;|*";
@@ -331,7 +339,9 @@ TEST(ReclaimableTest, CommandReachesTheProgramByteForByte) {
   std::stringstream got;
   got << in.rdbuf();
   const std::string name = "we ird $(touch x) 'q' \"\n\xff;|*";
-  EXPECT_EQ(got.str(), std::string("--path=") + path + '\0' + name + '\0' + "two words" + '\0' + "%" + '\0' + "$HOME" + '\0');
+  const std::string expected = std::string("--path=") + path + '\0' + name + '\0' + "two words" + '\0' + "%" + '\0' +
+                               "$HOME" + '\0';
+  EXPECT_EQ(got.str(), expected);
   EXPECT_FALSE(std::ifstream(t.At("x")).good());
 }
 

@@ -55,7 +55,9 @@ QStringList Shown(const QTreeWidget& list) {
   for (int i = 0; i < list.topLevelItemCount(); ++i) {
     const QTreeWidgetItem* group = list.topLevelItem(i);
     rows << group->text(1);
-    for (int j = 0; j < group->childCount(); ++j) rows << "  " + group->child(j)->text(1) + "|" + group->child(j)->text(2);
+    for (int j = 0; j < group->childCount(); ++j) {
+      rows << "  " + group->child(j)->text(1) + "|" + group->child(j)->text(2);
+    }
   }
   return rows;
 }
@@ -119,7 +121,9 @@ TEST(ReclaimPaneTest, ListsByCategorySelectsInTheTreeAndFreesThroughTheOutputWin
     EXPECT_TRUE(answer.Text.contains("This runs: sh -c")) << answer.Text.toStdString();
   }
   TCleanupOutput* output = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (output = f.Form->findChild<TCleanupOutput*>()) != nullptr && !output->Running(); }));
+  ASSERT_TRUE(WaitFor([&] {
+    return (output = f.Form->findChild<TCleanupOutput*>()) != nullptr && !output->Running();
+  }));
   EXPECT_EQ(ReadAll(out.At("argv")), t.At("junk") + '\0');
   ASSERT_TRUE(WaitFor([&] { return RowOf(list, QString::fromStdString(t.At("junk"))) == nullptr; }));
   EXPECT_EQ(f.ChildLabels(f.Root()).filter("junk").size(), 0);
@@ -158,7 +162,8 @@ TEST(ReclaimPaneTest, SavedScanSaysItsFilesAreElsewhereAndFreesNothing) {
   f.Trigger("ReclaimableItem");
   auto* pane = f.Form->findChild<TReclaimPane*>("ReclaimPane");
   ASSERT_NE(pane, nullptr);
-  EXPECT_TRUE(pane->StatusLabel()->text().contains("its files are elsewhere")) << pane->StatusLabel()->text().toStdString();
+  const QString status = pane->StatusLabel()->text();
+  EXPECT_TRUE(status.contains("its files are elsewhere")) << status.toStdString();
   // The tagged cache's signature is not here to be read; the others are listed.
   EXPECT_EQ(RowOf(*pane->List(), QString::fromStdString(t.At("c"))), nullptr);
   QTreeWidgetItem* junk = RowOf(*pane->List(), QString::fromStdString(t.At("junk")));

@@ -109,7 +109,9 @@ void TReclaimPane::Clear() {
 }
 
 std::string TReclaimPane::Refusal() const {
-  if (!Form.FileActions().Live()) return "The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.";
+  if (!Form.FileActions().Live()) {
+    return "The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.";
+  }
   const std::string other = Form.Cleanups().DiskRefusal ? Form.Cleanups().DiskRefusal() : std::string();
   return other.empty() ? other : other + " Nothing is freed here.";
 }

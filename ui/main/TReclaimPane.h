@@ -16,13 +16,14 @@ namespace varnelok {
 
 class TMainForm;
 
-// Discover > Reclaimable Space: what the rules (the user's and the shipped ones) find in the
-// tree shown, grouped by category, the category with the most bytes first, each group
+// Discover > Reclaimable Space: what the rules (the user's and the shipped ones) find in
+// the tree shown, grouped by category, the category with the most bytes first, each group
 // largest first, with the rule's note as a column and a tooltip. Choosing a match selects
-// its folder in the tree; Free This runs the rule's command in the cleanups' output window
-// (with pkexec, once the user agrees, for a command that needs root) and walks the folder
-// again, or moves the folder or files to the trash when the rule has no command. Nothing
-// is freed on a tree whose files are elsewhere (a saved scan, another machine).
+// its folder in the tree. Free This runs the rule's command in the cleanups' output
+// window (with pkexec, once the user agrees, for a command that needs root) and walks the
+// folder's parent again, or moves the folder or files to the trash when the rule has no
+// command. Nothing is freed on a tree whose files are elsewhere (a saved scan, another
+// machine).
 class TReclaimPane : public QDockWidget {
   Q_OBJECT
  public:
