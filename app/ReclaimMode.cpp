@@ -10,7 +10,6 @@
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/snapshot/SnapshotReader.h"
-#include "core/Threads.h"
 #include "platform/RemoteCommand.h"
 #include "platform/Settings.h"
 #include "platform/System.h"
@@ -107,7 +106,7 @@ int RunReclaimable(const TCommandLine& line, TFileSystem& fs, std::ostream& out,
   std::vector<TReclaimMatch> matches =
       MatchReclaimable(top, imported ? shown : AbsolutePath(shown), rules, ThisMachine(), imported ? nullptr : &fs,
                        static_cast<int64_t>(std::time(nullptr)), tree.Measure(),
-                       static_cast<size_t>(line.Threads > 0 ? line.Threads : DefaultThreads(AvailableCpus())));
+                       static_cast<size_t>(line.Threads > 0 ? line.Threads : AvailableCpus()));
   SortReclaimMatches(matches);
   PrintReclaimable(matches, top, shown, out);
   if (imported) return 0;

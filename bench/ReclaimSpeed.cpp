@@ -1,7 +1,7 @@
 // Times matching the reclaimable rules against a scanned tree beside the scan itself: N
 // rounds of a scan of TREE followed by the match on its tree (this machine's home, user and
 // kernel), and prints the median and fastest of each and the match's share of the scan.
-//   varnelok_reclaimbench [--runs N] [--rules FILE] TREE
+//   varnelok_reclaimbench [--runs N] [--rules FILE] [--threads N] TREE
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,7 +14,6 @@
 #include "app/ReclaimMode.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
-#include "core/Threads.h"
 #include "platform/LinuxFileSystem.h"
 #include "platform/System.h"
 
@@ -35,10 +34,13 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   int runs = 9;
+  size_t threads = static_cast<size_t>(AvailableCpus());
   std::string rulesFile = ShippedRulesPath(), tree;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
+      threads = static_cast<size_t>(std::max(1, std::atoi(argv[++i])));
     } else if (std::strcmp(argv[i], "--rules") == 0 && i + 1 < argc) {
       rulesFile = argv[++i];
     } else {
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
     }
   }
   if (tree.empty()) {
-    std::fprintf(stderr, "usage: %s [--runs N] [--rules FILE] TREE\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--runs N] [--rules FILE] [--threads N] TREE\n", argv[0]);
     return 2;
   }
   std::vector<TReclaimRule> rules;
@@ -56,7 +58,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   TArena::LeaveBlocksToExit();
-  const size_t threads = static_cast<size_t>(DefaultThreads(AvailableCpus()));
   std::vector<double> scans, matches;
   size_t found = 0;
   int64_t bytes = 0;

@@ -169,11 +169,15 @@ class TMatcher {
   std::vector<TReclaimMatch> Take() { return std::move(Found); }
 
  private:
-  // Adds state and, while the pattern goes on with "**", the states that skip it.
+  // Adds state and, while the pattern goes on with "**", the states that skip it. A
+  // folder's states come rule by rule, in the order of the rules, so a state can only be
+  // there already among the last ones, of its own rule.
   void Add(TStates& states, TState state) const {
     const std::vector<TPart>& parts = Rules[state.Rule].Parts;
     for (;;) {
-      if (std::find(states.begin(), states.end(), state) == states.end()) states.push_back(state);
+      auto same = states.rbegin();
+      while (same != states.rend() && same->Rule == state.Rule && !(*same == state)) ++same;
+      if (same == states.rend() || same->Rule != state.Rule) states.push_back(state);
       if (state.Pos >= parts.size() || !parts[state.Pos].Any) return;
       ++state.Pos;
     }

@@ -15,7 +15,6 @@
 #include "core/LargestFiles.h"
 #include "core/PathQuote.h"
 #include "core/TextReport.h"
-#include "core/Threads.h"
 #include "platform/ReclaimRulesFile.h"
 #include "platform/System.h"
 #include "ui/BytesText.h"
@@ -132,7 +131,7 @@ void TReclaimPane::Fill() {
   const bool here = Refusal().empty();
   Found = MatchReclaimable(root, Form.DesktopPath(NodePath(root)), Rules, ThisMachine(), here ? &Fs : nullptr,
                            static_cast<int64_t>(std::time(nullptr)), tree.Measure(),
-                           static_cast<size_t>(DefaultThreads(AvailableCpus())));
+                           static_cast<size_t>(AvailableCpus()));
   SortReclaimMatches(Found);
   std::map<std::string, std::pair<int64_t, int>> totals;
   for (const TReclaimMatch& match : Found) {
