@@ -15,6 +15,7 @@
 #include "app/HistoryMode.h"
 #include "app/OutputStream.h"
 #include "app/PrintMode.h"
+#include "app/ReclaimMode.h"
 #include "app/SnapshotMode.h"
 #include "app/TreemapMode.h"
 #include "app/WindowModule.h"
@@ -83,6 +84,12 @@ int main(int argc, char** argv) {
     case TRunMode::History: {
       TOutputStream out(STDOUT_FILENO);
       return FinishOutput(out, RunHistory(line, out, std::cerr));
+    }
+    case TRunMode::Reclaimable: {
+      std::ios::sync_with_stdio(false);
+      TLinuxFileSystem fs;
+      TOutputStream out(STDOUT_FILENO);
+      return FinishOutput(out, RunReclaimable(line, fs, out, std::cerr));
     }
     case TRunMode::Window: break;
   }

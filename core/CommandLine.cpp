@@ -19,7 +19,8 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
 
 constexpr uint32_t In(TRunMode mode) { return 1u << static_cast<unsigned>(mode); }
 constexpr uint32_t Scanning = In(TRunMode::Print) | In(TRunMode::Largest) | In(TRunMode::Export) | In(TRunMode::Treemap) |
-                              In(TRunMode::Duplicates) | In(TRunMode::Stats) | In(TRunMode::Record);
+                              In(TRunMode::Duplicates) | In(TRunMode::Stats) | In(TRunMode::Record) |
+                              In(TRunMode::Reclaimable);
 constexpr uint32_t Listing = In(TRunMode::Print) | In(TRunMode::Largest);
 constexpr uint32_t Everywhere = ~0u;
 
@@ -162,7 +163,7 @@ constexpr TOption Options[] = {
     {"-h", false, Everywhere, SetMode<TRunMode::Help>},
     {"--version", false, Everywhere, SetMode<TRunMode::Version>},
     {"-V", false, Everywhere, SetMode<TRunMode::Version>},
-    {"--show", true, Listing | In(TRunMode::Treemap) | In(TRunMode::Stats),
+    {"--show", true, Listing | In(TRunMode::Treemap) | In(TRunMode::Stats) | In(TRunMode::Reclaimable),
      SetNamed<&TCommandLine::ShowType, ShowNames, std::size(ShowNames)>},
     {"--sort", true, Listing, SetNamed<&TCommandLine::SortType, SortNames, std::size(SortNames)>},
     {"--format", true, Listing | In(TRunMode::Stats) | In(TRunMode::Duplicates) | In(TRunMode::History), SetFormat},
@@ -170,7 +171,7 @@ constexpr TOption Options[] = {
     {"--threads", true, Scanning, SetNumber<&TCommandLine::Threads, 1, 256>},
     {"--timeout", true, Scanning | In(TRunMode::Window), SetNumber<&TCommandLine::Timeout, 0, 86400>},
     {"--geometry", true, In(TRunMode::Treemap), SetGeometry},
-    {"--import", true, In(TRunMode::Print) | In(TRunMode::Window), SetFile<&TCommandLine::ImportFile>},
+    {"--import", true, In(TRunMode::Print) | In(TRunMode::Window) | In(TRunMode::Reclaimable), SetFile<&TCommandLine::ImportFile>},
     {"--compare", true, In(TRunMode::Print), SetFile<&TCommandLine::CompareFile>},
     {"--hard-links", true, Scanning, SetHardLinks},
     {"-x", false, Scanning, SetFlag<&TCommandLine::OneFileSystem>},
@@ -180,6 +181,7 @@ constexpr TOption Options[] = {
     {"--min-size", true, In(TRunMode::Duplicates), SetNumber<&TCommandLine::MinSize, 0, INT64_MAX>},
     {"--stats", OptionalValue, In(TRunMode::Print), SetStats},
     {"--keep", true, In(TRunMode::Record), SetKeep},
+    {"--rules", true, In(TRunMode::Reclaimable), SetFile<&TCommandLine::RulesFile>},
 };
 
 // Why the saved-scan options of --print do not fit together or with the directory, or
@@ -222,6 +224,7 @@ constexpr TMode Modes[] = {
     {"--stats", OptionalValue, TRunMode::Stats, SetStats, DirectoryProblem},
     {"--record", false, TRunMode::Record, SetMode<TRunMode::Record>, DirectoryProblem},
     {"--history", false, TRunMode::History, SetMode<TRunMode::History>, DirectoryProblem},
+    {"--reclaimable", false, TRunMode::Reclaimable, SetMode<TRunMode::Reclaimable>, PrintProblem},
 };
 
 TWord SplitWord(const std::string& word) {
@@ -350,6 +353,8 @@ std::string UsageText() {
          "       varnelok --print --import=FILE --stats[=LIST] [--show=N]\n"
          "       varnelok --record [--keep=K] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
          "       varnelok --history [--] DIRECTORY\n"
+         "       varnelok --reclaimable [--rules=FILE] [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+         "       varnelok --reclaimable --import=FILE [--rules=FILE] [--show=N]\n"
          "\n"
          "Shows where the space in a directory tree goes. DIRECTORY is every word after the\n"
          "options, joined with single blanks: one directory, never several, so a path with\n"
@@ -378,6 +383,12 @@ std::string UsageText() {
          "  --stats      print statistics of the files below the directory: LIST is a choice of\n"
          "               types,sizes,ages,owners,groups (default all), each a table of files and\n"
          "               bytes\n"
+         "\n"
+         "Space that can be given back:\n"
+         "  --reclaimable  list the caches, logs, trash and build output below the directory\n"
+         "                 that rules recognise: category, size, path, state, note, command\n"
+         "  --rules=FILE   read the rules of FILE in place of the shipped ones; the user's\n"
+         "                 $XDG_CONFIG_HOME/varnelok/reclaimable.rules are read first\n"
          "\n"
          "Saved scans, in ncdu's JSON export format:\n"
          "  --export=FILE   scan and save every folder and file to FILE (- for standard output;\n"

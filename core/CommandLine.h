@@ -6,7 +6,7 @@
 
 namespace varnelok {
 
-enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage, Duplicates, Record, History, Stats };
+enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage, Duplicates, Record, History, Stats, Reclaimable };
 
 // What the command line asks for. The first word may name a mode (--print, --largest=N,
 // --export=FILE, --treemap=FILE); the options of that mode follow, each value after "=" or
@@ -40,6 +40,7 @@ struct TCommandLine {
   std::vector<std::string> Stats;
   // --format=tsv: the listing modes print one tab-separated row per line with exact numbers.
   bool Tsv = false;
+  std::string RulesFile;   // --reclaimable --rules=FILE: the rules read in place of the shipped ones
 };
 
 // The tables of --stats, in the order they are printed by default.

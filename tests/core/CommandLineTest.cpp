@@ -193,6 +193,39 @@ TEST(CommandLineTest, DuplicatesOptions) {
   }
 }
 
+TEST(CommandLineTest, ReclaimableOptions) {
+  struct {
+    std::vector<std::string> Args;
+    TRunMode Mode;
+    std::string Import, Rules, Directory;
+    int32_t ShowType;
+  } const cases[] = {
+      {{"--reclaimable", "/x", "y"}, TRunMode::Reclaimable, "", "", "/x y", 1},
+      {{"--reclaimable", "--rules", "r", "--show=2", "-x", "--exclude=a", "--", "--odd"}, TRunMode::Reclaimable, "", "r",
+       "--odd", 2},
+      {{"--reclaimable", "--import=s.json", "--rules=r"}, TRunMode::Reclaimable, "s.json", "r", "", 1},
+      {{"--reclaimable", "--import=s.json", "/x"}, TRunMode::BadUsage, "", "", "", 1},
+      {{"--reclaimable", "--import=s.json", "-x"}, TRunMode::BadUsage, "", "", "", 1},
+      {{"--reclaimable", "--rules=", "/x"}, TRunMode::BadUsage, "", "", "", 1},
+      {{"--reclaimable", "--compare=s.json", "/x"}, TRunMode::BadUsage, "", "", "", 1},
+      {{"--print", "--rules=r", "/x"}, TRunMode::BadUsage, "", "", "", 1},
+      {{"--reclaimable"}, TRunMode::BadUsage, "", "", "", 1},
+  };
+  for (const auto& c : cases) {
+    const TCommandLine line = ParseCommandLine(c.Args);
+    SCOPED_TRACE(c.Args.back());
+    EXPECT_EQ(line.Mode, c.Mode) << line.Problem;
+    if (line.Mode == TRunMode::BadUsage) {
+      EXPECT_FALSE(line.Problem.empty());
+      continue;
+    }
+    EXPECT_EQ(line.ImportFile, c.Import);
+    EXPECT_EQ(line.RulesFile, c.Rules);
+    EXPECT_EQ(line.Directory, c.Directory);
+    EXPECT_EQ(line.ShowType, c.ShowType);
+  }
+}
+
 }  // namespace
 }  // namespace varnelok
 

@@ -33,7 +33,8 @@ expected="./usr/bin/varnelok
 ./usr/share/icons/hicolor/scalable/apps/io.github.varnelok.Varnelok.svg
 ./usr/share/lintian/overrides/varnelok
 ./usr/share/man/man1/varnelok.1.gz
-./usr/share/metainfo/io.github.varnelok.Varnelok.metainfo.xml"
+./usr/share/metainfo/io.github.varnelok.Varnelok.metainfo.xml
+./usr/share/varnelok/reclaimable.rules"
 [ "$files" = "$expected" ] || fail "the package holds other files:
 $(diff <(echo "$expected") <(echo "$files"))"
 

@@ -18,6 +18,7 @@
 #include "ui/actions/TScanRunner.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/TReclaimPane.h"
 #include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
@@ -72,6 +73,8 @@ const std::vector<TMenuRow>& MainMenuTable() {
        [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::MostEntries); }},
       {"DiscoverMenu", "&Discover", "DuplicateFilesItem", "&Duplicate Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Duplicates().Search(f.CurrentFolder()); }},
+      {"DiscoverMenu", "&Discover", "ReclaimableItem", "&Reclaimable Space", "", 0, 0,
+       [](TMainForm& f, QAction&) { ShowReclaimable(f); }},
       {"DiscoverMenu", "&Discover", "FindItem", "&Find...", "Ctrl+F", 0, 0, [](TMainForm& f, QAction&) { f.Find().Open(); }},
       {"GoMenu", "&Go", "GoBack", "&Back", "Alt+Left", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().Back(); }},
       {"GoMenu", "&Go", "GoForward", "&Forward", "Alt+Right", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().Forward(); }},

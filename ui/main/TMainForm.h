@@ -93,6 +93,7 @@ class TMainForm : public QMainWindow {
   TStartPlaces& StartPlaces() const { return *Parts.StartPlaces; }
   TFolderMenu& FolderMenu() const { return *Parts.FolderMenu; }
   TNavigation& Navigation() const { return *Parts.Navigation; }
+  const TSettingsStore& SettingsFile() const { return *RegFile; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;
 
