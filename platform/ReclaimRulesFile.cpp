@@ -42,7 +42,20 @@ void TakeRules(const std::string& text, const std::string& source, std::vector<T
 
 }  // namespace
 
-std::string ShippedRulesPath() { return VARNELOK_RULES_FILE; }
+std::string ShippedRulesPath() {
+  // Beside the program in its build folder, then installed beside it (a prefix moved as a
+  // whole), then where the build was configured to install it.
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n > 0) {
+    const std::string path(exe, static_cast<size_t>(n));
+    const std::string folder = path.substr(0, path.rfind('/'));
+    for (const std::string& place : {folder + "/reclaimable.rules", folder + "/../share/varnelok/reclaimable.rules"}) {
+      if (access(place.c_str(), R_OK) == 0) return place;
+    }
+  }
+  return VARNELOK_RULES_FILE;
+}
 
 std::string UserRulesPath() {
   const std::string settings = SettingsPath();

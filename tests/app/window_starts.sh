@@ -10,6 +10,11 @@ mkdir -p "$work/tree/sub"
 cmake --install "$build" --prefix "$work/prefix" > /dev/null || exit 1
 
 failures=0
+# The shipped data is found from the build folder and once installed.
+for exe in "$build/varnelok" "$work/prefix/bin/varnelok"; do
+  "$exe" --reclaimable "$work/tree" > /dev/null 2> "$work/err" ||
+    { echo "--reclaimable does not find its rules: $exe: $(cat "$work/err")"; failures=$((failures + 1)); }
+done
 for exe in "$build/varnelok" "$work/prefix/bin/varnelok"; do
   XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=offscreen "$exe" "$work/tree" 2> "$work/err" &
   pid=$!
