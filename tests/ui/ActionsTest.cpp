@@ -140,7 +140,7 @@ TEST(ActionsTest, TrashTakesFoldersAndFilesOutWithTheirExactNames) {
   QString question;
   Answer("&Cancel", &question);
   f.Trigger("TrashItem");
-  EXPECT_TRUE(question.contains("292 kb in 1 entry")) << question.toStdString();
+  EXPECT_TRUE(question.contains("293.0 KiB in 1 entry")) << question.toStdString();
   EXPECT_EQ(access(t.At("bad\xff dir").c_str(), F_OK), 0);
 
   Answer("Move to &Trash");

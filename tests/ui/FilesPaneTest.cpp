@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "core/PathQuote.h"
+#include "core/HumanSize.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/panes/TFilesPane.h"
@@ -115,7 +116,7 @@ TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {
 
   f.Select("a");
   EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{"big", QString("bad\uFFFD"), "small"}));
-  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnSize), (QStringList{"4882 kb", "2 kb", "0 kb"}));
+  EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnSize), (QStringList{"4.8 MiB", "2.0 KiB", "1000 B"}));
   EXPECT_EQ(f.Files().FullPath(1), f.Tree.At("a/bad\xff"));
   pane->View()->sortByColumn(TFilesModel::ColumnName, Qt::AscendingOrder);
   EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), (QStringList{QString("bad\uFFFD"), "big", "small"}));
@@ -290,7 +291,7 @@ TEST(FilesPaneTest, DiscoverListsShowTheirOwnColumns) {
   struct stat hole;
   ASSERT_EQ(stat(f.Tree.At("b/hole").c_str(), &hole), 0);
   EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnAllocated).front(),
-            QString::fromStdString(SizeLabel(hole.st_blocks * 512, ShowBytes).Prefix).trimmed());
+            QString::fromStdString(HumanSize(hole.st_blocks * 512)));
   EXPECT_EQ(ListColumns(pane), QStringList{"Allocated"});
   // Allocated stands beside the size.
   EXPECT_EQ(pane.View()->header()->visualIndex(TFilesModel::ColumnAllocated),
@@ -352,7 +353,7 @@ TEST(FilesPaneTest, PropertiesOfTheFolderAndTheFile) {
   f.Select("a");
   EXPECT_EQ(pane->Value("Path").toStdString(), f.Tree.At("a"));
   EXPECT_EQ(pane->Value("Type"), "folder");
-  EXPECT_EQ(pane->Value("Size"), "5003048 bytes");
+  EXPECT_EQ(pane->Value("Size"), "4.8 MiB (" + QLocale().toString(5003048) + " bytes)");
   EXPECT_EQ(pane->Value("Files"), "3");
   EXPECT_EQ(pane->Value("Folders"), "0");
   EXPECT_EQ(pane->Value("Permissions"), "drwxr-x---");
@@ -371,7 +372,7 @@ TEST(FilesPaneTest, PropertiesOfTheFolderAndTheFile) {
   EXPECT_EQ(pane->Value("Type"), "regular file");
   EXPECT_EQ(pane->Value("Permissions"), "-rw----r--");
   EXPECT_EQ(pane->Value("Links"), "1");
-  EXPECT_EQ(pane->Value("Size"), "1000 bytes");
+  EXPECT_EQ(pane->Value("Size"), "1000 B (" + QLocale().toString(1000) + " bytes)");
   // The files pane's own columns of owner and permissions.
   EXPECT_EQ(f.Files().headerData(TFilesModel::ColumnOwner, Qt::Horizontal), "Owner");
   EXPECT_EQ(f.Files().data(f.Files().index(row, TFilesModel::ColumnOwner)), pane->Value("Owner"));

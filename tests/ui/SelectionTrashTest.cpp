@@ -167,7 +167,7 @@ TEST(SelectionTrashTest, WhatWasReplacedSinceTheScanStaysAndItsFolderIsReadAgain
     TTrashAnswers answers;
     f.Trigger("TrashItem");
     ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 2 && !f.Form->IsScanning(); }));
-    EXPECT_TRUE(answers.Texts[0].contains("292 kb in 1 entry")) << answers.Texts[0].toStdString();
+    EXPECT_TRUE(answers.Texts[0].contains("293.0 KiB in 1 entry")) << answers.Texts[0].toStdString();
     EXPECT_TRUE(answers.Texts[1].contains("not what the scan saw (another folder is there now)")) << answers.Texts[1].toStdString();
   }
   EXPECT_EQ(access(t.At("keep/IMPORTANT_NEW.bin").c_str(), F_OK), 0);

@@ -343,7 +343,7 @@ TEST(SnapshotWindowTest, ReadsThatYieldNothingStopAtClose) {
   f.Trigger("OpenScanItem");
   EXPECT_TRUE(WaitFor([&] { return timer.elapsed() > 0 && !f.Form->isVisible(); }, 20000));
   EXPECT_LT(timer.elapsed(), 1000);
-  EXPECT_TRUE(shown.endsWith(" MB read")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(" read") && shown.contains("iB")) << shown.toStdString();
   EXPECT_FALSE(f.Form->IsScanning());
 }
 

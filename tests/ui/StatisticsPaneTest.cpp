@@ -12,6 +12,7 @@
 
 #include "core/TreeBuilder.h"
 #include "core/TreeVisit.h"
+#include "core/HumanSize.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TStatisticsPane.h"
@@ -161,7 +162,7 @@ struct TStatsWindow : TFormFixture {
     EXPECT_EQ(Rows(owners, Named(owners, "Users")), Count(prefix, [&](const TFile&) { return user; }));
     // The summary names the folder's files and bytes.
     const auto all = Count(prefix, [](const TFile&) { return QString(); })[""];
-    EXPECT_TRUE(Pane()->Summary()->text().contains(QLocale().toString(static_cast<qlonglong>(all.second)) + " bytes"))
+    EXPECT_TRUE(Pane()->Summary()->text().contains(QString::fromStdString(HumanSize(all.second))))
         << Pane()->Summary()->text().toStdString();
   }
 };

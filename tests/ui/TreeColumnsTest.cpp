@@ -20,6 +20,7 @@
 #include "core/SizeLabel.h"
 #include "core/snapshot/Snapshot.h"
 #include "ui/actions/TScanRunner.h"
+#include "core/HumanSize.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/tree/TFolderView.h"
 
@@ -298,7 +299,7 @@ TEST(TreeColumnsTest, ValuesMatchWhatIsOnTheDisk) {
     const auto cell = [&](int column) { return f.Model().data(index.siblingAtColumn(column)).toString(); };
     EXPECT_EQ(cell(TFolderModel::ColumnFiles), QLocale().toString(static_cast<qlonglong>(below.Files))) << path;
     EXPECT_EQ(cell(TFolderModel::ColumnFolders), QLocale().toString(static_cast<qlonglong>(below.Folders))) << path;
-    EXPECT_EQ(cell(TFolderModel::ColumnOther), QString::fromStdString(SizeLabel(below.Allocated, ShowBytes).Prefix).trimmed()) << path;
+    EXPECT_EQ(cell(TFolderModel::ColumnOther), QString::fromStdString(HumanSize(below.Allocated))) << path;
     EXPECT_EQ(cell(TFolderModel::ColumnOwner), ownerText(below)) << path;
     owners = std::max(owners, static_cast<int>(below.Bytes.size()));
   }
@@ -316,7 +317,10 @@ TEST(TreeColumnsTest, ValuesMatchWhatIsOnTheDisk) {
   Measure(sample.Tree.Path, top);
   EXPECT_EQ(f.Model().headerData(TFolderModel::ColumnOther, Qt::Horizontal).toString(), "Size");
   EXPECT_EQ(f.Model().data(f.Root().siblingAtColumn(TFolderModel::ColumnOther)).toString(),
-            QString::fromStdString(SizeLabel(top.Size, ShowBytes).Prefix).trimmed());
+            QString::fromStdString(HumanSize(top.Size)));
+  // The exact bytes are one hover away.
+  EXPECT_EQ(f.Model().data(f.Root().siblingAtColumn(TFolderModel::ColumnOther), Qt::ToolTipRole).toString(),
+            QLocale().toString(static_cast<qlonglong>(top.Size)) + " bytes");
   if (!root) GTEST_SKIP() << "a second owner needs root";
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/HumanSize.h"
 #include "tests/ui/UiFixture.h"
 #include "core/treemap/StoreSource.h"
 #include "ui/panes/TFilesPane.h"
@@ -120,14 +121,14 @@ TEST(TreemapPaneTest, DrawsTheTreeAndItsLegend) {
   EXPECT_EQ(f.LegendColumn(TTreemapPane::LegendType),
             (QStringList{"Video", "Disk images", "Images", "Source code"}));
   EXPECT_EQ(f.LegendColumn(TTreemapPane::LegendFiles), (QStringList{"1", "1", "1", "30"}));
-  EXPECT_EQ(f.LegendColumn(TTreemapPane::LegendSize)[0], "58593 kb");
+  EXPECT_EQ(f.LegendColumn(TTreemapPane::LegendSize)[0], "57.2 MiB");
   const double all = 60000000 + 40000000 + 20000000 + 30 * 300000 + 10000 * 435;
   EXPECT_EQ(f.LegendColumn(TTreemapPane::LegendShare)[0], QString::number(100.0 * 60000000 / all, 'f', 1) + "%");
 
   // The tooltip names the tile and its size.
   const std::optional<TTreemapTile> tile = f.Map()->TileAt(film);
   ASSERT_TRUE(tile.has_value());
-  EXPECT_EQ(f.Map()->TileText(*tile), QString::fromStdString(f.Tree.At("media/film.mkv")) + "\n58593 kb");
+  EXPECT_EQ(f.Map()->TileText(*tile), QString::fromStdString(f.Tree.At("media/film.mkv")) + "\n57.2 MiB");
 
   // Clicking a type lets its files stand out; clicking it again shows all alike.
   QTreeWidgetItem* images = f.Pane()->Legend()->topLevelItem(2);

@@ -25,7 +25,6 @@ namespace varnelok {
 
 namespace {
 
-QString BytesText(int64_t bytes) { return QString::fromStdString(SizeLabel(bytes, ShowBytes).Prefix).trimmed(); }
 
 std::string FilePath(const TDuplicateFile& file) {
   std::string path = NodePath(*file.Folder);
@@ -67,7 +66,7 @@ void TDuplicateFinder::RunWithProgress(const QString& text, TDuplicateProgress& 
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
     const int64_t total = progress.BytesToRead.load(), read = progress.BytesRead.load();
-    box.setLabelText(text + "\n" + BytesText(read) + " of " + BytesText(total));
+    box.setLabelText(text + "\n" + SizeText(read) + " of " + SizeText(total));
     box.setValue(total > 0 ? static_cast<int>(std::min<int64_t>(read, total) * 1000 / total) : 0);
     if (aside.Done()) loop.quit();
   });
@@ -103,7 +102,7 @@ bool TDuplicateFinder::ConfirmTrash(const std::vector<TCopyToRemove>& copies) {
   int64_t bytes = 0;
   for (const TCopyToRemove& copy : copies) bytes = AddSizes(bytes, copy.Size);
   const QString count = QLocale().toString(static_cast<qlonglong>(copies.size()));
-  const QString text = "Move " + count + (copies.size() == 1 ? " copy" : " copies") + " (" + BytesText(bytes) +
+  const QString text = "Move " + count + (copies.size() == 1 ? " copy" : " copies") + " (" + SizeText(bytes) +
                        ") to the trash?\n\nEach is first compared byte for byte with the file of its group that stays.";
   QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, Host.Window);
   QPushButton* move = box.addButton("Move to &Trash", QMessageBox::AcceptRole);

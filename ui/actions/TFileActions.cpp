@@ -72,9 +72,8 @@ int32_t TFileActions::ShownMeasure() const {
 }
 
 bool TFileActions::ConfirmTrash(const std::string& path, int64_t size, int64_t entries) {
-  const std::string prefix = SizeLabel(size, ShownMeasure()).Prefix;
   // Control characters of a name would break the lines of the question.
-  QString text = "Move this to the trash?\n\n" + FromBytes(PrintableText(path)) + "\n\n" + QString::fromStdString(prefix).trimmed();
+  QString text = "Move this to the trash?\n\n" + FromBytes(PrintableText(path)) + "\n\n" + SizeText(size);
   if (entries > 0) text += " in " + QLocale().toString(static_cast<qlonglong>(entries)) + (entries == 1 ? " entry" : " entries");
   QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, Host.Window);
   QPushButton* move = box.addButton("Move to &Trash", QMessageBox::AcceptRole);
@@ -227,7 +226,7 @@ bool TFileActions::ConfirmTrash(const std::vector<TTrashItem>& items, int64_t en
   QString text = "Move these " + locale.toString(static_cast<qulonglong>(items.size())) + " items to the trash?\n";
   for (size_t i = 0; i < items.size() && i < Shown; ++i) text += "\n" + FromBytes(PrintableText(items[i].Path));
   if (items.size() > Shown) text += "\nand " + locale.toString(static_cast<qulonglong>(items.size() - Shown)) + " more";
-  text += "\n\n" + QString::fromStdString(SizeLabel(size, ShownMeasure()).Prefix).trimmed();
+  text += "\n\n" + SizeText(size);
   if (entries > 0) text += " in " + locale.toString(static_cast<qlonglong>(entries)) + (entries == 1 ? " entry" : " entries");
   if (leftOut) text += "\n\nThe root and mount points of the selection stay where they are.";
   QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, Host.Window);

@@ -19,7 +19,7 @@ const QColor FolderColour(220, 110, 20);
 constexpr int Margin = 8;
 constexpr int LeftAxis = 80;
 
-QString Label(int64_t bytes) { return FromBytes(SizeLabel(bytes, ShowBytes).Prefix).trimmed(); }
+QString Label(int64_t bytes) { return SizeText(bytes); }
 
 }  // namespace
 

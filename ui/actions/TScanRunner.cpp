@@ -16,6 +16,7 @@
 
 #include "core/FinishedFolders.h"
 #include "platform/System.h"
+#include "ui/base/BytesText.h"
 #include "ui/base/TAsideWork.h"
 
 namespace varnelok {
@@ -197,7 +198,7 @@ void TScanRunner::RunAside(const QString& status, TReadProgress& progress, const
       ShowCount(entries);
     } else if (const int64_t bytes = progress.Bytes.load(); bytes > 0) {
       // Text that holds no entries yet, or none at all, still moves.
-      Host.Panels[1]->setText(QString::number(bytes / 1024 / 1024) + " MB read");
+      Host.Panels[1]->setText(SizeText(bytes) + " read");
     }
     if (hooks.Tick) hooks.Tick();
   });

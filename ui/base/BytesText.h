@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <cstdint>
 #include <string_view>
+
+#include "core/HumanSize.h"
 
 namespace varnelok {
 
@@ -9,6 +13,14 @@ namespace varnelok {
 // as replacement characters. Actions never take their bytes from this text.
 inline QString FromBytes(std::string_view bytes) {
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// A size as a person reads it at a glance, the same everywhere: "1.2 GiB" (HumanSize).
+inline QString SizeText(int64_t bytes) { return QString::fromStdString(HumanSize(bytes)); }
+
+// The exact size, for a tooltip: "1,307,510,484 bytes", digits grouped as the locale groups them.
+inline QString ExactBytesText(int64_t bytes) {
+  return QLocale().toString(static_cast<qlonglong>(bytes)) + (bytes == 1 || bytes == -1 ? " byte" : " bytes");
 }
 
 }  // namespace varnelok

@@ -144,13 +144,13 @@ void TReclaimPane::Fill() {
     const TReclaimRule& rule = *match.Rule;
     if (group == nullptr || group->text(ColumnPath) != FromBytes(rule.Category)) {
       const auto& [size, count] = totals[rule.Category];
-      group = new QTreeWidgetItem(Rows, {SizeText(size, tree.Measure()), FromBytes(rule.Category)});
+      group = new QTreeWidgetItem(Rows, {SizeText(size), FromBytes(rule.Category)});
       group->setToolTip(ColumnPath, QString("%1 matches").arg(count));
     }
     std::string path = Form.DesktopPath(NodePath(*match.Folder));
     const std::string folder = path;
     for (size_t f = 0; f < match.FileNames.size(); ++f) path.append(f == 0 ? "/" : ", ").append(match.FileNames[f]);
-    auto* row = new QTreeWidgetItem(group, {SizeText(match.Size, tree.Measure()), FromBytes(PrintableText(path)),
+    auto* row = new QTreeWidgetItem(group, {SizeText(match.Size), FromBytes(PrintableText(path)),
                                             StateText(match), FromBytes(rule.Note), FreeingText(rule, folder)});
     row->setData(ColumnSize, MatchRole, QVariant::fromValue<qulonglong>(i));
     for (int column = 0; column < ColumnCount; ++column) row->setToolTip(column, FromBytes(rule.Note));
@@ -186,7 +186,7 @@ void TReclaimPane::FreeCurrent() {
 void TReclaimPane::RunCommand(const TReclaimMatch& match, const std::string& path) {
   const TReclaimRule& rule = *match.Rule;
   std::vector<std::string> args = *ReclaimArguments(rule, path);
-  QString text = "Free " + SizeText(match.Size, Form.FolderTree().Measure()) + " in " + FromBytes(PrintableText(path)) +
+  QString text = "Free " + SizeText(match.Size) + " in " + FromBytes(PrintableText(path)) +
                  "?\n\n" + FromBytes(rule.Note) + "\n\nThis runs: " + FromBytes(PrintableText(CommandText(args)));
   if (match.InUse) text += "\n\nIn use: the project changed in the last 30 days.";
   if (rule.Root) text += "\n\nThe command needs root: it runs with pkexec, which asks for the password.";

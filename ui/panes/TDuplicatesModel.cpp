@@ -14,7 +14,6 @@ namespace {
 constexpr quintptr GroupRow = 0;
 
 // Copies are the same bytes, whatever the tree's measure: sizes are in bytes.
-QString SizeText(int64_t bytes) { return QString::fromStdString(SizeLabel(bytes, ShowBytes).Prefix).trimmed(); }
 
 }  // namespace
 

@@ -81,7 +81,7 @@ void TDuplicatesPane::Show(std::shared_ptr<const TDuplicateResult> result, const
   const QLocale locale;
   QString status = locale.toString(static_cast<qlonglong>(result->Groups.size())) + " groups of identical files, " +
                    locale.toString(static_cast<qlonglong>(files)) + " files, " +
-                   QString::fromStdString(SizeLabel(bytes, ShowBytes).Prefix).trimmed() + " in copies";
+                   SizeText(bytes) + " in copies";
   QString tip;
   if (!result->Skipped.empty()) {
     status += "; " + locale.toString(static_cast<qlonglong>(result->Skipped.size())) + " left out:";

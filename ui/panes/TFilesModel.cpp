@@ -56,9 +56,8 @@ int TFilesModel::rowCount(const QModelIndex& parent) const {
 int TFilesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QString TFilesModel::SizeText(const TFileRef& ref) const {
-  const std::string prefix = ShowType == ShowPercent ? PercentLabel(PercentOf(ref.Measured, Shown->Size)).Prefix
-                                                     : SizeLabel(ref.Measured, ShowType).Prefix;
-  return QString::fromStdString(prefix).trimmed();
+  if (ShowType == ShowPercent) return QString::fromStdString(PercentLabel(PercentOf(ref.Measured, Shown->Size)).Prefix).trimmed();
+  return varnelok::SizeText(ref.Measured);
 }
 
 QVariant TFilesModel::ChangeData(const TFileChange& change, int column) const {
@@ -89,6 +88,10 @@ QVariant TFilesModel::data(const QModelIndex& index, int role) const {
     return figure ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
   }
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  if (role == Qt::ToolTipRole && (index.column() == ColumnSize || index.column() == ColumnAllocated)) {
+    if (ref.Node != nullptr && index.column() == ColumnAllocated) return {};
+    return ExactBytesText(index.column() == ColumnSize ? ref.Measured : ref.Entry.Allocated);
+  }
   switch (index.column()) {
     case ColumnSize: return SizeText(ref);
     case ColumnName: return FromBytes(Largest ? std::string_view(Paths[static_cast<size_t>(index.row())]) : ref.Entry.Name);
@@ -98,7 +101,7 @@ QVariant TFilesModel::data(const QModelIndex& index, int role) const {
     case ColumnPermissions: return QString::fromStdString(ModeText(ref.Entry.Mode));
     case ColumnAllocated:
       if (ref.Node != nullptr) return {};
-      return QString::fromStdString(SizeLabel(ref.Entry.Allocated, ShowBytes).Prefix).trimmed();
+      return varnelok::SizeText(ref.Entry.Allocated);
     case ColumnLinks: return ref.Node != nullptr ? QVariant() : QVariant(QString::number(ref.Entry.Links));
     case ColumnTarget: return Targets.empty() ? QVariant() : QVariant(FromBytes(Targets[static_cast<size_t>(index.row())]));
     case ColumnEntries: return ref.Node != nullptr ? QVariant(QString::number(OwnEntries(ref))) : QVariant();

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* Rows[] = {"Path", "Type", "Size", "Allocated", "Entries", "Files", "Folders", "Owner",
                                 "Group", "Permissions", "Last change", "Links", "Own size"};
 
-QString Bytes(int64_t bytes) { return QString::number(bytes) + " bytes"; }
+QString Bytes(int64_t bytes) { return SizeText(bytes) + " (" + ExactBytesText(bytes) + ")"; }
 
 QString Time(int64_t seconds) {
   return QDateTime::fromSecsSinceEpoch(seconds).toString("yyyy-MM-dd hh:mm:ss");

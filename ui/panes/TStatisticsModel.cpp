@@ -9,7 +9,6 @@ namespace varnelok {
 
 namespace {
 
-QString BytesText(int64_t bytes) { return QString::fromStdString(SizeLabel(bytes, ShowBytes).Prefix).trimmed(); }
 
 TStatRow RowOf(TStatRow::TTable table) {
   TStatRow row;
@@ -177,13 +176,13 @@ QVariant TStatisticsModel::data(const QModelIndex& index, int role) const {
     return {};
   }
   if (role == Qt::ToolTipRole && column == ColumnBytes) {
-    return QLocale().toString(static_cast<qlonglong>(item->Count.Bytes)) + " bytes";
+    return ExactBytesText(item->Count.Bytes);
   }
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   switch (column) {
     case ColumnName: return item->Name;
     case ColumnFiles: return QLocale().toString(static_cast<qlonglong>(item->Count.Files));
-    case ColumnBytes: return BytesText(item->Count.Bytes);
+    case ColumnBytes: return SizeText(item->Count.Bytes);
     case ColumnShare:
       if (AllBytes <= 0) return QString("-");
       return QString::number(100.0 * static_cast<double>(item->Count.Bytes) / static_cast<double>(AllBytes), 'f', 1) + "%";

@@ -45,7 +45,6 @@ class TBarDelegate : public QStyledItemDelegate {
   }
 };
 
-QString BytesText(int64_t bytes) { return QLocale().toString(static_cast<qlonglong>(bytes)) + " bytes"; }
 
 QString PathText(const TNode& folder) { return FromBytes(PrintableText(NodePath(folder))); }
 
@@ -162,16 +161,16 @@ void TStatisticsPane::Accept(const TNode* folder, const TStatistics& stats) {
 void TStatisticsPane::ShowRows(const TStatistics& stats) {
   for (TStatisticsModel* model : Models) model->Show(stats);
   QString text = PathText(*Shown) + ": " + QLocale().toString(static_cast<qlonglong>(stats.All.Files)) +
-                 (stats.All.Files == 1 ? " file, " : " files, ") + BytesText(stats.All.Bytes);
+                 (stats.All.Files == 1 ? " file, " : " files, ") + SizeText(stats.All.Bytes);
   if (stats.FoldersUnread > 0) {
     text += "\n" + QLocale().toString(static_cast<qlonglong>(stats.FoldersUnread)) +
             (stats.FoldersUnread == 1 ? " folder" : " folders") + " could not be read: their files are not counted";
   }
   Heading->setText(text);
   Median->setText(stats.All.Files == 0 ? QString()
-                                       : "Median " + BytesText(stats.Median) + ", 90th percentile " +
-                                             BytesText(stats.Percentile90) + ", 99th percentile " +
-                                             BytesText(stats.Percentile99));
+                                       : "Median " + SizeText(stats.Median) + ", 90th percentile " +
+                                             SizeText(stats.Percentile90) + ", 99th percentile " +
+                                             SizeText(stats.Percentile99));
 }
 
 }  // namespace varnelok

@@ -122,7 +122,7 @@ void TTreemapPane::FillLegend(const TCategoryTotals& totals) {
     item->setData(LegendType, Qt::UserRole, c);
     item->setIcon(LegendType, Swatch(CategoryInfo(static_cast<uint8_t>(c)).Colour));
     item->setText(LegendType, CategoryInfo(static_cast<uint8_t>(c)).Name);
-    item->setText(LegendSize, SizeText(totals.Size[static_cast<size_t>(c)], measure));
+    item->setText(LegendSize, TileSizeText(totals.Size[static_cast<size_t>(c)], measure));
     item->setText(LegendFiles, QString::number(totals.Count[static_cast<size_t>(c)]));
     item->setText(LegendShare, all > 0 ? QString::number(100.0 * static_cast<double>(totals.Size[static_cast<size_t>(c)]) / all, 'f', 1) + "%"
                                        : QString("0.0%"));

@@ -21,10 +21,7 @@ constexpr int DrawPauseMs = 150;
 
 }  // namespace
 
-QString SizeText(int64_t size, int32_t measure) {
-  // Percent has no size layout of its own; its totals are in bytes.
-  return QString::fromStdString(SizeLabel(size, measure == ShowPercent ? ShowBytes : measure).Prefix).trimmed();
-}
+QString TileSizeText(int64_t size, int32_t) { return SizeText(size); }
 
 TTreemapView::TTreemapView(TTreemapHost host, QWidget* parent) : QWidget(parent), Host(std::move(host)) {
   setObjectName("TreemapView");
@@ -197,7 +194,7 @@ QString TTreemapView::TileText(const TTreemapTile& tile) const {
     if (!path.empty() && path.back() != '/') path += '/';
     path += tile.Item.Name;
   }
-  QString text = FromBytes(path) + "\n" + SizeText(tile.Item.Size, ImageMeasure);
+  QString text = FromBytes(path) + "\n" + TileSizeText(tile.Item.Size, ImageMeasure);
   if (tile.Kind == TTileKind::Rest && folder->ChildCount + folder->FileCount > 0) {
     text += "\n(entries too small to draw)";
   }

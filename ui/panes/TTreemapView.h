@@ -15,8 +15,9 @@
 
 namespace varnelok {
 
-// A size as the map and its legend label it: the size prefix of the tree's measure, trimmed.
-QString SizeText(int64_t size, int32_t measure);
+// A size as the map and its legend label it: SizeText of the measure's bytes (percent's
+// totals are in bytes too).
+QString TileSizeText(int64_t size, int32_t measure);
 
 // What the map needs from the window it sits in.
 struct TTreemapHost {

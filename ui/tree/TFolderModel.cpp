@@ -9,6 +9,7 @@
 #include "core/SizeLabel.h"
 #include "core/discover/Statistics.h"
 #include "platform/OwnerNames.h"
+#include "ui/base/BytesText.h"
 #include "ui/base/Resources.h"
 
 namespace varnelok {
@@ -124,8 +125,6 @@ double ShareOfParent(const TNode& node) {
   return std::clamp(static_cast<double>(node.Size) / static_cast<double>(node.Parent->Size), 0.0, 1.0);
 }
 
-QString BytesText(int64_t bytes) { return QString::fromStdString(SizeLabel(bytes, ShowBytes).Prefix).trimmed(); }
-
 QString CountText(int64_t count) { return QLocale().toString(static_cast<qlonglong>(count)); }
 
 }  // namespace
@@ -139,11 +138,21 @@ QString TFolderModel::OwnerText(uint32_t uid, float share) const {
   return text;
 }
 
+QVariant TFolderModel::ExactTip(const TNode& node, int column) const {
+  if (column == ColumnCopies) {
+    const auto found = Copies.find(&node);
+    return found == Copies.end() ? QVariant() : QVariant(ExactBytesText(found->second));
+  }
+  const TFolderFacts* facts = column == ColumnOther ? FactsOf(node) : nullptr;
+  return facts == nullptr ? QVariant() : QVariant(ExactBytesText(facts->Other));
+}
+
 QVariant TFolderModel::DetailData(const TNode& node, int column, int role) const {
   if (role == Qt::TextAlignmentRole) {
     return column == ColumnOwner ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
   }
   if (column == ColumnShare && role == ShareRole) return ShareOfParent(node);
+  if (role == Qt::ToolTipRole) return ExactTip(node, column);
   if (role != Qt::DisplayRole) return {};
   switch (column) {
     case ColumnShare: return QString::number(ShareOfParent(node) * 100.0, 'f', 1) + "%";
@@ -152,14 +161,14 @@ QVariant TFolderModel::DetailData(const TNode& node, int column, int role) const
       return node.Newest > 0 ? QDateTime::fromSecsSinceEpoch(node.Newest).toString("yyyy-MM-dd HH:mm") : QString();
     case ColumnCopies: {
       const auto found = Copies.find(&node);
-      return found == Copies.end() ? QString() : BytesText(found->second);
+      return found == Copies.end() ? QString() : SizeText(found->second);
     }
     default: break;
   }
   const TFolderFacts* facts = FactsOf(node);
   if (facts == nullptr) return QString();
   switch (column) {
-    case ColumnOther: return BytesText(facts->Other);
+    case ColumnOther: return SizeText(facts->Other);
     case ColumnFiles: return CountText(facts->Files);
     case ColumnFolders: return CountText(facts->Folders);
     case ColumnOwner: return OwnerText(facts->Owner, facts->OwnerShare);

@@ -142,6 +142,8 @@ class TFolderModel : public QAbstractItemModel {
   void Order(TNode& node, int32_t sortType, const TCollator& collator);
   void OrderByColumn(TNode& node);
   QVariant DetailData(const TNode& node, int column, int role) const;
+  // The exact bytes of a column of sizes, for its tooltip.
+  QVariant ExactTip(const TNode& node, int column) const;
   const TNode* GrowingTop = nullptr;   // a scan's tree shown as it grows: see ShowGrowing
   std::vector<TNode*> Growing;
   int64_t GrowingTotal = 0;
