@@ -15,9 +15,10 @@ namespace varnelok {
 // name must match as fnmatch(3) matches it (a backslash takes the next character as it is,
 // also in a set; [!...] and [^...] are the characters not listed; a range whose end comes
 // before its start holds nothing; [:class:] names the classes of the C locale, which hold
-// only ASCII, tested on the name's character before folding). Both ignore case, for the letters of the Latin, Greek and
-// Cyrillic alphabets, and read a name as the screen shows it: each byte that is not part
-// of valid UTF-8 is one replacement character (U+FFFD), which ? matches.
+// only ASCII, tested on the name's character before folding). Both ignore case, for the
+// letters of the Latin, Greek and Cyrillic alphabets, and read a name as the screen shows
+// it: each byte that is not part of valid UTF-8 is one replacement character (U+FFFD),
+// which ? matches.
 class TNamePattern {
  public:
   explicit TNamePattern(std::string_view text);
