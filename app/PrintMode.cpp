@@ -87,7 +87,7 @@ int RunLargest(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std
     out << row;
   }
   out.flush();
-  return ReportUnreadable(tree, fs, err) > 0 ? 1 : 0;
+  return ReportUnreadable(tree, fs, err) > 0 || state.SourceFailed ? 1 : 0;
 }
 
 int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
@@ -106,7 +106,7 @@ int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::
   PrintTree(tree, line.Depth, state.SortType, collator, out);
   out << text.Status[0] << '\n' << text.Status[1] << '\n';
   out.flush();
-  return unreadable != 0 && ReportUnreadable(tree, fs, err) > 0 ? 1 : 0;
+  return (unreadable != 0 && ReportUnreadable(tree, fs, err) > 0) || state.SourceFailed ? 1 : 0;
 }
 
 }  // namespace varnelok
