@@ -62,3 +62,30 @@ if [ "${1:-}" = test ]; then
   cmake --build build-clang
   (cd build-clang && ctest --output-on-failure --timeout 300 -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}")
 fi
+
+# ThreadSanitizer: the core and platform tests built with clang in build-tsan; any report
+# fails the run (the sanitizer's exit status), also when every test passed. Then the core's
+# tests with UndefinedBehaviorSanitizer in build-ubsan.
+if [ "${1:-}" = test ]; then
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
+    -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread
+  cmake --build build-tsan --target core_tests platform_tests
+  for tests in core_tests platform_tests; do
+    if ! TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build-tsan/tests/$tests > build-tsan/$tests.log 2>&1; then
+      grep -A40 -m1 'WARNING: ThreadSanitizer' build-tsan/$tests.log || tail -40 build-tsan/$tests.log
+      exit 1
+    fi
+  done
+  echo "ThreadSanitizer: $(grep -ho '^\[==========\] [0-9]* tests' build-tsan/core_tests.log build-tsan/platform_tests.log | awk '{s += $2} END {print s}') tests of the core and platform, no report"
+  # Undefined behaviour in the core: its tests stop at the first.
+  cmake -S . -B build-ubsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    "-DCMAKE_CXX_FLAGS=-fsanitize=undefined -fno-sanitize-recover=all" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=undefined \
+    -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=undefined
+  cmake --build build-ubsan --target core_tests
+  if ! build-ubsan/tests/core_tests > build-ubsan/core_tests.log 2>&1; then
+    grep -B5 -A10 -m1 'runtime error' build-ubsan/core_tests.log || tail -40 build-ubsan/core_tests.log
+    exit 1
+  fi
+  echo "UndefinedBehaviorSanitizer: the core's tests, no report"
+fi

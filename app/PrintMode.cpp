@@ -91,7 +91,7 @@ int RunLargest(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std
     out << row;
   }
   out.flush();
-  return ReportUnreadable(tree, fs, err) > 0 ? 1 : 0;
+  return ReportUnreadable(tree, fs, err) > 0 || state.SourceFailed ? 1 : 0;
 }
 
 int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
@@ -114,7 +114,7 @@ int RunPrint(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::
     out << text.Status[0] << '\n' << text.Status[1] << '\n';
   }
   out.flush();
-  return unreadable != 0 && ReportUnreadable(tree, fs, err) > 0 ? 1 : 0;
+  return (unreadable != 0 && ReportUnreadable(tree, fs, err) > 0) || state.SourceFailed ? 1 : 0;
 }
 
 }  // namespace varnelok

@@ -58,6 +58,7 @@ bool ScanRemoteForText(const TCommandLine& line, TFolderTree& tree, TTextOutput&
   TRemoteRun run;
   run.Batch = !TerminalToAsk();
   run.Progress = &progress;
+  run.TimeoutMs = line.Timeout * 1000;
   const bool showProgress = isatty(STDERR_FILENO) == 1;
   if (showProgress) {
     // Nothing before the first entries, so that what ssh asks on the terminal stays legible.
@@ -71,12 +72,11 @@ bool ScanRemoteForText(const TCommandLine& line, TFolderTree& tree, TTextOutput&
   TRemoteFailure failure;
   const bool read = scan.Read(address, options, run, loaded, info, failure);
   if (showProgress && progress.Entries.load() > 0) err << "\r\x1b[K" << std::flush;
-  if (!read) {
-    if (!failure.Message.empty()) err << "varnelok: " << PrintableText(failure.Message) << '\n';
-    err << PrintableLines(failure.SshWords);
-    return false;
-  }
+  if (!failure.Message.empty()) err << "varnelok: " << PrintableText(failure.Message) << '\n';
+  err << PrintableLines(failure.SshWords);
+  if (!read) return false;
   ShowRemoteScan(tree, text, state, loaded, info, address, options);
+  state.SourceFailed = failure.FailedAfterScan;
   return true;
 }
 

@@ -125,7 +125,7 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
       return 1;
     }
   }
-  return unreadable > 0 ? 1 : 0;
+  return unreadable > 0 || scan.State.SourceFailed ? 1 : 0;
 }
 
 int RunPrintImport(const TCommandLine& line, std::ostream& out, std::ostream& err) {
@@ -158,7 +158,7 @@ int RunPrintCompare(const TCommandLine& line, TFileSystem& fs, std::ostream& out
   }
   Print(scan.Tree, scan.Text.Caption + GrowthSuffix(info.Timestamp) + (differ ? FiltersDifferSuffix : ""), scan.Text,
         line, out);
-  return ReportUnreadable(scan.Tree, fs, err) > 0 ? 1 : 0;
+  return ReportUnreadable(scan.Tree, fs, err) > 0 || scan.State.SourceFailed ? 1 : 0;
 }
 
 }  // namespace varnelok

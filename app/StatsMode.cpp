@@ -146,7 +146,7 @@ int RunStats(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::
   TSystemOwnerNames names;
   PrintStatistics(stats, line, names, out);
   if (!line.ImportFile.empty()) return 0;
-  return ReportUnreadable(tree, fs, err) > 0 ? 1 : 0;
+  return ReportUnreadable(tree, fs, err) > 0 || state.SourceFailed ? 1 : 0;
 }
 
 }  // namespace varnelok

@@ -53,7 +53,7 @@ int RunTreemap(const TCommandLine& line, TFileSystem& fs, std::ostream& err) {
     err << "varnelok: " << PrintableText(png.Error()) << '\n';
     return standardOutput ? 1 : 2;
   }
-  return unreadable > 0 ? 1 : 0;
+  return unreadable > 0 || state.SourceFailed ? 1 : 0;
 }
 
 }  // namespace varnelok

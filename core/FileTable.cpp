@@ -97,7 +97,8 @@ size_t TFileTableWriter::Append(const TFileEntry& entry) {
 }
 
 bool TFileTableReader::Next(TFileEntry& entry, size_t* offset) {
-  if (At + 2 > End) return false;
+  // Counted as a difference: a folder without files has no table, and null + 2 is undefined.
+  if (End - At < 2) return false;
   if (offset != nullptr) *offset = static_cast<size_t>(At - Begin);
   const uint8_t head = *At++;
   const size_t stated = *At++;

@@ -42,6 +42,7 @@ struct TProgramState {
   TDiskSpace Disk;   // the last successful disk-space query; zeros before the first
   int64_t ObjectCount = 0;   // of the tree shown, as status panel 1 gives it
   bool Filtered = false;     // the tree shown was scanned with a filter on
+  bool SourceFailed = false; // the program that sent the tree (over ssh) failed after sending it whole
 };
 
 // The caption suffix that marks figures made with a filter on.

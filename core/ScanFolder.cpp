@@ -48,8 +48,11 @@ void TWalk::Run(TNode& root, const TScanOptions& options) {
     watcher.Start([this] { Watch(); });
     if (options.Wait) options.Wait([this] { return Outstanding.load() == 0; });
     {
+      // Under the same lock as the count, so that the watcher cannot start a worker
+      // between the last one's end and the walk's.
       std::unique_lock<std::mutex> guard(Crew->Lock);
       Crew->Gone.wait(guard, [this] { return Crew->Running == 0; });
+      Crew->Ended = true;
     }
     {
       std::lock_guard<std::mutex> guard(WatchLock);
@@ -266,6 +269,7 @@ bool TWalk::StartWorker() {
   if (static_cast<size_t>(slot) >= Slots.size()) return false;
   {
     std::lock_guard<std::mutex> guard(Crew->Lock);
+    if (Crew->Ended) return false;
     ++Crew->Running;
   }
   Slots[static_cast<size_t>(slot)].Started = true;

@@ -51,6 +51,7 @@ struct TCrew {
   std::mutex Lock;
   std::condition_variable Gone;
   int Running = 0;
+  bool Ended = false;   // the walk saw no worker running and ends: no worker starts any more
 };
 
 // What the watcher knows of one worker, on lines of its own.
@@ -123,7 +124,8 @@ class TWalk {
   std::mutex SleepLock;
   std::condition_variable Wake;
 
-  // Starts a worker on the next free slot; false when there is none or no thread.
+  // Starts a worker on the next free slot; false when there is none, no thread, or the walk
+  // has ended (Run saw no worker running).
   bool StartWorker();
   // Every few milliseconds while the walk runs: more workers while those there are wait on
   // the file system, and the calls that have not come back within the timeout given up.

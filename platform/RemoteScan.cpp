@@ -1,6 +1,7 @@
 #include "platform/RemoteScan.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,11 +15,19 @@ namespace varnelok {
 
 namespace {
 
+using TClock = std::chrono::steady_clock;
+
 constexpr int TickMilliseconds = 200;
 constexpr size_t KeptErrorBytes = 16 * 1024;
+constexpr size_t KeptHeadBytes = 4 * 1024;
+// After a whole scan, how long ssh is waited for to tell how the program there ended.
+constexpr int AfterScanMilliseconds = 1000;
+// After a failure, how long what is left on standard error is gathered.
+constexpr int LastWordsMilliseconds = 200;
 
 // The standard output of ssh, read while its standard error is gathered, with the first
-// bytes read ahead to see whether they are compressed.
+// bytes read ahead to see whether they are compressed, and the first KeptHeadBytes kept to
+// show when they are no saved scan.
 class TSshSource : public TByteSource {
  public:
   TSshSource(TProcess& ssh, const TRemoteRun& run) : Ssh(ssh), Run(run) {}
@@ -49,14 +58,27 @@ class TSshSource : public TByteSource {
   }
   const std::string& Head() const { return Ahead; }
 
-  // Takes what standard error holds now, without waiting.
-  void DrainErrors() {
-    while (ErrorsOpen && Wait(0, false)) {
+  // Reads and drops what ssh still sends, gathering standard error, until both pipes end
+  // or ms have passed; true when they ended.
+  bool Drain(int ms) {
+    const auto deadline = TClock::now() + std::chrono::milliseconds(ms);
+    char scratch[4096];
+    if (Ssh.OutputFd() < 0) OutputOpen = false;
+    while (OutputOpen || ErrorsOpen) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now()).count();
+      if (left <= 0) return false;
+      if (!Wait(static_cast<int>(std::min<int64_t>(left, TickMilliseconds)), OutputOpen) || !OutputOpen) continue;
+      const ssize_t got = read(Ssh.OutputFd(), scratch, sizeof scratch);
+      if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) OutputOpen = false;
     }
+    return true;
   }
   const std::string& Errors() const { return Stderr; }
+  // The first bytes of standard output.
+  const std::string& Beginning() const { return Kept; }
   // Bytes of standard output read so far.
   int64_t Received() const { return Count; }
+  bool TimedOut() const { return Late; }
 
  private:
   TProcess& Ssh;
@@ -64,15 +86,19 @@ class TSshSource : public TByteSource {
   std::string Ahead;
   size_t Taken = 0;
   int64_t Count = 0;
+  std::string Kept;
   std::string Stderr;
+  bool OutputOpen = true;
   bool ErrorsOpen = true;
+  bool Late = false;
   std::string Error;
-  std::chrono::steady_clock::time_point LastTick = std::chrono::steady_clock::now();
+  TClock::time_point LastTick = TClock::now();
+  TClock::time_point LastByte = TClock::now();
 
   ptrdiff_t ReadOutput(char* buffer, size_t size) {
     for (;;) {
       const bool ready = Wait(TickMilliseconds, true);
-      const auto now = std::chrono::steady_clock::now();
+      const auto now = TClock::now();
       if (Run.Tick && now - LastTick >= std::chrono::milliseconds(TickMilliseconds)) {
         LastTick = now;
         Run.Tick();
@@ -80,16 +106,28 @@ class TSshSource : public TByteSource {
       // A reader stopped from another thread may wait here for a remote scan that has
       // sent nothing yet: ending ssh ends the stream.
       if (Run.Progress != nullptr && Run.Progress->Abort.load()) Ssh.Kill();
-      if (!ready) continue;
+      if (!ready) {
+        if (Run.TimeoutMs <= 0 || now - LastByte < std::chrono::milliseconds(Run.TimeoutMs)) continue;
+        Late = true;
+        Error = "nothing came for " + std::to_string((Run.TimeoutMs + 999) / 1000) + " s (--timeout)";
+        return -1;
+      }
       const ssize_t got = read(Ssh.OutputFd(), buffer, size);
       if (got >= 0) {
-        Count += got;
+        Note(buffer, got, now);
         return got;
       }
       if (errno == EINTR || errno == EAGAIN) continue;
       Error = std::string("cannot read from ssh: ") + std::strerror(errno);
       return -1;
     }
+  }
+
+  void Note(const char* buffer, ssize_t got, TClock::time_point now) {
+    if (got == 0) OutputOpen = false;
+    Count += got;
+    LastByte = now;
+    Kept.append(buffer, std::min(static_cast<size_t>(got), KeptHeadBytes - std::min(KeptHeadBytes, Kept.size())));
   }
 
   // Waits up to timeout ms; gathers standard error meanwhile. True when standard output
@@ -120,6 +158,44 @@ std::string Trimmed(const std::string& text) {
   return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
 }
 
+// Two texts, one after the other on lines of their own.
+std::string Joined(const std::string& first, const std::string& second) {
+  if (first.empty() || second.empty()) return first + second;
+  return first + "\n" + second;
+}
+
+// Whether text could begin a saved scan: after blanks, its array or nothing yet.
+bool BeginsAsScan(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  return first == std::string::npos || text[first] == '[';
+}
+
+std::string StatusWords(int status) {
+  return status > 128 ? "was ended by signal " + std::to_string(status - 128) : "ended with status " + std::to_string(status);
+}
+
+// Why a scan that did not come whole failed, into failure, whose SshWords are set.
+void Explain(const TRemoteAddress& address, const TSshSource& stream, const TReadError& error, int status,
+             bool compressed, TRemoteFailure& failure) {
+  const std::string where = address.Given + ":" + std::to_string(error.Line) + ":" + std::to_string(error.Byte) + ": ";
+  // ssh was ended here after every failure: only another status is the remote side's.
+  const std::string ending = status != 0 && status != 128 + SIGTERM ? " (ssh " + StatusWords(status) + ")" : "";
+  if (stream.TimedOut()) {
+    failure.Message = where + error.Text;
+    return;
+  }
+  // A stream that never began is ssh's failure alone (no such host, a refused key, a
+  // remote side that refused), said in its own words.
+  if (stream.Received() == 0 && !failure.SshWords.empty()) return;
+  if (!compressed && !BeginsAsScan(stream.Beginning())) {
+    // Text in place of a saved scan, such as a login shell's that runs no commands.
+    failure.Message = address.Given + ": the remote side sent no saved scan" + ending;
+    failure.SshWords = Joined(Trimmed(stream.Beginning()), failure.SshWords);
+    return;
+  }
+  failure.Message = where + error.Text + (failure.SshWords.empty() ? ending : "");
+}
+
 }  // namespace
 
 bool TRemoteScan::Read(const TRemoteAddress& address, const TRemoteScanOptions& options, const TRemoteRun& run,
@@ -135,29 +211,31 @@ bool TRemoteScan::Read(const TRemoteAddress& address, const TRemoteScanOptions& 
   std::unique_ptr<TByteSource> source = std::move(ssh);
   TReadError error;
   bool read = stream.LookAhead();
+  const bool compressed = read && StartsCompressed(stream.Head());
   if (read) {
-    if (StartsCompressed(stream.Head())) source = InflatingSource(std::move(source));
-    read = ReadSnapshot(*source, tree, info, error, run.Progress);
+    if (compressed) source = InflatingSource(std::move(source));
+    read = ReadSnapshot(*source, tree, info, error, run.Progress, TScanEnd::ClosingBracket);
   } else {
     error.Text = stream.ErrorText();
   }
-  // Whatever is left of a stream that broke off is of no use: ssh ends now.
-  if (!read) Ssh.Kill();
+  // A whole scan needs nothing more: ssh has a moment to end and say how, and whatever is
+  // left of a stream that broke off is of no use.
+  const bool ended = read && stream.Drain(AfterScanMilliseconds);
+  if (!ended) Ssh.Kill();
   Ssh.CloseOutput();
   const int status = Ssh.Wait();
-  stream.DrainErrors();
-  if (read) return true;
+  stream.Drain(LastWordsMilliseconds);
+  failure.SshWords = Trimmed(stream.Errors());
+  if (read) {
+    failure.FailedAfterScan = ended && status != 0;
+    if (failure.FailedAfterScan) failure.Message = address.Given + ": the scan came whole, but ssh " + StatusWords(status);
+    return true;
+  }
   if (Cancelled || (run.Progress != nullptr && run.Progress->Abort)) {
-    failure.Message = "cancelled";
+    failure = {"cancelled", {}, false};
     return false;
   }
-  if (status != 0) failure.SshWords = Trimmed(stream.Errors());
-  // A stream that never began is ssh's failure alone (no such host, a refused key, a
-  // remote side that refused), said in its own words.
-  if (stream.Received() == 0 && !failure.SshWords.empty()) return false;
-  failure.Message = address.Given + ":" + std::to_string(error.Line) + ":" + std::to_string(error.Byte) + ": " +
-                    error.Text;
-  if (status != 0 && failure.SshWords.empty()) failure.Message += " (ssh ended with status " + std::to_string(status) + ")";
+  Explain(address, stream, error, status, compressed, failure);
   return false;
 }
 

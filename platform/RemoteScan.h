@@ -18,14 +18,18 @@ struct TRemoteRun {
   bool NewSession = false;   // ssh runs without our terminal, so it asks through SSH_ASKPASS
   TReadProgress* Progress = nullptr;
   std::function<void()> Tick;   // called about five times a second while the stream is read
+  int64_t TimeoutMs = 30000;    // no byte of the scan for this long ends it; 0: waits for ever
 };
 
-// Why a remote scan failed: ours (where the stream broke off, or that ssh could not be
-// run), and what ssh and the remote side said on their standard error when ssh failed.
-// Either may be empty, not both.
+// What went wrong in a remote scan: ours (where the stream broke off, that nothing came
+// for the timeout, that ssh could not be run, or how the remote program ended), and every
+// line that ssh and the remote side wrote on their standard error, and the text sent in
+// place of a saved scan. Both are empty when all went well.
 struct TRemoteFailure {
   std::string Message;
   std::string SshWords;
+  // The scan came whole, but ssh or the program there then ended with a failure.
+  bool FailedAfterScan = false;
 };
 
 // Scans a folder of another machine: ssh runs RemoteScanCommand there, and what it writes
@@ -33,10 +37,14 @@ struct TRemoteFailure {
 // per object.
 class TRemoteScan {
  public:
-  // Reads the scan into tree, which must be empty, as ReadSnapshot does. False with
-  // failure set when ssh cannot be run or fails, when the stream breaks off or is damaged
-  // (failure then names the address, line and byte), or when cancelled; tree then holds a
-  // part of the scan and is only fit to be cleared.
+  // Reads the scan into tree, which must be empty, as ReadSnapshot does, and returns as
+  // soon as the scan is whole: ssh is waited for a moment more to tell how it ended, then
+  // ended. True when the scan came whole; failure then holds what the remote side said,
+  // and FailedAfterScan when it ended with a failure. False with failure set when ssh
+  // cannot be run or fails before the scan's end, when the stream breaks off, is damaged
+  // (failure then names the address, line and byte) or is no saved scan, when nothing came
+  // for run.TimeoutMs, or when cancelled; tree then holds a part of the scan and is only
+  // fit to be cleared.
   bool Read(const TRemoteAddress& address, const TRemoteScanOptions& options, const TRemoteRun& run,
             TFolderTree& tree, TSnapshotInfo& info, TRemoteFailure& failure);
   // From any thread: ends ssh; Read returns false soon with "cancelled".

@@ -56,6 +56,55 @@ bool HasWildcard(std::string_view text) {
   return text.find_first_of("*?[") != std::string_view::npos;
 }
 
+
+// The character classes of a set, as the C locale has them: only ASCII is in any.
+enum : uint16_t {
+  ClassAlpha = 1, ClassDigit = 2, ClassUpper = 4, ClassLower = 8, ClassSpace = 16, ClassBlank = 32,
+  ClassPunct = 64, ClassCntrl = 128, ClassXdigit = 256, ClassPrint = 512, ClassGraph = 1024,
+};
+
+constexpr std::pair<std::u32string_view, uint16_t> ClassNames[] = {
+    {U"alpha", ClassAlpha},   {U"digit", ClassDigit},   {U"alnum", ClassAlpha | ClassDigit},
+    {U"upper", ClassUpper},   {U"lower", ClassLower},   {U"space", ClassSpace},
+    {U"blank", ClassBlank},   {U"punct", ClassPunct},   {U"cntrl", ClassCntrl},
+    {U"xdigit", ClassXdigit}, {U"print", ClassPrint},   {U"graph", ClassGraph},
+};
+
+uint16_t ClassesOf(char32_t c) {
+  if (c >= 0x80) return 0;
+  const bool upper = c >= 'A' && c <= 'Z', lower = c >= 'a' && c <= 'z', digit = c >= '0' && c <= '9';
+  const bool graph = c > 0x20 && c < 0x7f;
+  uint16_t classes = 0;
+  if (upper || lower) classes |= ClassAlpha;
+  if (upper) classes |= ClassUpper;
+  if (lower) classes |= ClassLower;
+  if (digit) classes |= ClassDigit;
+  if (digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) classes |= ClassXdigit;
+  if (c == ' ' || (c >= '\t' && c <= '\r')) classes |= ClassSpace;
+  if (c == ' ' || c == '\t') classes |= ClassBlank;
+  if (graph) classes |= ClassGraph;
+  if (graph || c == ' ') classes |= ClassPrint;
+  if (graph && !upper && !lower && !digit) classes |= ClassPunct;
+  if (c < 0x20 || c == 0x7f) classes |= ClassCntrl;
+  return classes;
+}
+
+// The class of a name, or 0 when there is none of that name.
+uint16_t ClassNamed(std::u32string_view name) {
+  for (const auto& [text, classes] : ClassNames) {
+    if (text == name) return classes;
+  }
+  return 0;
+}
+
+bool InClasses(uint16_t classes, char32_t c) { return classes != 0 && (ClassesOf(c) & classes) != 0; }
+
+// The character at k, or the one after it when k is a backslash; k moves past both.
+char32_t EscapedAt(const std::u32string& chars, size_t& k) {
+  if (chars[k] == '\\' && k + 1 < chars.size()) ++k;
+  return chars[k++];
+}
+
 }  // namespace
 
 char32_t FoldCase(char32_t c) {
@@ -102,30 +151,15 @@ TNamePattern::TNamePattern(std::string_view text) : Wild(HasWildcard(text)) {
       if (!Tokens.empty() && Tokens.back().Kind == TKind::Star) continue;
     } else if (c == '?') {
       token.Kind = TKind::Any;
-    } else if (c == '\\' && i + 1 < chars.size()) {
-      token.Char = FoldCase(chars[++i]);
+    } else if (c == '\\') {
+      // A backslash at the end escapes nothing: the pattern is not valid, as for fnmatch.
+      if (i + 1 == chars.size()) Never = true;
+      else token.Char = FoldCase(chars[++i]);
     } else if (c == '[') {
-      // A set runs to the next ']' that is not its first character; without one, '[' is
-      // itself.
-      size_t at = i + 1;
-      const bool negated = at < chars.size() && (chars[at] == '!' || chars[at] == '^');
-      if (negated) ++at;
-      size_t end = at + 1;
-      while (end < chars.size() && chars[end] != ']') ++end;
-      if (at >= chars.size() || end >= chars.size()) {
-        token.Char = '[';
-      } else {
-        token.Kind = TKind::Set;
-        token.Negated = negated;
-        token.First = Ranges.size();
-        for (size_t k = at; k < end; ++k) {
-          const bool range = k + 2 < end && chars[k + 1] == '-';
-          Ranges.emplace_back(FoldCase(chars[k]), FoldCase(chars[range ? k + 2 : k]));
-          if (range) k += 2;
-        }
-        token.Last = Ranges.size();
-        i = end;
-      }
+      // Without a closing ']', '[' is itself.
+      const size_t end = ReadSet(chars, i + 1, token);
+      if (end == std::u32string::npos) token = TToken{TKind::Char, false, '['};
+      else i = end;
     } else {
       token.Char = FoldCase(c);
     }
@@ -133,16 +167,65 @@ TNamePattern::TNamePattern(std::string_view text) : Wild(HasWildcard(text)) {
   }
 }
 
-bool TNamePattern::InSet(const TToken& token, char32_t c) const {
-  bool in = false;
+size_t TNamePattern::ReadSet(const std::u32string& chars, size_t at, TToken& token) {
+  token.Kind = TKind::Set;
+  token.First = Ranges.size();
+  token.Negated = at < chars.size() && (chars[at] == '!' || chars[at] == '^');
+  if (token.Negated) ++at;
+  bool valid = true;
+  // A ']' right after the '[' (or its '!') is one of the set.
+  for (size_t k = at; k < chars.size();) {
+    if (chars[k] == ']' && k > at) {
+      token.Last = Ranges.size();
+      Never = Never || !valid;
+      return k;
+    }
+    if (const size_t after = ReadBracketTerm(chars, k, token, valid); after != k) {
+      k = after;
+      continue;
+    }
+    const char32_t low = EscapedAt(chars, k);
+    char32_t high = low;
+    if (k + 1 < chars.size() && chars[k] == '-' && chars[k + 1] != ']') high = EscapedAt(chars, ++k);
+    Ranges.emplace_back(FoldCase(low), FoldCase(high));
+  }
+  Ranges.resize(token.First);
+  return std::u32string::npos;
+}
+
+size_t TNamePattern::ReadBracketTerm(const std::u32string& chars, size_t k, TToken& token, bool& valid) {
+  // "[:name:]", "[=c=]" or "[.c.]"; any other '[' is one of the set.
+  if (chars[k] != '[' || k + 1 >= chars.size()) return k;
+  const char32_t mark = chars[k + 1];
+  if (mark != ':' && mark != '=' && mark != '.') return k;
+  size_t close = k + 2;
+  while (close + 1 < chars.size() && !(chars[close] == mark && chars[close + 1] == ']')) ++close;
+  if (close + 1 >= chars.size()) return k;
+  const std::u32string inner = chars.substr(k + 2, close - k - 2);
+  if (mark == ':') {
+    const uint16_t classes = ClassNamed(inner);
+    valid = valid && classes != 0;
+    token.Classes |= classes;
+  } else if (inner.size() == 1) {
+    // Without a locale, a character is its only collating element and its only equal.
+    Ranges.emplace_back(FoldCase(inner[0]), FoldCase(inner[0]));
+  } else {
+    valid = false;
+  }
+  return close + 2;
+}
+
+bool TNamePattern::InSet(const TToken& token, char32_t c, char32_t original) const {
+  bool in = InClasses(token.Classes, original);
   for (size_t k = token.First; k < token.Last && !in; ++k) {
     const auto [low, high] = Ranges[k];
-    in = low <= high ? c >= low && c <= high : c >= high && c <= low;
+    // A range whose end comes before its start holds nothing.
+    in = c >= low && c <= high;
   }
   return in != token.Negated;
 }
 
-bool TNamePattern::MatchWild(const std::u32string& name) const {
+bool TNamePattern::MatchWild(const std::u32string& name, const std::u32string& original) const {
   // The usual matcher of one star at a time: on a mismatch, the last star takes one more
   // character. Linear in the name for each star, with no recursion.
   size_t at = 0, token = 0;
@@ -155,7 +238,7 @@ bool TNamePattern::MatchWild(const std::u32string& name) const {
         starAt = at;
         continue;
       }
-      const bool fits = t.Kind == TKind::Any || (t.Kind == TKind::Char ? t.Char == name[at] : InSet(t, name[at]));
+      const bool fits = t.Kind == TKind::Any || (t.Kind == TKind::Char ? t.Char == name[at] : InSet(t, name[at], original[at]));
       if (fits) {
         ++token, ++at;
         continue;
@@ -174,10 +257,12 @@ bool TNamePattern::Matches(std::string_view name) const {
     FoldToUtf8(name, FoldedText);
     return FoldedText.find(Needle) != std::string::npos;
   }
-  FoldedChars.clear();
-  DecodeName(name, FoldedChars);
+  if (Never) return false;
+  OriginalChars.clear();
+  DecodeName(name, OriginalChars);
+  FoldedChars = OriginalChars;
   for (char32_t& c : FoldedChars) c = FoldCase(c);
-  return MatchWild(FoldedChars);
+  return MatchWild(FoldedChars, OriginalChars);
 }
 
 TFileRef FolderRow(TNode& folder) {

@@ -12,10 +12,13 @@ namespace varnelok {
 
 // What a search by name looks for, as the user typed it. Text without a wildcard matches
 // every name that contains it; text with *, ? or [...] is a shell wildcard that the whole
-// name must match (a backslash takes the next character as it is, [!...] and [^...] are
-// the characters not listed). Both ignore case, for the letters of the Latin, Greek and
-// Cyrillic alphabets, and read a name as the screen shows it: each byte that is not part
-// of valid UTF-8 is one replacement character (U+FFFD), which ? matches.
+// name must match as fnmatch(3) matches it (a backslash takes the next character as it is,
+// also in a set; [!...] and [^...] are the characters not listed; a range whose end comes
+// before its start holds nothing; [:class:] names the classes of the C locale, which hold
+// only ASCII, tested on the name's character before folding). Both ignore case, for the
+// letters of the Latin, Greek and Cyrillic alphabets, and read a name as the screen shows
+// it: each byte that is not part of valid UTF-8 is one replacement character (U+FFFD),
+// which ? matches.
 class TNamePattern {
  public:
   explicit TNamePattern(std::string_view text);
@@ -33,16 +36,25 @@ class TNamePattern {
     char32_t Char = 0;        // Char: folded
     size_t First = 0;         // Set: its ranges in Ranges, [First, Last)
     size_t Last = 0;
+    uint16_t Classes = 0;     // Set: the classes named in it ("[:alpha:]")
   };
   bool Wild = false;
+  bool Never = false;   // not a valid pattern (a lone backslash at the end, an unknown class)
   std::string Needle;                               // substring: folded, as UTF-8
   std::vector<TToken> Tokens;                       // wildcard
   std::vector<std::pair<char32_t, char32_t>> Ranges; // of the sets, folded
   mutable std::string FoldedText;
-  mutable std::u32string FoldedChars;
+  mutable std::u32string FoldedChars, OriginalChars;
 
-  bool InSet(const TToken& token, char32_t c) const;
-  bool MatchWild(const std::u32string& name) const;
+  // Reads the set whose first character is chars[at], after its '[', into token; returns
+  // the index of its closing ']', or npos when it has none.
+  size_t ReadSet(const std::u32string& chars, size_t at, TToken& token);
+  // Reads "[:class:]", "[=c=]" or "[.c.]" at k into token; returns the index after it, or k
+  // when there is none there. valid becomes false when it names nothing known.
+  size_t ReadBracketTerm(const std::u32string& chars, size_t k, TToken& token, bool& valid);
+  // c folded, original as it is in the name (classes of capitals and small letters ask it).
+  bool InSet(const TToken& token, char32_t c, char32_t original) const;
+  bool MatchWild(const std::u32string& name, const std::u32string& original) const;
 };
 
 // The character c in one case: the lower case of a Latin, Greek or Cyrillic capital, the

@@ -77,8 +77,8 @@ bool ValidName(std::string_view name) {
 
 class TReader : public TJsonReader {
  public:
-  TReader(TByteSource& source, TTreeBuilder& builder, TSnapshotInfo& info, TReadProgress* progress)
-      : TJsonReader(source, progress), Build(builder), Info(info), Progress(progress) {}
+  TReader(TByteSource& source, TTreeBuilder& builder, TSnapshotInfo& info, TReadProgress* progress, TScanEnd end)
+      : TJsonReader(source, progress), Build(builder), Info(info), Progress(progress), Ends(end) {}
 
   void Run() {
     ReadHead();
@@ -95,8 +95,14 @@ class TReader : public TJsonReader {
       SkipValue();
     }
     ++Pos;
-    SkipSpace();
-    if (Peek() >= 0) Fail("unexpected text after the end of the scan");
+    if (Ends == TScanEnd::ClosingBracket) {
+      while (Pos < End && IsSpace(*Pos)) ++Pos;
+    } else {
+      SkipSpace();
+    }
+    if (Pos < End || (Ends == TScanEnd::SourceEnd && Peek() >= 0)) {
+      Fail("unexpected text after the end of the scan");
+    }
     if (Progress != nullptr) Progress->Entries.store(EntriesRead);
   }
 
@@ -104,6 +110,7 @@ class TReader : public TJsonReader {
   TTreeBuilder& Build;
   TSnapshotInfo& Info;
   TReadProgress* Progress;
+  TScanEnd Ends;
   bool FromGdu = false;
 
   std::vector<TOpenFolder> Open;
@@ -360,14 +367,14 @@ class TReader : public TJsonReader {
 }  // namespace
 
 bool ReadSnapshot(TByteSource& source, TFolderTree& tree, TSnapshotInfo& info, TReadError& error,
-                  TReadProgress* progress) {
+                  TReadProgress* progress, TScanEnd end) {
   TStoreBuilder builder(tree);
-  return ReadSnapshot(source, builder, info, error, progress);
+  return ReadSnapshot(source, builder, info, error, progress, end);
 }
 
 bool ReadSnapshot(TByteSource& source, TTreeBuilder& builder, TSnapshotInfo& info, TReadError& error,
-                  TReadProgress* progress) {
-  TReader reader(source, builder, info, progress);
+                  TReadProgress* progress, TScanEnd end) {
+  TReader reader(source, builder, info, progress, end);
   try {
     reader.Run();
     return true;

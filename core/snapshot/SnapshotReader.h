@@ -18,12 +18,17 @@ namespace varnelok {
 // Returns false with error set when the text is damaged, truncated or not a saved scan,
 // when the source fails, or when progress->Abort was set; tree then holds a part of the
 // scan and is only fit to be cleared.
+//
+// end says where the text ends: at the end of the source (blanks may follow the scan, and
+// nothing else), or, for a stream that may stay open after the scan, at the scan's closing
+// bracket, after which the source is not read again (what was read with it must be blank).
+enum class TScanEnd { SourceEnd, ClosingBracket };
 bool ReadSnapshot(TByteSource& source, TFolderTree& tree, TSnapshotInfo& info, TReadError& error,
-                  TReadProgress* progress = nullptr);
+                  TReadProgress* progress = nullptr, TScanEnd end = TScanEnd::SourceEnd);
 
 // The same, building through builder, whose tree must be empty.
 bool ReadSnapshot(TByteSource& source, TTreeBuilder& builder, TSnapshotInfo& info, TReadError& error,
-                  TReadProgress* progress = nullptr);
+                  TReadProgress* progress = nullptr, TScanEnd end = TScanEnd::SourceEnd);
 
 // Shows a tree that ReadSnapshot built in place of the one in tree (whose old contents end
 // up in loaded), as a scan would have left it: the caption from the root's name, the

@@ -58,6 +58,8 @@ TEST(FileStoreTest, TableKeepsEveryField) {
   TFileTableReader cut(bytes.data(), offsets[1] + 1);
   EXPECT_TRUE(cut.Next(got));
   EXPECT_FALSE(cut.Next(got));
+  // A folder without files has no table at all: a null one of no bytes.
+  for (TFileTableReader none : {TFileTableReader(), TFileTableReader(nullptr, 0)}) EXPECT_FALSE(none.Next(got));
 }
 
 TEST(FileStoreTest, ModesAsLsWritesThem) {

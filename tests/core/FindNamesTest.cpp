@@ -1,3 +1,4 @@
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
 #include "core/Scan.h"
@@ -66,6 +67,32 @@ TEST(FindNamesTest, PatternsMatchAsTyped) {
   };
   for (const auto& one : cases) {
     EXPECT_EQ(TNamePattern(one.Text).Matches(one.Name), one.Matches) << one.Text << " on " << one.Name;
+  }
+}
+
+// A wildcard matches as fnmatch(3) with FNM_CASEFOLD does, over every pair of a set of
+// patterns and names of ASCII characters: sets with ranges both ways round, escapes in
+// them, classes, and brackets that do not close.
+TEST(FindNamesTest, WildcardsMatchAsFnmatch) {
+  const char* patterns[] = {
+      "[z-a]", "[z-a]*", "x[c-a]y", "[!z-a]", "[a-a]", "[a-c]", "[!a-c]", "[^a-c]", "[a-]", "[-a]", "[--0]",
+      "[%--]", "[a-c-e]", "[]]", "[]a]", "[!]]", "[]-a]", "[\\]]", "[\\]a]", "[\\a-c]", "[a\\-c]", "[\\!a]",
+      "[*]", "[?]", "[[]", "[", "[!", "[]", "[!]", "x[", "x[*", "*[", "[a", "[!a", "[[:alpha:]]",
+      "[[:digit:]x]", "[![:alnum:]]", "[[:space:][:punct:]]", "[[:upper:]]", "[[:lower:]]", "[[:xdigit:]]",
+      "[[:blank:]]", "[[:cntrl:]]", "[[:graph:]]", "[[:print:]]", "[[:alpha:]", "[[:nosuch:]]", "[[:alpha]",
+      "[a[:digit:]]", "*\\", "a\\*", "\\[a]", "*[\\]*", "?", "??", "*", "*?*", "a*b*c", "*.c", "[.]*",
+      "x*[!b-y]", "[A-C]", "[!A-C]x",
+  };
+  const char* names[] = {"", "a", "b", "c", "z", "m", "B", "]", "-", "\\", "!", "^", "d", "x", "0", "7",
+                         ".", "e", "*", "?", "[", "[a", "[!", "[]", "[!]", "x[", "x[yz", " ", "\t", "\x01",
+                         "ab", "abc", "axbyc", "x.c", ".c", "xby", "xay", "xbz", "a*", "a\\", "*\\", "a]",
+                         "[a]", "\\a", "F", "Fx", ":", "a:"};
+  for (const char* pattern : patterns) {
+    const TNamePattern ours(pattern);
+    ASSERT_TRUE(ours.Wildcard()) << pattern;
+    for (const char* name : names) {
+      EXPECT_EQ(ours.Matches(name), fnmatch(pattern, name, FNM_CASEFOLD) == 0) << pattern << " on \"" << name << '"';
+    }
   }
 }
 

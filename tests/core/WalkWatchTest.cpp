@@ -218,5 +218,59 @@ TEST(WalkWatchTest, DiskSpaceQueryDoesNotBlockTheScan) {
   fs.Gate->Release();
 }
 
+// A memory file system whose listings of the folders below the root wait until the gate
+// opens, so that every worker is busy and folders queue.
+class TStallingFileSystem : public TMemoryFileSystem {
+ public:
+  std::shared_ptr<TGate> Gate = std::make_shared<TGate>();
+  int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) override {
+    const int fd = TMemoryFileSystem::OpenChild(parent, name, info, err);
+    std::lock_guard<std::mutex> guard(Lock);
+    Below.push_back(fd);
+    return fd;
+  }
+  bool List(int handle, TListSink& sink, int& err) override {
+    bool below = false;
+    {
+      std::lock_guard<std::mutex> guard(Lock);
+      below = std::find(Below.begin(), Below.end(), handle) != Below.end();
+    }
+    if (below) Gate->Wait();
+    return TMemoryFileSystem::List(handle, sink, err);
+  }
+
+ private:
+  std::mutex Lock;
+  std::vector<int> Below;
+};
+
+// The watcher decides to add workers from a sample taken while every worker waited, and
+// acts on it only after the last worker has gone and the walk ends: no worker starts then,
+// since it would use the walk while it is destroyed (which ThreadSanitizer reports).
+TEST(WalkWatchTest, NoWorkerStartsAfterTheWalkHasEnded) {
+  TStallingFileSystem fs;
+  for (int i = 0; i < 8; ++i) fs.AddFile(fs.AddDir(&fs.Root, "d" + std::to_string(i)), "f", 10);
+  std::atomic<int> calls{0};
+  TScanOptions options;
+  options.Cpus = 1;   // two workers to start with
+  // Every worker seems blocked, so the samples after the first two add workers. In the
+  // middle of one, the folders are let go and the watcher waits until the walk has ended.
+  options.ThreadTimes = [&](int, int64_t& ran, int64_t& waited) {
+    ran = waited = 0;
+    if (++calls == 5) {
+      fs.Gate->Release();
+      std::this_thread::sleep_for(300ms);
+    }
+    return true;
+  };
+  TRun run;
+  run.Scan(fs, options);
+  EXPECT_GE(calls.load(), 5);
+  EXPECT_EQ(run.Tree.First()->Size, 80);
+  EXPECT_EQ(run.Result.ObjectCount, 1 + 8 + 8);
+  // A worker started late would run into the freed walk now.
+  std::this_thread::sleep_for(100ms);
+}
+
 }  // namespace
 }  // namespace varnelok

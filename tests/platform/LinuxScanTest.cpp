@@ -186,25 +186,33 @@ TEST(LinuxScanTest, MissingAndUnreadableFolders) {
   t.Dir("r");
   t.File("r/data", 500000);
   chmod(t.At("r").c_str(), 0444);
-  // As root nothing is unreadable, so the scan runs in a child that gives up root.
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
+  // As root nothing is unreadable, so the scan runs in a child that gives up root. It runs
+  // the program: after a fork, a process of several threads may do little more than exec.
+  int out[2], err[2];
+  ASSERT_EQ(pipe(out), 0);
+  ASSERT_EQ(pipe(err), 0);
   const pid_t child = fork();
   if (child == 0) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
-    const TPrinted p = Print({"--print", t.Path});
-    const std::string report = std::to_string(p.Status) + "\n" + p.Out + p.Err;
-    if (write(fds[1], report.data(), report.size()) < 0) _exit(98);
-    _exit(0);
+    if (dup2(out[1], STDOUT_FILENO) < 0 || dup2(err[1], STDERR_FILENO) < 0) _exit(98);
+    execl(VARNELOK_BINARY, VARNELOK_BINARY, "--print", t.Path.c_str(), static_cast<char*>(nullptr));
+    _exit(97);
   }
-  close(fds[1]);
-  std::string report;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
-  close(fds[0]);
+  close(out[1]);
+  close(err[1]);
+  const auto all = [](int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    close(fd);
+    return text;
+  };
+  const std::string printed = all(out[0]);
+  const std::string said = all(err[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  const std::string report = std::to_string(WEXITSTATUS(status)) + "\n" + printed + said;
   const std::vector<std::string> lines = Lines(report);
   ASSERT_EQ(lines.size(), 10u) << report;
   EXPECT_EQ(lines[0], "1");

@@ -2,6 +2,7 @@
 // as a local scan of the same tree prints, and every way of failing ends with a message.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -258,6 +259,72 @@ TEST_F(RemoteScanTest, FailuresEndWithTheirMessage) {
     EXPECT_EQ(run.Out, "") << c.What;
     EXPECT_NE(run.Err.find(c.Says), std::string::npos) << c.What << ": " << run.Err;
   }
+}
+
+// Remote programs that misbehave: each ends in time, with the exit status and the words
+// it deserves, and a whole scan is printed whatever the program does after it.
+TEST_F(RemoteScanTest, HostileProgramsEndInTimeWithTheirWords) {
+  TTempTree t;
+  const std::string address = Server.Address(t.Path);
+  const std::string scan = "printf '%s\\n' '[1,2,{\"progname\":\"ncdu\"},[{\"name\":\"/r\"},{\"name\":\"a\",\"asize\":5000}]]'\n";
+  const std::string half = "printf '[1,2,{\"progname\":\"ncdu\"},\\n[{\"name\":\"/r\"}'\n";
+  struct TCase {
+    const char* What;
+    std::string Script;
+    int Status;
+    std::vector<std::string> Says;   // each on standard error
+    bool Printed;                    // the tree was printed
+    int MinMs, MaxMs;                // how long the scan takes
+  } cases[] = {
+      {"a whole scan, then a sleep", scan + "exec /bin/sleep 60\n", 0, {}, true, 0, 8000},
+      {"a whole scan, then stdout closed and a sleep", scan + "exec >&-\n/bin/sleep 60\n", 0, {}, true, 0, 8000},
+      {"a whole scan and a failure", scan + "echo warn >&2\nexit 3\n", 1, {"warn\n"}, true, 0, 8000},
+      {"a whole scan and a silent failure", scan + "exit 3\n", 1, {"ssh ended with status 3\n"}, true, 0, 8000},
+      {"a whole scan and a warning", scan + "echo note >&2\n", 0, {"note\n"}, true, 0, 8000},
+      {"nothing, then a sleep", "exec /bin/sleep 60\n", 2, {address + ":1:", ": nothing came for 2 s (--timeout)\n"}, false,
+       1900, 10000},
+      {"half a scan, then a sleep", half + "exec /bin/sleep 60\n", 2, {address + ":2:", "nothing came for 2 s"}, false, 1900,
+       10000},
+      // sshd ends the stream when both standard output and error are closed.
+      {"half a scan, then stdout closed and a sleep", half + "exec >&-\n/bin/sleep 60\n", 2,
+       {address + ":2:", "nothing came for 2 s"}, false, 1900, 10000},
+      {"half a scan and a failure", half + "echo broken >&2\nexit 3\n", 2, {"broken\n", address + ":2:"}, false, 0, 8000},
+  };
+  // What the login shell there says on every command, such as its start files.
+  OfferScript("varnelok", "#!/bin/sh\n" + scan);
+  const TRun clean = Invoke({"--print", address});
+  ASSERT_EQ(clean.Status, 0) << clean.Err;
+  for (const TCase& c : cases) {
+    OfferScript("varnelok", "#!/bin/sh\n" + c.Script);
+    const auto begin = std::chrono::steady_clock::now();
+    const TRun run = Invoke({"--print", "--timeout=2", address});
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_EQ(run.Status, c.Status) << c.What << ": " << run.Err;
+    for (const std::string& words : c.Says) EXPECT_NE(run.Err.find(words), std::string::npos) << c.What << ": " << run.Err;
+    if (c.Says.empty()) {
+      EXPECT_EQ(run.Err, clean.Err) << c.What;
+    }
+    EXPECT_EQ(run.Out.rfind("Varnelok - " + address + "\n", 0) == 0, c.Printed) << c.What << ": " << run.Out;
+    EXPECT_GE(ms, c.MinMs) << c.What;
+    EXPECT_LT(ms, c.MaxMs) << c.What;
+  }
+}
+
+// A login shell that runs no commands says why, in its own words.
+TEST_F(RemoteScanTest, ARefusingLoginShellGivesItsWords) {
+  if (access("/usr/sbin/nologin", X_OK) != 0) GTEST_SKIP() << "no /usr/sbin/nologin";
+  TSshServer refusing(Programs.Path, "ForceCommand /usr/sbin/nologin\n");
+  ASSERT_TRUE(refusing.Ready()) << refusing.Why;
+  UseClient(refusing.Folder());
+  Offer("varnelok", VARNELOK_BINARY);
+  TTempTree t;
+  const std::string address = refusing.Address(t.Path);
+  const TRun run = Invoke({"--print", address});
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_NE(run.Err.find("This account is currently not available.\n"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("varnelok: " + address + ": the remote side sent no saved scan"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Err.find("expected '['"), std::string::npos) << run.Err;
 }
 
 }  // namespace

@@ -157,5 +157,41 @@ TEST_F(RemoteWindowTest, StopEndsSsh) {
   EXPECT_EQ(f.Form->Directory(), Tree.Path);
 }
 
+// A whole scan is shown as soon as it has come, whatever the program there does after it;
+// a failure after it is told in the box.
+TEST_F(RemoteWindowTest, AWholeScanEndsTheScanning) {
+  const std::string address = Server.Address(Tree.Path);
+  const struct {
+    const char* What;
+    const char* After;
+    const char* Box;   // what the box says, or null for no box
+  } cases[] = {
+      {"a sleep", "exec /bin/sleep 60\n", nullptr},
+      {"a failure", "echo warn >&2\nexit 3\n", "warn"},
+  };
+  for (const auto& c : cases) {
+    TFormFixture f;
+    f.Start(Tree.Path);
+    Offer("varnelok", std::string("#!/bin/sh\n'" VARNELOK_BINARY "' \"$@\"\n") + c.After);
+    TBoxCatcher boxes;
+    QElapsedTimer clock;
+    clock.start();
+    f.Form->RemoteFolders().Open(address);
+    ASSERT_TRUE(WaitFor([&] { return !f.Form->IsScanning(); })) << c.What;
+    EXPECT_LT(clock.elapsed(), 15000) << c.What;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.Form->StatusText(0).startsWith("Scanning")) << c.What << ": " << f.Form->StatusText(0).toStdString();
+    EXPECT_EQ(f.Form->Directory(), address) << c.What;
+    EXPECT_EQ(f.Form->windowTitle().toStdString(), "Varnelok - " + address) << c.What;
+    if (c.Box == nullptr) {
+      EXPECT_TRUE(boxes.Texts.isEmpty()) << c.What << ": " << boxes.Texts.join("|").toStdString();
+    } else {
+      ASSERT_EQ(boxes.Texts.size(), 1) << c.What;
+      EXPECT_TRUE(boxes.Texts.front().contains(c.Box)) << boxes.Texts.front().toStdString();
+      EXPECT_TRUE(boxes.Texts.front().contains("ssh ended with status 3")) << boxes.Texts.front().toStdString();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace varnelok

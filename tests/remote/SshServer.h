@@ -52,10 +52,11 @@ inline bool Accepts(int port) {
 // The system's sshd on a free port of 127.0.0.1, with a host key and a user key made for
 // it, stopped at the end. The commands it runs find programs only in the folder given as
 // their PATH. Folder() holds an ssh that logs in with the key; Refused() one whose key the
-// server does not know. Put either first on PATH.
+// server does not know. Put either first on PATH. extraConfig holds more lines of the
+// server's configuration (a ForceCommand, say).
 class TSshServer {
  public:
-  explicit TSshServer(const std::string& remotePath) {
+  explicit TSshServer(const std::string& remotePath, const std::string& extraConfig = {}) {
     if (access("/usr/sbin/sshd", X_OK) != 0) {
       Why = "sshd is not installed (Debian's openssh-server)";
       return;
@@ -77,7 +78,7 @@ class TSshServer {
                                          "\nAuthorizedKeysFile " + Dir.At("authorized_keys") + "\nPidFile " + Dir.At("sshd.pid") +
                                          "\nStrictModes no\nUsePAM no\nPermitRootLogin prohibit-password\n"
                                          "PasswordAuthentication no\nKbdInteractiveAuthentication no\n"
-                                         "SetEnv PATH=" + remotePath + "\n");
+                                         "SetEnv PATH=" + remotePath + "\n" + extraConfig);
     std::ifstream hostKey(Dir.At("host.pub"));
     std::string key;
     std::getline(hostKey, key);

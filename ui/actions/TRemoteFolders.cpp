@@ -57,6 +57,7 @@ bool TRemoteFolders::Read(const std::string& address, const QString& status, TFo
   run.Batch = !HasDisplay();
   run.NewSession = true;   // no terminal: ssh asks through SSH_ASKPASS on the display
   run.Progress = &progress;
+  run.TimeoutMs = Host.Runner->TimeoutMs();
   TRemoteScan scan;
   TRemoteFailure failure;
   bool read = false;
@@ -64,11 +65,12 @@ bool TRemoteFolders::Read(const std::string& address, const QString& status, TFo
   hooks.Stoppable = true;
   Host.Runner->RunAside(status, progress, [&] { read = scan.Read(parsed, OptionsOf(Host.Runner->Settings()), run, loaded, info, failure); },
                         hooks);
-  if (read || Host.Runner->Closing() || failure.Message == "cancelled") return read;
+  // A whole scan is shown also when the program there failed after it; the box says so.
+  if (Host.Runner->Closing() || failure.Message == "cancelled" || (read && !failure.FailedAfterScan)) return read;
   std::string text = failure.Message;
   if (!failure.SshWords.empty()) text += (text.empty() ? "" : "\n") + failure.SshWords;
   Host.ShowError(FromBytes(text));
-  return false;
+  return read;
 }
 
 void TRemoteFolders::Open(const std::string& address) {

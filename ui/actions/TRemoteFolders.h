@@ -39,7 +39,8 @@ class TRemoteFolders : public TWindowAction {
   std::string Shown;   // the address shown; empty when the tree is not remote
   bool Showing = false;   // putting a remote tree in place, which the window hears of
 
-  // Reads address into loaded; false after the error box when it cannot.
+  // Reads address into loaded; false after the error box when it cannot. A whole scan after
+  // which the program there failed shows the box too, and is true.
   bool Read(const std::string& address, const QString& status, TFolderTree& loaded, TSnapshotInfo& info);
 };
 

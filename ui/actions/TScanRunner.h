@@ -81,6 +81,8 @@ class TScanRunner : public QObject {
   bool Closing() const { return CloseAfterScan; }
 
   const TScanSettings& Settings() const { return ScanSettings; }
+  // How long a call, or a remote scan's stream, that does not answer is waited for; 0: for ever.
+  int64_t TimeoutMs() const { return Host.TimeoutMs; }
   void SetSettings(const TScanSettings& settings);
   // What the walks leave out or count once, from the settings.
   TScanFilter Filter() const;
