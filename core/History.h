@@ -92,6 +92,30 @@ std::optional<TKeepPolicy> ParseKeepPolicy(std::string_view text);
 std::vector<bool> ThinHistory(const std::vector<int64_t>& times, int64_t now, const TKeepPolicy& policy,
                               int64_t utcOffset);
 
+// The time, seconds since the epoch, that a name written by HistoryScanName gives; nothing
+// for any other name.
+std::optional<int64_t> HistoryNameTime(std::string_view name);
+
+// A word on one scan of a history, for the user.
+struct THistoryNote {
+  std::string File;   // the scan's name in the history folder
+  std::string Text;
+};
+
+// What thinning after a record keeps.
+struct THistoryThinning {
+  std::vector<bool> Keep;            // one for each entry
+  std::vector<THistoryNote> Notes;   // why fewer scans were thinned than the policy says
+};
+
+// Thinning of entries after the record of entries[added]. Ages are measured from the
+// newest time of the other scans, never from a later one, so that a record made with the
+// clock ahead cannot age the others; a record older than the newest of the others thins
+// nothing, and a note names that newest scan. A scan whose time disagrees with the time its
+// name gives is kept, plays no part in thinning the others, and is named in a note.
+THistoryThinning ThinAfterRecord(const std::vector<THistoryEntry>& entries, size_t added, const TKeepPolicy& policy,
+                                 int64_t utcOffset);
+
 // The time that a comparison "history:WHEN" looks back to: WHEN is N followed by d, w, m or
 // y (days, weeks, calendar months or years before now, in local time), or a date
 // YYYY-MM-DD (the end of that local day). Nothing when WHEN is none of these.

@@ -271,12 +271,11 @@ bool THistoryStore::Record(const THistoryRecord& record, std::string& error, std
   index.Entries.push_back(entry);
   std::vector<std::string> gone;
   if (record.Keep != nullptr) {
-    std::vector<int64_t> times;
-    for (const THistoryEntry& e : index.Entries) times.push_back(e.Time);
-    const std::vector<bool> keep = ThinHistory(times, entry.Time, *record.Keep, record.UtcOffset);
+    const THistoryThinning thinning = ThinAfterRecord(index.Entries, index.Entries.size() - 1, *record.Keep, record.UtcOffset);
+    for (const THistoryNote& note : thinning.Notes) warnings.push_back(FolderPath + "/" + note.File + ": " + note.Text);
     THistoryIndex kept{index.Directory, {}};
     for (size_t i = 0; i < index.Entries.size(); ++i) {
-      if (keep[i]) kept.Entries.push_back(std::move(index.Entries[i]));
+      if (thinning.Keep[i]) kept.Entries.push_back(std::move(index.Entries[i]));
       else gone.push_back(ScanPath(index.Entries[i]));
     }
     index = std::move(kept);

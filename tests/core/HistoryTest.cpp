@@ -307,6 +307,16 @@ TEST_F(HistoryTest, ScanNames) {
   for (const char* bad : {"index", "lock", ".json.gz", ".a.json.gz", "a/b.json.gz", "a b.json.gz", "a.json", "..json.gz"}) {
     EXPECT_FALSE(IsHistoryScanName(bad)) << bad;
   }
+  // The time a name gives, for telling a scan whose recorded time disagrees with it.
+  for (const int64_t t : {int64_t(0), Now, Now + 59, int64_t(951782400) /* 2000-02-29 */}) {
+    EXPECT_EQ(HistoryNameTime(HistoryScanName(t)), t) << t;
+    EXPECT_EQ(HistoryNameTime(HistoryScanName(t, 3)), t) << t;
+  }
+  for (const char* other : {"a.json.gz", "20261218-120000-0.json.gz", "20261218-120000-02.json.gz", "20261318-120000.json.gz",
+                            "20261218-250000.json.gz", "20260230-120000.json.gz", "20261218_120000.json.gz",
+                            "2026121-8120000.json.gz", "20261218-120000-.json.gz"}) {
+    EXPECT_FALSE(HistoryNameTime(other)) << other;
+  }
 }
 
 TEST(HistoryCommandLineTest, RecordAndHistoryModes) {

@@ -170,22 +170,58 @@ TEST_F(HistoryStoreTest, ThinningWithFakeTimesRemovesTheFilesItDrops) {
   ASSERT_EQ(read.State, TIndexState::Sound);
   std::vector<int64_t> times;
   for (int day = 0; day < 60; ++day) times.push_back(start + day * Day);
-  const std::vector<bool> expected = ThinHistory(times, times.back(), keep, 0);
-  // Thinned after each record, the history holds what one thinning at the end keeps.
+  // Ages are measured from the newest scan before each record: thinned after each record,
+  // the history holds what one thinning at the time of the last but one keeps, and the last.
+  const std::vector<bool> expected = ThinHistory({times.begin(), times.end() - 1}, times[58], keep, 0);
   std::vector<int64_t> keptTimes, recordedTimes;
-  for (size_t i = 0; i < times.size(); ++i) {
+  for (size_t i = 0; i + 1 < times.size(); ++i) {
     if (expected[i]) keptTimes.push_back(times[i]);
   }
+  keptTimes.push_back(times.back());
   for (const THistoryEntry& e : read.Index.Entries) recordedTimes.push_back(e.Time);
   EXPECT_EQ(recordedTimes, keptTimes);
   const size_t kept = keptTimes.size();
-  EXPECT_EQ(kept, 7u + 23u + 5u);   // a week, the days of the month, the weeks before
+  EXPECT_EQ(kept, 1u + 7u + 23u + 5u);   // the last, a week, the days of the month, the weeks before
   EXPECT_EQ(ScanFiles().size(), kept) << "the files of thinned scans stay, or kept ones went";
   for (const THistoryEntry& e : read.Index.Entries) EXPECT_EQ(access(Store().ScanPath(e).c_str(), R_OK), 0) << e.File;
 
   // Without thinning every record stays.
   for (int day = 60; day < 70; ++day) RecordAt(start + day * Day, nullptr);
   EXPECT_EQ(Store().Read().Index.Entries.size(), kept + 10);
+}
+
+TEST_F(HistoryStoreTest, AClockAheadOrAWrongNameCostsNoScan) {
+  const TKeepPolicy keep = DefaultKeepPolicy();
+  const int64_t start = 1790000000 / Day * Day;
+  for (int i = 0; i < 6; ++i) RecordAt(start + i * 80 * Day, &keep);
+  ASSERT_EQ(Store().Read().Index.Entries.size(), 6u);
+  const int64_t today = start + 400 * Day;
+
+  // A scan whose time in the index is ten years before the time of its name is kept, named,
+  // and not used to thin the others.
+  THistoryRead read = Store().Read();
+  THistoryEntry& odd = read.Index.Entries[2];
+  const std::string renamed = HistoryScanName(today - 100);
+  ASSERT_EQ(std::rename(Store().ScanPath(odd).c_str(), (Store().Folder() + "/" + renamed).c_str()), 0);
+  odd.File = renamed;
+  odd.Time -= 3650 * Day;
+  WriteAll(Store().IndexPath(), FormatHistoryIndex(read.Index));
+  const std::string named = testing::RecordAt(Root, Tree.Path, today + 60, &keep);
+  EXPECT_NE(named.find(Store().Folder() + "/" + renamed + ": recorded at "), std::string::npos) << named;
+  EXPECT_NE(named.find("kept"), std::string::npos) << named;
+  EXPECT_EQ(Store().Read().Index.Entries.size(), 7u);
+
+  // Ten years ahead: the others age from the newest of them, not from then.
+  const int64_t ahead = today + 3650 * Day;
+  const std::string first = testing::RecordAt(Root, Tree.Path, ahead, &keep);
+  EXPECT_EQ(first.find("nothing is thinned"), std::string::npos) << first;
+  EXPECT_EQ(Store().Read().Index.Entries.size(), 8u);
+  // The clock put right: a record before the newest thins nothing and says why.
+  const std::string said = testing::RecordAt(Root, Tree.Path, today + 3600, &keep);
+  EXPECT_NE(said.find(Store().Folder() + "/" + HistoryScanName(ahead) + ": recorded at "), std::string::npos) << said;
+  EXPECT_NE(said.find("nothing is thinned"), std::string::npos) << said;
+  EXPECT_EQ(Store().Read().Index.Entries.size(), 9u);
+  EXPECT_EQ(ScanFiles().size(), 9u);
 }
 
 TEST_F(HistoryStoreTest, KeepSettingAndKeepAll) {
