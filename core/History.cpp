@@ -238,7 +238,10 @@ TIndexState ParseHistoryIndex(std::string_view text, THistoryIndex& index, std::
     const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty()) continue;
     const char* problem = nullptr;
-    if (words[0] == "directory" && !haveDirectory) {
+    if (end == text.size()) {
+      // Every line is written with its end: one without is what is left of a cut file.
+      problem = "the index ends inside this line";
+    } else if (words[0] == "directory" && !haveDirectory) {
       if (words.size() != 2 || !UnescapeWord(words[1], index.Directory)) problem = "the directory is badly written";
       haveDirectory = problem == nullptr;
     } else if (words[0] == "scan") {

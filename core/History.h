@@ -55,8 +55,8 @@ struct TIndexProblem {
 };
 
 // Reads an index written by FormatHistoryIndex. Scans are sorted by time. A scan's file
-// must be a plain name of a saved scan in the folder (never a path), or the line is damaged.
-// version receives the head's version when there is one.
+// must be a plain name of a saved scan in the folder (never a path), or the line is damaged;
+// so is a last line without its end, what a cut file leaves. version receives the head's version when there is one.
 TIndexState ParseHistoryIndex(std::string_view text, THistoryIndex& index, std::vector<TIndexProblem>& problems,
                               int64_t& version);
 

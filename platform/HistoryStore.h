@@ -70,6 +70,11 @@ class THistoryStore {
   bool Record(const THistoryRecord& record, std::string& error, std::vector<std::string>& warnings);
 
  private:
+  // The index to write anew, mended: what Read gives and the saved scans it lost; false with
+  // error set when the history is refused. What was wrong goes to warnings, the index's
+  // path with it when it had to be rebuilt.
+  bool ReadToMend(THistoryIndex& index, std::string& error, std::vector<std::string>& warnings) const;
+
   std::string Root, Dir, FolderPath;
 };
 

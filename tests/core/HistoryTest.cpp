@@ -153,6 +153,18 @@ TEST_F(HistoryTest, OtherVersionsAndOtherFilesAreNotRead) {
       EXPECT_TRUE(index.Entries.empty()) << c.Text;
     }
   }
+  // A cut index: the cut line is damaged and not read, be it a scan's or the directory's.
+  for (const char* cut : {"varnelok-history 1\ndirectory /d\nscan 100 10 1 a.json.gz --exclude=*.t",
+                          "varnelok-history 1\ndirectory /d/e"}) {
+    THistoryIndex index;
+    std::vector<TIndexProblem> problems;
+    int64_t version = 0;
+    EXPECT_EQ(ParseHistoryIndex(cut, index, problems, version), TIndexState::Damaged) << cut;
+    EXPECT_TRUE(index.Entries.empty()) << cut;
+    EXPECT_NE(index.Directory, "/d/e");
+    ASSERT_FALSE(problems.empty()) << cut;
+    EXPECT_NE(problems[0].Text.find("ends inside this line"), std::string::npos) << cut << ": " << problems[0].Text;
+  }
   THistoryIndex index;
   std::vector<TIndexProblem> problems;
   int64_t version = 0;

@@ -290,6 +290,43 @@ TEST_F(HistoryStoreTest, DamagedIndexIsNamedAndMended) {
   EXPECT_EQ(store.Read().Index.Entries.size(), 4u);
 }
 
+TEST_F(HistoryStoreTest, ARebuiltIndexIsNamed) {
+  ASSERT_EQ(Run({"--record", Tree.Path}).Status, 0);
+  ASSERT_EQ(Run({"--record", Tree.Path}).Status, 0);
+  const THistoryStore store = Store();
+  const std::string sound = ReadAll(store.IndexPath());
+  const size_t directoryEnd = sound.find('\n', sound.find("directory ")) - 3;
+  const struct {
+    const char* What;
+    std::string Index;   // what the index becomes; empty: it is removed
+    const char* Word;
+  } cases[] = {
+      {"cut in a scan's line", sound.substr(0, sound.size() - 4), ": damaged, so rebuilt: 1 scans read from it, 1 put back"},
+      {"cut in the directory's line", sound.substr(0, directoryEnd), ": damaged, so rebuilt: 0 scans read from it, 2 put back"},
+      {"not an index", "\x1f\x8b garbage", ": damaged, so rebuilt: 0 scans read from it, 2 put back"},
+      {"removed", "", ": missing, so rebuilt: 0 scans read from it, 2 put back"},
+  };
+  for (const auto& c : cases) {
+    WriteAll(store.IndexPath(), sound);
+    if (c.Index.empty()) std::remove(store.IndexPath().c_str());
+    else WriteAll(store.IndexPath(), c.Index);
+    const TRun run = Run({"--record", "--keep=all", Tree.Path});
+    EXPECT_EQ(run.Status, 0) << c.What << ": " << run.Err;
+    EXPECT_NE(run.Err.find("varnelok: " + store.IndexPath() + c.Word), std::string::npos) << c.What << ": " << run.Err;
+    const THistoryRead read = store.Read();
+    EXPECT_EQ(read.State, TIndexState::Sound) << c.What;
+    EXPECT_EQ(read.Index.Entries.size(), 3u) << c.What;
+    // The scan this record added goes, so that each case starts from the same two.
+    for (const THistoryEntry& e : read.Index.Entries) {
+      if (sound.find(e.File) == std::string::npos) std::remove(store.ScanPath(e).c_str());
+    }
+  }
+  // A sound index is rewritten without a word.
+  WriteAll(store.IndexPath(), sound);
+  const TRun quiet = Run({"--record", "--keep=all", Tree.Path});
+  EXPECT_EQ(quiet.Err, "");
+}
+
 TEST_F(HistoryStoreTest, DamagedScanIsNamedAndTheOthersWork) {
   ASSERT_EQ(Run({"--record", Tree.Path}).Status, 0);
   const THistoryStore store = Store();
