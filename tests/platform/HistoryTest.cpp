@@ -362,6 +362,26 @@ TEST_F(HistoryStoreTest, OtherVersionIsRefusedAndLeftAsItIs) {
   EXPECT_EQ(ScanFiles().size(), 1u);
 }
 
+TEST_F(HistoryStoreTest, AnAddressOfAnotherMachineHasNoHistoryHere) {
+  const std::string address = "ssh://host.invalid/home/me";
+  const struct {
+    std::vector<std::string> Args;
+    const char* Why;
+  } cases[] = {
+      {{"--record", address}, "--record keeps the history of a folder of this machine, not of "},
+      {{"--history", address}, "--history lists the history of a folder of this machine, not of "},
+      {{"--print", "--compare=history:7d", address}, "--compare=history: compares with the history of a folder of this machine, not of "},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Run(c.Args);
+    EXPECT_EQ(run.Status, 2) << c.Args[0];
+    EXPECT_EQ(run.Err, "varnelok: " + std::string(c.Why) + address + "\n") << c.Args[0];
+    EXPECT_EQ(run.Out, "") << c.Args[0];
+  }
+  struct stat st;
+  EXPECT_NE(stat(Root.c_str(), &st), 0) << "a history was made for " << address;
+}
+
 TEST_F(HistoryStoreTest, UnwritableHistoryEndsTheRecordWithTheReason) {
   WriteAll(State.At("file"), "x");
   setenv("XDG_STATE_HOME", State.At("file").c_str(), 1);

@@ -28,7 +28,7 @@ void TDiskCommands::Show() const {
     bool OffUnknown, OffRemote;
   } commands[] = {{"Update1", true, false},           {"open", true, true},
                   {"explore1", true, true},           {"DuplicateFilesItem", false, true},
-                  {"RecordHistoryItem", false, true}};
+                  {"RecordHistoryItem", false, true}, {"HistoryItem", false, true}};
   for (const auto& command : commands) {
     QAction* action = Action(command.Name);
     if (action == nullptr) continue;
