@@ -37,14 +37,18 @@ void Problems(const std::vector<std::string>& problems, std::ostream& err) {
   for (const std::string& p : problems) err << "varnelok: " << PrintableText(p) << '\n';
 }
 
+// Histories are kept of folders of this machine only: true, with the reason on err, when
+// directory is an address of another machine.
+bool RefusedRemote(const std::string& directory, const char* what, std::ostream& err) {
+  if (!IsRemoteAddress(directory)) return false;
+  err << "varnelok: " << what << " the history of a folder of this machine, not of " << PrintableText(directory) << '\n';
+  return true;
+}
+
 }  // namespace
 
 int RunRecord(const TCommandLine& line, TFileSystem& fs, const std::string& keepSetting, std::ostream& err) {
-  if (IsRemoteAddress(line.Directory)) {
-    err << "varnelok: --record keeps the history of a folder of this machine, not of " << PrintableText(line.Directory)
-        << '\n';
-    return 2;
-  }
+  if (RefusedRemote(line.Directory, "--record keeps", err)) return 2;
   const std::string directory = HistoryDirectory(line.Directory);
   struct stat st;
   const int problem = stat(directory.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
@@ -95,6 +99,7 @@ int RunRecord(const TCommandLine& line, TFileSystem& fs, const std::string& keep
 }
 
 int RunHistory(const TCommandLine& line, std::ostream& out, std::ostream& err) {
+  if (RefusedRemote(line.Directory, "--history lists", err)) return 2;
   const THistoryStore store(HistoryRoot(), HistoryDirectory(line.Directory));
   const THistoryRead read = store.Read();
   if (!read.Exists) {
@@ -121,6 +126,7 @@ int RunHistory(const TCommandLine& line, std::ostream& out, std::ostream& err) {
 bool IsHistoryCompare(std::string_view compare) { return compare.substr(0, HistoryPrefix.size()) == HistoryPrefix; }
 
 int RunPrintCompareHistory(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
+  if (RefusedRemote(line.Directory, "--compare=history: compares with", err)) return 2;
   const std::string_view when = std::string_view(line.CompareFile).substr(HistoryPrefix.size());
   const std::optional<int64_t> target = HistoryTargetTime(when, std::time(nullptr));
   if (!target) {

@@ -19,14 +19,16 @@ int RunRecord(const TCommandLine& line, TFileSystem& fs, const std::string& keep
 
 // --history: prints the recorded scans of line.Directory on out, one a line. Returns 0; 1
 // when none is recorded or some lines of the index are damaged (err names them, the others
-// are printed); 2 when the index cannot be read at all.
+// are printed); 2 when the index cannot be read at all, or line.Directory is an address of
+// another machine (histories are kept of this machine's folders only).
 int RunHistory(const TCommandLine& line, std::ostream& out, std::ostream& err);
 
 // Whether a --compare value names a recorded scan ("history:WHEN") rather than a file.
 bool IsHistoryCompare(std::string_view compare);
 
 // --print --compare=history:WHEN: as --print --compare with the newest recorded scan of
-// line.Directory at or before WHEN. Returns 2 when WHEN is bad or no scan is that old.
+// line.Directory at or before WHEN. Returns 2 when WHEN is bad, no scan is that old, or
+// line.Directory is an address of another machine.
 int RunPrintCompareHistory(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err);
 
 }  // namespace varnelok

@@ -76,7 +76,9 @@ class TFileSystem {
 
   // Opens the directory at path. Returns a handle, or -1 with err set to an errno value.
   virtual int OpenRoot(const std::string& path, TDirInfo& info, int& err) = 0;
-  // Opens the folder called name inside the folder of parent, following no link.
+  // Opens the folder called name inside the folder of parent, following no link. When it
+  // cannot be opened, info still tells what the folder itself is where it can be had
+  // (Mode is then not 0).
   virtual int OpenChild(int parent, std::string_view name, TDirInfo& info, int& err) = 0;
   // Opens the folder at path (names joined with "/", no "." or "..") below the folder of
   // ancestor, following no link on the way. The default opens one name after the other.

@@ -144,6 +144,25 @@ bool ParseSpan(std::string_view text, int64_t& seconds) {
   }
 }
 
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
+int64_t CivilDays(int64_t year, int64_t month, int64_t day) {
+  year -= month <= 2;
+  const int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const int64_t yearOfEra = year - era * 400;
+  const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+// A time as YYYY-MM-DD HH:MM:SS in local time.
+std::string LocalSecond(int64_t time) {
+  const std::time_t t = static_cast<std::time_t>(time);
+  std::tm local{};
+  char text[32] = "?";
+  if (localtime_r(&t, &local) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 }  // namespace
@@ -219,7 +238,10 @@ TIndexState ParseHistoryIndex(std::string_view text, THistoryIndex& index, std::
     const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty()) continue;
     const char* problem = nullptr;
-    if (words[0] == "directory" && !haveDirectory) {
+    if (end == text.size()) {
+      // Every line is written with its end: one without is what is left of a cut file.
+      problem = "the index ends inside this line";
+    } else if (words[0] == "directory" && !haveDirectory) {
       if (words.size() != 2 || !UnescapeWord(words[1], index.Directory)) problem = "the directory is badly written";
       haveDirectory = problem == nullptr;
     } else if (words[0] == "scan") {
@@ -303,6 +325,61 @@ std::vector<bool> ThinHistory(const std::vector<int64_t>& times, int64_t now, co
   }
   if (!times.empty()) keep[size_t(std::max_element(times.begin(), times.end()) - times.begin())] = true;
   return keep;
+}
+
+std::optional<int64_t> HistoryNameTime(std::string_view name) {
+  // YYYYMMDD-HHMMSS, then "-N" or nothing, then the tail.
+  constexpr std::string_view tail = ".json.gz";
+  if (!IsHistoryScanName(name) || name.size() < 15 + tail.size() || name[8] != '-') return std::nullopt;
+  const std::string_view rest = name.substr(15, name.size() - 15 - tail.size());
+  int64_t n = 0;
+  if (!rest.empty() && (rest.front() != '-' || !ParseInt(rest.substr(1), n) || n == 0)) {
+    return std::nullopt;
+  }
+  int64_t field[6];
+  const size_t at[6] = {0, 4, 6, 9, 11, 13}, width[6] = {4, 2, 2, 2, 2, 2};
+  for (int i = 0; i < 6; ++i) {
+    const std::string_view digits = name.substr(at[i], width[i]);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        !ParseInt(digits, field[i])) {
+      return std::nullopt;
+    }
+  }
+  const int64_t time = CivilDays(field[0], field[1], field[2]) * Day + field[3] * 3600 + field[4] * 60 + field[5];
+  // Only what HistoryScanName writes: no 25:00, no February 30.
+  if (HistoryScanName(time, int(n)) != name) return std::nullopt;
+  return time;
+}
+
+THistoryThinning ThinAfterRecord(const std::vector<THistoryEntry>& entries, size_t added, const TKeepPolicy& policy,
+                                 int64_t utcOffset) {
+  THistoryThinning result;
+  result.Keep.assign(entries.size(), true);
+  std::vector<size_t> judged;   // the scans whose times thinning may use
+  const THistoryEntry* newest = nullptr;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const THistoryEntry& e = entries[i];
+    const std::optional<int64_t> named = HistoryNameTime(e.File);
+    if (i != added && named && *named != e.Time) {
+      result.Notes.push_back({e.File, "recorded at " + LocalSecond(e.Time) + " but named for " + LocalSecond(*named) +
+                                          ": kept, and its time is not used to thin the others"});
+      continue;
+    }
+    judged.push_back(i);
+    if (i != added && (newest == nullptr || e.Time > newest->Time)) newest = &e;
+  }
+  if (newest == nullptr || added >= entries.size()) return result;
+  const int64_t now = entries[added].Time;
+  if (now < newest->Time) {
+    result.Notes.push_back({newest->File, "recorded at " + LocalSecond(newest->Time) + ", after this record's " +
+                                              LocalSecond(now) + " (is a clock wrong?): nothing is thinned"});
+    return result;
+  }
+  std::vector<int64_t> times;
+  for (const size_t i : judged) times.push_back(entries[i].Time);
+  const std::vector<bool> keep = ThinHistory(times, newest->Time, policy, utcOffset);
+  for (size_t k = 0; k < judged.size(); ++k) result.Keep[judged[k]] = keep[k];
+  return result;
 }
 
 std::optional<int64_t> HistoryTargetTime(std::string_view ago, int64_t now) {

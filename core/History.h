@@ -55,8 +55,8 @@ struct TIndexProblem {
 };
 
 // Reads an index written by FormatHistoryIndex. Scans are sorted by time. A scan's file
-// must be a plain name of a saved scan in the folder (never a path), or the line is damaged.
-// version receives the head's version when there is one.
+// must be a plain name of a saved scan in the folder (never a path), or the line is damaged;
+// so is a last line without its end, what a cut file leaves. version receives the head's version when there is one.
 TIndexState ParseHistoryIndex(std::string_view text, THistoryIndex& index, std::vector<TIndexProblem>& problems,
                               int64_t& version);
 
@@ -91,6 +91,30 @@ std::optional<TKeepPolicy> ParseKeepPolicy(std::string_view text);
 // always kept, and so are scans from the future.
 std::vector<bool> ThinHistory(const std::vector<int64_t>& times, int64_t now, const TKeepPolicy& policy,
                               int64_t utcOffset);
+
+// The time, seconds since the epoch, that a name written by HistoryScanName gives; nothing
+// for any other name.
+std::optional<int64_t> HistoryNameTime(std::string_view name);
+
+// A word on one scan of a history, for the user.
+struct THistoryNote {
+  std::string File;   // the scan's name in the history folder
+  std::string Text;
+};
+
+// What thinning after a record keeps.
+struct THistoryThinning {
+  std::vector<bool> Keep;            // one for each entry
+  std::vector<THistoryNote> Notes;   // why fewer scans were thinned than the policy says
+};
+
+// Thinning of entries after the record of entries[added]. Ages are measured from the
+// newest time of the other scans, never from a later one, so that a record made with the
+// clock ahead cannot age the others; a record older than the newest of the others thins
+// nothing, and a note names that newest scan. A scan whose time disagrees with the time its
+// name gives is kept, plays no part in thinning the others, and is named in a note.
+THistoryThinning ThinAfterRecord(const std::vector<THistoryEntry>& entries, size_t added, const TKeepPolicy& policy,
+                                 int64_t utcOffset);
 
 // The time that a comparison "history:WHEN" looks back to: WHEN is N followed by d, w, m or
 // y (days, weeks, calendar months or years before now, in local time), or a date

@@ -35,7 +35,7 @@ std::string RelativePath(const TNode& top, const TFileRef& ref) {
 std::vector<TFileRef> LargestBelow(const TNode& top, size_t count, int32_t showType,
                                    const std::function<bool()>& cancelled) {
   return BestBelow(
-      top, count, showType, [](const TFileEntry&) { return true; },
+      top, count, showType, [](const TFileEntry& entry) { return (entry.Marks & FileExcluded) == 0; },
       [](const TFileRef& ref) { return std::pair<int64_t, int>(ref.Measured, 0); }, cancelled);
 }
 

@@ -22,7 +22,8 @@ struct TFileRef {
 // Every non-folder entry of folder, in listing order, measured in showType's measure.
 std::vector<TFileRef> FilesOf(const TNode& folder, int32_t showType);
 
-// The count largest non-folder entries in top and every folder below it, largest first;
+// The count largest non-folder entries in top and every folder below it, largest first,
+// those left out by a pattern (never measured) not among them;
 // entries of the same size in byte order of their paths relative to top. cancelled, when
 // given, is asked between folders; once it says yes the best of the files read so far are
 // returned.

@@ -185,6 +185,11 @@ void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
   TFolderFd fd(Env.Fs, task.Parent == nullptr ? Env.Fs.OpenRoot(ScanPath, info, err)
                                               : Handles.OpenIn(self, task.Parent, *node, info, err));
   if (!fd) {
+    // Not entered, but measured where it could be: its own sizes, time and owner.
+    if (info.Mode != 0) {
+      Builders[self].Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated, 0, 0, info.Uid,
+                                      info.Gid, info.Mode});
+    }
     SetError(node, err);
     return Finish(node);
   }

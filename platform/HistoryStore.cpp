@@ -221,13 +221,7 @@ bool THistoryStore::Prepare(std::string& error) const {
   return false;
 }
 
-bool THistoryStore::Record(const THistoryRecord& record, std::string& error, std::vector<std::string>& warnings) {
-  if (!Prepare(error)) return false;
-  TFolderLock lock;
-  if (const int err = lock.Take(FolderPath + "/lock"); err != 0) {
-    error = "cannot lock the history " + FolderPath + ": " + ErrnoText(err);
-    return false;
-  }
+bool THistoryStore::ReadToMend(THistoryIndex& index, std::string& error, std::vector<std::string>& warnings) const {
   THistoryRead read = Read();
   if (read.State == TIndexState::OtherVersion) {
     error = read.Problems.front() + "; nothing recorded";
@@ -238,9 +232,28 @@ bool THistoryStore::Record(const THistoryRecord& record, std::string& error, std
     return false;
   }
   warnings.insert(warnings.end(), read.Problems.begin(), read.Problems.end());
-  THistoryIndex index = std::move(read.Index);
+  index = std::move(read.Index);
   index.Directory = Dir;
+  const size_t listed = index.Entries.size();
   Recover(FolderPath, index, warnings);
+  const size_t putBack = index.Entries.size() - listed;
+  if (read.State != TIndexState::Sound || (!read.Exists && putBack > 0)) {
+    warnings.push_back(IndexPath() + ": " + (read.Exists ? "damaged" : "missing") + ", so rebuilt: " +
+                       std::to_string(listed) + " scans read from it, " + std::to_string(putBack) +
+                       " put back from their own files");
+  }
+  return true;
+}
+
+bool THistoryStore::Record(const THistoryRecord& record, std::string& error, std::vector<std::string>& warnings) {
+  if (!Prepare(error)) return false;
+  TFolderLock lock;
+  if (const int err = lock.Take(FolderPath + "/lock"); err != 0) {
+    error = "cannot lock the history " + FolderPath + ": " + ErrnoText(err);
+    return false;
+  }
+  THistoryIndex index;
+  if (!ReadToMend(index, error, warnings)) return false;
 
   THistoryEntry entry;
   entry.Time = record.Info.Timestamp;
@@ -271,12 +284,11 @@ bool THistoryStore::Record(const THistoryRecord& record, std::string& error, std
   index.Entries.push_back(entry);
   std::vector<std::string> gone;
   if (record.Keep != nullptr) {
-    std::vector<int64_t> times;
-    for (const THistoryEntry& e : index.Entries) times.push_back(e.Time);
-    const std::vector<bool> keep = ThinHistory(times, entry.Time, *record.Keep, record.UtcOffset);
+    const THistoryThinning thinning = ThinAfterRecord(index.Entries, index.Entries.size() - 1, *record.Keep, record.UtcOffset);
+    for (const THistoryNote& note : thinning.Notes) warnings.push_back(FolderPath + "/" + note.File + ": " + note.Text);
     THistoryIndex kept{index.Directory, {}};
     for (size_t i = 0; i < index.Entries.size(); ++i) {
-      if (keep[i]) kept.Entries.push_back(std::move(index.Entries[i]));
+      if (thinning.Keep[i]) kept.Entries.push_back(std::move(index.Entries[i]));
       else gone.push_back(ScanPath(index.Entries[i]));
     }
     index = std::move(kept);

@@ -63,12 +63,18 @@ class THistoryStore {
   // Adds the scan to the history, under a lock on the folder so that records of the same
   // directory take turns: the saved scan is written in full and renamed into place, then
   // the index is replaced by one that holds it; thinning then rewrites the index before it
-  // removes any scan. Saved scans that a broken index lost are read and put back in it.
+  // removes any scan, as ThinAfterRecord says (what it spares is named in warnings). Saved
+  // scans that a broken index lost are read and put back in it.
   // False with error set when the history cannot be written (then it is as it was) or is
   // refused (another version, another directory). warnings: what was wrong but did not stop it.
   bool Record(const THistoryRecord& record, std::string& error, std::vector<std::string>& warnings);
 
  private:
+  // The index to write anew, mended: what Read gives and the saved scans it lost; false with
+  // error set when the history is refused. What was wrong goes to warnings, the index's
+  // path with it when it had to be rebuilt.
+  bool ReadToMend(THistoryIndex& index, std::string& error, std::vector<std::string>& warnings) const;
+
   std::string Root, Dir, FolderPath;
 };
 

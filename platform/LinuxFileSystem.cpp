@@ -49,6 +49,23 @@ bool Identify(int fd, int parent, TDirInfo& info) {
   return true;
 }
 
+// What Identify tells of a folder that could not be opened, by its name in parent, when it
+// is still a folder; info is left as it is otherwise.
+void IdentifyUnopened(int parent, const char* name, TDirInfo& info) {
+  struct statx sx;
+  constexpr unsigned Wanted = STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_UID | STATX_GID | STATX_MODE | STATX_TYPE;
+  if (statx(parent, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, Wanted, &sx) != 0 || !S_ISDIR(sx.stx_mode)) return;
+  info.Dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+  info.Ino = sx.stx_ino;
+  info.Size = static_cast<int64_t>(sx.stx_size);
+  info.Allocated = static_cast<int64_t>(sx.stx_blocks) * 512;
+  info.Mtime = sx.stx_mtime.tv_sec;
+  info.Uid = sx.stx_uid;
+  info.Gid = sx.stx_gid;
+  info.Mode = sx.stx_mode;
+  info.MountRoot = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+}
+
 TEntryKind KindOfType(unsigned type) {
   switch (type) {
     case DT_DIR: return TEntryKind::Folder;
@@ -122,6 +139,8 @@ int TLinuxFileSystem::OpenChild(int parent, std::string_view name, TDirInfo& inf
   const int fd = openat(parent, zname, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     err = errno;
+    // A folder that may not be read may still be measured, as its parent lists it.
+    if (err != ENOENT && err != ENOTDIR && err != ELOOP) IdentifyUnopened(parent, zname, info);
     return -1;
   }
   Identify(fd, parent, info);

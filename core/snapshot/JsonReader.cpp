@@ -165,8 +165,10 @@ TNumber TJsonReader::ReadNumber() {
     const double value = std::strtod(text.c_str(), nullptr);
     number.Signed = value >= 9.2e18 ? INT64_MAX : (value <= -9.2e18 ? INT64_MIN : static_cast<int64_t>(value));
     number.Unsigned = value <= 0 ? 0 : (value >= 1.8e19 ? UINT64_MAX : static_cast<uint64_t>(value));
+    number.Beyond = !(value < 18446744073709551616.0 && value >= -9223372036854775808.0);   // NaN too
     return number;
   }
+  number.Beyond = overflow || (negative && magnitude > static_cast<uint64_t>(INT64_MAX) + 1);
   if (overflow) magnitude = UINT64_MAX;
   number.Unsigned = negative ? 0 : magnitude;
   if (negative) number.Signed = magnitude > static_cast<uint64_t>(INT64_MAX) ? INT64_MIN : -static_cast<int64_t>(magnitude);

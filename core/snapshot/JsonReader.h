@@ -19,6 +19,7 @@ struct TFailure {
 struct TNumber {
   int64_t Signed = 0;     // clamped to the range of int64_t
   uint64_t Unsigned = 0;  // 0 for negative numbers
+  bool Beyond = false;    // beyond 64 bits: above UINT64_MAX, or below INT64_MIN
 };
 
 inline bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }

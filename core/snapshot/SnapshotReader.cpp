@@ -199,14 +199,19 @@ class TReader : public TJsonReader {
           ReadString(Entry.Name);
           Entry.HasName = true;
           break;
-        // A size below zero counts as none.
-        case TKey::Asize: Entry.Asize = std::max<int64_t>(ReadEntryNumber("asize").Signed, 0); break;
-        case TKey::Dsize: Entry.Dsize = std::max<int64_t>(ReadEntryNumber("dsize").Signed, 0); break;
-        case TKey::Mtime: Entry.Mtime = ReadEntryNumber("mtime").Signed; break;
-        case TKey::Dev: Entry.Dev = ReadEntryNumber("dev").Unsigned, Entry.HasDev = true; break;
-        case TKey::Ino: Entry.Ino = ReadEntryNumber("ino").Unsigned, Entry.HasIno = true; break;
-        case TKey::Nlink: Entry.Nlink = ReadEntryNumber("nlink").Unsigned, Entry.HasNlink = true; break;
-        case TKey::Mode: Entry.Mode = ReadEntryNumber("mode").Unsigned, Entry.HasMode = true; break;
+        // A size or a count outside its range is damage; a time may be before 1970.
+        case TKey::Asize: Entry.Asize = ReadBounded("asize", false, INT64_MAX).Signed; break;
+        case TKey::Dsize: Entry.Dsize = ReadBounded("dsize", false, INT64_MAX).Signed; break;
+        case TKey::Mtime: {
+          // ncdu 1.x writes a time before 1970 as the unsigned image of its 64 bits.
+          const TNumber time = ReadBounded("mtime", true, UINT64_MAX);
+          Entry.Mtime = time.Signed < 0 ? time.Signed : static_cast<int64_t>(time.Unsigned);
+          break;
+        }
+        case TKey::Dev: Entry.Dev = ReadBounded("dev", false, UINT64_MAX).Unsigned, Entry.HasDev = true; break;
+        case TKey::Ino: Entry.Ino = ReadBounded("ino", false, UINT64_MAX).Unsigned, Entry.HasIno = true; break;
+        case TKey::Nlink: Entry.Nlink = ReadBounded("nlink", false, UINT64_MAX).Unsigned, Entry.HasNlink = true; break;
+        case TKey::Mode: Entry.Mode = ReadBounded("mode", false, UINT64_MAX).Unsigned, Entry.HasMode = true; break;
         // An id beyond 32 bits is none that Linux gives: it counts as not known.
         case TKey::Uid: Entry.Uid = IdOf(ReadEntryNumber("uid")); break;
         case TKey::Gid: Entry.Gid = IdOf(ReadEntryNumber("gid")); break;
@@ -233,6 +238,24 @@ class TReader : public TJsonReader {
     if (++EntriesRead % ProgressEvery == 0) ReportProgress();
   }
 
+  // The number of the entry's field key, from INT64_MIN (negative) or 0 up to most; any
+  // other is damage, named where the number starts.
+  TNumber ReadBounded(const char* key, bool negative, uint64_t most) {
+    SkipSpace();
+    const int64_t start = Consumed + (Pos - Buffer.get());
+    const TNumber number = ReadEntryNumber(key);
+    const char* wrong = number.Signed < 0 && !negative ? "is below zero"
+                        : number.Beyond                 ? "does not fit in 64 bits"
+                        : number.Unsigned > most        ? "is too large"
+                                                        : nullptr;
+    if (wrong == nullptr) return number;
+    TReadError at;
+    Locate(at);
+    at.Byte -= Consumed + (Pos - Buffer.get()) - start;   // a number holds no line break
+    Placed = at;
+    Fail(std::string(key) + " " + NumberText + " " + wrong);
+  }
+
   void ReportProgress() {
     if (Progress == nullptr) return;
     Progress->Bytes.store(Consumed + (Pos - Buffer.get()), std::memory_order_relaxed);
@@ -248,7 +271,11 @@ class TReader : public TJsonReader {
       node = Build.NewFolder(Entry.Name);
       Children.push_back(node);
     }
-    const uint64_t dev = Entry.HasDev || Open.empty() ? Entry.Dev : Open.back().Dev;
+    // A folder left out or not read that tells nothing of itself was not measured: its
+    // device is not known, and not its parent's.
+    const bool unmeasured = (Entry.ReadError || Entry.Excluded == NodeExcluded) && !Entry.HasMode && Entry.Mtime == 0 &&
+                            Entry.Asize == 0 && Entry.Dsize == 0;
+    const uint64_t dev = Entry.HasDev || Open.empty() ? Entry.Dev : unmeasured ? 0 : Open.back().Dev;
     // A device of its own marks the root of another file system, as the walk marks it; 0
     // is no device but one that is not known (a folder that could not be opened, an
     // exclusion).

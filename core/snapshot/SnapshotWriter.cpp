@@ -4,6 +4,7 @@
 // and the calling thread writes them in order, so the sink sees one text.
 #include "core/snapshot/SnapshotWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <condition_variable>
 #include <cstring>
@@ -116,6 +117,9 @@ void WriteOwner(TOut& out, uint32_t uid, uint32_t gid) {
   if (gid != UnknownId) out.Field(",\"gid\":", gid);
 }
 
+// ncdu reads no time before 1970 and writes 0 for one; so do we.
+int64_t WrittenTime(int64_t mtime) { return std::max<int64_t>(mtime, 0); }
+
 void WriteFile(TOut& out, const TFileEntry& file, uint32_t folderDev) {
   out.Room(file.Name.size());
   out.Text(",\n{\"name\":");
@@ -128,7 +132,9 @@ void WriteFile(TOut& out, const TFileEntry& file, uint32_t folderDev) {
     out.Text(",\"hlnkc\":true");
     out.Field(",\"nlink\":", file.Links);
   }
-  out.Field(",\"mtime\":", file.Mtime);
+  // An entry left out or not measured has no time to tell, only a zero that means none.
+  const int64_t mtime = WrittenTime(file.Mtime);
+  if (mtime != 0 || (file.Marks & (FileExcluded | FileUnmeasured)) == 0) out.Field(",\"mtime\":", mtime);
   WriteOwner(out, file.Uid, file.Gid);
   if (file.Mode != 0) {
     out.Field(",\"mode\":", file.Mode);
@@ -141,6 +147,15 @@ void WriteFile(TOut& out, const TFileEntry& file, uint32_t folderDev) {
   out.Char('}');
 }
 
+// Whether the folder itself was measured. A folder left out by a pattern, or whose
+// listing failed, may have been taken no figure of, and then its device and time are
+// zeros that mean "not known".
+bool OwnMeasured(const TNode& node) {
+  const bool failedListing = node.Error != 0 && (node.Flags & NodeUnmeasured) == 0;
+  if ((node.Flags & NodeExcluded) == 0 && !failedListing) return true;
+  return node.Mode != 0 || WrittenTime(node.Mtime) != 0 || node.OwnSize != 0 || node.OwnAllocated != 0;
+}
+
 // A folder's own entry and its files, up to but not including the closing bracket. Every
 // folder but the root starts with the separator from what came before it.
 void WriteFolderHead(TOut& out, const TNode& node, std::string_view name) {
@@ -150,8 +165,10 @@ void WriteFolderHead(TOut& out, const TNode& node, std::string_view name) {
   out.Name(name);
   if (node.OwnSize != 0) out.Field(",\"asize\":", node.OwnSize);
   if (node.OwnAllocated != 0) out.Field(",\"dsize\":", node.OwnAllocated);
-  if (root || node.Dev != node.Parent->Dev) out.Field(",\"dev\":", node.Dev);
-  out.Field(",\"mtime\":", node.Mtime);
+  if (OwnMeasured(node)) {
+    if (root || node.Dev != node.Parent->Dev) out.Field(",\"dev\":", node.Dev);
+    out.Field(",\"mtime\":", WrittenTime(node.Mtime));
+  }
   WriteOwner(out, node.Uid, node.Gid);
   if (node.Mode != 0) out.Field(",\"mode\":", node.Mode);
   if (const char* excluded = ExcludedValue(node.Flags)) {

@@ -12,6 +12,9 @@ namespace varnelok {
 // the parent's; files with several names carry ino, nlink and hlnkc; skipped folders are
 // marked "excluded" (another file system "otherfs", a kernel file system "kernfs", a
 // pattern "pattern", a bind mount of an ancestor "frmlnk"), unreadable ones "read_error".
+// Only what was measured is written: an entry left out or not measured has no time and no
+// device (and no sizes where none were taken), and a time before 1970 is written as 0, as
+// ncdu writes it, since ncdu reads no negative time.
 // Names are written as their bytes, with only '"', '\' and control characters escaped.
 // Folders gone since a saved scan (the growth view) are left out. With threads above 1
 // the text is formatted on that many threads, and still reaches the sink in order from the

@@ -153,6 +153,18 @@ TEST_F(HistoryTest, OtherVersionsAndOtherFilesAreNotRead) {
       EXPECT_TRUE(index.Entries.empty()) << c.Text;
     }
   }
+  // A cut index: the cut line is damaged and not read, be it a scan's or the directory's.
+  for (const char* cut : {"varnelok-history 1\ndirectory /d\nscan 100 10 1 a.json.gz --exclude=*.t",
+                          "varnelok-history 1\ndirectory /d/e"}) {
+    THistoryIndex index;
+    std::vector<TIndexProblem> problems;
+    int64_t version = 0;
+    EXPECT_EQ(ParseHistoryIndex(cut, index, problems, version), TIndexState::Damaged) << cut;
+    EXPECT_TRUE(index.Entries.empty()) << cut;
+    EXPECT_NE(index.Directory, "/d/e");
+    ASSERT_FALSE(problems.empty()) << cut;
+    EXPECT_NE(problems[0].Text.find("ends inside this line"), std::string::npos) << cut << ": " << problems[0].Text;
+  }
   THistoryIndex index;
   std::vector<TIndexProblem> problems;
   int64_t version = 0;
@@ -306,6 +318,16 @@ TEST_F(HistoryTest, ScanNames) {
   EXPECT_TRUE(IsHistoryScanName(HistoryScanName(Now, 12)));
   for (const char* bad : {"index", "lock", ".json.gz", ".a.json.gz", "a/b.json.gz", "a b.json.gz", "a.json", "..json.gz"}) {
     EXPECT_FALSE(IsHistoryScanName(bad)) << bad;
+  }
+  // The time a name gives, for telling a scan whose recorded time disagrees with it.
+  for (const int64_t t : {int64_t(0), Now, Now + 59, int64_t(951782400) /* 2000-02-29 */}) {
+    EXPECT_EQ(HistoryNameTime(HistoryScanName(t)), t) << t;
+    EXPECT_EQ(HistoryNameTime(HistoryScanName(t, 3)), t) << t;
+  }
+  for (const char* other : {"a.json.gz", "20261218-120000-0.json.gz", "20261218-120000-02.json.gz", "20261318-120000.json.gz",
+                            "20261218-250000.json.gz", "20260230-120000.json.gz", "20261218_120000.json.gz",
+                            "2026121-8120000.json.gz", "20261218-120000-.json.gz"}) {
+    EXPECT_FALSE(HistoryNameTime(other)) << other;
   }
 }
 

@@ -255,11 +255,12 @@ class TMemoryFileSystem : public TFileSystem {
     return Handles.at(handle);
   }
   int OpenDir(TMemDir* dir, TDirInfo& info, int& err) {
+    // As on a disk, a folder that cannot be opened is still measured.
+    info = TDirInfo{7, dir->Ino, dir->MountRoot, dir->Pseudo, dir->Size, dir->Allocated, dir->Mtime, dir->Uid, dir->Gid, dir->Mode};
     if (dir->OpenError != 0) {
       err = dir->OpenError;
       return -1;
     }
-    info = TDirInfo{7, dir->Ino, dir->MountRoot, dir->Pseudo, dir->Size, dir->Allocated, dir->Mtime, dir->Uid, dir->Gid, dir->Mode};
     std::lock_guard<std::mutex> guard(Lock);
     ++Opens;
     const int handle = Next++;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <sstream>
 
@@ -216,8 +217,8 @@ TEST(SnapshotTest, ReadsWhatNcduAndGduWrite) {
        "[ {\"name\":\"/r\",\"extra\":[{\"a\":[true,false,\"s\"]}]} , { \"uid\" : 1 , \"name\" : \"f\" } ] , {\"more\":1} , [2] ]\r\n",
        "[/r] flags 0 dots 2 own 0/0 mtime 0 dev 0\n"
        "  f 0/0 mtime 0 kind 0 marks 0\n"},
-      {"numbers beyond what a file system holds, fractions, exponents, negative sizes",
-       R"([1,2,{},[{"name":"/r"},{"name":"a","asize":99999999999999999999,"dsize":1.5e3},{"name":"b","asize":-4,"mtime":2E1}]])",
+      {"numbers at the ends of their ranges, fractions, exponents",
+       R"([1,2,{},[{"name":"/r"},{"name":"a","asize":9223372036854775807,"dsize":1.5e3},{"name":"b","asize":0,"mtime":2E1}]])",
        "[/r] flags 0 dots 2 own 0/0 mtime 0 dev 0\n"
        "  a 9223372036854775807/1500 mtime 0 kind 0 marks 0\n"
        "  b 0/0 mtime 20 kind 0 marks 0\n"},
@@ -240,6 +241,94 @@ TEST(SnapshotTest, ReadsWhatNcduAndGduWrite) {
       EXPECT_EQ(ReadText(c.Text, tree, info, step), "") << c.What;
       EXPECT_EQ(Dump(tree), c.Store) << c.What;
     }
+  }
+}
+
+// The entry named name in a saved scan's text, from its '{' (or the '[' of a folder) to
+// its '}'; empty when there is none.
+std::string EntryText(const std::string& text, const std::string& name) {
+  size_t at = text.find("{\"name\":\"" + name + "\"");
+  if (at == std::string::npos) return "";
+  const size_t end = text.find('}', at);
+  if (at > 0 && text[at - 1] == '[') --at;
+  return text.substr(at, end + 1 - at);
+}
+
+TEST(SnapshotTest, NumbersWrittenAndReadAreWhatWasMeasured) {
+  // Walked: a file from before 1970, a folder that may not be opened but is measured, a
+  // file that cannot be measured, a file and a folder left out by a pattern.
+  TMemoryFileSystem fs;
+  fs.AddDots(&fs.Root);
+  fs.Root.Mtime = 1600000000;
+  fs.AddFile(&fs.Root, "old", 10).Mtime = -315619200;   // 1960-01-01
+  TMemDir* locked = fs.AddDir(&fs.Root, "locked");
+  locked->OpenError = EACCES;
+  locked->Size = locked->Allocated = 4096, locked->Mtime = 1600000001, locked->Mode = 040700, locked->Uid = 1000;
+  fs.AddFile(&fs.Root, "unmeasured", 100).StatError = EACCES;
+  fs.AddFile(&fs.Root, "a.o", 100);
+  fs.AddDots(fs.AddDir(&fs.Root, "build"));
+  struct TExclude : TExcluder {
+    bool Excluded(std::string_view name, std::string_view) const override { return name == "a.o" || name == "build"; }
+    bool NeedsPath() const override { return false; }
+  } exclude;
+  TShown walked;
+  TScanEnv env{walked.Tree, fs, walked.Out, walked.State};
+  TScanOptions options;
+  options.Filter.Exclude = &exclude;
+  ScanDirectory(env, "/r", options);
+  const std::string written = Written(walked.Tree, fs.Space);
+
+  const std::string head = "[1,2,{\"progname\":\"ncdu\"},\n[{\"name\":\"/r\",\"dev\":5},\n";
+  // Each entry either walked above (Read empty) or read below a root, and as it is written
+  // then, or where and why reading it fails.
+  const struct {
+    const char* What;
+    std::string Name;
+    std::string Read;
+    std::string Expected;
+  } cases[] = {
+      {"a time before 1970 is written as 0", "old", "", R"({"name":"old","asize":10,"dsize":4096,"mtime":0})"},
+      {"...and read as it stands", "old", R"({"name":"old","mtime":-315619200})", R"({"name":"old","mtime":0})"},
+      {"...or as ncdu writes it, 2^64 below", "old", R"({"name":"old","mtime":18446744073393932416})", R"({"name":"old","mtime":0})"},
+      {"a folder that may not be read, measured", "locked", "",
+       R"([{"name":"locked","asize":4096,"dsize":4096,"mtime":1600000001,"uid":1000,"mode":16832,"read_error":true})"},
+      {"...and one that told nothing of itself", "x", R"([{"name":"x","read_error":true}])", R"([{"name":"x","read_error":true})"},
+      {"a file not measured has no time", "unmeasured", "", R"({"name":"unmeasured","read_error":true})"},
+      {"a file left out has none", "a.o", "", R"({"name":"a.o","excluded":"pattern"})"},
+      {"a folder left out has no device and no time", "build", "", R"([{"name":"build","excluded":"pattern"})"},
+      {"...nor one read from ncdu", "e", R"({"name":"e","dev":0,"excluded":"pattern"})", R"({"name":"e","excluded":"pattern"})"},
+      {"a size below zero", "f", R"({"name":"f","asize":-4})", "3:21: asize -4 is below zero"},
+      {"a size of 2^64", "f", R"({"name":"f","dsize":18446744073709551616})",
+       "3:21: dsize 18446744073709551616 does not fit in 64 bits"},
+      {"a size above what a file may have", "f", R"({"name":"f","asize":9223372036854775808})",
+       "3:21: asize 9223372036854775808 is too large"},
+      {"an inode below zero", "f", R"({"name":"f","ino":-1,"hlnkc":true})", "3:19: ino -1 is below zero"},
+      {"a count beyond 64 bits in an exponent", "f", R"({"name":"f","nlink":1e20})", "3:21: nlink 1e20 does not fit in 64 bits"},
+      {"a time beyond 64 bits", "f", R"({"name":"f","mtime":-9223372036854775809})",
+       "3:21: mtime -9223372036854775809 does not fit in 64 bits"},
+  };
+  for (const auto& c : cases) {
+    if (c.Read.empty()) {
+      EXPECT_EQ(EntryText(written, c.Name), c.Expected) << c.What << "\n" << written;
+      continue;
+    }
+    const bool damage = std::isdigit(static_cast<unsigned char>(c.Expected[0])) != 0;
+    for (size_t step : {SIZE_MAX, size_t{1}}) {
+      TFolderTree tree;
+      TSnapshotInfo info;
+      const std::string error = ReadText(head + c.Read + "]]", tree, info, step);
+      EXPECT_EQ(error, damage ? c.Expected : "") << c.What;
+      if (!damage && error.empty()) {
+        EXPECT_EQ(EntryText(Written(tree, {}), c.Name), c.Expected) << c.What;
+      }
+    }
+  }
+  // Read back, the time before 1970 is the one the file says, in either way.
+  for (const char* time : {"-315619200", "18446744073393932416"}) {
+    TFolderTree tree;
+    TSnapshotInfo info;
+    ASSERT_EQ(ReadText(head + R"({"name":"old","mtime":)" + time + "}]]", tree, info), "");
+    EXPECT_NE(Dump(tree).find("old 0/0 mtime -315619200"), std::string::npos) << Dump(tree);
   }
 }
 

@@ -170,22 +170,58 @@ TEST_F(HistoryStoreTest, ThinningWithFakeTimesRemovesTheFilesItDrops) {
   ASSERT_EQ(read.State, TIndexState::Sound);
   std::vector<int64_t> times;
   for (int day = 0; day < 60; ++day) times.push_back(start + day * Day);
-  const std::vector<bool> expected = ThinHistory(times, times.back(), keep, 0);
-  // Thinned after each record, the history holds what one thinning at the end keeps.
+  // Ages are measured from the newest scan before each record: thinned after each record,
+  // the history holds what one thinning at the time of the last but one keeps, and the last.
+  const std::vector<bool> expected = ThinHistory({times.begin(), times.end() - 1}, times[58], keep, 0);
   std::vector<int64_t> keptTimes, recordedTimes;
-  for (size_t i = 0; i < times.size(); ++i) {
+  for (size_t i = 0; i + 1 < times.size(); ++i) {
     if (expected[i]) keptTimes.push_back(times[i]);
   }
+  keptTimes.push_back(times.back());
   for (const THistoryEntry& e : read.Index.Entries) recordedTimes.push_back(e.Time);
   EXPECT_EQ(recordedTimes, keptTimes);
   const size_t kept = keptTimes.size();
-  EXPECT_EQ(kept, 7u + 23u + 5u);   // a week, the days of the month, the weeks before
+  EXPECT_EQ(kept, 1u + 7u + 23u + 5u);   // the last, a week, the days of the month, the weeks before
   EXPECT_EQ(ScanFiles().size(), kept) << "the files of thinned scans stay, or kept ones went";
   for (const THistoryEntry& e : read.Index.Entries) EXPECT_EQ(access(Store().ScanPath(e).c_str(), R_OK), 0) << e.File;
 
   // Without thinning every record stays.
   for (int day = 60; day < 70; ++day) RecordAt(start + day * Day, nullptr);
   EXPECT_EQ(Store().Read().Index.Entries.size(), kept + 10);
+}
+
+TEST_F(HistoryStoreTest, AClockAheadOrAWrongNameCostsNoScan) {
+  const TKeepPolicy keep = DefaultKeepPolicy();
+  const int64_t start = 1790000000 / Day * Day;
+  for (int i = 0; i < 6; ++i) RecordAt(start + i * 80 * Day, &keep);
+  ASSERT_EQ(Store().Read().Index.Entries.size(), 6u);
+  const int64_t today = start + 400 * Day;
+
+  // A scan whose time in the index is ten years before the time of its name is kept, named,
+  // and not used to thin the others.
+  THistoryRead read = Store().Read();
+  THistoryEntry& odd = read.Index.Entries[2];
+  const std::string renamed = HistoryScanName(today - 100);
+  ASSERT_EQ(std::rename(Store().ScanPath(odd).c_str(), (Store().Folder() + "/" + renamed).c_str()), 0);
+  odd.File = renamed;
+  odd.Time -= 3650 * Day;
+  WriteAll(Store().IndexPath(), FormatHistoryIndex(read.Index));
+  const std::string named = testing::RecordAt(Root, Tree.Path, today + 60, &keep);
+  EXPECT_NE(named.find(Store().Folder() + "/" + renamed + ": recorded at "), std::string::npos) << named;
+  EXPECT_NE(named.find("kept"), std::string::npos) << named;
+  EXPECT_EQ(Store().Read().Index.Entries.size(), 7u);
+
+  // Ten years ahead: the others age from the newest of them, not from then.
+  const int64_t ahead = today + 3650 * Day;
+  const std::string first = testing::RecordAt(Root, Tree.Path, ahead, &keep);
+  EXPECT_EQ(first.find("nothing is thinned"), std::string::npos) << first;
+  EXPECT_EQ(Store().Read().Index.Entries.size(), 8u);
+  // The clock put right: a record before the newest thins nothing and says why.
+  const std::string said = testing::RecordAt(Root, Tree.Path, today + 3600, &keep);
+  EXPECT_NE(said.find(Store().Folder() + "/" + HistoryScanName(ahead) + ": recorded at "), std::string::npos) << said;
+  EXPECT_NE(said.find("nothing is thinned"), std::string::npos) << said;
+  EXPECT_EQ(Store().Read().Index.Entries.size(), 9u);
+  EXPECT_EQ(ScanFiles().size(), 9u);
 }
 
 TEST_F(HistoryStoreTest, KeepSettingAndKeepAll) {
@@ -254,6 +290,43 @@ TEST_F(HistoryStoreTest, DamagedIndexIsNamedAndMended) {
   EXPECT_EQ(store.Read().Index.Entries.size(), 4u);
 }
 
+TEST_F(HistoryStoreTest, ARebuiltIndexIsNamed) {
+  ASSERT_EQ(Run({"--record", Tree.Path}).Status, 0);
+  ASSERT_EQ(Run({"--record", Tree.Path}).Status, 0);
+  const THistoryStore store = Store();
+  const std::string sound = ReadAll(store.IndexPath());
+  const size_t directoryEnd = sound.find('\n', sound.find("directory ")) - 3;
+  const struct {
+    const char* What;
+    std::string Index;   // what the index becomes; empty: it is removed
+    const char* Word;
+  } cases[] = {
+      {"cut in a scan's line", sound.substr(0, sound.size() - 4), ": damaged, so rebuilt: 1 scans read from it, 1 put back"},
+      {"cut in the directory's line", sound.substr(0, directoryEnd), ": damaged, so rebuilt: 0 scans read from it, 2 put back"},
+      {"not an index", "\x1f\x8b garbage", ": damaged, so rebuilt: 0 scans read from it, 2 put back"},
+      {"removed", "", ": missing, so rebuilt: 0 scans read from it, 2 put back"},
+  };
+  for (const auto& c : cases) {
+    WriteAll(store.IndexPath(), sound);
+    if (c.Index.empty()) std::remove(store.IndexPath().c_str());
+    else WriteAll(store.IndexPath(), c.Index);
+    const TRun run = Run({"--record", "--keep=all", Tree.Path});
+    EXPECT_EQ(run.Status, 0) << c.What << ": " << run.Err;
+    EXPECT_NE(run.Err.find("varnelok: " + store.IndexPath() + c.Word), std::string::npos) << c.What << ": " << run.Err;
+    const THistoryRead read = store.Read();
+    EXPECT_EQ(read.State, TIndexState::Sound) << c.What;
+    EXPECT_EQ(read.Index.Entries.size(), 3u) << c.What;
+    // The scan this record added goes, so that each case starts from the same two.
+    for (const THistoryEntry& e : read.Index.Entries) {
+      if (sound.find(e.File) == std::string::npos) std::remove(store.ScanPath(e).c_str());
+    }
+  }
+  // A sound index is rewritten without a word.
+  WriteAll(store.IndexPath(), sound);
+  const TRun quiet = Run({"--record", "--keep=all", Tree.Path});
+  EXPECT_EQ(quiet.Err, "");
+}
+
 TEST_F(HistoryStoreTest, DamagedScanIsNamedAndTheOthersWork) {
   ASSERT_EQ(Run({"--record", Tree.Path}).Status, 0);
   const THistoryStore store = Store();
@@ -287,6 +360,26 @@ TEST_F(HistoryStoreTest, OtherVersionIsRefusedAndLeftAsItIs) {
   EXPECT_NE(record.Err.find("nothing recorded"), std::string::npos) << record.Err;
   EXPECT_EQ(ReadAll(store.IndexPath()), later);
   EXPECT_EQ(ScanFiles().size(), 1u);
+}
+
+TEST_F(HistoryStoreTest, AnAddressOfAnotherMachineHasNoHistoryHere) {
+  const std::string address = "ssh://host.invalid/home/me";
+  const struct {
+    std::vector<std::string> Args;
+    const char* Why;
+  } cases[] = {
+      {{"--record", address}, "--record keeps the history of a folder of this machine, not of "},
+      {{"--history", address}, "--history lists the history of a folder of this machine, not of "},
+      {{"--print", "--compare=history:7d", address}, "--compare=history: compares with the history of a folder of this machine, not of "},
+  };
+  for (const auto& c : cases) {
+    const TRun run = Run(c.Args);
+    EXPECT_EQ(run.Status, 2) << c.Args[0];
+    EXPECT_EQ(run.Err, "varnelok: " + std::string(c.Why) + address + "\n") << c.Args[0];
+    EXPECT_EQ(run.Out, "") << c.Args[0];
+  }
+  struct stat st;
+  EXPECT_NE(stat(Root.c_str(), &st), 0) << "a history was made for " << address;
 }
 
 TEST_F(HistoryStoreTest, UnwritableHistoryEndsTheRecordWithTheReason) {

@@ -113,6 +113,13 @@ TEST(LinuxScanTest, LargestFiles) {
   EXPECT_EQ(p.Out, "  4882 kb  a/big\n  4882 kb  c/big\n    292 kb  a/b/mid\n        2 kb  odd?name\n");
   EXPECT_EQ(Print({"--largest=1", "--show=3", t.Path}).Out, "49%  a/big\n");
   EXPECT_EQ(Lines(Print({"--largest=100", t.Path}).Out).size(), 6u);
+  // What a pattern leaves out is not measured, so not listed, not even as 0 bytes.
+  t.File("c/left.o", 0);
+  t.File("a/b/out.o", 50);
+  const TPrinted excluded = Print({"--largest=100", "--exclude=*.o", t.Path});
+  EXPECT_EQ(excluded.Status, 0) << excluded.Err;
+  EXPECT_EQ(Lines(excluded.Out).size(), 6u) << excluded.Out;
+  EXPECT_EQ(excluded.Out.find(".o\n"), std::string::npos) << excluded.Out;
   const TPrinted missing = Print({"--largest=3", t.At("nope")});
   EXPECT_EQ(missing.Status, 1);
   EXPECT_EQ(missing.Out, "");

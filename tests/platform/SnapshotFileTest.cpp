@@ -223,7 +223,8 @@ TEST(SnapshotFileTest, UnreadableFoldersAreMarkedAndReported) {
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, "varnelok: cannot read '/m/locked': Permission denied\n");
   const std::string text = ReadAll(t.At("s.json"));
-  EXPECT_NE(text.find("[{\"name\":\"locked\",\"dev\":0,\"mtime\":0,\"read_error\":true}]"), std::string::npos) << text;
+  // Nothing of the folder could be measured: no device or time is made up for it.
+  EXPECT_NE(text.find("[{\"name\":\"locked\",\"read_error\":true}]"), std::string::npos) << text;
   // Reading it back reports nothing: the error belongs to the scan that was saved.
   const TRun imported = Invoke({"--print", "--import=" + t.At("s.json")});
   EXPECT_EQ(imported.Status, 0);

@@ -17,7 +17,9 @@
 #include "core/LargestFiles.h"
 #include "core/TreeVisit.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 
 namespace varnelok {
@@ -184,6 +186,55 @@ TEST(SnapshotPeersTest, NcduReadsOurSkippedMounts) {
   EXPECT_FALSE(std::regex_search(ReadAll(files.At("err")), std::regex("Line [0-9]+ byte [0-9]+"))) << ReadAll(files.At("err"));
   EXPECT_EQ(FolderLines(Invoke({"--print", "--import=" + again}).Out), FolderLines(scan.Out));
   EXPECT_EQ(FolderLines(Invoke({"--print", "--import=" + ours}).Out), FolderLines(scan.Out));
+}
+
+// The fields of the entry named name in a saved scan's text, whatever their order.
+std::set<std::string> FieldsOf(const std::string& text, const std::string& name) {
+  const size_t at = text.find("{\"name\":\"" + name + "\"");
+  std::set<std::string> fields;
+  if (at == std::string::npos) return fields;
+  std::istringstream in(text.substr(at + 1, text.find('}', at) - at - 1));
+  for (std::string field; std::getline(in, field, ',');) fields.insert(field);
+  return fields;
+}
+
+TEST(SnapshotPeersTest, NcduReadsOurTimesBefore1970AndWhatWeCouldNotMeasure) {
+  if (!Have("ncdu")) GTEST_SKIP() << "ncdu is not installed";
+  TTempTree t, files;
+  chmod(files.Path.c_str(), 0777);
+  Written(t, "old", 10);
+  const struct timespec times[2] = {{0, UTIME_OMIT}, {-315619200, 0}};   // 1960-01-01
+  ASSERT_EQ(utimensat(AT_FDCWD, t.At("old").c_str(), times, 0), 0);
+  Written(t, "a.o", 10);
+  t.Dir("build");
+  t.Dir("locked");
+  Written(t, "locked/secret", 100);
+  chmod(t.At("locked").c_str(), 0);
+  // As root nothing is unreadable: both programs run as nobody.
+  const std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::string ours = files.At("ours.json"), again = files.At("again.json"), theirs = files.At("theirs.json");
+  const std::string excludes = " --exclude='*.o' --exclude=build '" + t.Path + "' </dev/null";
+  ASSERT_EQ(std::system((as + "'" + VARNELOK_BINARY + "' --export=" + ours + excludes + " 2>/dev/null").c_str()) >> 8, 1);
+  ASSERT_EQ(std::system((as + "env HOME=/tmp ncdu --ignore-config -e -o " + theirs + excludes + " 2>/dev/null").c_str()), 0);
+  // ncdu reads what we wrote, the time before 1970 as 0, as it writes it itself.
+  ASSERT_EQ(std::system(("ncdu -e -f '" + ours + "' -o '" + again + "' </dev/null 2>'" + files.At("err") + "'").c_str()), 0);
+  EXPECT_FALSE(std::regex_search(ReadAll(files.At("err")), std::regex("Line [0-9]+ byte [0-9]+"))) << ReadAll(files.At("err"));
+  for (const std::string& text : {ReadAll(ours), ReadAll(again)}) {
+    EXPECT_EQ(FieldsOf(text, "old").count("\"mtime\":0"), 1u) << text;
+  }
+  // ncdu writes that time as its unsigned image, which we read as the time it is.
+  const TRun listed = Invoke({"--print", "--import=" + theirs});
+  EXPECT_EQ(listed.Status, 0) << listed.Err;
+  // The folder that may not be read is measured as ncdu measures it; what was left out has
+  // nothing made up: no more than ncdu tells of it, and no device of 0.
+  EXPECT_EQ(FieldsOf(ReadAll(ours), "locked"), FieldsOf(ReadAll(theirs), "locked")) << ReadAll(ours) << ReadAll(theirs);
+  EXPECT_EQ(FieldsOf(ReadAll(ours), "locked").count("\"read_error\":true"), 1u);
+  for (const char* name : {"a.o", "build"}) {
+    const std::set<std::string> fields = FieldsOf(ReadAll(ours), name);
+    EXPECT_EQ(fields, (std::set<std::string>{"\"name\":\"" + std::string(name) + "\"", "\"excluded\":\"pattern\""})) << name;
+    const std::set<std::string> ncdus = FieldsOf(ReadAll(theirs), name);
+    EXPECT_TRUE(std::includes(ncdus.begin(), ncdus.end(), fields.begin(), fields.end())) << name;
+  }
 }
 
 TEST(SnapshotPeersTest, WeReadGdusFiles) {

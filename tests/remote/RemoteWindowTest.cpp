@@ -6,9 +6,11 @@
 #include <QTreeView>
 #include <QTimer>
 #include <fstream>
+#include <stdexcept>
 
 #include "tests/remote/SshServer.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/actions/THistoryActions.h"
 #include "ui/actions/TRemoteFolders.h"
 #include "ui/panes/TFilesModel.h"
 #include "ui/panes/TFilesPane.h"
@@ -79,13 +81,20 @@ TEST_F(RemoteWindowTest, ShowsTheRemoteFolderAsALocalScanOfIt) {
     EXPECT_EQ(remote.Form->Action(name)->toolTip(), "The folders of " + QString::fromStdString(address) + " are on another machine");
   }
   EXPECT_TRUE(remote.Form->Action("RefreshItem")->isVisible());
-  for (const char* name : {"DuplicateFilesItem", "RecordHistoryItem", "TrashItem"}) {
+  for (const char* name : {"DuplicateFilesItem", "RecordHistoryItem", "HistoryItem", "TrashItem"}) {
     EXPECT_FALSE(remote.Form->Action(name)->isEnabled()) << name;
     EXPECT_TRUE(remote.Form->Action(name)->toolTip().contains("another machine")) << name;
   }
+  // Reached some other way, the history refuses the address rather than take it for a path.
+  try {
+    remote.Form->History().HistoryClick();
+    ADD_FAILURE() << "the history of " << address << " was shown";
+  } catch (const std::runtime_error& e) {
+    EXPECT_TRUE(std::string(e.what()).find("another machine") != std::string::npos) << e.what();
+  }
   EXPECT_TRUE(remote.Form->Action("Update1")->isEnabled());
   RightClick(local, local.Root());
-  for (const char* name : {"open", "DuplicateFilesItem", "RecordHistoryItem"}) {
+  for (const char* name : {"open", "DuplicateFilesItem", "RecordHistoryItem", "HistoryItem"}) {
     EXPECT_TRUE(local.Form->Action(name)->isEnabled()) << name;
   }
   // The cleanups of the folder menu and the files pane's commands are off there too.

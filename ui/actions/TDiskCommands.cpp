@@ -30,7 +30,7 @@ void TDiskCommands::Show() const {
     bool OffUnknown, OffRemote;
   } commands[] = {{"Update1", true, false},           {"open", true, true},
                   {"explore1", true, true},           {"DuplicateFilesItem", false, true},
-                  {"RecordHistoryItem", false, true}};
+                  {"RecordHistoryItem", false, true}, {"HistoryItem", false, true}};
   // What has nothing to act on before a folder is shown.
   const bool none = NothingShown && NothingShown();
   static const char* const needTree[] = {"Update1", "SaveScanItem", "HistoryItem"};

@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "platform/HistoryStore.h"
+#include "platform/RemoteCommand.h"
 #include "ui/base/BytesText.h"
 #include "ui/actions/TRecordTimer.h"
+#include "ui/actions/TRemoteFolders.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
 
@@ -24,6 +26,8 @@ THistoryDialog* THistoryActions::Dialog() const { return Shown.data(); }
 std::string THistoryActions::AbsoluteDirectory() const {
   const std::string directory = Directory();
   if (directory.empty()) throw std::runtime_error("Select a directory first");
+  // Histories are kept of this machine's folders; the item is off for another's, and says why.
+  if (IsRemoteAddress(directory)) throw std::runtime_error(RemoteTip(directory).toStdString());
   return HistoryDirectory(Host.DesktopPath(directory));
 }
 
