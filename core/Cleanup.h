@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SeenEntry.h"
+
 namespace varnelok {
 
 // A command of the user's own, run on a folder or a file of the tree.
@@ -28,6 +30,8 @@ struct TCleanup {
 struct TCleanupItem {
   std::string Path;   // absolute
   bool Folder = true;
+  // What the scan saw at Path; a run on it refuses when Path names something else by then.
+  std::optional<TSeenEntry> Seen = std::nullopt;
 };
 
 // The cleanups of a first run: a terminal in the folder, make clean, git gc.

@@ -150,7 +150,8 @@ void TCleanups::Run(const TCleanup& cleanup, const std::vector<TCleanupItem>& it
     std::string problem;
     std::optional<std::vector<std::string>> args = CleanupArguments(cleanup, item, &problem);
     if (!args) throw std::runtime_error("The command of " + PlainCaption(cleanup.Name) + " has " + problem);
-    runs.push_back({std::move(*args), ExpandWord(cleanup.WorkDir, item), FromBytes(PrintableText(item.Path))});
+    runs.push_back({std::move(*args), ExpandWord(cleanup.WorkDir, item), FromBytes(PrintableText(item.Path)), item.Path,
+                    item.Seen});
   }
   auto* output = new TCleanupOutput(name, Host.Window);
   output->setAttribute(Qt::WA_DeleteOnClose);
