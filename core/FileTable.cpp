@@ -21,10 +21,12 @@ enum : uint8_t {
 constexpr uint64_t BlockBytes = 4096;
 // The low bits of the number that holds the change of time.
 constexpr uint64_t ModeFollows = 1, OwnerFollows = 2, IdentityFollows = 4, ChangeBits = 3;
-// The low bit of the number that holds the change of inode: the nanoseconds follow, in
-// four bytes (they are below 10^9, and mostly above 2^28, where a variable-length number
-// takes five).
-constexpr uint64_t NanosFollow = 1;
+// The low two bits of the number that holds the change of inode: how the nanoseconds
+// follow. They are those of the entry before (files written together may share them, and
+// a file system without them has 0 throughout), their change from those (files written
+// within a moment), or four bytes (they are below 10^9, and mostly above 2^28, where a
+// variable-length number takes five).
+enum : uint64_t { NanosAsBefore = 0, NanosChange = 1, NanosWhole = 2, NanosBits = 2 };
 
 void PutNumber(std::vector<uint8_t>& out, uint64_t value) {
   while (value >= 0x80) {
@@ -95,7 +97,7 @@ size_t TFileTableWriter::Append(const TFileEntry& entry) {
   const uint32_t nanos = entry.MtimeNs < 1000000000 ? entry.MtimeNs : 0;
   const uint64_t follows = (entry.Mode != LastMode ? ModeFollows : 0) |
                            (entry.Uid != LastUid || entry.Gid != LastGid ? OwnerFollows : 0) |
-                           (entry.Ino != 0 || nanos != 0 ? IdentityFollows : 0);
+                           (entry.Ino != 0 || nanos != LastNanos ? IdentityFollows : 0);
   PutNumber(Data, ZigZag(mtime - LastMtime) << ChangeBits | follows);
   LastMtime = mtime;
   if (follows & ModeFollows) PutNumber(Data, LastMode = entry.Mode);
@@ -105,9 +107,13 @@ size_t TFileTableWriter::Append(const TFileEntry& entry) {
   }
   if (follows & IdentityFollows) {
     // Files made together mostly have inodes close together.
-    PutNumber(Data, ZigZag(static_cast<int64_t>(entry.Ino - LastIno)) << 1 | (nanos != 0 ? NanosFollow : 0));
+    const uint64_t change = ZigZag(int64_t{nanos} - int64_t{LastNanos});
+    const uint64_t form = nanos == LastNanos ? NanosAsBefore : (change < (uint64_t{1} << 21) ? NanosChange : NanosWhole);
+    PutNumber(Data, ZigZag(static_cast<int64_t>(entry.Ino - LastIno)) << NanosBits | form);
     LastIno = entry.Ino;
-    if (nanos != 0) PutNanos(Data, nanos);
+    if (form == NanosChange) PutNumber(Data, change);
+    if (form == NanosWhole) PutNanos(Data, nanos);
+    LastNanos = nanos;
   }
   if (link) {
     PutNumber(Data, entry.Dev);
@@ -145,13 +151,15 @@ bool TFileTableReader::Next(TFileEntry& entry, size_t* offset) {
   entry.Uid = LastUid;
   entry.Gid = LastGid;
   entry.Ino = 0;
-  entry.MtimeNs = 0;
   if (change & IdentityFollows) {
     const uint64_t identity = GetNumber(At, End);
-    LastIno += static_cast<uint64_t>(UnZigZag(identity >> 1));
+    LastIno += static_cast<uint64_t>(UnZigZag(identity >> NanosBits));
     entry.Ino = LastIno;
-    if (identity & NanosFollow) entry.MtimeNs = GetNanos(At, End);
+    const uint64_t form = identity & ((1 << NanosBits) - 1);
+    if (form == NanosChange) LastNanos = static_cast<uint32_t>(int64_t{LastNanos} + UnZigZag(GetNumber(At, End)));
+    if (form == NanosWhole) LastNanos = GetNanos(At, End);
   }
+  entry.MtimeNs = LastNanos;
   if (head & HasLink) {
     entry.Dev = GetNumber(At, End);
     entry.Ino = GetNumber(At, End);

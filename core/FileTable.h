@@ -43,14 +43,14 @@ struct TFileEntry {
 // the entry before with three bits that say whether its mode, its owner and group, or its
 // identity (inode and nanoseconds) follow, those that do, and link identity for files with
 // several names). The inode is stored as its change from the entry before, the nanoseconds
-// only where they are not 0. A typical file takes 10 to 30 bytes with its name. Times,
+// only where they differ from the entry before's. A typical file takes 10 to 30 bytes with its name. Times,
 // owners, modes and inodes follow from the entries before: a reader that starts at an
 // entry's offset inside a table reads its names, sizes, links and marks right, not those.
 //
 // Building one: Append each entry, then copy Bytes() to where the table is to live.
 class TFileTableWriter {
  public:
-  void Clear() { Data.clear(), Count = 0, LastMtime = 0, LastIno = 0, LastUid = LastGid = UnknownId, LastMode = 0; }
+  void Clear() { Data.clear(), Count = 0, LastMtime = 0, LastIno = 0, LastNanos = 0, LastUid = LastGid = UnknownId, LastMode = 0; }
   // Appends one entry. Names longer than 255 bytes are cut to 255 (Linux names never are).
   // Returns the offset of the entry's head byte, for SetMarks later.
   size_t Append(const TFileEntry& entry);
@@ -62,6 +62,7 @@ class TFileTableWriter {
   uint32_t Count = 0;
   int64_t LastMtime = 0;
   uint64_t LastIno = 0;
+  uint32_t LastNanos = 0;
   uint32_t LastUid = UnknownId, LastGid = UnknownId, LastMode = 0;
 };
 
@@ -80,6 +81,7 @@ class TFileTableReader {
   const uint8_t* End = nullptr;
   int64_t LastMtime = 0;
   uint64_t LastIno = 0;
+  uint32_t LastNanos = 0;
   uint32_t LastUid = UnknownId, LastGid = UnknownId, LastMode = 0;
 };
 
