@@ -58,4 +58,13 @@ std::optional<std::vector<std::string>> CleanupArguments(const TCleanup& cleanup
 // The caption without its & markers ("&&" stays one "&").
 std::string PlainCaption(std::string_view caption);
 
+// The access key that caption marks with &, as a lowercase ASCII letter or a digit; 0 for
+// none or another character.
+char AccessKey(std::string_view caption);
+
+// caption with an access key that taken (keys as AccessKey gives them) does not hold, which
+// is added to taken: its own where it is free, else the first free letter or digit that
+// starts a word, else any free one, else none.
+std::string WithFreeAccessKey(std::string_view caption, std::string& taken);
+
 }  // namespace varnelok

@@ -242,6 +242,37 @@ TEST(CleanupsTest, ACleanupOnAFileThatSwappedNamesDoesNotRun) {
   EXPECT_NE(access(dump.c_str(), F_OK), 0);
 }
 
+// Cleanups whose access keys clash with the menu's items or with each other get other
+// free letters, or none when none is free; their titles read as the user wrote them.
+TEST(CleanupsTest, ACleanupWhoseAccessKeyIsTakenGetsAnother) {
+  TTempTree t;
+  t.Dir("d");
+  TFormFixture f;
+  std::string settings = "[Cleanups]\nCount=3\n";
+  const char* const names[] = {"&Trash It", "&Trash It", "&T"};
+  for (int i = 1; i <= 3; ++i) {
+    settings += "Name" + std::to_string(i) + "=" + names[i - 1] + "\nCommand" + std::to_string(i) + "=true\nFolder" +
+                std::to_string(i) + "=1\n";
+  }
+  f.Start(t.Path, settings);
+  const struct {
+    QMenu* Menu;
+    QStringList Shown;
+  } menus[] = {
+      {f.Form->PopupMenu(), {"Trash &It", "Tr&ash It", "T"}},   // "Move to &Trash..." and "&Refresh" are there
+      {f.Form->menuBar()->findChild<QMenu*>("CleanupMenu"), {"&Trash It", "Trash &It", "T"}},
+  };
+  for (const auto& m : menus) {
+    ASSERT_NE(m.Menu, nullptr);
+    emit m.Menu->aboutToShow();
+    QStringList shown;
+    for (QAction* action : m.Menu->actions()) {
+      if (action->objectName().startsWith("Cleanup") && action->objectName() != "CleanupConfigure") shown << action->text();
+    }
+    EXPECT_EQ(shown.join("|").toStdString(), m.Shown.join("|").toStdString()) << m.Menu->objectName().toStdString();
+  }
+}
+
 TEST(CleanupsTest, AProgramThatCannotStartSaysSoInItsWindow) {
   TTempTree t;
   t.Dir("d");
