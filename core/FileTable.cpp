@@ -58,8 +58,8 @@ uint64_t InBlocks(uint64_t size) {
   return size > INT64_MAX - (BlockBytes - 1) ? INT64_MAX : (size + BlockBytes - 1) / BlockBytes * BlockBytes;
 }
 
-// Times are kept within ±2^59 seconds (some 1.8e10 years): the change of one from the next,
-// with the three bits beside it, then always fits 64 bits.
+// Times are kept within ±2^59 seconds (some 1.8e10 years), UnknownTime just below them: the
+// change of one from the next, with the three bits beside it, then always fits 64 bits.
 constexpr int64_t TimeLimit = (int64_t{1} << 59) - 1;
 
 void PutNanos(std::vector<uint8_t>& out, uint32_t nanos) {
@@ -93,7 +93,7 @@ size_t TFileTableWriter::Append(const TFileEntry& entry) {
   if (sizes == BothSizes) PutNumber(Data, allocated);
   // Files of one folder are mostly written at about the same time, by one user with one
   // mode: store the change of time, and owners and modes only where they change.
-  const int64_t mtime = std::clamp(entry.Mtime, -TimeLimit, TimeLimit);
+  const int64_t mtime = entry.Mtime == UnknownTime ? UnknownTime : std::clamp(entry.Mtime, -TimeLimit, TimeLimit);
   const uint32_t nanos = entry.MtimeNs < 1000000000 ? entry.MtimeNs : 0;
   const uint64_t follows = (entry.Mode != LastMode ? ModeFollows : 0) |
                            (entry.Uid != LastUid || entry.Gid != LastGid ? OwnerFollows : 0) |

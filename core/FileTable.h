@@ -19,6 +19,9 @@ enum : uint8_t {
 
 // A user or group id that is not known (a saved scan without them).
 constexpr uint32_t UnknownId = UINT32_MAX;
+// A modification time that is not known (a saved scan without them): below every time a
+// table keeps.
+constexpr int64_t UnknownTime = -(int64_t{1} << 59);
 
 // One non-folder entry of a folder, as the walk found it.
 struct TFileEntry {

@@ -128,7 +128,7 @@ void WriteFile(TOut& out, const TFileEntry& file, uint32_t folderDev) {
     out.Text(",\"hlnkc\":true");
     out.Field(",\"nlink\":", file.Links);
   }
-  out.Field(",\"mtime\":", file.Mtime);
+  if (file.Mtime != UnknownTime) out.Field(",\"mtime\":", file.Mtime);
   WriteOwner(out, file.Uid, file.Gid);
   if (file.Mode != 0) {
     out.Field(",\"mode\":", file.Mode);
@@ -151,7 +151,7 @@ void WriteFolderHead(TOut& out, const TNode& node, std::string_view name) {
   if (node.OwnSize != 0) out.Field(",\"asize\":", node.OwnSize);
   if (node.OwnAllocated != 0) out.Field(",\"dsize\":", node.OwnAllocated);
   if (root || node.Dev != node.Parent->Dev) out.Field(",\"dev\":", node.Dev);
-  out.Field(",\"mtime\":", node.Mtime);
+  if (node.Mtime != UnknownTime) out.Field(",\"mtime\":", node.Mtime);
   WriteOwner(out, node.Uid, node.Gid);
   if (node.Mode != 0) out.Field(",\"mode\":", node.Mode);
   if (const char* excluded = ExcludedValue(node.Flags)) {
