@@ -25,8 +25,9 @@ constexpr uint64_t ModeFollows = 1, OwnerFollows = 2, IdentityFollows = 4, Chang
 // follow. They are those of the entry before (files written together may share them, and
 // a file system without them has 0 throughout), their change from those (files written
 // within a moment), or four bytes (they are below 10^9, and mostly above 2^28, where a
-// variable-length number takes five).
-enum : uint64_t { NanosAsBefore = 0, NanosChange = 1, NanosWhole = 2, NanosBits = 2 };
+// variable-length number takes five). An inode too far from the one before for the two
+// bits beside its change follows whole, with the nanoseconds whole.
+enum : uint64_t { NanosAsBefore = 0, NanosChange = 1, NanosWhole = 2, FarInode = 3, NanosBits = 2 };
 
 void PutNumber(std::vector<uint8_t>& out, uint64_t value) {
   while (value >= 0x80) {
@@ -107,12 +108,17 @@ size_t TFileTableWriter::Append(const TFileEntry& entry) {
   }
   if (follows & IdentityFollows) {
     // Files made together mostly have inodes close together.
+    const uint64_t inodeChange = ZigZag(static_cast<int64_t>(entry.Ino - LastIno));
     const uint64_t change = ZigZag(int64_t{nanos} - int64_t{LastNanos});
-    const uint64_t form = nanos == LastNanos ? NanosAsBefore : (change < (uint64_t{1} << 21) ? NanosChange : NanosWhole);
-    PutNumber(Data, ZigZag(static_cast<int64_t>(entry.Ino - LastIno)) << NanosBits | form);
-    LastIno = entry.Ino;
+    const uint64_t form = inodeChange >> (64 - NanosBits) != 0 ? FarInode
+                          : nanos == LastNanos                 ? NanosAsBefore
+                          : change < (uint64_t{1} << 21)       ? NanosChange
+                                                               : NanosWhole;
+    PutNumber(Data, form == FarInode ? form : inodeChange << NanosBits | form);
+    if (form == FarInode) PutNumber(Data, entry.Ino);
     if (form == NanosChange) PutNumber(Data, change);
-    if (form == NanosWhole) PutNanos(Data, nanos);
+    if (form == NanosWhole || form == FarInode) PutNanos(Data, nanos);
+    LastIno = entry.Ino;
     LastNanos = nanos;
   }
   if (link) {
@@ -153,11 +159,11 @@ bool TFileTableReader::Next(TFileEntry& entry, size_t* offset) {
   entry.Ino = 0;
   if (change & IdentityFollows) {
     const uint64_t identity = GetNumber(At, End);
-    LastIno += static_cast<uint64_t>(UnZigZag(identity >> NanosBits));
-    entry.Ino = LastIno;
     const uint64_t form = identity & ((1 << NanosBits) - 1);
+    LastIno = form == FarInode ? GetNumber(At, End) : LastIno + static_cast<uint64_t>(UnZigZag(identity >> NanosBits));
+    entry.Ino = LastIno;
     if (form == NanosChange) LastNanos = static_cast<uint32_t>(int64_t{LastNanos} + UnZigZag(GetNumber(At, End)));
-    if (form == NanosWhole) LastNanos = GetNanos(At, End);
+    if (form == NanosWhole || form == FarInode) LastNanos = GetNanos(At, End);
   }
   entry.MtimeNs = LastNanos;
   if (head & HasLink) {

@@ -77,6 +77,10 @@ TEST(FileStoreTest, TableKeepsEveryFilesInodeAndNanoseconds) {
       {0, 7, 1600000000},                    // nanoseconds alone
       {UINT64_MAX, 5, (int64_t{1} << 59) - 1},   // the largest inode and time
       {1, 0, -(int64_t{1} << 59) + 1},       // down to the smallest
+      {(1ULL << 63) + 7, 5, 0},              // inodes far apart, both ways
+      {3, 5, 0},
+      {(1ULL << 62) + 3, 0, 0},
+      {0, 0, UnknownTime},                   // a time not known stays so
   };
   TFileTableWriter writer;
   for (const auto& c : cases) {
