@@ -22,9 +22,9 @@ constexpr uint64_t BlockBytes = 4096;
 // The low bits of the number that holds the change of time.
 constexpr uint64_t ModeFollows = 1, OwnerFollows = 2, IdentityFollows = 4, ChangeBits = 3;
 // The low two bits of the number that holds the change of inode: how the nanoseconds
-// follow. They are those of the entry before (files written together may share them, and
-// a file system without them has 0 throughout), their change from those (files written
-// within a moment), or four bytes (they are below 10^9, and mostly above 2^28, where a
+// follow (UnkeptNanos among them). They are those of the entry before (files written
+// together may share them, and most files have none kept), their change from those (files
+// written within a moment), or four bytes (they are below 10^9, and mostly above 2^28, where a
 // variable-length number takes five). An inode too far from the one before for the two
 // bits beside its change follows whole, with the nanoseconds whole.
 enum : uint64_t { NanosAsBefore = 0, NanosChange = 1, NanosWhole = 2, FarInode = 3, NanosBits = 2 };
@@ -95,7 +95,7 @@ size_t TFileTableWriter::Append(const TFileEntry& entry) {
   // Files of one folder are mostly written at about the same time, by one user with one
   // mode: store the change of time, and owners and modes only where they change.
   const int64_t mtime = entry.Mtime == UnknownTime ? UnknownTime : std::clamp(entry.Mtime, -TimeLimit, TimeLimit);
-  const uint32_t nanos = entry.MtimeNs < 1000000000 ? entry.MtimeNs : 0;
+  const uint32_t nanos = entry.MtimeNs < 1000000000 ? entry.MtimeNs : UnkeptNanos;
   const uint64_t follows = (entry.Mode != LastMode ? ModeFollows : 0) |
                            (entry.Uid != LastUid || entry.Gid != LastGid ? OwnerFollows : 0) |
                            (entry.Ino != 0 || nanos != LastNanos ? IdentityFollows : 0);

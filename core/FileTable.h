@@ -19,6 +19,8 @@ enum : uint8_t {
 
 // A user or group id that is not known (a saved scan without them).
 constexpr uint32_t UnknownId = UINT32_MAX;
+// The nanoseconds of a time that were not kept.
+constexpr uint32_t UnkeptNanos = UINT32_MAX;
 // A modification time that is not known (a saved scan without them): below every time a
 // table keeps.
 constexpr int64_t UnknownTime = -(int64_t{1} << 59);
@@ -37,7 +39,7 @@ struct TFileEntry {
   uint32_t Uid = UnknownId;
   uint32_t Gid = UnknownId;
   uint32_t Mode = 0;       // st_mode, type and permission bits; 0 when not known
-  uint32_t MtimeNs = 0;    // the nanoseconds of Mtime; 0 where the source has none
+  uint32_t MtimeNs = UnkeptNanos;   // the nanoseconds of Mtime, where they were kept
 };
 
 // A folder's non-folder entries, packed into bytes: per entry a head byte (kind, marks, which
@@ -53,7 +55,7 @@ struct TFileEntry {
 // Building one: Append each entry, then copy Bytes() to where the table is to live.
 class TFileTableWriter {
  public:
-  void Clear() { Data.clear(), Count = 0, LastMtime = 0, LastIno = 0, LastNanos = 0, LastUid = LastGid = UnknownId, LastMode = 0; }
+  void Clear() { Data.clear(), Count = 0, LastMtime = 0, LastIno = 0, LastNanos = UnkeptNanos, LastUid = LastGid = UnknownId, LastMode = 0; }
   // Appends one entry. Names longer than 255 bytes are cut to 255 (Linux names never are).
   // Returns the offset of the entry's head byte, for SetMarks later.
   size_t Append(const TFileEntry& entry);
@@ -65,7 +67,7 @@ class TFileTableWriter {
   uint32_t Count = 0;
   int64_t LastMtime = 0;
   uint64_t LastIno = 0;
-  uint32_t LastNanos = 0;
+  uint32_t LastNanos = UnkeptNanos;
   uint32_t LastUid = UnknownId, LastGid = UnknownId, LastMode = 0;
 };
 
@@ -84,7 +86,7 @@ class TFileTableReader {
   const uint8_t* End = nullptr;
   int64_t LastMtime = 0;
   uint64_t LastIno = 0;
-  uint32_t LastNanos = 0;
+  uint32_t LastNanos = UnkeptNanos;
   uint32_t LastUid = UnknownId, LastGid = UnknownId, LastMode = 0;
 };
 

@@ -14,7 +14,7 @@ struct TSeenEntry {
   uint64_t Ino = 0;   // its inode; 0 where the scan's source gave none
   TFileKind Kind = TFileKind::Regular;   // a file's kind, size and time
   int64_t Size = 0, Mtime = 0;
-  uint32_t MtimeNs = 0;   // the nanoseconds of a file's time, as the scan found them
+  uint32_t MtimeNs = UnkeptNanos;   // the nanoseconds of a file's time, where the scan kept them
 };
 
 }  // namespace varnelok

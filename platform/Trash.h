@@ -17,8 +17,9 @@ std::optional<std::string> MoveToTrash(const std::string& path);
 // Nothing when path (not followed, if a symbolic link) names what seen describes, or names
 // nothing at all (moving it then fails with its own reason); otherwise what is there in its
 // place, such as "another file". A folder is told by its device and inode; a file by its
-// device, its inode (where the scan had one), its kind, its size and its time to the
-// nanosecond, so that a file moved in from another name is never taken for it.
+// device, its inode (where the scan had one), its kind, its size and its time, to the
+// nanosecond where the scan kept that, so that a file moved in from another name is never
+// taken for it.
 std::optional<std::string> ReplacedSince(const std::string& path, const TSeenEntry& seen);
 
 }  // namespace varnelok

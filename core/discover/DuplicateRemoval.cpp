@@ -110,10 +110,11 @@ TFileEntry StoredEntry(const TDuplicateFile& file) {
 }
 
 // Whether state is the file the store has: the same inode where the store kept one (a
-// file moved in from another name is another file), the same nanoseconds of its time.
+// file moved in from another name is another file), the same nanoseconds of its time
+// where it kept them.
 bool SameIdentity(const TFileState& state, const TFileEntry& stored) {
   const int64_t nanos = state.MtimeNs - FloorSeconds(state.MtimeNs) * 1000000000;
-  return (stored.Ino == 0 || state.Ino == stored.Ino) && nanos == stored.MtimeNs;
+  return (stored.Ino == 0 || state.Ino == stored.Ino) && (stored.MtimeNs == UnkeptNanos || nanos == stored.MtimeNs);
 }
 
 // Opens file for the comparison; Same when it is as the store has it.

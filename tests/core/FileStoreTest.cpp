@@ -81,6 +81,10 @@ TEST(FileStoreTest, TableKeepsEveryFilesInodeAndNanoseconds) {
       {3, 5, 0},
       {(1ULL << 62) + 3, 0, 0},
       {0, 0, UnknownTime},                   // a time not known stays so
+      {5, UnkeptNanos, 1600000000},          // nanoseconds not kept
+      {6, UnkeptNanos, 1600000000},
+      {7, 0, 1600000000},
+      {0, UnkeptNanos, 1600000000},          // nothing at all
   };
   TFileTableWriter writer;
   for (const auto& c : cases) {

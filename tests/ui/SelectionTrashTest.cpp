@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -262,6 +264,33 @@ TEST(SelectionTrashTest, FilesThatSwappedNamesStay) {
   }
   sh("test \"$(cat A)\" = first && test \"$(cat B)\" = other");
   EXPECT_FALSE(trashed());
+}
+
+// A file written in the second the scan saw it, written again in place within that
+// second with its size kept: only the nanoseconds of its time tell, and it stays.
+TEST(SelectionTrashTest, AFileRewrittenInItsSecondStays) {
+  TTrashHome data;
+  TTempTree t;
+  const auto sh = [&](const std::string& command) { ASSERT_EQ(std::system(("cd '" + t.Path + "' && " + command).c_str()), 0); };
+  sh("printf first > C");
+  struct stat written;
+  ASSERT_EQ(stat(t.At("C").c_str(), &written), 0);
+  const std::string second = std::to_string(written.st_mtim.tv_sec);
+  sh("touch -d @" + second + ".000000001 C");
+  TFormFixture f;
+  f.Start(t.Path);
+  f.Trigger("ViewFiles");
+  TFilesPane* pane = f.Form->FilesPane();
+  f.Form->SelectFolder(TFolderModel::NodeOf(f.Root()));
+  ASSERT_TRUE(WaitFor([&] { return pane->Model()->rowCount() == 1; }));
+  sh("printf again > C && touch -d @" + second + ".000000002 C");
+  {
+    TTrashAnswers answers;
+    pane->Trash(0);
+    ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 2 && !f.Form->IsScanning(); })) << answers.Texts.join("|").toStdString();
+    EXPECT_TRUE(answers.Texts[1].contains("a file of another size or time")) << answers.Texts[1].toStdString();
+  }
+  sh("test \"$(cat C)\" = again");
 }
 
 TEST(SelectionTrashTest, NoStatisticsCountReadsTheTreeWhileAFolderGoes) {
