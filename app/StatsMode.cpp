@@ -104,7 +104,9 @@ void PrintTable(const std::string& which, const TStatistics& stats, TOwnerNames&
     table.Line("99th percentile", stats.Percentile99);
   } else if (which == "ages") {
     TTable table(out, stats, "File ages", which, tsv);
-    for (const TPeriodStat& year : stats.Years) table.Row(std::to_string(year.Year), year.Count);
+    for (const TPeriodStat& year : stats.Years) {
+      table.Row(year.Year == UnknownYear ? "unknown" : std::to_string(year.Year), year.Count);
+    }
     for (const TPeriodStat& month : stats.Months) table.Row(MonthLabel(month), month.Count);
   } else if (which == "owners") {
     TTable table(out, stats, "Owners", which, tsv);

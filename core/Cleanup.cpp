@@ -123,4 +123,53 @@ std::string PlainCaption(std::string_view caption) {
   return plain;
 }
 
+namespace {
+
+// A letter or digit as an access key compares, without case; 0 for anything else.
+char KeyOf(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  if (u >= 'A' && u <= 'Z') return static_cast<char>(u - 'A' + 'a');
+  return (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ? c : 0;
+}
+
+// text with each & doubled, so that none marks a key.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&') out += '&';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+char AccessKey(std::string_view caption) {
+  for (size_t at = 0; at + 1 < caption.size(); ++at) {
+    if (caption[at] != '&') continue;
+    if (caption[at + 1] != '&') return KeyOf(caption[at + 1]);
+    ++at;
+  }
+  return 0;
+}
+
+std::string WithFreeAccessKey(std::string_view caption, std::string& taken) {
+  const char own = AccessKey(caption);
+  if (own != 0 && taken.find(own) == std::string::npos) {
+    taken += own;
+    return std::string(caption);
+  }
+  // Another letter: the first of a word that is free, else any that is.
+  const std::string plain = PlainCaption(caption);
+  for (const bool wordStarts : {true, false}) {
+    for (size_t at = 0; at < plain.size(); ++at) {
+      const char key = KeyOf(plain[at]);
+      if (key == 0 || taken.find(key) != std::string::npos || (wordStarts && at > 0 && plain[at - 1] != ' ')) continue;
+      taken += key;
+      return Escaped(plain.substr(0, at)) + "&" + Escaped(plain.substr(at));
+    }
+  }
+  return Escaped(plain);
+}
+
 }  // namespace varnelok

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SeenEntry.h"
+
 namespace varnelok {
 
 // A command of the user's own, run on a folder or a file of the tree.
@@ -28,6 +30,8 @@ struct TCleanup {
 struct TCleanupItem {
   std::string Path;   // absolute
   bool Folder = true;
+  // What the scan saw at Path; a run on it refuses when Path names something else by then.
+  std::optional<TSeenEntry> Seen = std::nullopt;
 };
 
 // The cleanups of a first run: a terminal in the folder, make clean, git gc.
@@ -53,5 +57,14 @@ std::optional<std::vector<std::string>> CleanupArguments(const TCleanup& cleanup
 
 // The caption without its & markers ("&&" stays one "&").
 std::string PlainCaption(std::string_view caption);
+
+// The access key that caption marks with &, as a lowercase ASCII letter or a digit; 0 for
+// none or another character.
+char AccessKey(std::string_view caption);
+
+// caption with an access key that taken (keys as AccessKey gives them) does not hold, which
+// is added to taken: its own where it is free, else the first free letter or digit that
+// starts a word, else any free one, else none.
+std::string WithFreeAccessKey(std::string_view caption, std::string& taken);
 
 }  // namespace varnelok

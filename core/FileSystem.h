@@ -28,12 +28,13 @@ struct TEntryStat {
   int64_t Size = 0;         // st_size
   int64_t Allocated = 0;    // st_blocks × 512
   int64_t Mtime = 0;        // seconds since the epoch
-  uint64_t Dev = 0;
-  uint64_t Ino = 0;
+  uint64_t Dev = 0;         // device, where Links > 1
+  uint64_t Ino = 0;         // inode; 0 where the file system gives none
   uint32_t Links = 1;
   uint32_t Uid = UINT32_MAX;   // owner and group; UINT32_MAX when not known
   uint32_t Gid = UINT32_MAX;
   uint32_t Mode = 0;           // st_mode; 0 when not known
+  uint32_t MtimeNs = 0;     // the nanoseconds of Mtime; 0 where the file system has none
   bool Vanished = false;    // gone between the listing and its measurement: counts nothing
   int Error = 0;            // errno when it could not be measured for another reason
 };

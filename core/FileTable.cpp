@@ -20,7 +20,14 @@ enum : uint8_t {
 };
 constexpr uint64_t BlockBytes = 4096;
 // The low bits of the number that holds the change of time.
-constexpr uint64_t ModeFollows = 1, OwnerFollows = 2, ChangeBits = 2;
+constexpr uint64_t ModeFollows = 1, OwnerFollows = 2, IdentityFollows = 4, ChangeBits = 3;
+// The low two bits of the number that holds the change of inode: how the nanoseconds
+// follow (UnkeptNanos among them). They are those of the entry before (files written
+// together may share them, and most files have none kept), their change from those (files
+// written within a moment), or four bytes (they are below 10^9, and mostly above 2^28, where a
+// variable-length number takes five). An inode too far from the one before for the two
+// bits beside its change follows whole, with the nanoseconds whole.
+enum : uint64_t { NanosAsBefore = 0, NanosChange = 1, NanosWhole = 2, FarInode = 3, NanosBits = 2 };
 
 void PutNumber(std::vector<uint8_t>& out, uint64_t value) {
   while (value >= 0x80) {
@@ -52,9 +59,19 @@ uint64_t InBlocks(uint64_t size) {
   return size > INT64_MAX - (BlockBytes - 1) ? INT64_MAX : (size + BlockBytes - 1) / BlockBytes * BlockBytes;
 }
 
-// Times are kept within ±2^60 seconds (some 3.6e10 years): the change of one from the next,
-// with the two bits beside it, then always fits 64 bits.
-constexpr int64_t TimeLimit = (int64_t{1} << 60) - 1;
+// Times are kept within ±2^59 seconds (some 1.8e10 years), UnknownTime just below them: the
+// change of one from the next, with the three bits beside it, then always fits 64 bits.
+constexpr int64_t TimeLimit = (int64_t{1} << 59) - 1;
+
+void PutNanos(std::vector<uint8_t>& out, uint32_t nanos) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(nanos >> (8 * i)));
+}
+
+uint32_t GetNanos(const uint8_t*& at, const uint8_t* end) {
+  uint32_t nanos = 0;
+  for (int i = 0; i < 4 && at < end; ++i) nanos |= static_cast<uint32_t>(*at++) << (8 * i);
+  return nanos;
+}
 
 }  // namespace
 
@@ -77,15 +94,32 @@ size_t TFileTableWriter::Append(const TFileEntry& entry) {
   if (sizes == BothSizes) PutNumber(Data, allocated);
   // Files of one folder are mostly written at about the same time, by one user with one
   // mode: store the change of time, and owners and modes only where they change.
-  const int64_t mtime = std::clamp(entry.Mtime, -TimeLimit, TimeLimit);
+  const int64_t mtime = entry.Mtime == UnknownTime ? UnknownTime : std::clamp(entry.Mtime, -TimeLimit, TimeLimit);
+  const uint32_t nanos = entry.MtimeNs < 1000000000 ? entry.MtimeNs : UnkeptNanos;
   const uint64_t follows = (entry.Mode != LastMode ? ModeFollows : 0) |
-                           (entry.Uid != LastUid || entry.Gid != LastGid ? OwnerFollows : 0);
+                           (entry.Uid != LastUid || entry.Gid != LastGid ? OwnerFollows : 0) |
+                           (entry.Ino != 0 || nanos != LastNanos ? IdentityFollows : 0);
   PutNumber(Data, ZigZag(mtime - LastMtime) << ChangeBits | follows);
   LastMtime = mtime;
   if (follows & ModeFollows) PutNumber(Data, LastMode = entry.Mode);
   if (follows & OwnerFollows) {
     PutNumber(Data, LastUid = entry.Uid);
     PutNumber(Data, LastGid = entry.Gid);
+  }
+  if (follows & IdentityFollows) {
+    // Files made together mostly have inodes close together.
+    const uint64_t inodeChange = ZigZag(static_cast<int64_t>(entry.Ino - LastIno));
+    const uint64_t change = ZigZag(int64_t{nanos} - int64_t{LastNanos});
+    const uint64_t form = inodeChange >> (64 - NanosBits) != 0 ? FarInode
+                          : nanos == LastNanos                 ? NanosAsBefore
+                          : change < (uint64_t{1} << 21)       ? NanosChange
+                                                               : NanosWhole;
+    PutNumber(Data, form == FarInode ? form : inodeChange << NanosBits | form);
+    if (form == FarInode) PutNumber(Data, entry.Ino);
+    if (form == NanosChange) PutNumber(Data, change);
+    if (form == NanosWhole || form == FarInode) PutNanos(Data, nanos);
+    LastIno = entry.Ino;
+    LastNanos = nanos;
   }
   if (link) {
     PutNumber(Data, entry.Dev);
@@ -123,12 +157,22 @@ bool TFileTableReader::Next(TFileEntry& entry, size_t* offset) {
   entry.Mode = LastMode;
   entry.Uid = LastUid;
   entry.Gid = LastGid;
+  entry.Ino = 0;
+  if (change & IdentityFollows) {
+    const uint64_t identity = GetNumber(At, End);
+    const uint64_t form = identity & ((1 << NanosBits) - 1);
+    LastIno = form == FarInode ? GetNumber(At, End) : LastIno + static_cast<uint64_t>(UnZigZag(identity >> NanosBits));
+    entry.Ino = LastIno;
+    if (form == NanosChange) LastNanos = static_cast<uint32_t>(int64_t{LastNanos} + UnZigZag(GetNumber(At, End)));
+    if (form == NanosWhole || form == FarInode) LastNanos = GetNanos(At, End);
+  }
+  entry.MtimeNs = LastNanos;
   if (head & HasLink) {
     entry.Dev = GetNumber(At, End);
     entry.Ino = GetNumber(At, End);
     entry.Links = static_cast<uint32_t>(std::min<uint64_t>(GetNumber(At, End), UINT32_MAX));
   } else {
-    entry.Dev = entry.Ino = 0;
+    entry.Dev = 0;
     entry.Links = 1;
   }
   return true;

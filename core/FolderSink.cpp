@@ -49,6 +49,7 @@ void TFolderSink::Entry(std::string_view name, const TEntryStat& stat) {
   entry.Size = stat.Size;
   entry.Allocated = stat.Allocated;
   entry.Mtime = stat.Mtime;
+  entry.MtimeNs = stat.Mtime >= NanosSince ? stat.MtimeNs : UnkeptNanos;
   entry.Links = stat.Links;
   entry.Dev = stat.Dev;
   entry.Ino = stat.Ino;

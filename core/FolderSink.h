@@ -15,6 +15,13 @@ namespace varnelok {
 // sum in the display mode, and the names of its subfolders. One per worker, reused.
 class TFolderSink : public TListSink {
  public:
+  // A file's time can tell a change after the walk from what the walk saw by its seconds
+  // alone, unless the file was written in the second the walk saw it (or dates from later
+  // than the walk). Only then are its nanoseconds kept, so that they cost nothing for the
+  // many files written long before: for files from a day before the walk (clocks of other
+  // machines, for files of a network, may be that far behind) or later.
+  static constexpr int64_t NanosKeptFor = 24 * 3600;
+  int64_t NanosSince = INT64_MIN;      // seconds since the epoch
   int32_t ShowType = ShowBytes;
   const TExcluder* Exclude = nullptr;
   std::string Path;                    // of the folder listed, relative to the root, with "/"

@@ -66,6 +66,8 @@ void TWalk::Run(TNode& root, const TScanOptions& options) {
 
 void TWalk::Work(size_t self) {
   TFolderSink sink;
+  sink.NanosSince = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() -
+                    TFolderSink::NanosKeptFor;
   sink.ShowType = Env.State.ShowType;
   sink.Exclude = Filter.Exclude;
   sink.KeepLinks = Filter.HardLinksOnce;

@@ -96,14 +96,13 @@ void Measure(int handle, const char* name, TEntryStat& stat) {
   stat.Size = static_cast<int64_t>(st.st_size);
   stat.Allocated = static_cast<int64_t>(st.st_blocks) * 512;
   stat.Mtime = st.st_mtim.tv_sec;
+  stat.MtimeNs = static_cast<uint32_t>(st.st_mtim.tv_nsec);
+  stat.Ino = st.st_ino;
   stat.Uid = st.st_uid;
   stat.Gid = st.st_gid;
   stat.Mode = st.st_mode;
   stat.Links = static_cast<uint32_t>(std::min<nlink_t>(st.st_nlink, UINT32_MAX));
-  if (stat.Links > 1) {
-    stat.Dev = st.st_dev;
-    stat.Ino = st.st_ino;
-  }
+  if (stat.Links > 1) stat.Dev = st.st_dev;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,18 @@ struct TSpawnSetup {
     posix_spawnattr_destroy(&Attributes);
   }
 };
+
+// Why the folder workDir cannot be where a child runs; "" when it can (or is not given).
+std::string EntryProblem(const std::string& workDir) {
+  if (workDir.empty()) return {};
+  struct stat info;
+  int err = 0;
+  if (stat(workDir.c_str(), &info) != 0) err = errno;
+  else if (!S_ISDIR(info.st_mode)) err = ENOTDIR;
+  else if (access(workDir.c_str(), X_OK) != 0) err = errno;
+  if (err == 0) return {};
+  return "cannot enter the folder " + workDir + " to run the command in: " + std::strerror(err);
+}
 
 }  // namespace
 
@@ -82,7 +95,8 @@ bool TProcess::Start(const std::vector<std::string>& args, bool newSession, cons
   if (failed != 0) {
     close(out[0]);
     close(err[0]);
-    Error = "cannot run " + args[0] + ": " + std::strerror(failed);
+    Error = EntryProblem(workDir);
+    if (Error.empty()) Error = "cannot run " + args[0] + ": " + std::strerror(failed);
     return false;
   }
   const std::lock_guard<std::mutex> hold(Lock);
@@ -99,9 +113,9 @@ void TProcess::Kill() {
   if (Pid > 0) kill(Pid, SIGTERM);
 }
 
-void TProcess::KillGroup() {
+void TProcess::KillGroup(bool hard) {
   const std::lock_guard<std::mutex> hold(Lock);
-  if (Pid > 0) kill(-Pid, SIGTERM);
+  if (Pid > 0) kill(-Pid, hard ? SIGKILL : SIGTERM);
 }
 
 int TProcess::Wait() {

@@ -21,7 +21,8 @@ class TProcess {
   // Starts args[0], looked up in PATH, with the given arguments; in a session of its own
   // when newSession, so that it has no terminal to ask questions on. False with Error set
   // when it cannot be started.
-  // workDir: where it runs; empty for this process's folder.
+  // workDir: where it runs; empty for this process's folder. Error names it when the
+  // child cannot enter it.
   bool Start(const std::vector<std::string>& args, bool newSession, const std::string& workDir = {});
   // The read ends of the pipes; they belong to this object. -1 before Start.
   int OutputFd() const { return Output; }
@@ -30,8 +31,9 @@ class TProcess {
   void CloseOutput();
   // From any thread: asks the child to end (SIGTERM); nothing once it has been reaped.
   void Kill();
-  // The same for every process of the child's session, which newSession gave it.
-  void KillGroup();
+  // The same for every process of the child's session, which newSession gave it; with
+  // hard, SIGKILL, which no process can ignore.
+  void KillGroup(bool hard = false);
   // Waits for the child's end. Returns its exit status, or 128 + the signal that ended it.
   int Wait();
   const std::string& ErrorText() const { return Error; }

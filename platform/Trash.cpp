@@ -28,7 +28,10 @@ std::optional<std::string> ReplacedSince(const std::string& path, const TSeenEnt
   }
   const TFileKind kind = S_ISREG(st.st_mode) ? TFileKind::Regular : S_ISLNK(st.st_mode) ? TFileKind::Symlink : TFileKind::Other;
   if (!sameDevice || kind != seen.Kind || (seen.Ino != 0 && st.st_ino != seen.Ino)) return "another file";
-  if (st.st_size != seen.Size || st.st_mtim.tv_sec != seen.Mtime) return "a file of another size or time";
+  const bool otherNanos = seen.MtimeNs != UnkeptNanos && static_cast<uint32_t>(st.st_mtim.tv_nsec) != seen.MtimeNs;
+  if (st.st_size != seen.Size || st.st_mtim.tv_sec != seen.Mtime || otherNanos) {
+    return "a file of another size or time";
+  }
   return std::nullopt;
 }
 

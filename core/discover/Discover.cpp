@@ -20,16 +20,17 @@ std::vector<TFileRef> BestShownBelow(const TNode& top, size_t count, int32_t sho
       key);
 }
 
-bool Any(const TFileEntry&) { return true; }
+// A file whose time is not known is neither new nor old.
+bool Dated(const TFileEntry& entry) { return entry.Mtime != UnknownTime; }
 
 }  // namespace
 
 std::vector<TFileRef> NewestBelow(const TNode& top, size_t count, int32_t showType) {
-  return BestShownBelow(top, count, showType, Any, [](const TFileRef& ref) { return std::pair(ref.Entry.Mtime, 0); });
+  return BestShownBelow(top, count, showType, Dated, [](const TFileRef& ref) { return std::pair(ref.Entry.Mtime, 0); });
 }
 
 std::vector<TFileRef> OldestBelow(const TNode& top, size_t count, int32_t showType) {
-  return BestShownBelow(top, count, showType, Any, [](const TFileRef& ref) { return std::pair(-ref.Entry.Mtime, 0); });
+  return BestShownBelow(top, count, showType, Dated, [](const TFileRef& ref) { return std::pair(-ref.Entry.Mtime, 0); });
 }
 
 std::vector<TFileRef> HardLinkedBelow(const TNode& top, size_t count, int32_t showType) {

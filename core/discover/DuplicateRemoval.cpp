@@ -98,12 +98,32 @@ struct TCheckSide {
   TFileState State;
 };
 
+// The store's entry of file, read from its table's start (inodes follow from the entries
+// before).
+TFileEntry StoredEntry(const TDuplicateFile& file) {
+  TFileTableReader table = file.Folder->FileTable();
+  TFileEntry entry;
+  size_t offset = 0;
+  while (table.Next(entry, &offset) && offset < file.Offset) {
+  }
+  return entry;
+}
+
+// Whether state is the file the store has: the same inode where the store kept one (a
+// file moved in from another name is another file), the same nanoseconds of its time
+// where it kept them.
+bool SameIdentity(const TFileState& state, const TFileEntry& stored) {
+  const int64_t nanos = state.MtimeNs - FloorSeconds(state.MtimeNs) * 1000000000;
+  return (stored.Ino == 0 || state.Ino == stored.Ino) && (stored.MtimeNs == UnkeptNanos || nanos == stored.MtimeNs);
+}
+
 // Opens file for the comparison; Same when it is as the store has it.
 TSameBytes OpenSide(TFileSystem& fs, int root, const TNode& rootNode, const TDuplicateFile& file, int64_t size,
                     TCheckSide& side, int& err) {
   side.Handle = fs.OpenFile(root, DuplicatePath(rootNode, file), TReadPattern::Whole, side.State, err);
   if (side.Handle < 0) return TSameBytes::Unreadable;
-  const bool same = side.State.Regular && side.State.Size == size && FloorSeconds(side.State.MtimeNs) == file.Mtime;
+  const bool same = side.State.Regular && side.State.Size == size && FloorSeconds(side.State.MtimeNs) == file.Mtime &&
+                    SameIdentity(side.State, StoredEntry(file));
   return same ? TSameBytes::Same : TSameBytes::Changed;
 }
 

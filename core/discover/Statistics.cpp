@@ -200,7 +200,7 @@ TStatistics ComputeStatistics(const TNode& top, int32_t showType, int64_t now, c
       }
       stats.Sizes[static_cast<size_t>(SizeBucket(bytes))].Add(bytes);
       sizes.push_back(bytes);
-      years[calendar.Year(entry.Mtime)].Add(bytes);
+      years[entry.Mtime == UnknownTime ? UnknownYear : calendar.Year(entry.Mtime)].Add(bytes);
       const auto month = std::upper_bound(monthStarts.begin(), monthStarts.end(), entry.Mtime);
       if (month != monthStarts.begin() && month != monthStarts.end()) {
         stats.Months[static_cast<size_t>(month - monthStarts.begin() - 1)].Count.Add(bytes);
@@ -236,7 +236,7 @@ std::vector<TFileRef> FilesOfStatRow(const TNode& top, const TStatRow& row, int3
   // 2 and after 9998 open-ended, as TLocalCalendar::Year files times.
   TLocalCalendar calendar;
   int64_t from = INT64_MIN, to = INT64_MAX;
-  if (row.Table == TStatRow::Years) {
+  if (row.Table == TStatRow::Years && row.Year != UnknownYear) {
     if (row.Year > 1) from = calendar.Start(row.Year);
     if (row.Year < 9999) to = calendar.Start(row.Year + 1);
   } else if (row.Table == TStatRow::Months) {
@@ -250,7 +250,9 @@ std::vector<TFileRef> FilesOfStatRow(const TNode& top, const TStatRow& row, int3
       case TStatRow::Extensions: return CategoryOf(entry) == row.Category && ExtensionKey(entry) == row.Extension;
       case TStatRow::Sizes: return SizeBucket(MeasuredSize(entry, measure)) == row.Bucket;
       case TStatRow::Years:
-      case TStatRow::Months: return entry.Mtime >= from && entry.Mtime < to;
+      case TStatRow::Months:
+        if (entry.Mtime == UnknownTime) return row.Table == TStatRow::Years && row.Year == UnknownYear;
+        return row.Year != UnknownYear && entry.Mtime >= from && entry.Mtime < to;
       case TStatRow::Users: return entry.Uid == row.Id;
       case TStatRow::Groups: return entry.Gid == row.Id;
     }

@@ -48,6 +48,9 @@ struct TTypeStat {
 // least 2^(k-1) and less than 2^k bytes.
 constexpr int SizeBuckets = 64;
 
+// The year of files whose time is not known (a saved scan without times).
+constexpr int UnknownYear = INT32_MIN;
+
 // The time of a file, by year and by month of the last twelve.
 struct TPeriodStat {
   int Year = 0;
@@ -69,7 +72,7 @@ struct TStatistics {
   std::vector<TTypeStat> Types;   // the categories with files, most bytes first
   std::array<TStatCount, SizeBuckets> Sizes{};
   int64_t Median = 0, Percentile90 = 0, Percentile99 = 0;   // of the files' sizes in the measure
-  std::vector<TPeriodStat> Years;    // the years with files, oldest first
+  std::vector<TPeriodStat> Years;    // the years with files, oldest first, UnknownYear before them
   std::vector<TPeriodStat> Months;   // the twelve months up to now's, oldest first
   std::vector<TOwnerStat> Users;     // most bytes first, then by id
   std::vector<TOwnerStat> Groups;

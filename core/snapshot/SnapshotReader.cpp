@@ -23,7 +23,7 @@ constexpr int StoredReadError = EIO;   // the file says a read failed, not why
 struct TInfo {
   std::string Name;
   bool HasName = false;
-  int64_t Asize = 0, Dsize = 0, Mtime = 0;
+  int64_t Asize = 0, Dsize = 0, Mtime = UnknownTime;
   uint64_t Dev = 0, Ino = 0, Nlink = 0, Mode = 0;
   uint32_t Uid = UnknownId, Gid = UnknownId;
   bool HasDev = false, HasIno = false, HasNlink = false, HasMode = false;

@@ -132,9 +132,12 @@ void WriteFile(TOut& out, const TFileEntry& file, uint32_t folderDev) {
     out.Text(",\"hlnkc\":true");
     out.Field(",\"nlink\":", file.Links);
   }
-  // An entry left out or not measured has no time to tell, only a zero that means none.
-  const int64_t mtime = WrittenTime(file.Mtime);
-  if (mtime != 0 || (file.Marks & (FileExcluded | FileUnmeasured)) == 0) out.Field(",\"mtime\":", mtime);
+  // An entry whose time is not known, or left out or not measured (only a zero that means
+  // none), has no time to tell.
+  if (file.Mtime != UnknownTime) {
+    const int64_t mtime = WrittenTime(file.Mtime);
+    if (mtime != 0 || (file.Marks & (FileExcluded | FileUnmeasured)) == 0) out.Field(",\"mtime\":", mtime);
+  }
   WriteOwner(out, file.Uid, file.Gid);
   if (file.Mode != 0) {
     out.Field(",\"mode\":", file.Mode);
@@ -167,7 +170,7 @@ void WriteFolderHead(TOut& out, const TNode& node, std::string_view name) {
   if (node.OwnAllocated != 0) out.Field(",\"dsize\":", node.OwnAllocated);
   if (OwnMeasured(node)) {
     if (root || node.Dev != node.Parent->Dev) out.Field(",\"dev\":", node.Dev);
-    out.Field(",\"mtime\":", WrittenTime(node.Mtime));
+    if (node.Mtime != UnknownTime) out.Field(",\"mtime\":", WrittenTime(node.Mtime));
   }
   WriteOwner(out, node.Uid, node.Gid);
   if (node.Mode != 0) out.Field(",\"mode\":", node.Mode);

@@ -4,6 +4,8 @@
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/discover/Discover.h"
+#include "core/discover/Statistics.h"
+#include "tests/core/SnapshotKit.h"
 
 namespace varnelok {
 namespace {
@@ -80,6 +82,37 @@ TEST(DiscoverTest, ListsOnTheFakeFileSystem) {
   std::string folders;
   for (const TNode* node : FoldersWithMostEntries(root, 2)) folders += RelativeFolderPath(root, *node) + ":" + std::to_string(node->FileCount + node->ChildCount) + " ";
   EXPECT_EQ(folders, "b:7 a:5 ");
+}
+
+// A saved scan without times (ncdu without -e): its files are of no year, neither new nor
+// old, and an export of it gives them no time, where 1970 would be a wrong answer.
+TEST(DiscoverTest, FilesWithoutTimesAreOfAnUnknownAge) {
+  TFolderTree tree;
+  TSnapshotInfo info;
+  ASSERT_EQ(testing::ReadText(R"([1,0,{"progname":"ncdu"},[{"name":"/r"},{"name":"a","asize":10},)"
+                              R"({"name":"b","asize":20},{"name":"c","asize":30,"mtime":1700000000}]])",
+                              tree, info),
+            "");
+  const TNode& root = *tree.First();
+  const TStatistics stats = ComputeStatistics(root, ShowBytes, 1700000000, {});
+  ASSERT_EQ(stats.Years.size(), 2u);
+  EXPECT_EQ(stats.Years[0].Year, UnknownYear);
+  EXPECT_EQ(stats.Years[0].Count.Files, 2);
+  EXPECT_EQ(stats.Years[1].Year, 2023);
+  TStatRow unknown;
+  unknown.Table = TStatRow::Years;
+  unknown.Year = UnknownYear;
+  EXPECT_EQ(Paths(root, FilesOfStatRow(root, unknown, ShowBytes, 10)), "b a ");
+  TStatRow first = unknown;
+  first.Year = 1;   // the open-ended first year takes no file without a time
+  EXPECT_EQ(Paths(root, FilesOfStatRow(root, first, ShowBytes, 10)), "");
+  EXPECT_EQ(Paths(root, NewestBelow(root, 10, ShowBytes)), "c ");
+  EXPECT_EQ(Paths(root, OldestBelow(root, 10, ShowBytes)), "c ");
+
+  testing::TStringSink out;
+  ASSERT_TRUE(WriteSnapshot(tree, info, out, 1));
+  EXPECT_EQ(out.Text.find("\"mtime\":-"), std::string::npos) << out.Text;
+  EXPECT_NE(out.Text.find("\"mtime\":1700000000"), std::string::npos) << out.Text;
 }
 
 }  // namespace

@@ -62,6 +62,53 @@ TEST(FileStoreTest, TableKeepsEveryField) {
   for (TFileTableReader none : {TFileTableReader(), TFileTableReader(nullptr, 0)}) EXPECT_FALSE(none.Next(got));
 }
 
+// Every file keeps its inode and the nanoseconds of its time, whatever came before it:
+// what tells a file from another moved in under its name.
+TEST(FileStoreTest, TableKeepsEveryFilesInodeAndNanoseconds) {
+  const struct {
+    uint64_t Ino;
+    uint32_t Nanos;
+    int64_t Mtime;
+  } cases[] = {
+      {1000, 0, 1700000000},                 // an inode, no nanoseconds
+      {1001, 123456789, 1700000000},         // the next inode, nanoseconds whole
+      {1002, 123456789, 1700000000},         // the same nanoseconds again
+      {999, 123460000, 1700000001},          // a lower inode, nanoseconds close by
+      {999, 999999999, -5000000000},         // the same inode, the most nanoseconds, before 1970
+      {0, 0, 1600000000},                    // none of them (a source without inodes)
+      {0, 7, 1600000000},                    // nanoseconds alone
+      {UINT64_MAX, 5, (int64_t{1} << 59) - 1},   // the largest inode and time
+      {1, 0, -(int64_t{1} << 59) + 1},       // down to the smallest
+      {(1ULL << 63) + 7, 5, 0},              // inodes far apart, both ways
+      {3, 5, 0},
+      {(1ULL << 62) + 3, 0, 0},
+      {0, 0, UnknownTime},                   // a time not known stays so
+      {5, UnkeptNanos, 1600000000},          // nanoseconds not kept
+      {6, UnkeptNanos, 1600000000},
+      {7, 0, 1600000000},
+      {0, UnkeptNanos, 1600000000},          // nothing at all
+  };
+  TFileTableWriter writer;
+  for (const auto& c : cases) {
+    TFileEntry entry;
+    entry.Name = "f";
+    entry.Ino = c.Ino;
+    entry.MtimeNs = c.Nanos;
+    entry.Mtime = c.Mtime;
+    writer.Append(entry);
+  }
+  TFileTableReader reader(writer.Bytes().data(), writer.Bytes().size());
+  TFileEntry got;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(reader.Next(got));
+    EXPECT_EQ(got.Ino, c.Ino) << c.Ino;
+    EXPECT_EQ(got.MtimeNs, c.Nanos) << c.Ino;
+    EXPECT_EQ(got.Mtime, c.Mtime) << c.Ino;
+    EXPECT_EQ(got.Links, 1u);
+  }
+  EXPECT_FALSE(reader.Next(got));
+}
+
 TEST(FileStoreTest, ModesAsLsWritesThem) {
   const struct {
     uint32_t Mode;

@@ -59,6 +59,9 @@ inline std::string Shown(std::string_view name) {
   return out;
 }
 
+// A time as Dump writes it: seconds, or "unknown".
+inline std::string TimeText(int64_t mtime) { return mtime == UnknownTime ? "unknown" : std::to_string(mtime); }
+
 // Everything the store holds of a tree, one line a folder and a file, depth first, for
 // comparing stores: a folder's path, flags (but those in ignored), whether it has an error,
 // dots, own sizes and time; a file's name, sizes, time, kind, marks and link identity.
@@ -72,12 +75,12 @@ inline std::string Dump(const TFolderTree& tree, uint8_t ignored = 0) {
     const std::string indent(static_cast<size_t>(2 * depth), ' ');
     out += indent + "[" + Shown(node->NameView()) + "] flags " + std::to_string(node->Flags & ~ignored) + (node->Error ? " error" : "") +
            " dots " + std::to_string(node->Dots) + " own " + std::to_string(node->OwnSize) + "/" +
-           std::to_string(node->OwnAllocated) + " mtime " + std::to_string(node->Mtime) + " dev " + std::to_string(node->Dev) +
+           std::to_string(node->OwnAllocated) + " mtime " + TimeText(node->Mtime) + " dev " + std::to_string(node->Dev) +
            "\n";
     TFileTableReader files = node->FileTable();
     for (TFileEntry f; files.Next(f);) {
       out += indent + "  " + Shown(f.Name) + " " + std::to_string(f.Size) + "/" + std::to_string(f.Allocated) + " mtime " +
-             std::to_string(f.Mtime) + " kind " + std::to_string(static_cast<int>(f.Kind)) + " marks " +
+             TimeText(f.Mtime) + " kind " + std::to_string(static_cast<int>(f.Kind)) + " marks " +
              std::to_string(f.Marks);
       if (f.Links > 1) out += " links " + std::to_string(f.Links) + " dev " + std::to_string(f.Dev) + " ino " + std::to_string(f.Ino);
       out += "\n";

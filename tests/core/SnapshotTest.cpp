@@ -104,8 +104,15 @@ TEST(SnapshotTest, RoundTripGivesWhatTheScanGives) {
   TShown imported;
   Show(text, ShowBytes, imported, 7);
   // A file system's root is known by its device of its own, which the memory file system
-  // does not give.
-  EXPECT_EQ(Dump(imported.Tree), Dump(scanned.Tree, NodeMountPoint));
+  // does not give. What could not be measured is written without a time or device, so it
+  // reads back with no time known and its folder's device.
+  std::string expected = Dump(scanned.Tree, NodeMountPoint);
+  for (const auto& [was, now] : {std::pair<std::string, std::string>{"unmeasured 0/0 mtime 0 ", "unmeasured 0/0 mtime unknown "},
+                                 {"[locked] flags 0 error dots 0 own 0/0 mtime 0 dev 0", "[locked] flags 0 error dots 0 own 0/0 mtime unknown dev 7"}}) {
+    ASSERT_NE(expected.find(was), std::string::npos) << was;
+    expected.replace(expected.find(was), was.size(), now);
+  }
+  EXPECT_EQ(Dump(imported.Tree), expected);
   EXPECT_EQ(CountObjects(imported.Tree), CountObjects(scanned.Tree));
   const TNode& root = *imported.Tree.First();
   EXPECT_EQ(root.Flags, NodeUnmeasured);
@@ -164,10 +171,10 @@ TEST(SnapshotTest, ReadsWhatNcduAndGduWrite) {
        R"([1,0,{"progname":"ncdu","progver":"1.9","timestamp":1},
 [{"name":"/r","asize":4096,"dsize":4096,"dev":5,"ino":9},{"name":"f","asize":10,"dsize":4096,"ino":11},
 {"name":"h","asize":3,"ino":12,"hlnkc":true},[{"name":"d","ino":13,"asize":4096}]]])",
-       "[/r] flags 0 dots 2 own 4096/4096 mtime 0 dev 5\n"
-       "  f 10/4096 mtime 0 kind 0 marks 0\n"
-       "  h 3/0 mtime 0 kind 0 marks 0 links 2 dev 5 ino 12\n"
-       "  [d] flags 0 dots 2 own 4096/0 mtime 0 dev 5\n"},
+       "[/r] flags 0 dots 2 own 4096/4096 mtime unknown dev 5\n"
+       "  f 10/4096 mtime unknown kind 0 marks 0\n"
+       "  h 3/0 mtime unknown kind 0 marks 0 links 2 dev 5 ino 12\n"
+       "  [d] flags 0 dots 2 own 4096/0 mtime unknown dev 5\n"},
       {"ncdu 1.16 on: nlink, a device of its own, extended fields",
        R"([1,2,{"progname":"ncdu","progver":"1.18"},[{"name":"/","dev":1,"uid":0,"gid":0,"mode":16877,"mtime":7},
 {"name":"h","asize":3,"dev":2,"ino":12,"hlnkc":true,"nlink":3,"mtime":-5},
@@ -175,64 +182,64 @@ TEST(SnapshotTest, ReadsWhatNcduAndGduWrite) {
 [{"name":"m","dev":9},{"name":"g","ino":1,"nlink":2}]]])",
        "[/] flags 0 dots 2 own 0/0 mtime 7 dev 1\n"
        "  h 3/0 mtime -5 kind 0 marks 0 links 3 dev 2 ino 12\n"
-       "  sl 2/0 mtime 0 kind 1 marks 0\n"
-       "  fifo 0/0 mtime 0 kind 2 marks 0\n"
-       "  [m] flags 32 dots 2 own 0/0 mtime 0 dev 9\n"
-       "    g 0/0 mtime 0 kind 0 marks 0 links 2 dev 9 ino 1\n"},
+       "  sl 2/0 mtime unknown kind 1 marks 0\n"
+       "  fifo 0/0 mtime unknown kind 2 marks 0\n"
+       "  [m] flags 32 dots 2 own 0/0 mtime unknown dev 9\n"
+       "    g 0/0 mtime unknown kind 0 marks 0 links 2 dev 9 ino 1\n"},
       {"hlnkc without an inode: no identity, so no other name of anything",
        R"([1,0,{"progname":"ncdu"},[{"name":"/r","dev":5},{"name":"a","asize":3000000,"hlnkc":true},
 {"name":"b","asize":3000000,"hlnkc":true,"nlink":2},{"name":"c","asize":7,"hlnkc":true,"ino":4}]])",
-       "[/r] flags 0 dots 2 own 0/0 mtime 0 dev 5\n"
-       "  a 3000000/0 mtime 0 kind 0 marks 0\n"
-       "  b 3000000/0 mtime 0 kind 0 marks 0\n"
-       "  c 7/0 mtime 0 kind 0 marks 0 links 2 dev 5 ino 4\n"},
+       "[/r] flags 0 dots 2 own 0/0 mtime unknown dev 5\n"
+       "  a 3000000/0 mtime unknown kind 0 marks 0\n"
+       "  b 3000000/0 mtime unknown kind 0 marks 0\n"
+       "  c 7/0 mtime unknown kind 0 marks 0 links 2 dev 5 ino 4\n"},
       {"escapes, surrogate pairs, a lone surrogate, raw bytes that are not UTF-8",
        "[1,2,{},[{\"name\":\"\\/r\"},{\"name\":\"\\u00e9\\ud83d\\ude00\\ud800x\\\\\\\"\\b\\n\\u0001\xff\"}]]",
-       "[/r] flags 0 dots 2 own 0/0 mtime 0 dev 0\n"
-       "  \\xc3\\xa9\\xf0\\x9f\\x98\\x80\\xed\\xa0\\x80x\\x5c\"\\x08\\x0a\\x01\\xff 0/0 mtime 0 kind 0 marks 0\n"},
+       "[/r] flags 0 dots 2 own 0/0 mtime unknown dev 0\n"
+       "  \\xc3\\xa9\\xf0\\x9f\\x98\\x80\\xed\\xa0\\x80x\\x5c\"\\x08\\x0a\\x01\\xff 0/0 mtime unknown kind 0 marks 0\n"},
       {"skipped mounts as objects become folders; exclusions by pattern stay files",
        R"([1,2,{},[{"name":"/r"},{"name":"a","excluded":"otherfs"},{"name":"b","excluded":"othfs"},
 {"name":"c","excluded":"kernfs"},{"name":"d","excluded":"frmlnk"},{"name":"p","dev":0,"excluded":"pattern"},
 {"name":"t","excluded":true},[{"name":"e","excluded":"pattern"}],{"name":"n","excluded":false}]])",
-       "[/r] flags 0 dots 2 own 0/0 mtime 0 dev 0\n"
-       "  p 0/0 mtime 0 kind 0 marks 2\n"
-       "  t 0/0 mtime 0 kind 0 marks 2\n"
-       "  n 0/0 mtime 0 kind 0 marks 0\n"
-       "  [a] flags 2 dots 0 own 0/0 mtime 0 dev 0\n"
-       "  [b] flags 2 dots 0 own 0/0 mtime 0 dev 0\n"
-       "  [c] flags 4 dots 0 own 0/0 mtime 0 dev 0\n"
-       "  [d] flags 8 dots 0 own 0/0 mtime 0 dev 0\n"
-       "  [e] flags 1 dots 0 own 0/0 mtime 0 dev 0\n"},
+       "[/r] flags 0 dots 2 own 0/0 mtime unknown dev 0\n"
+       "  p 0/0 mtime unknown kind 0 marks 2\n"
+       "  t 0/0 mtime unknown kind 0 marks 2\n"
+       "  n 0/0 mtime unknown kind 0 marks 0\n"
+       "  [a] flags 2 dots 0 own 0/0 mtime unknown dev 0\n"
+       "  [b] flags 2 dots 0 own 0/0 mtime unknown dev 0\n"
+       "  [c] flags 4 dots 0 own 0/0 mtime unknown dev 0\n"
+       "  [d] flags 8 dots 0 own 0/0 mtime unknown dev 0\n"
+       "  [e] flags 1 dots 0 own 0/0 mtime unknown dev 0\n"},
       {"read errors: an unlistable folder, a part listing, a file",
        R"([1,2,{},[{"name":"/r"},[{"name":"x","read_error":true}],
 [{"name":"y","read_error":true},{"name":"k"}],[{"name":"z"},{"name":"f","asize":1,"read_error":true}]]])",
-       "[/r] flags 0 dots 2 own 0/0 mtime 0 dev 0\n"
-       "  [x] flags 0 error dots 0 own 0/0 mtime 0 dev 0\n"
-       "  [y] flags 0 error dots 2 own 0/0 mtime 0 dev 0\n"
-       "    k 0/0 mtime 0 kind 0 marks 0\n"
-       "  [z] flags 16 error dots 2 own 0/0 mtime 0 dev 0\n"
-       "    f 1/0 mtime 0 kind 0 marks 4\n"},
+       "[/r] flags 0 dots 2 own 0/0 mtime unknown dev 0\n"
+       "  [x] flags 0 error dots 0 own 0/0 mtime unknown dev 0\n"
+       "  [y] flags 0 error dots 2 own 0/0 mtime unknown dev 0\n"
+       "    k 0/0 mtime unknown kind 0 marks 0\n"
+       "  [z] flags 16 error dots 2 own 0/0 mtime unknown dev 0\n"
+       "    f 1/0 mtime unknown kind 0 marks 4\n"},
       {"unknown keys and values of any depth, more elements after the folder, a BOM, CRLF",
        "\xEF\xBB\xBF [ 1 ,\r\n 2 , {\"x\":{\"y\":[1,{\"z\":null}],\"w\":-1.5e3,\"e\":[],\"o\":{}},\"progname\":\"other\"} ,\r\n"
        "[ {\"name\":\"/r\",\"extra\":[{\"a\":[true,false,\"s\"]}]} , { \"uid\" : 1 , \"name\" : \"f\" } ] , {\"more\":1} , [2] ]\r\n",
-       "[/r] flags 0 dots 2 own 0/0 mtime 0 dev 0\n"
-       "  f 0/0 mtime 0 kind 0 marks 0\n"},
+       "[/r] flags 0 dots 2 own 0/0 mtime unknown dev 0\n"
+       "  f 0/0 mtime unknown kind 0 marks 0\n"},
       {"numbers at the ends of their ranges, fractions, exponents",
        R"([1,2,{},[{"name":"/r"},{"name":"a","asize":9223372036854775807,"dsize":1.5e3},{"name":"b","asize":0,"mtime":2E1}]])",
-       "[/r] flags 0 dots 2 own 0/0 mtime 0 dev 0\n"
-       "  a 9223372036854775807/1500 mtime 0 kind 0 marks 0\n"
+       "[/r] flags 0 dots 2 own 0/0 mtime unknown dev 0\n"
+       "  a 9223372036854775807/1500 mtime unknown kind 0 marks 0\n"
        "  b 0/0 mtime 20 kind 0 marks 0\n"},
       {"newer gdu: folder sizes are totals, the folders' own share is what is left",
        R"([1,2,{"progname":"gdu","progver":"v5.31.0"},[{"name":"/g","asize":8292,"dsize":16384,"items":4},
 {"name":"f","asize":100,"dsize":4096},[{"name":"s","asize":4196,"dsize":8192},{"name":"x","asize":100,"dsize":4096}]]])",
-       "[/g] flags 0 dots 2 own 3996/4096 mtime 0 dev 0\n"
-       "  f 100/4096 mtime 0 kind 0 marks 0\n"
-       "  [s] flags 0 dots 2 own 4096/4096 mtime 0 dev 0\n"
-       "    x 100/4096 mtime 0 kind 0 marks 0\n"},
+       "[/g] flags 0 dots 2 own 3996/4096 mtime unknown dev 0\n"
+       "  f 100/4096 mtime unknown kind 0 marks 0\n"
+       "  [s] flags 0 dots 2 own 4096/4096 mtime unknown dev 0\n"
+       "    x 100/4096 mtime unknown kind 0 marks 0\n"},
       {"older gdu: no folder sizes at all",
        R"([1,2,{"progname":"gdu","progver":"5.22.0"},[{"name":"/g","mtime":3},{"name":"f","asize":100,"dsize":4096}]])",
        "[/g] flags 0 dots 2 own 0/0 mtime 3 dev 0\n"
-       "  f 100/4096 mtime 0 kind 0 marks 0\n"},
+       "  f 100/4096 mtime unknown kind 0 marks 0\n"},
   };
   for (const auto& c : cases) {
     for (size_t step : {SIZE_MAX, size_t{1}}) {

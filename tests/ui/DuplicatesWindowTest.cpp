@@ -126,5 +126,31 @@ TEST(DuplicatesWindowTest, SearchShowsGroupsAndCopiesAndTrashChecksBytesFirst) {
   EXPECT_EQ(f.Form->FolderTree().First()->Size, 5000 * 2 + 4 * 3);
 }
 
+// Two copies of a group swap names after the search (mv A x; mv B A; mv x B), with equal
+// sizes and times: each name now holds the other file, and neither goes.
+TEST(DuplicatesWindowTest, CopiesThatSwappedNamesStay) {
+  TTrashHome data;
+  TTempTree t;
+  for (const char* name : {"one", "two"}) Write(t, name, std::string(5000, 'p'));
+  ASSERT_EQ(std::system(("cd '" + t.Path + "' && touch -d '2020-01-01 00:00:00' one two").c_str()), 0);
+  TFormFixture f;
+  f.Start(t.Path);
+  f.Trigger("DuplicateFilesItem");
+  TDuplicatesPane* pane = f.Form->Panes().Duplicates();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->Model()->rowCount(), 1);
+  pane->View()->setCurrentIndex(pane->Model()->index(0, 0));
+  pane->CheckAllButFirst();
+  ASSERT_EQ(std::system(("cd '" + t.Path + "' && mv one x && mv two one && mv x two").c_str()), 0);
+  TAnswers answers({"Move to &Trash", "OK"});
+  pane->TrashChecked();
+  ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 2; }));
+  EXPECT_TRUE(answers.Texts[1].contains(QString::fromStdString("two: it or '" + t.At("one") + "' changed or was replaced")))
+      << answers.Texts[1].toStdString();
+  EXPECT_EQ(access(t.At("one").c_str(), F_OK), 0);
+  EXPECT_EQ(access(t.At("two").c_str(), F_OK), 0);
+  EXPECT_NE(access((data.Path + "/Trash/files/two").c_str(), F_OK), 0);
+}
+
 }  // namespace
 }  // namespace varnelok

@@ -166,13 +166,16 @@ TEST(EveryMenuItemTest, ShortcutsAreUnique) {
 }
 
 // Within a menu, an access key that two items share opens neither: the key only moves
-// between them. The menu bar's "S&how" and "&Help" are as the first layout has them.
+// between them. The menu bar's "S&how" and "&Help" are as the first layout has them. The
+// default cleanups are in the menus.
 TEST(EveryMenuItemTest, AccessKeysAreUniqueInEachMenu) {
   testing::TFormFixture f;
   f.Start("");
   std::vector<QWidget*> menus = {f.Form->menuBar(), f.Form->PopupMenu(), f.Form->FilesPane()->ContextMenu()};
   for (size_t i = 0; i < menus.size(); ++i) {
     std::map<QKeySequence, QString> owner;
+    // Menus that add items as they open (the cleanups) are checked with them.
+    if (auto* menu = qobject_cast<QMenu*>(menus[i])) emit menu->aboutToShow();
     for (QAction* item : menus[i]->actions()) {
       if (item->menu() != nullptr) menus.push_back(item->menu());
       const QKeySequence key = QKeySequence::mnemonic(item->text());

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -219,6 +221,76 @@ TEST(SelectionTrashTest, WhatWasReplacedSinceTheScanStaysAndItsFolderIsReadAgain
   // The folder read again shows what is there now, as a fresh scan does.
   const auto shown = Figures(f);
   EXPECT_EQ(FreshFigures(f), shown);
+}
+
+// Two files of one size and one time swap names after the scan (mv A x; mv B A; mv x B):
+// each name holds the other file now, whose inode tells it, and neither goes, alone or
+// in a selection.
+TEST(SelectionTrashTest, FilesThatSwappedNamesStay) {
+  TTrashHome data;
+  TTempTree t;
+  t.File("A", 5000);
+  t.File("B", 5000);
+  const auto sh = [&](const std::string& command) { ASSERT_EQ(std::system(("cd '" + t.Path + "' && " + command).c_str()), 0); };
+  const auto trashed = [&] { return std::system(("test -z \"$(ls -A '" + data.Path + "/Trash/files' 2>/dev/null)\"").c_str()) != 0; };
+  sh("printf first > A && printf other > B && touch -d '2020-01-01 00:00:00' A B");
+  TFormFixture f;
+  f.Start(t.Path);
+  f.Trigger("ViewFiles");
+  TFilesPane* pane = f.Form->FilesPane();
+  f.Form->SelectFolder(TFolderModel::NodeOf(f.Root()));
+  ASSERT_TRUE(WaitFor([&] { return pane->Model()->rowCount() == 2; }));
+  sh("mv A x && mv B A && mv x B");
+  const int a = pane->Model()->RowOf(TFolderModel::NodeOf(f.Root()), "A");
+  ASSERT_GE(a, 0);
+  {
+    TTrashAnswers answers;
+    pane->Trash(a);
+    ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 2 && !f.Form->IsScanning(); }));
+    EXPECT_TRUE(answers.Texts[1].contains("not what the scan saw (another file is there now)")) << answers.Texts[1].toStdString();
+  }
+  sh("test \"$(cat A)\" = other && test \"$(cat B)\" = first");
+  EXPECT_FALSE(trashed());
+
+  // Read again, the pane shows them as they are; swapped once more, a selection of both.
+  ASSERT_TRUE(WaitFor([&] { return pane->Model()->rowCount() == 2; }));
+  sh("mv A x && mv B A && mv x B");
+  pane->View()->selectAll();
+  {
+    TTrashAnswers answers;
+    pane->Trash(pane->Model()->RowOf(TFolderModel::NodeOf(f.Root()), "A"));
+    ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 2 && !f.Form->IsScanning(); })) << answers.Texts.join("|").toStdString();
+    EXPECT_TRUE(answers.Texts[1].startsWith("2 items could not be moved")) << answers.Texts[1].toStdString();
+  }
+  sh("test \"$(cat A)\" = first && test \"$(cat B)\" = other");
+  EXPECT_FALSE(trashed());
+}
+
+// A file written in the second the scan saw it, written again in place within that
+// second with its size kept: only the nanoseconds of its time tell, and it stays.
+TEST(SelectionTrashTest, AFileRewrittenInItsSecondStays) {
+  TTrashHome data;
+  TTempTree t;
+  const auto sh = [&](const std::string& command) { ASSERT_EQ(std::system(("cd '" + t.Path + "' && " + command).c_str()), 0); };
+  sh("printf first > C");
+  struct stat written;
+  ASSERT_EQ(stat(t.At("C").c_str(), &written), 0);
+  const std::string second = std::to_string(written.st_mtim.tv_sec);
+  sh("touch -d @" + second + ".000000001 C");
+  TFormFixture f;
+  f.Start(t.Path);
+  f.Trigger("ViewFiles");
+  TFilesPane* pane = f.Form->FilesPane();
+  f.Form->SelectFolder(TFolderModel::NodeOf(f.Root()));
+  ASSERT_TRUE(WaitFor([&] { return pane->Model()->rowCount() == 1; }));
+  sh("printf again > C && touch -d @" + second + ".000000002 C");
+  {
+    TTrashAnswers answers;
+    pane->Trash(0);
+    ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 2 && !f.Form->IsScanning(); })) << answers.Texts.join("|").toStdString();
+    EXPECT_TRUE(answers.Texts[1].contains("a file of another size or time")) << answers.Texts[1].toStdString();
+  }
+  sh("test \"$(cat C)\" = again");
 }
 
 TEST(SelectionTrashTest, NoStatisticsCountReadsTheTreeWhileAFolderGoes) {

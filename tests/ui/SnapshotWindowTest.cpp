@@ -16,6 +16,9 @@
 #include "core/snapshot/Growth.h"
 #include "platform/SnapshotFile.h"
 #include "ui/panes/TFilesPane.h"
+#include "ui/panes/TStatisticsModel.h"
+#include "ui/panes/TStatisticsPane.h"
+#include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
 namespace {
@@ -167,6 +170,33 @@ TEST(SnapshotWindowTest, SavedScanWithoutTheDisksFigures) {
   EXPECT_TRUE(Caption(f).contains(QRegularExpression(" - saved 20[0-9][0-9]-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]$")))
       << Caption(f).toStdString();
   EXPECT_EQ(f.Form->StatusText(0), "Free Space: unknown");
+}
+
+// ncdu without -e writes no times: the files pane and the ages table say "unknown" for
+// them, not 1970.
+TEST(SnapshotWindowTest, SavedScanWithoutTimesShowsThemUnknown) {
+  TTempTree files;
+  std::ofstream(files.At("ncdu.json")) << R"([1,2,{"progname":"ncdu","progver":"1.18","timestamp":1700000000},)"
+                                       << R"([{"name":"/srv/data","asize":4096},{"name":"f","asize":10}]])";
+  TFormFixture f;
+  f.Start("");
+  f.ScanFiles->Answer = files.At("ncdu.json");
+  f.Trigger("OpenScanItem");
+  ASSERT_TRUE(Settled(f));
+  f.Trigger("ViewFiles");
+  f.Form->SelectFolder(TFolderModel::NodeOf(f.Root()));
+  TFilesModel& list = *f.Form->FilesPane()->Model();
+  ASSERT_TRUE(WaitFor([&] { return list.rowCount() == 1; }));
+  EXPECT_EQ(list.index(0, TFilesModel::ColumnModified).data().toString(), "unknown");
+
+  f.Trigger("ViewStatistics");
+  TStatisticsPane* stats = f.Form->Panes().Statistics();
+  ASSERT_TRUE(WaitFor([&] { return stats->Folder() == TFolderModel::NodeOf(f.Root()) && !stats->Counting(); }));
+  const QAbstractItemModel& ages = *stats->Model(TStatisticsModel::TableAges);
+  QStringList years;
+  const QModelIndex byYear = ages.index(0, 0);
+  for (int row = 0; row < ages.rowCount(byYear); ++row) years << ages.index(row, 0, byYear).data().toString();
+  EXPECT_EQ(years, QStringList{"unknown"}) << ages.index(0, 0).data().toString().toStdString();
 }
 
 TEST(SnapshotWindowTest, DamagedScanLeavesTheTreeShown) {

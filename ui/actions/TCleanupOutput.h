@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QDialog>
-#include <atomic>
+#include <QElapsedTimer>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "core/SeenEntry.h"
 #include "platform/Process.h"
 
 class QPlainTextEdit;
@@ -21,11 +22,16 @@ struct TCleanupRun {
   std::vector<std::string> Args;
   std::string WorkDir;
   QString Label;
+  std::string Path;                 // what it runs on
+  std::optional<TSeenEntry> Seen;   // what the scan saw there: the run refuses when it differs
 };
 
 // The output window of a cleanup: runs the runs one after the other, each in a session of
-// its own, and shows their standard output and error as they come and how each ended.
-// Stop ends every process of the run's session; closing the window stops too.
+// its own, and shows their standard output and error as they come and how each ended. A
+// run ends when its process does: what its pipes still hold is read for a moment, and
+// children left behind that keep them open are not waited for. Stop ends every process
+// of the run's session, with SIGKILL after a short grace; closing the window stops too,
+// and never waits for the process.
 class TCleanupOutput : public QDialog {
   Q_OBJECT
  public:
@@ -55,16 +61,23 @@ class TCleanupOutput : public QDialog {
   std::vector<TCleanupRun> Runs;
   size_t Next = 0;
   bool Stopped = false;
-  std::unique_ptr<TProcess> Process;
+  struct TReap;
+  // Shared with the thread that waits for the process, which may outlive the window.
+  std::shared_ptr<TProcess> Process;
+  std::shared_ptr<TReap> Reap;
   QSocketNotifier* Readers[2] = {nullptr, nullptr};
-  std::thread Reaper;          // waits for the process once its pipes are closed
-  std::atomic<int> Status{-1};
-  std::atomic<bool> Reaped{false};
-  QTimer* ReapWatch = nullptr;
+  QTimer* ReapWatch = nullptr;   // looks for the process's end
+  QTimer* KillTimer = nullptr;   // the grace between SIGTERM and SIGKILL
+  QElapsedTimer Draining;        // since the process ended, while its pipes are read
   std::vector<int> Ended;
 
   void StartNext();
+  // Whether run may start; otherwise says why in the window.
+  bool StillSeen(const TCleanupRun& run);
   void ReadFrom(int which);
+  // Reads what the pipes hold now, then stops reading them.
+  void CloseReaders(bool drain);
+  void Watch();
   void Append(const QString& text);
   void RunEnded(int status);
 };

@@ -80,12 +80,18 @@ bool TCleanups::Applies(const TCleanup& cleanup, const std::vector<TCleanupItem>
   return true;
 }
 
-void TCleanups::Fill(QMenu& menu, const std::vector<TCleanupItem>& items, std::vector<QAction*>& made) {
+void TCleanups::Fill(QMenu& menu, const std::vector<TCleanupItem>& items, std::vector<QAction*>& made,
+                     std::string taken) {
   // Only a tree of this machine's disk as it is now has anything to clean.
   const bool live = FileWork.Live() && !Host.Runner->Running();
   menu.setToolTipsVisible(true);
+  // Two items of a menu with one access key open neither: the menu's own items keep
+  // theirs, and a cleanup whose key is taken gets another.
+  for (const QAction* action : menu.actions()) {
+    if (const char key = AccessKey(action->text().toStdString())) taken += key;
+  }
   for (size_t i = 0; i < Cleanups.size(); ++i) {
-    QAction* action = menu.addAction(FromBytes(Cleanups[i].Name));
+    QAction* action = menu.addAction(FromBytes(WithFreeAccessKey(Cleanups[i].Name, taken)));
     action->setObjectName(QString("Cleanup%1").arg(i + 1));
     action->setEnabled(live && Applies(Cleanups[i], items));
     if (!live && DiskRefusal) action->setToolTip(QString::fromStdString(DiskRefusal()));
@@ -108,7 +114,7 @@ QMenu* TCleanups::AddMenu(QMenu& parent, TTargets targets) {
   connect(menu, &QMenu::aboutToShow, this, [this, menu, targets] {
     menu->clear();
     std::vector<QAction*> made;
-    Fill(*menu, targets(), made);
+    Fill(*menu, targets(), made, "c");   // the key of Configure below them
     menu->addSeparator();
     QAction* configure = menu->addAction("&Configure...");
     configure->setObjectName("CleanupConfigure");
@@ -127,7 +133,7 @@ void TCleanups::AddTo(QMenu& menu, TTargets targets) {
     made->clear();
     if (Cleanups.empty()) return;
     made->push_back(menu.addSeparator());
-    Fill(menu, targets(), *made);
+    Fill(menu, targets(), *made, {});
   });
 }
 
@@ -149,7 +155,8 @@ void TCleanups::Run(const TCleanup& cleanup, const std::vector<TCleanupItem>& it
     std::string problem;
     std::optional<std::vector<std::string>> args = CleanupArguments(cleanup, item, &problem);
     if (!args) throw std::runtime_error("The command of " + PlainCaption(cleanup.Name) + " has " + problem);
-    runs.push_back({std::move(*args), ExpandWord(cleanup.WorkDir, item), FromBytes(PrintableText(item.Path))});
+    runs.push_back({std::move(*args), ExpandWord(cleanup.WorkDir, item), FromBytes(PrintableText(item.Path)), item.Path,
+                    item.Seen});
   }
   auto* output = new TCleanupOutput(name, Host.Window);
   output->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Cleanup.h"
@@ -55,7 +56,9 @@ class TCleanups : public TWindowAction {
   std::vector<TCleanup> Cleanups;
   bool Stored = false;    // the settings file has them, or the user changed them
 
-  void Fill(QMenu& menu, const std::vector<TCleanupItem>& items, std::vector<QAction*>& made);
+  // Adds the cleanups to menu, each with an access key that neither the menu's items nor
+  // taken hold.
+  void Fill(QMenu& menu, const std::vector<TCleanupItem>& items, std::vector<QAction*>& made, std::string taken);
   void RefreshAfter(const std::vector<TCleanupItem>& items);
 };
 

@@ -36,7 +36,7 @@ std::string FilePath(const TDuplicateFile& file) {
 std::string Refusal(const TByteCheck& check, const std::string& kept, TFileSystem& fs) {
   switch (check.Verdict) {
     case TSameBytes::Different: return "its bytes differ from those of '" + kept + "'";
-    case TSameBytes::Changed: return "it or '" + kept + "' changed since the search";
+    case TSameBytes::Changed: return "it or '" + kept + "' changed or was replaced by another file since the search";
     case TSameBytes::SameFile: return "it and '" + kept + "' are names of one file";
     case TSameBytes::Unreadable: return fs.ErrorText(check.Error);
     case TSameBytes::Same: break;

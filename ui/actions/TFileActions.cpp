@@ -82,9 +82,7 @@ bool TFileActions::ConfirmTrash(const std::string& path, int64_t size, int64_t e
   return box.clickedButton() == move;
 }
 
-namespace {
-
-TSeenEntry SeenFolder(const TNode& node) {
+TSeenEntry TFileActions::SeenFolder(const TNode& node) {
   TSeenEntry seen;
   seen.Folder = true;
   seen.Dev = node.Dev;
@@ -92,15 +90,18 @@ TSeenEntry SeenFolder(const TNode& node) {
   return seen;
 }
 
-TSeenEntry SeenFile(const TNode& folder, const TFileEntry& entry) {
+TSeenEntry TFileActions::SeenFile(const TNode& folder, const TFileEntry& entry) {
   TSeenEntry seen;
   seen.Dev = entry.Links > 1 ? entry.Dev : folder.Dev;
-  seen.Ino = entry.Links > 1 ? entry.Ino : 0;
+  seen.Ino = entry.Ino;
   seen.Kind = entry.Kind;
   seen.Size = entry.Size;
   seen.Mtime = entry.Mtime;
+  seen.MtimeNs = entry.MtimeNs;
   return seen;
 }
+
+namespace {
 
 // Why an item stays where it is when its path names something else now.
 std::string ReplacedText(const std::string& what) {

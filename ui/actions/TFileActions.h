@@ -25,6 +25,10 @@ class TFileActions : public TWindowAction {
   static bool CanTrash(const TNode& node);
   // The tree shows the disk as it is: folders may be refreshed or trashed.
   bool Live() const;
+  // What the scan saw of a folder, or of a file that folder holds: to be checked with
+  // ReplacedSince before anything is done to it.
+  static TSeenEntry SeenFolder(const TNode& node);
+  static TSeenEntry SeenFile(const TNode& folder, const TFileEntry& entry);
 
   // The folders selected in the tree when node is one of them, else node alone.
   std::vector<TNode*> SelectionWith(TNode* node) const;

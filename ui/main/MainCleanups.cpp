@@ -16,7 +16,9 @@ void AddCleanupMenus(TMainForm& form) {
   const auto folders = [&form](TNode* node) {
     std::vector<TCleanupItem> items;
     if (node == nullptr) return items;
-    for (TNode* folder : form.FileActions().SelectionWith(node)) items.push_back({form.DesktopPath(NodePath(*folder)), true});
+    for (TNode* folder : form.FileActions().SelectionWith(node)) {
+      items.push_back({form.DesktopPath(NodePath(*folder)), true, TFileActions::SeenFolder(*folder)});
+    }
     return items;
   };
   TCleanups& cleanups = form.Cleanups();
@@ -29,7 +31,10 @@ void AddCleanupMenus(TMainForm& form) {
     std::vector<TCleanupItem> items;
     if (pane->CurrentRow() < 0 || pane->Model()->ChangesShown()) return items;
     for (int row : pane->RowsWith(pane->CurrentRow())) {
-      items.push_back({form.DesktopPath(pane->Model()->FullPath(row)), pane->Model()->IsFolderRow(row)});
+      const TFileRef& ref = pane->Model()->Ref(row);
+      const bool folder = pane->Model()->IsFolderRow(row);
+      items.push_back({form.DesktopPath(pane->Model()->FullPath(row)), folder,
+                       folder ? TFileActions::SeenFolder(*ref.Node) : TFileActions::SeenFile(*ref.Folder, ref.Entry)});
     }
     return items;
   });

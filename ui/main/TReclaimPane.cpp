@@ -207,7 +207,9 @@ void TReclaimPane::RunCommand(const TReclaimMatch& match, const std::string& pat
     TNode* node = FolderOfNames(Form.FolderTree(), names);
     if (node != nullptr && !Form.IsScanning() && Form.FileActions().Live()) Form.FileActions().Refresh(*node);
   });
-  output->Start({{std::move(args), workDir, FromBytes(PrintableText(path))}});
+  // The folder the rule matched must still be the one the scan saw, or the command does not run.
+  output->Start({{std::move(args), workDir, FromBytes(PrintableText(path)), Form.DesktopPath(NodePath(*match.Folder)),
+                  TFileActions::SeenFolder(*match.Folder)}});
 }
 
 void TReclaimPane::MoveToTrash(const TReclaimMatch& match) {

@@ -60,12 +60,21 @@ QString TFilesModel::SizeText(const TFileRef& ref) const {
   return varnelok::SizeText(ref.Measured);
 }
 
+namespace {
+
+// A file's time as the list shows it; "unknown" for a saved scan without times.
+QString ModifiedText(int64_t mtime) {
+  return mtime == UnknownTime ? QString("unknown") : QDateTime::fromSecsSinceEpoch(mtime).toString("yyyy-MM-dd HH:mm");
+}
+
+}  // namespace
+
 QVariant TFilesModel::ChangeData(const TFileChange& change, int column) const {
   static const char* const States[] = {"Changed", "New", "Gone"};
   switch (column) {
     case ColumnSize: return QString::fromStdString(ChangeLabel(change.Change, ShowType).Prefix).trimmed();
     case ColumnName: return FromBytes(change.Name);
-    case ColumnModified: return QDateTime::fromSecsSinceEpoch(change.Mtime).toString("yyyy-MM-dd HH:mm");
+    case ColumnModified: return ModifiedText(change.Mtime);
     case ColumnKind: return States[std::min<uint8_t>(change.Growth, 2)];
     default: return {};
   }
@@ -95,7 +104,7 @@ QVariant TFilesModel::data(const QModelIndex& index, int role) const {
   switch (index.column()) {
     case ColumnSize: return SizeText(ref);
     case ColumnName: return FromBytes(Largest ? std::string_view(Paths[static_cast<size_t>(index.row())]) : ref.Entry.Name);
-    case ColumnModified: return QDateTime::fromSecsSinceEpoch(ref.Entry.Mtime).toString("yyyy-MM-dd HH:mm");
+    case ColumnModified: return ModifiedText(ref.Entry.Mtime);
     case ColumnKind: return KindText(ref);
     case ColumnOwner: return FromBytes(UserLabel(*Names, ref.Entry.Uid));
     case ColumnPermissions: return QString::fromStdString(ModeText(ref.Entry.Mode));

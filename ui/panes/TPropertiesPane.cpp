@@ -20,6 +20,7 @@ constexpr const char* Rows[] = {"Path", "Type", "Size", "Allocated", "Entries", 
 QString Bytes(int64_t bytes) { return SizeText(bytes) + " (" + ExactBytesText(bytes) + ")"; }
 
 QString Time(int64_t seconds) {
+  if (seconds == UnknownTime) return "unknown";
   return QDateTime::fromSecsSinceEpoch(seconds).toString("yyyy-MM-dd hh:mm:ss");
 }
 

@@ -17,6 +17,7 @@ TStatRow RowOf(TStatRow::TTable table) {
 }
 
 QString PeriodName(const TPeriodStat& period) {
+  if (period.Year == UnknownYear) return "unknown";
   if (period.Month == 0) return QString::number(period.Year);
   return QString("%1-%2").arg(period.Year, 4, 10, QChar('0')).arg(period.Month, 2, 10, QChar('0'));
 }
