@@ -1,5 +1,6 @@
 #include "app/RemoteMode.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -59,6 +60,9 @@ bool ScanRemoteForText(const TCommandLine& line, TFolderTree& tree, TTextOutput&
   run.Batch = !TerminalToAsk();
   run.Progress = &progress;
   run.TimeoutMs = line.Timeout * 1000;
+  // Our program and gdu there send their scan only once it is made: unless told otherwise,
+  // allow a big folder's scan the time it takes before its first byte.
+  if (!line.TimeoutGiven && line.Timeout > 0) run.FirstByteTimeoutMs = std::max<int64_t>(line.Timeout, FirstByteSeconds) * 1000;
   const bool showProgress = isatty(STDERR_FILENO) == 1;
   if (showProgress) {
     // Nothing before the first entries, so that what ssh asks on the terminal stays legible.

@@ -130,6 +130,11 @@ bool SetNamed(TCommandLine& line, const TWord& word) {
 constexpr const char* ShowNames[] = {"bytes", "allocated", "percent", "clusters"};
 constexpr const char* SortNames[] = {"name", "size"};
 
+bool SetTimeout(TCommandLine& line, const TWord& word) {
+  line.TimeoutGiven = true;
+  return SetNumber<&TCommandLine::Timeout, 0, 86400>(line, word);
+}
+
 bool SetFormat(TCommandLine& line, const TWord& word) {
   if (word.Value != "text" && word.Value != "tsv") {
     line.Problem = "bad value in --format=" + word.Value + " (text or tsv)";
@@ -169,7 +174,7 @@ constexpr TOption Options[] = {
     {"--format", true, Listing | In(TRunMode::Stats) | In(TRunMode::Duplicates) | In(TRunMode::History), SetFormat},
     {"--depth", true, Listing, SetNumber<&TCommandLine::Depth, 0, INT64_MAX>},
     {"--threads", true, Scanning, SetNumber<&TCommandLine::Threads, 1, 256>},
-    {"--timeout", true, Scanning | In(TRunMode::Window), SetNumber<&TCommandLine::Timeout, 0, 86400>},
+    {"--timeout", true, Scanning | In(TRunMode::Window), SetTimeout},
     {"--geometry", true, In(TRunMode::Treemap), SetGeometry},
     {"--import", true, In(TRunMode::Print) | In(TRunMode::Window) | In(TRunMode::Reclaimable), SetFile<&TCommandLine::ImportFile>},
     {"--compare", true, In(TRunMode::Print), SetFile<&TCommandLine::CompareFile>},

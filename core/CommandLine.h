@@ -20,6 +20,7 @@ struct TCommandLine {
   int64_t Depth = INT64_MAX;
   int Threads = 0;
   int64_t Timeout = 30;   // --timeout: seconds a folder that does not answer is waited for; 0: for ever
+  bool TimeoutGiven = false;   // --timeout was on the command line
   int64_t Largest = 0;   // --largest=N: how many entries to print
   // The scan options every headless mode takes.
   bool HardLinksOnce = false;          // --hard-links=once

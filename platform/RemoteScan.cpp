@@ -107,9 +107,10 @@ class TSshSource : public TByteSource {
       // sent nothing yet: ending ssh ends the stream.
       if (Run.Progress != nullptr && Run.Progress->Abort.load()) Ssh.Kill();
       if (!ready) {
-        if (Run.TimeoutMs <= 0 || now - LastByte < std::chrono::milliseconds(Run.TimeoutMs)) continue;
+        const int64_t limit = Count == 0 && Run.FirstByteTimeoutMs >= 0 ? Run.FirstByteTimeoutMs : Run.TimeoutMs;
+        if (limit <= 0 || now - LastByte < std::chrono::milliseconds(limit)) continue;
         Late = true;
-        Error = "nothing came for " + std::to_string((Run.TimeoutMs + 999) / 1000) + " s (--timeout)";
+        Error = "nothing came for " + std::to_string((limit + 999) / 1000) + " s (--timeout)";
         return -1;
       }
       const ssize_t got = read(Ssh.OutputFd(), buffer, size);

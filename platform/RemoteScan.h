@@ -12,6 +12,9 @@
 
 namespace varnelok {
 
+// How long a remote program may scan before it sends its first byte, unless --timeout says.
+constexpr int64_t FirstByteSeconds = 600;
+
 // How a remote scan goes about it.
 struct TRemoteRun {
   bool Batch = true;         // ssh may ask nothing (no one to answer)
@@ -19,6 +22,8 @@ struct TRemoteRun {
   TReadProgress* Progress = nullptr;
   std::function<void()> Tick;   // called about five times a second while the stream is read
   int64_t TimeoutMs = 30000;    // no byte of the scan for this long ends it; 0: waits for ever
+  // The same before the first byte, while the program there scans before it sends; -1: TimeoutMs.
+  int64_t FirstByteTimeoutMs = -1;
 };
 
 // What went wrong in a remote scan: ours (where the stream broke off, that nothing came

@@ -1,6 +1,7 @@
 #include "ui/actions/TRemoteFolders.h"
 
 #include <QInputDialog>
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/TreeEdit.h"
@@ -58,6 +59,8 @@ bool TRemoteFolders::Read(const std::string& address, const QString& status, TFo
   run.NewSession = true;   // no terminal: ssh asks through SSH_ASKPASS on the display
   run.Progress = &progress;
   run.TimeoutMs = Host.Runner->TimeoutMs();
+  // The program there scans before it sends anything; Stop is at hand meanwhile.
+  if (run.TimeoutMs > 0) run.FirstByteTimeoutMs = std::max<int64_t>(run.TimeoutMs, FirstByteSeconds * 1000);
   TRemoteScan scan;
   TRemoteFailure failure;
   bool read = false;
