@@ -8,6 +8,7 @@
 #include "core/CommandLine.h"
 #include "core/FolderTree.h"
 #include "core/TextReport.h"
+#include "platform/Display.h"
 #include "platform/LinuxFileSystem.h"
 #include "platform/Settings.h"
 #include "app/DuplicatesMode.h"
@@ -84,7 +85,15 @@ int main(int argc, char** argv) {
       TOutputStream out(STDOUT_FILENO);
       return FinishOutput(out, RunHistory(line, out, std::cerr));
     }
+    case TRunMode::Tui: return RunTerminalModule(argc, argv);
     case TRunMode::Window: break;
+  }
+  // Without a display a terminal shows the tree instead; without either, say what works.
+  if (!DisplayReachable()) {
+    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) return RunTerminalModule(argc, argv);
+    std::cerr << "varnelok: no display to open a window on (DISPLAY, WAYLAND_DISPLAY) and no terminal: "
+                 "use --print for the tree as text\n";
+    return 2;
   }
   return RunWindowModule(argc, argv);
 }

@@ -19,7 +19,7 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
 
 constexpr uint32_t In(TRunMode mode) { return 1u << static_cast<unsigned>(mode); }
 constexpr uint32_t Scanning = In(TRunMode::Print) | In(TRunMode::Largest) | In(TRunMode::Export) | In(TRunMode::Treemap) |
-                              In(TRunMode::Duplicates) | In(TRunMode::Stats) | In(TRunMode::Record);
+                              In(TRunMode::Duplicates) | In(TRunMode::Stats) | In(TRunMode::Record) | In(TRunMode::Tui);
 constexpr uint32_t Listing = In(TRunMode::Print) | In(TRunMode::Largest);
 constexpr uint32_t Everywhere = ~0u;
 
@@ -142,8 +142,8 @@ constexpr TOption Options[] = {
     {"--threads", true, Scanning, SetNumber<&TCommandLine::Threads, 1, 256>},
     {"--timeout", true, Scanning | In(TRunMode::Window), SetNumber<&TCommandLine::Timeout, 0, 86400>},
     {"--geometry", true, In(TRunMode::Treemap), SetGeometry},
-    {"--import", true, In(TRunMode::Print) | In(TRunMode::Window), SetFile<&TCommandLine::ImportFile>},
-    {"--compare", true, In(TRunMode::Print), SetFile<&TCommandLine::CompareFile>},
+    {"--import", true, In(TRunMode::Print) | In(TRunMode::Window) | In(TRunMode::Tui), SetFile<&TCommandLine::ImportFile>},
+    {"--compare", true, In(TRunMode::Print) | In(TRunMode::Tui), SetFile<&TCommandLine::CompareFile>},
     {"--hard-links", true, Scanning, SetHardLinks},
     {"-x", false, Scanning, SetFlag<&TCommandLine::OneFileSystem>},
     {"--one-file-system", false, Scanning, SetFlag<&TCommandLine::OneFileSystem>},
@@ -164,6 +164,14 @@ const char* PrintProblem(const TCommandLine& line) {
   }
   if (line.ImportFile.empty() && line.Directory.empty()) return "no directory named";
   if (!line.Stats.empty() && !line.CompareFile.empty()) return "--stats and --compare exclude each other";
+  return nullptr;
+}
+
+// The terminal interface takes the saved-scan options of --print; with neither a directory
+// nor a saved scan it shows the current folder.
+const char* TuiProblem(const TCommandLine& line) {
+  if (!line.ImportFile.empty() && !line.CompareFile.empty()) return "--import and --compare exclude each other";
+  if (!line.ImportFile.empty() && !line.Directory.empty()) return "--import shows a saved scan and takes no directory";
   return nullptr;
 }
 
@@ -194,6 +202,7 @@ constexpr TMode Modes[] = {
     {"--stats", OptionalValue, TRunMode::Stats, SetStats, DirectoryProblem},
     {"--record", false, TRunMode::Record, SetMode<TRunMode::Record>, DirectoryProblem},
     {"--history", false, TRunMode::History, SetMode<TRunMode::History>, DirectoryProblem},
+    {"--tui", false, TRunMode::Tui, SetMode<TRunMode::Tui>, TuiProblem},
 };
 
 TWord SplitWord(const std::string& word) {
@@ -322,6 +331,7 @@ std::string UsageText() {
          "       varnelok --print --import=FILE --stats[=LIST] [--show=N]\n"
          "       varnelok --record [--keep=K] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
          "       varnelok --history [--] DIRECTORY\n"
+         "       varnelok --tui [--import=FILE | --compare=FILE] [--threads=N] [SCAN OPTIONS] [--] [DIRECTORY]\n"
          "\n"
          "Shows where the space in a directory tree goes. DIRECTORY is every word after the\n"
          "options, joined with single blanks: one directory, never several, so a path with\n"
@@ -331,6 +341,8 @@ std::string UsageText() {
          "of varnelok, ncdu and gdu found there.\n"
          "\n"
          "  --print      print the folder tree on standard output instead of opening a window\n"
+         "  --tui        browse the tree in the terminal, with ncdu's keys (also the plain\n"
+         "               command when no display answers and the terminal is at hand)\n"
          "  --largest=N  print the N largest files below the directory, with their paths\n"
          "  --treemap=F  write the treemap of the directory to the PNG file F\n"
          "  --geometry=G the treemap's size, G is WIDTHxHEIGHT in pixels (default 1600x1000)\n"
