@@ -78,6 +78,8 @@ bool ScanOnScreen(const TCommandLine& line, TScreen& screen, TShownTree& shown, 
   TScanResult result;
   ScanWithProgress(screen, shown.Title, watched, progress, [&] { result = ScanDirectory(env, shown.Title, options); });
   options.Progress = nullptr;
+  // A stopped scan leaves the status as it was; the footer counts what was walked.
+  if (result.Aborted) shown.State.ObjectCount = result.ObjectCount;
   if (result.OutOfMemory) {
     err << "varnelok: out of memory: the scan stopped before its end\n";
     return false;
