@@ -84,6 +84,7 @@ bool ScanOnScreen(const TCommandLine& line, TScreen& screen, TShownTree& shown, 
     err << "varnelok: out of memory: the scan stopped before its end\n";
     return false;
   }
+  if (!RootWasRead(shown.Tree, *shown.Fs, err)) return false;
   if (!saved.Empty()) {
     ShowGrowth(shown.Tree, saved);
     shown.Growth = true;
