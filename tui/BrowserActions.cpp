@@ -2,7 +2,6 @@
 
 #include "core/LargestFiles.h"
 #include "core/TreeEdit.h"
-#include "core/discover/FindNames.h"
 #include "platform/DeleteTree.h"
 #include "platform/Trash.h"
 #include "tui/ScanScreen.h"
@@ -11,9 +10,6 @@
 namespace varnelok {
 
 namespace {
-
-// The matches a search keeps; beyond them the list says how many there were.
-constexpr size_t FoundLimit = 10000;
 
 TSeenEntry SeenFolder(const TNode& node) {
   TSeenEntry seen;
@@ -44,11 +40,19 @@ bool EntryAt(const TNode& folder, size_t offset, TFileEntry& entry) {
 
 }  // namespace
 
+TNode* TBrowser::Holder() const {
+  return Finding ? (Cursor < FoundHolders.size() ? FoundHolders[Cursor] : nullptr) : Current;
+}
+
+std::string_view TBrowser::OwnName(const TRow& row) const {
+  return Finding && Cursor < FoundNames.size() ? FoundNames[Cursor] : row.Name;
+}
+
 std::string TBrowser::RowPath(const TRow& row) const {
   if (row.Folder != nullptr) return NodePath(*row.Folder);
-  std::string path = NodePath(*Current);
+  std::string path = NodePath(*Holder());
   if (path.empty() || path.back() != '/') path += '/';
-  return path.append(row.Name);
+  return path.append(OwnName(row));
 }
 
 bool TBrowser::Confirm(const std::string& question) {
@@ -139,8 +143,8 @@ bool TBrowser::StillWhatWasSeen(const TRow& row, const std::string& path) {
     seen = SeenFolder(*row.Folder);
   } else {
     TFileEntry entry;
-    if (!EntryAt(*Current, row.Offset, entry)) return false;
-    seen = SeenFile(*Current, entry);
+    if (!EntryAt(*Holder(), row.Offset, entry)) return false;
+    seen = SeenFile(*Holder(), entry);
   }
   const std::optional<std::string> replaced = ReplacedSince(path, seen);
   if (!replaced) return true;
@@ -152,16 +156,21 @@ bool TBrowser::RemoveFromTree(const TRow& row) {
   TScanEnv env{Shown.Tree, *Shown.Fs, Shown.Text, Shown.State};
   if (row.Folder != nullptr) {
     RemoveFolder(env, *row.Folder, Shown.Filter);
-  } else if (!RemoveFile(env, *Current, row.Offset, Shown.Filter)) {
+  } else if (!RemoveFile(env, *Holder(), row.Offset, Shown.Filter)) {
     return false;
   }
-  Rebuild();
+  // The offsets of a list's other files in the same folder may have moved: it is made again.
+  if (Finding) {
+    ShowList(ListTitle, ListQuery, Cursor);
+  } else {
+    Rebuild();
+  }
   return true;
 }
 
 void TBrowser::Trash() {
   const TRow* selected = Selected();
-  if (selected == nullptr || Finding) return;
+  if (selected == nullptr || Holder() == nullptr) return;
   if (!Shown.OnDisk()) {
     Message = "Not this machine's disk: nothing can be moved to the trash here";
     return;
@@ -181,7 +190,7 @@ void TBrowser::Trash() {
 
 void TBrowser::Delete() {
   const TRow* selected = Selected();
-  if (selected == nullptr || Finding) return;
+  if (selected == nullptr || Holder() == nullptr) return;
   if (!Shown.OnDisk()) {
     Message = "Not this machine's disk: nothing can be deleted here";
     return;
@@ -205,45 +214,6 @@ void TBrowser::Delete() {
   }
   RemoveFromTree(row);
   Message = "Deleted " + what;
-}
-
-void TBrowser::Find() {
-  std::string text;
-  if (!AskText("Find names below this folder: ", text)) return;
-  TNameSearch search(*Current, text, FoundLimit, Shown.Tree.Measure());
-  while (!search.Step(1 << 20)) {}
-  std::vector<TFileRef> matches = search.TakeMatches();
-  std::stable_sort(matches.begin(), matches.end(),
-                   [](const TFileRef& a, const TFileRef& b) { return a.Measured > b.Measured; });
-  FoundPaths.clear();
-  FoundHolders.clear();
-  FoundNames.clear();
-  for (const TFileRef& ref : matches) {
-    FoundPaths.push_back(RelativePath(*Current, ref));
-    FoundHolders.push_back(ref.Node != nullptr ? ref.Node->Parent : const_cast<TNode*>(ref.Folder));
-    FoundNames.push_back(ref.Node != nullptr ? ref.Node->NameView() : ref.Entry.Name);
-  }
-  Rows.clear();
-  for (size_t i = 0; i < matches.size(); ++i) {
-    const TFileRef& ref = matches[i];
-    const char mark = ref.Node != nullptr ? RowMark(*ref.Node) : FileMark(ref.Entry);
-    Rows.push_back({FoundPaths[i], ref.Node, ref.Offset, ref.Measured, ref.Node != nullptr ? ref.Node->Entries : 0,
-                    ref.Entry.Mtime, mark});
-  }
-  Finding = true;
-  FindText = text;
-  Cursor = Top = 0;
-  if (search.Count() > matches.size()) {
-    Message = GroupedCount(static_cast<int64_t>(search.Count())) + " matches, the first " + GroupedCount(FoundLimit) +
-              " listed";
-  }
-}
-
-void TBrowser::OpenFound() {
-  if (Cursor >= FoundHolders.size()) return;
-  TNode* holder = FoundHolders[Cursor];
-  const std::string name(FoundNames[Cursor]);
-  Open(holder, name);
 }
 
 }  // namespace varnelok

@@ -77,7 +77,7 @@ void TBrowser::DrawHeader() {
   if (Shown.Tree.First()->Flags & NodeIncomplete) right += right.empty() ? "incomplete" : ", incomplete";
   Screen.Put(0, 1, left, TLook::Header);
   if (!right.empty()) Screen.Put(0, std::max(0, Screen.Columns() - static_cast<int>(right.size()) - 1), right, TLook::Header);
-  std::string path = Finding ? "matches of '" + FindText + "' below " : std::string();
+  std::string path = Finding ? ListTitle + " below " : std::string();
   path += NodePath(*Current);
   const std::string total = Shown.Growth ? ChangeText(Current->Change) : HumanSize(Current->Size);
   const std::string figures = " (" + total + ", " + GroupedCount(Current->Entries) + " items) ";
@@ -118,7 +118,7 @@ void TBrowser::DrawRows() {
   if (Cursor < Top) Top = Cursor;
   if (Cursor >= Top + height) Top = Cursor - height + 1;
   if (Rows.empty()) {
-    Screen.Put(2, 2, Finding ? "No match." : "Empty folder.", TLook::Dim);
+    Screen.Put(2, 2, Finding ? "Nothing listed." : "Empty folder.", TLook::Dim);
     return;
   }
   for (size_t i = Top; i < Rows.size() && i < Top + height; ++i) {
@@ -144,7 +144,7 @@ void TBrowser::DrawFooter() {
 std::vector<std::string> TBrowser::InfoLines(const TRow& row) const {
   std::vector<std::string> lines;
   const auto exact = [](int64_t n) { return HumanSize(n) + " (" + GroupedCount(n) + " bytes)"; };
-  lines.push_back("Name:  " + NameOnScreen(row.Name, Screen.Columns() - 12));
+  lines.push_back("Name:  " + NameOnScreen(OwnName(row), Screen.Columns() - 12));
   lines.push_back("Path:  " + NameOnScreen(RowPath(row), Screen.Columns() - 12));
   if (row.Folder != nullptr) {
     const TNode& node = *row.Folder;
@@ -157,11 +157,12 @@ std::vector<std::string> TBrowser::InfoLines(const TRow& row) const {
     if (node.Flags & NodeIncomplete) lines.push_back("Walk stopped: its figures are a lower bound");
     return lines;
   }
-  TFileTableReader table = Current->FileTable();
+  TFileTableReader table = Holder()->FileTable();
   TFileEntry entry;
   size_t offset = 0;
-  while (table.Next(entry, &offset) && offset != row.Offset) {}
-  if (offset != row.Offset) return lines;
+  bool found = false;
+  while (!found && table.Next(entry, &offset)) found = offset == row.Offset;
+  if (!found) return lines;
   lines.push_back(std::string("Type:  ") + (entry.Kind == TFileKind::Regular ? "file" :
                                             entry.Kind == TFileKind::Symlink ? "symbolic link" : "other"));
   lines.push_back("Size:  " + exact(entry.Size) + "   Allocated: " + HumanSize(entry.Allocated));
@@ -198,6 +199,7 @@ void TBrowser::DrawHelp() {
       "a  apparent size or allocated bytes  c  show item counts",
       "g  percent, bar, both or none        i  information panel",
       "r  rescan the folder                 /  find by name below the folder",
+      "m  lists below the folder: largest, newest, oldest, hard-linked, sparse files...",
       "d  move to the trash                 D  delete for good (asks twice)",
       "q  quit (among matches: back)        ?  this help",
       "",

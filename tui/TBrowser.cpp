@@ -111,6 +111,7 @@ bool TBrowser::HandleKey(int key) {
     case 'i': Info = !Info; break;
     case 'r': Rescan(); break;
     case '/': Find(); break;
+    case 'm': Menu(); break;
     case 'd': Trash(); break;
     case 'D': Delete(); break;
     case '?': Help = true; break;
@@ -132,8 +133,8 @@ bool TBrowser::HandleFoundKey(int key) {
   // Among the matches the list keys work; sorting and actions belong to the folder.
   switch (key) {
     case 'q': case 27: Open(Current); return true;
-    case 's': case 'n': case 'a': case 'r': case 'd': case 'D': case 'C': case 'M': case '/':
-      Message = "Enter opens the match's folder; q or Left goes back to the list";
+    case 's': case 'n': case 'a': case 'r': case 'C': case 'M': case '/': case 'm':
+      Message = "Enter opens the entry's folder; q or Left goes back to the folder";
       return true;
     default: return HandleKey(key);
   }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/LargestFiles.h"
 #include "tui/Rows.h"
 #include "tui/TScreen.h"
 #include "tui/TerminalTree.h"
@@ -61,7 +63,11 @@ class TBrowser {
   void Trash();
   void Delete();
   void Find();
+  void Menu();
+  void ShowList(const std::string& title, const std::function<std::vector<TFileRef>()>& query, size_t cursor = 0);
   void OpenFound();
+  TNode* Holder() const;
+  std::string_view OwnName(const TRow& row) const;
   bool RemoveFromTree(const TRow& row);
   std::string RowPath(const TRow& row) const;
   bool StillWhatWasSeen(const TRow& row, const std::string& path);
@@ -80,9 +86,12 @@ class TBrowser {
   bool Help = false;
   std::string Message;   // a line in the footer until the next key
 
-  // The matches of a search by name, shown in place of the folder while Finding.
+  // A list of entries below the folder (the matches of a search by name, a list of the
+  // menu), shown in place of the folder while Finding; made again by ListQuery after an
+  // entry of it went.
   bool Finding = false;
-  std::string FindText;
+  std::string ListTitle;
+  std::function<std::vector<TFileRef>()> ListQuery;
   std::vector<std::string> FoundPaths;     // below the folder searched
   std::vector<TNode*> FoundHolders;        // the folder that holds each match
   std::vector<std::string_view> FoundNames;   // each match's own name there

@@ -53,11 +53,12 @@ lacks() { ! screen | grep -qF -- "$1"; }
 # The names of the list, in order, joined with commas.
 names() { screen | sed -n '3,30p' | sed -n 's/.*\]  //p' | tr '\n' ',' ; }
 line() { screen | sed -n "$1p"; }
-# The exit status of the program once it has ended, waiting up to 5 s for that.
+# The exit status of the program once it has ended, waiting up to 20 s for that (tmux may
+# see the terminal close seconds before it reaps the process).
 ended() {
   local i
   local status=
-  for i in $(seq 100); do
+  for i in $(seq 400); do
     status=$(T display -p -t "$session" "#{pane_dead_status}")
     [ -n "$status" ] && break
     sleep 0.05
@@ -157,7 +158,7 @@ check "and its path" shows "Path:  $tree/big/f1"
 keys i
 check "i again closes the panel" lacks "Information"
 keys / z z z Enter
-check "a search without a match says so" shows "No match."
+check "a search without a match says so" shows "Nothing listed."
 keys q
 check "q among the matches goes back to the folder" shows "--- $tree/big ("
 stop
@@ -229,6 +230,29 @@ keys d y
 check "an entry replaced since the scan is not moved" eval 'shows "Not what the scan saw" && [ -e "$act/swapped.bin" ]'
 keys r
 check "r reads the folder again" shows "12.1 KiB [██████████]  swapped.bin"
+stop
+
+echo "== the lists of the m menu"
+lists=$work/lists
+mkdir -p "$lists/deep/er"
+head -c 60000 /dev/zero > "$lists/deep/er/large"
+head -c 5000 /dev/zero > "$lists/deep/medium"
+head -c 100 /dev/zero > "$lists/small"
+ln "$lists/small" "$lists/deep/twin"
+start lists 80 24 "$exe" --tui "$lists"
+shows "--- $lists (" || fail "the lists scenario did not start"
+keys m 1
+check "m 1 lists the largest files below the folder with their paths" eval 'shows "largest files below $lists" && [ "$(names)" = "deep/er/large,deep/medium,deep/twin,small," ]'
+keys i
+check "i tells about the entry of the list" eval 'shows "Name:  large" && shows "Path:  $lists/deep/er/large"'
+keys i d y
+check "d moves an entry of the list to the trash and the list is made again" eval '[ ! -e "$lists/deep/er/large" ] && [ "$(names)" = "deep/medium,deep/twin,small," ]'
+keys Enter
+check "Enter opens the folder of the entry, with it selected" eval 'shows "--- $lists/deep (5.0 KiB, 3 items) ---"'
+keys Left m 4
+check "m 4 lists the files with several names" eval 'shows "files with several names below" && [ "$(names)" = "deep/twin,small," ]'
+keys q m 6
+check "m 6 lists the folders with the most entries" eval '[ "$(names)" = "deep/,deep/er/," ]'
 stop
 
 echo "== a saved scan: no disk actions"
