@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "core/discover/Discover.h"
+#include "core/discover/Duplicates.h"
 #include "core/discover/FindNames.h"
 #include "tui/TBrowser.h"
 
@@ -38,7 +42,47 @@ constexpr TMenuList MenuLists[] = {
     {'5', "sparse files", false},
     {'6', "folders with the most entries", false},
     {'7', "broken symbolic links", true},
+    {'8', "duplicate files (reads them)", true},
 };
+
+// The files of every group of identical files below top, most space to get back first, a
+// group's files together; empty when the user stopped the search with q or Esc.
+std::vector<TFileRef> DuplicatesBelow(TScreen& screen, TFileSystem& fs, const TNode& top, int32_t measure) {
+  TDuplicateProgress progress;
+  TDuplicateOptions options;
+  options.Threads = 4;
+  options.Progress = &progress;
+  std::atomic<bool> done{false};
+  TDuplicateResult result;
+  std::thread search([&] {
+    result = FindDuplicates(fs, top, options);
+    done = true;
+  });
+  while (!done.load()) {
+    screen.Clear();
+    screen.Put(2, 2, "Comparing files: " + HumanSize(progress.BytesRead.load()) + " of " +
+                         HumanSize(progress.BytesToRead.load()) + " read. q or Esc stops.");
+    screen.Show();
+    const int key = screen.ReadKey(100);
+    if (key == 'q' || key == 27) progress.Abort = true;
+  }
+  search.join();
+  std::vector<TFileRef> refs;
+  if (result.Aborted) return refs;
+  for (const TDuplicateGroup& group : result.Groups) {
+    for (const TDuplicateFile& file : group.Files) {
+      TFileRef ref;
+      ref.Folder = file.Folder;
+      ref.Offset = file.Offset;
+      TFileTableReader table = file.Folder->FileTable();
+      size_t at = 0;
+      while (table.Next(ref.Entry, &at) && at != file.Offset) {}
+      ref.Measured = MeasuredSize(ref.Entry, measure);
+      refs.push_back(ref);
+    }
+  }
+  return refs;
+}
 
 }  // namespace
 
@@ -131,6 +175,13 @@ void TBrowser::Menu() {
         for (const TBrokenLink& link : BrokenLinksBelow(*fs, top, DiscoverRows, measure)) refs.push_back(link.File);
         return refs;
       });
+      break;
+    case '8':
+      if (!Shown.OnDisk()) {
+        Message = "Not this machine's disk: its files cannot be compared here";
+        break;
+      }
+      ShowList("duplicate files", [this, &top, measure, fs] { return DuplicatesBelow(Screen, *fs, top, measure); });
       break;
     default: break;
   }

@@ -239,20 +239,28 @@ head -c 60000 /dev/zero > "$lists/deep/er/large"
 head -c 5000 /dev/zero > "$lists/deep/medium"
 head -c 100 /dev/zero > "$lists/small"
 ln "$lists/small" "$lists/deep/twin"
+mkdir "$lists/dups"
+head -c 3000 /dev/urandom > "$lists/dups/a"
+cp "$lists/dups/a" "$lists/dups/b"
+head -c 3000 /dev/urandom > "$lists/dups/c"
 start lists 80 24 "$exe" --tui "$lists"
 shows "--- $lists (" || fail "the lists scenario did not start"
 keys m 1
-check "m 1 lists the largest files below the folder with their paths" eval 'shows "largest files below $lists" && [ "$(names)" = "deep/er/large,deep/medium,deep/twin,small," ]'
+check "m 1 lists the largest files below the folder with their paths" eval 'shows "largest files below $lists" && [ "$(names)" = "deep/er/large,deep/medium,dups/a,dups/b,dups/c,deep/twin,small," ]'
 keys i
 check "i tells about the entry of the list" eval 'shows "Name:  large" && shows "Path:  $lists/deep/er/large"'
 keys i d y
-check "d moves an entry of the list to the trash and the list is made again" eval '[ ! -e "$lists/deep/er/large" ] && [ "$(names)" = "deep/medium,deep/twin,small," ]'
+check "d moves an entry of the list to the trash and the list is made again" eval '[ ! -e "$lists/deep/er/large" ] && [ "$(names)" = "deep/medium,dups/a,dups/b,dups/c,deep/twin,small," ]'
 keys Enter
 check "Enter opens the folder of the entry, with it selected" eval 'shows "--- $lists/deep (5.0 KiB, 3 items) ---"'
 keys Left m 4
 check "m 4 lists the files with several names" eval 'shows "files with several names below" && [ "$(names)" = "deep/twin,small," ]'
 keys q m 6
-check "m 6 lists the folders with the most entries" eval '[ "$(names)" = "deep/,deep/er/," ]'
+check "m 6 lists the folders with the most entries" eval '[ "$(names)" = "deep/,dups/,deep/er/," ]'
+keys q m 8
+check "m 8 lists the files of identical content" eval 'shows "duplicate files below" && [ "$(names)" = "dups/a,dups/b," ]'
+keys d y
+check "and one of them goes to the trash from the list" eval '[ ! -e "$lists/dups/a" ] && [ -e "$lists/dups/b" ] && shows "Nothing listed."'
 stop
 
 echo "== a saved scan: no disk actions"
