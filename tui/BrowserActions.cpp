@@ -175,6 +175,10 @@ void TBrowser::Trash() {
     Message = "Not this machine's disk: nothing can be moved to the trash here";
     return;
   }
+  if (Shown.Growth) {
+    Message = "The growth view shows changes: m 9 goes back to the sizes to act on entries";
+    return;
+  }
   const TRow row = *selected;
   const std::string path = RowPath(row);
   const std::string what = "'" + NameOnScreen(row.Name, 40) + "' (" + HumanSize(row.Size) + ")";
@@ -193,6 +197,10 @@ void TBrowser::Delete() {
   if (selected == nullptr || Holder() == nullptr) return;
   if (!Shown.OnDisk()) {
     Message = "Not this machine's disk: nothing can be deleted here";
+    return;
+  }
+  if (Shown.Growth) {
+    Message = "The growth view shows changes: m 9 goes back to the sizes to act on entries";
     return;
   }
   const TRow row = *selected;

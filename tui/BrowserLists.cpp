@@ -6,6 +6,9 @@
 
 #include "core/discover/Discover.h"
 #include "core/discover/Duplicates.h"
+#include "core/snapshot/Growth.h"
+#include "core/snapshot/Snapshot.h"
+#include "platform/SnapshotFile.h"
 #include "core/discover/FindNames.h"
 #include "tui/TBrowser.h"
 
@@ -43,6 +46,7 @@ constexpr TMenuList MenuLists[] = {
     {'6', "folders with the most entries", false},
     {'7', "broken symbolic links", true},
     {'8', "duplicate files (reads them)", true},
+    {'9', "growth since a saved scan (asks for its file), or back from it", false},
 };
 
 // The files of every group of identical files below top, most space to get back first, a
@@ -183,8 +187,36 @@ void TBrowser::Menu() {
       }
       ShowList("duplicate files", [this, &top, measure, fs] { return DuplicatesBelow(Screen, *fs, top, measure); });
       break;
+    case '9': SwitchGrowth(); break;
     default: break;
   }
+}
+
+void TBrowser::SwitchGrowth() {
+  if (Shown.Growth) {
+    LeaveGrowth(Shown.Tree);
+    Shown.Growth = false;
+    Open(Shown.Tree.First());
+    Message = "Sizes again, not their change";
+    return;
+  }
+  std::string file;
+  if (!AskText("Saved scan to compare with: ", file)) return;
+  TFolderTree saved;
+  TSnapshotInfo info;
+  std::string problem;
+  if (!ReadSnapshotFile(file, saved, info, problem)) {
+    Message = problem;
+    return;
+  }
+  if (Shown.Filter.HardLinksOnce) {
+    ComputeTotals(*saved.First(), Shown.Tree.Measure());
+    CountHardLinksOnce(saved, Shown.Tree.Measure());
+  }
+  ShowGrowth(Shown.Tree, saved);
+  Shown.Growth = true;
+  Open(Shown.Tree.First());
+  Message = "The change of each folder since" + GrowthSuffix(info.Timestamp).substr(std::string_view(" - Growth since").size());
 }
 
 void TBrowser::OpenFound() {

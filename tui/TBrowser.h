@@ -64,6 +64,7 @@ class TBrowser {
   void Delete();
   void Find();
   void Menu();
+  void SwitchGrowth();
   void ShowList(const std::string& title, const std::function<std::vector<TFileRef>()>& query, size_t cursor = 0);
   void OpenFound();
   TNode* Holder() const;

@@ -278,6 +278,15 @@ head -c 500000 /dev/zero > "$tree/mid/new"
 start growth 80 24 "$exe" --tui --compare="$work/saved.json" "$tree"
 check "--compare shows the change of each folder" eval 'shows "growth" && line 3 | grep -q "+488.3 KiB.*mid/"'
 stop
+start growthmenu 80 24 "$exe" --tui "$tree"
+shows "--- $tree (" || fail "the growth menu scenario did not start"
+keys m 9
+T send-keys -t growthmenu -l "$work/saved.json"
+keys Enter
+check "m 9 shows the growth since the saved scan named" eval 'shows "The change of each folder since" && line 3 | grep -q "+488.3 KiB.*mid/"'
+keys m 9
+check "m 9 again goes back to the sizes" eval 'shows "Sizes again" && line 3 | grep -q "2.9 MiB.*big/"'
+stop
 rm "$tree/mid/new"
 
 echo "== the start without a display"
