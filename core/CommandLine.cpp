@@ -19,7 +19,8 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
 
 constexpr uint32_t In(TRunMode mode) { return 1u << static_cast<unsigned>(mode); }
 constexpr uint32_t Scanning = In(TRunMode::Print) | In(TRunMode::Largest) | In(TRunMode::Export) | In(TRunMode::Treemap) |
-                              In(TRunMode::Duplicates) | In(TRunMode::Stats) | In(TRunMode::Record) | In(TRunMode::Tui);
+                              In(TRunMode::Duplicates) | In(TRunMode::Stats) | In(TRunMode::Record) |
+                              In(TRunMode::Tui);
 constexpr uint32_t Listing = In(TRunMode::Print) | In(TRunMode::Largest);
 constexpr uint32_t Everywhere = ~0u;
 
@@ -142,7 +143,8 @@ constexpr TOption Options[] = {
     {"--threads", true, Scanning, SetNumber<&TCommandLine::Threads, 1, 256>},
     {"--timeout", true, Scanning | In(TRunMode::Window), SetNumber<&TCommandLine::Timeout, 0, 86400>},
     {"--geometry", true, In(TRunMode::Treemap), SetGeometry},
-    {"--import", true, In(TRunMode::Print) | In(TRunMode::Window) | In(TRunMode::Tui), SetFile<&TCommandLine::ImportFile>},
+    {"--import", true, In(TRunMode::Print) | In(TRunMode::Window) | In(TRunMode::Tui),
+     SetFile<&TCommandLine::ImportFile>},
     {"--compare", true, In(TRunMode::Print) | In(TRunMode::Tui), SetFile<&TCommandLine::CompareFile>},
     {"--hard-links", true, Scanning, SetHardLinks},
     {"-x", false, Scanning, SetFlag<&TCommandLine::OneFileSystem>},

@@ -76,7 +76,9 @@ void TBrowser::DrawHeader() {
   std::string right = OriginText(Shown);
   if (Shown.Tree.First()->Flags & NodeIncomplete) right += right.empty() ? "incomplete" : ", incomplete";
   Screen.Put(0, 1, left, TLook::Header);
-  if (!right.empty()) Screen.Put(0, std::max(0, Screen.Columns() - static_cast<int>(right.size()) - 1), right, TLook::Header);
+  if (!right.empty()) {
+    Screen.Put(0, std::max(0, Screen.Columns() - static_cast<int>(right.size()) - 1), right, TLook::Header);
+  }
   std::string path = Finding ? ListTitle + " below " : std::string();
   path += NodePath(*Current);
   const std::string total = Shown.Growth ? ChangeText(Current->Change) : HumanSize(Current->Size);
@@ -91,7 +93,9 @@ std::string TBrowser::RowFigures(const TRow& row) const {
   text += RightAligned(Shown.Growth ? ChangeText(row.Size) : HumanSize(row.Size), SizeWidth);
   const int64_t whole = Shown.Growth ? 0 : Current->Size;
   if (Graph == TGraph::Percent || Graph == TGraph::Both) text += ' ' + Percent(row.Size, whole);
-  if (Graph == TGraph::Bar || Graph == TGraph::Both) text += " [" + ShareBar(row.Size, whole, BarWidth, Screen.Utf8()) + ']';
+  if (Graph == TGraph::Bar || Graph == TGraph::Both) {
+    text += " [" + ShareBar(row.Size, whole, BarWidth, Screen.Utf8()) + ']';
+  }
   if (Counts) text += ' ' + RightAligned(row.Folder != nullptr ? GroupedCount(row.Items) : std::string(), 9);
   if (Sort == TSortKey::Time) text += ' ' + TimeText(row.Mtime);
   return text + "  ";
@@ -170,7 +174,8 @@ std::vector<std::string> TBrowser::InfoLines(const TRow& row) const {
   if (entry.Mode != 0) {
     char mode[16];
     std::snprintf(mode, sizeof mode, "%04o", entry.Mode & 07777);
-    lines.push_back(std::string("Mode:  ") + mode + "   Owner: " + std::to_string(entry.Uid) + ":" + std::to_string(entry.Gid));
+    lines.push_back(std::string("Mode:  ") + mode + "   Owner: " + std::to_string(entry.Uid) + ":" +
+                    std::to_string(entry.Gid));
   }
   return lines;
 }

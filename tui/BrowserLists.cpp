@@ -158,7 +158,9 @@ void TBrowser::Menu() {
     case '1': ShowList("largest files", [&top, measure] { return LargestBelow(top, DiscoverRows, measure); }); break;
     case '2': ShowList("newest files", [&top, measure] { return NewestBelow(top, DiscoverRows, measure); }); break;
     case '3': ShowList("oldest files", [&top, measure] { return OldestBelow(top, DiscoverRows, measure); }); break;
-    case '4': ShowList("files with several names", [&top, measure] { return HardLinkedBelow(top, DiscoverRows, measure); }); break;
+    case '4':
+      ShowList("files with several names", [&top, measure] { return HardLinkedBelow(top, DiscoverRows, measure); });
+      break;
     case '5': ShowList("sparse files", [&top, measure] { return SparseBelow(top, DiscoverRows, measure); }); break;
     case '6':
       ShowList("folders with the most entries", [&top] {
@@ -216,7 +218,8 @@ void TBrowser::SwitchGrowth() {
   ShowGrowth(Shown.Tree, saved);
   Shown.Growth = true;
   Open(Shown.Tree.First());
-  Message = "The change of each folder since" + GrowthSuffix(info.Timestamp).substr(std::string_view(" - Growth since").size());
+  const std::string since = GrowthSuffix(info.Timestamp);
+  Message = "The change of each folder since" + since.substr(std::string_view(" - Growth since").size());
 }
 
 void TBrowser::OpenFound() {

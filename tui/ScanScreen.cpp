@@ -11,8 +11,8 @@ namespace varnelok {
 
 namespace {
 
-void DrawProgress(TScreen& screen, const std::string& path, const TCountingFileSystem& fs, int64_t entries, double seconds,
-                  bool stopping) {
+void DrawProgress(TScreen& screen, const std::string& path, const TCountingFileSystem& fs, int64_t entries,
+                  double seconds, bool stopping) {
   const bool utf8 = screen.Utf8();
   const int width = screen.Columns();
   screen.Clear();

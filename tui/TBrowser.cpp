@@ -42,7 +42,9 @@ void TBrowser::Rebuild() {
   const size_t at = Cursor;
   Open(Current, name);
   // The selected entry went away: its neighbour takes its place.
-  if (!name.empty() && (Selected() == nullptr || Selected()->Name != name)) Cursor = std::min(at, Rows.empty() ? 0 : Rows.size() - 1);
+  if (!name.empty() && (Selected() == nullptr || Selected()->Name != name)) {
+    Cursor = std::min(at, Rows.empty() ? 0 : Rows.size() - 1);
+  }
 }
 
 void TBrowser::Resort() { SortRows(Rows, Sort, Reversed); }
