@@ -79,7 +79,7 @@ void TBrowser::DrawHeader() {
   if (!right.empty()) {
     Screen.Put(0, std::max(0, Screen.Columns() - static_cast<int>(right.size()) - 1), right, TLook::Header);
   }
-  std::string path = Finding ? ListTitle + " below " : std::string();
+  std::string path = Finding || InStatistics ? ListTitle + " below " : std::string();
   path += NodePath(*Current);
   const std::string total = Shown.Growth ? ChangeText(Current->Change) : HumanSize(Current->Size);
   const std::string figures = " (" + total + ", " + GroupedCount(Current->Entries) + " items) ";
@@ -96,7 +96,10 @@ std::string TBrowser::RowFigures(const TRow& row) const {
   if (Graph == TGraph::Bar || Graph == TGraph::Both) {
     text += " [" + ShareBar(row.Size, whole, BarWidth, Screen.Utf8()) + ']';
   }
-  if (Counts) text += ' ' + RightAligned(row.Folder != nullptr ? GroupedCount(row.Items) : std::string(), 9);
+  // The statistics count files: their rows always show how many.
+  if (Counts || InStatistics) {
+    text += ' ' + RightAligned(row.Folder != nullptr || InStatistics ? GroupedCount(row.Items) : std::string(), 9);
+  }
   if (Sort == TSortKey::Time) text += ' ' + TimeText(row.Mtime);
   return text + "  ";
 }
@@ -182,7 +185,7 @@ std::vector<std::string> TBrowser::InfoLines(const TRow& row) const {
 
 void TBrowser::DrawInfo() {
   const TRow* row = Selected();
-  if (row == nullptr) return;
+  if (row == nullptr || InStatistics) return;
   const std::vector<std::string> lines = InfoLines(*row);
   const int height = static_cast<int>(lines.size()) + 2;
   const int top = std::max(2, Screen.Rows() - 1 - height);

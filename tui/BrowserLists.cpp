@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -7,6 +8,7 @@
 #include "core/discover/Discover.h"
 #include "core/discover/Duplicates.h"
 #include "core/snapshot/Growth.h"
+#include "core/treemap/FileTypes.h"
 #include "core/snapshot/Snapshot.h"
 #include "platform/SnapshotFile.h"
 #include "core/discover/FindNames.h"
@@ -47,6 +49,7 @@ constexpr TMenuList MenuLists[] = {
     {'7', "broken symbolic links", true},
     {'8', "duplicate files (reads them)", true},
     {'9', "growth since a saved scan (asks for its file), or back from it", false},
+    {'0', "statistics: files by type, year and owner", false},
 };
 
 // The files of every group of identical files below top, most space to get back first, a
@@ -111,6 +114,7 @@ void TBrowser::ShowList(const std::string& title, const std::function<std::vecto
                     ref.Entry.Mtime, mark});
   }
   Finding = true;
+  InStatistics = false;
   Top = 0;
   Cursor = Rows.empty() ? 0 : std::min(cursor, Rows.size() - 1);
 }
@@ -190,6 +194,7 @@ void TBrowser::Menu() {
       ShowList("duplicate files", [this, &top, measure, fs] { return DuplicatesBelow(Screen, *fs, top, measure); });
       break;
     case '9': SwitchGrowth(); break;
+    case '0': ShowStatistics(); break;
     default: break;
   }
 }
@@ -220,6 +225,53 @@ void TBrowser::SwitchGrowth() {
   Open(Shown.Tree.First());
   const std::string since = GrowthSuffix(info.Timestamp);
   Message = "The change of each folder since" + since.substr(std::string_view(" - Growth since").size());
+}
+
+void TBrowser::ShowStatistics() {
+  const TStatistics stats = ComputeStatistics(*Current, Shown.Tree.Measure(), std::time(nullptr));
+  StatRows.clear();
+  StatNames.clear();
+  std::vector<TStatCount> counts;
+  const auto add = [&](TStatRow row, std::string name, const TStatCount& count) {
+    StatRows.push_back(std::move(row));
+    StatNames.push_back(std::move(name));
+    counts.push_back(count);
+  };
+  for (const TTypeStat& type : stats.Types) {
+    TStatRow row;
+    row.Table = TStatRow::Types;
+    row.Category = type.Category;
+    add(row, std::string("type ") + CategoryInfo(type.Category).Name, type.Count);
+  }
+  for (const TPeriodStat& year : stats.Years) {
+    TStatRow row;
+    row.Table = TStatRow::Years;
+    row.Year = year.Year;
+    add(row, "year " + std::to_string(year.Year), year.Count);
+  }
+  for (const TOwnerStat& user : stats.Users) {
+    TStatRow row;
+    row.Table = TStatRow::Users;
+    row.Id = user.Id;
+    add(row, "user " + (user.Id == UnknownId ? std::string("unknown") : std::to_string(user.Id)), user.Count);
+  }
+  Rows.clear();
+  for (size_t i = 0; i < StatRows.size(); ++i) {
+    Rows.push_back({StatNames[i], nullptr, 0, counts[i].Bytes, counts[i].Files, 0, ' '});
+  }
+  Finding = false;
+  InStatistics = true;
+  ListTitle = "statistics (" + GroupedCount(stats.All.Files) + " files; Enter lists them)";
+  Cursor = Top = 0;
+}
+
+void TBrowser::OpenStatRow() {
+  if (Cursor >= StatRows.size()) return;
+  const TNode& top = *Current;
+  const TStatRow row = StatRows[Cursor];
+  const int32_t measure = Shown.Tree.Measure();
+  ShowList("files of " + StatNames[Cursor],
+           [&top, row, measure] { return FilesOfStatRow(top, row, measure, DiscoverRows); });
 }
 
 void TBrowser::OpenFound() {

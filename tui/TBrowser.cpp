@@ -18,7 +18,7 @@ int TBrowser::Run() {
       Help = key == TScreen::KeyResize;
       continue;
     }
-    if (!(Finding ? HandleFoundKey(key) : HandleKey(key))) return 0;
+    if (!(Finding || InStatistics ? HandleFoundKey(key) : HandleKey(key))) return 0;
   }
 }
 
@@ -26,6 +26,7 @@ void TBrowser::Open(TNode* folder, std::string_view select) {
   if (folder == nullptr) return;
   Current = folder;
   Finding = false;
+  InStatistics = false;
   Rows = RowsOf(*folder, Shown.Tree.Measure());
   if (Shown.Growth) {
     // The growth view knows the change of folders only.
@@ -68,7 +69,7 @@ void TBrowser::Move(long delta) {
 }
 
 void TBrowser::GoUp() {
-  if (Finding) {
+  if (Finding || InStatistics) {
     Open(Current);
     return;
   }
@@ -80,7 +81,9 @@ void TBrowser::GoUp() {
 void TBrowser::OpenSelected() {
   const TRow* row = Selected();
   if (row == nullptr) return;
-  if (Finding) {
+  if (InStatistics) {
+    OpenStatRow();
+  } else if (Finding) {
     OpenFound();
   } else if (row->Folder != nullptr) {
     Open(row->Folder);
@@ -132,6 +135,11 @@ bool TBrowser::HandleKey(int key) {
 }
 
 bool TBrowser::HandleFoundKey(int key) {
+  // A row of the statistics stands for many files: Enter lists them, to act on there.
+  if (InStatistics && (key == 'd' || key == 'D' || key == 'i')) {
+    Message = "Enter lists the files of the row; d, D and i act on one of them there";
+    return true;
+  }
   // Among the matches the list keys work; sorting and actions belong to the folder.
   switch (key) {
     case 'q': case 27: Open(Current); return true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/LargestFiles.h"
+#include "core/discover/Statistics.h"
 #include "tui/Rows.h"
 #include "tui/TScreen.h"
 #include "tui/TerminalTree.h"
@@ -65,6 +66,8 @@ class TBrowser {
   void Find();
   void Menu();
   void SwitchGrowth();
+  void ShowStatistics();
+  void OpenStatRow();
   void ShowList(const std::string& title, const std::function<std::vector<TFileRef>()>& query, size_t cursor = 0);
   void OpenFound();
   TNode* Holder() const;
@@ -96,6 +99,12 @@ class TBrowser {
   std::vector<std::string> FoundPaths;     // below the folder searched
   std::vector<TNode*> FoundHolders;        // the folder that holds each match
   std::vector<std::string_view> FoundNames;   // each match's own name there
+
+  // The rows of the statistics of the folder, shown while InStatistics; Enter lists the
+  // files of one.
+  bool InStatistics = false;
+  std::vector<TStatRow> StatRows;
+  std::vector<std::string> StatNames;
 };
 
 }  // namespace varnelok

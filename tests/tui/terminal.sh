@@ -27,15 +27,16 @@ check() { # check DESCRIPTION COMMAND...
   if "$@"; then pass "$what"; else fail "$what"; echo "--- screen of $session:"; screen; echo "---"; fi
 }
 
-# The program in a new session NAME of COLUMNS x ROWS, with the environment given as
-# VAR=VALUE words before the program's arguments.
+# The command in a new session NAME of COLUMNS x ROWS (env first for more of the
+# environment). Its exit status goes to a file of the session's: tmux may leave an ended
+# program unreaped for a long while and so not know it.
 session=
 start() {
   session=$1
   local cols=$2 rows=$3
   shift 3
   T new-session -d -s "$session" -x "$cols" -y "$rows" env LANG=C.UTF-8 LC_ALL=C.UTF-8 XDG_DATA_HOME="$work/data" \
-    XDG_CONFIG_HOME="$work/config" "$@"
+    XDG_CONFIG_HOME="$work/config" sh -c '"$@"; echo $? > "$0"' "$work/$session.status" "$@"
 }
 screen() { T capture-pane -p -t "$session"; }
 colours() { T capture-pane -p -e -t "$session"; }
@@ -51,19 +52,16 @@ shows() {
 }
 lacks() { ! screen | grep -qF -- "$1"; }
 # The names of the list, in order, joined with commas.
-names() { screen | sed -n '3,30p' | sed -n 's/.*\]  //p' | tr '\n' ',' ; }
+names() { screen | sed -n '3,30p' | sed -n 's/.*\] *[0-9,]*  //p' | tr '\n' ',' ; }
 line() { screen | sed -n "$1p"; }
-# The exit status of the program once it has ended, waiting up to 20 s for that (tmux may
-# see the terminal close seconds before it reaps the process).
+# The exit status of the program once it has ended, waiting up to 5 s for that.
 ended() {
   local i
-  local status=
-  for i in $(seq 400); do
-    status=$(T display -p -t "$session" "#{pane_dead_status}")
-    [ -n "$status" ] && break
+  for i in $(seq 100); do
+    [ -s "$work/$session.status" ] && break
     sleep 0.05
   done
-  echo "$status"
+  cat "$work/$session.status" 2> /dev/null
 }
 stop() { T kill-session -t "$session" 2> /dev/null; }
 
@@ -183,12 +181,12 @@ check "a byte that is not UTF-8 shows as ?" shows "bad?name"
 check "an escape in a name is shown as ?, never sent to the terminal" shows "ctl?[31mred"
 check "colours are on without NO_COLOR" eval 'colours | grep -q $'"'"'\e\[[0-9;]*3[0-7]m'"'"''
 stop
-start nocolor 80 24 NO_COLOR=1 "$exe" --tui "$tree"
+start nocolor 80 24 env NO_COLOR=1 "$exe" --tui "$tree"
 shows "--- $tree (" || fail "the NO_COLOR scenario did not start"
 check "NO_COLOR turns colours off" eval '! colours | grep -q $'"'"'\e\[[0-9;]*3[0-7]m'"'"''
 check "and the selection stays visible in reverse video" eval 'colours | grep -q $'"'"'\e\[7m'"'"''
 stop
-start clocale 80 24 LANG=C LC_ALL=C "$exe" --tui "$tree"
+start clocale 80 24 env LANG=C LC_ALL=C "$exe" --tui "$tree"
 shows "--- $tree (" || fail "the C locale scenario did not start"
 check "in the C locale bars are ASCII" shows "2.9 MiB [##########]  big/"
 check "and other bytes than ASCII show as ?" shows "caf??"
@@ -261,6 +259,13 @@ keys q m 8
 check "m 8 lists the files of identical content" eval 'shows "duplicate files below" && [ "$(names)" = "dups/a,dups/b," ]'
 keys d y
 check "and one of them goes to the trash from the list" eval '[ ! -e "$lists/dups/a" ] && [ -e "$lists/dups/b" ] && shows "Nothing listed."'
+keys q m 0
+check "m 0 shows the statistics of the folder" eval 'shows "statistics (5 files" && line 3 | grep -qE "KiB \[.*\] +[0-9]+  type Other"'
+check "with a row for each year and owner" eval 'shows "year $(date +%Y)" && shows "user $(id -u)"'
+keys d
+check "a row of the statistics is not acted on" shows "Enter lists the files of the row"
+keys Enter
+check "Enter lists the files the row counts" eval 'shows "files of type Other below" && [ "$(names)" = "deep/medium,dups/b,dups/c,deep/twin,small," ]'
 stop
 
 echo "== a saved scan: no disk actions"
