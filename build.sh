@@ -10,11 +10,11 @@ cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
           libicu-dev libglib2.0-dev zlib1g-dev fonts-dejavu-core hicolor-icon-theme
-          libxxhash-dev)
+          libxxhash-dev libncurses-dev)
 if [ "${1:-}" = test ]; then
   packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev dbus-daemon ncdu gdu libfuse3-dev fuse3)
   packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file lintian systemd)
-  packages+=(openssh-client openssh-server)
+  packages+=(openssh-client openssh-server tmux)
   packages+=(weston qt6-wayland imagemagick python3)
 fi
 if [ "${1:-}" = package ]; then

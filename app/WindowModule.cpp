@@ -20,12 +20,12 @@ std::string ExecutableFolder() {
   return exe.substr(0, exe.rfind('/'));
 }
 
-}  // namespace
-
-int RunWindowModule(int argc, char** argv) {
+// Loads the module file from beside the executable or the library folder and runs its
+// entry; what is printed when it cannot be loaded names what.
+int RunModule(const std::string& file, const char* entry, const char* what, int argc, char** argv) {
   const std::string folder = ExecutableFolder();
-  const std::vector<std::string> places = {folder + "/varnelok-window.so",
-                                           folder + "/../" VARNELOK_LIBDIR "/varnelok/modules/varnelok-window.so"};
+  const std::vector<std::string> places = {folder + "/" + file,
+                                           folder + "/../" VARNELOK_LIBDIR "/varnelok/modules/" + file};
   std::string problems;
   for (const std::string& place : places) {
     void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -34,15 +34,25 @@ int RunWindowModule(int argc, char** argv) {
       continue;
     }
     using TRunWindow = int (*)(int*, char**);
-    auto run = reinterpret_cast<TRunWindow>(dlsym(module, "VarnelokRunWindow"));
+    auto run = reinterpret_cast<TRunWindow>(dlsym(module, entry));
     if (run == nullptr) {
-      problems += "\n  " + place + ": no VarnelokRunWindow";
+      problems += "\n  " + place + ": no " + entry;
       continue;
     }
     return run(&argc, argv);   // the module stays loaded until the program ends
   }
-  std::cerr << "varnelok: cannot load the window module:" << problems << "\n";
+  std::cerr << "varnelok: cannot load the " << what << " module:" << problems << "\n";
   return 1;
+}
+
+}  // namespace
+
+int RunWindowModule(int argc, char** argv) {
+  return RunModule("varnelok-window.so", "VarnelokRunWindow", "window", argc, argv);
+}
+
+int RunTerminalModule(int argc, char** argv) {
+  return RunModule("varnelok-tui.so", "VarnelokRunTerminal", "terminal interface", argc, argv);
 }
 
 }  // namespace varnelok

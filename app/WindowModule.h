@@ -7,4 +7,7 @@ namespace varnelok {
 // on standard error when the module cannot be loaded.
 int RunWindowModule(int argc, char** argv);
 
+// Loads the terminal interface's module as RunWindowModule loads the window's, and runs it.
+int RunTerminalModule(int argc, char** argv);
+
 }  // namespace varnelok

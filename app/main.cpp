@@ -8,6 +8,7 @@
 #include "core/CommandLine.h"
 #include "core/FolderTree.h"
 #include "core/TextReport.h"
+#include "platform/Display.h"
 #include "platform/LinuxFileSystem.h"
 #include "platform/Settings.h"
 #include "app/DuplicatesMode.h"
@@ -19,6 +20,23 @@
 #include "app/SnapshotMode.h"
 #include "app/TreemapMode.h"
 #include "app/WindowModule.h"
+
+namespace {
+
+// The modes that scan and write a listing on standard output.
+int RunListing(const varnelok::TCommandLine& line) {
+  using namespace varnelok;
+  std::ios::sync_with_stdio(false);
+  TLinuxFileSystem fs;
+  TOutputStream out(STDOUT_FILENO);
+  using TRun = int (*)(const TCommandLine&, TFileSystem&, std::ostream&, std::ostream&);
+  const TRun run = line.Mode == TRunMode::Duplicates ? RunDuplicates
+                   : line.Mode == TRunMode::Stats    ? RunStats
+                                                     : RunReclaimable;
+  return FinishOutput(out, run(line, fs, out, std::cerr));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace varnelok;
@@ -65,18 +83,9 @@ int main(int argc, char** argv) {
       TLinuxFileSystem fs;
       return RunTreemap(line, fs, std::cerr);
     }
-    case TRunMode::Duplicates: {
-      std::ios::sync_with_stdio(false);
-      TLinuxFileSystem fs;
-      TOutputStream out(STDOUT_FILENO);
-      return FinishOutput(out, RunDuplicates(line, fs, out, std::cerr));
-    }
-    case TRunMode::Stats: {
-      std::ios::sync_with_stdio(false);
-      TLinuxFileSystem fs;
-      TOutputStream out(STDOUT_FILENO);
-      return FinishOutput(out, RunStats(line, fs, out, std::cerr));
-    }
+    case TRunMode::Duplicates:
+    case TRunMode::Stats:
+    case TRunMode::Reclaimable: return RunListing(line);
     case TRunMode::Record: {
       TLinuxFileSystem fs;
       return RunRecord(line, fs, TSettingsStore().ReadText("History", "Keep").value_or(""), std::cerr);
@@ -85,13 +94,15 @@ int main(int argc, char** argv) {
       TOutputStream out(STDOUT_FILENO);
       return FinishOutput(out, RunHistory(line, out, std::cerr));
     }
-    case TRunMode::Reclaimable: {
-      std::ios::sync_with_stdio(false);
-      TLinuxFileSystem fs;
-      TOutputStream out(STDOUT_FILENO);
-      return FinishOutput(out, RunReclaimable(line, fs, out, std::cerr));
-    }
+    case TRunMode::Tui: return RunTerminalModule(argc, argv);
     case TRunMode::Window: break;
+  }
+  // Without a display a terminal shows the tree instead; without either, say what works.
+  if (!DisplayReachable()) {
+    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) return RunTerminalModule(argc, argv);
+    std::cerr << "varnelok: no display to open a window on (DISPLAY, WAYLAND_DISPLAY) and no terminal: "
+                 "use --print for the tree as text\n";
+    return 2;
   }
   return RunWindowModule(argc, argv);
 }

@@ -20,7 +20,7 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
 constexpr uint32_t In(TRunMode mode) { return 1u << static_cast<unsigned>(mode); }
 constexpr uint32_t Scanning = In(TRunMode::Print) | In(TRunMode::Largest) | In(TRunMode::Export) | In(TRunMode::Treemap) |
                               In(TRunMode::Duplicates) | In(TRunMode::Stats) | In(TRunMode::Record) |
-                              In(TRunMode::Reclaimable);
+                              In(TRunMode::Reclaimable) | In(TRunMode::Tui);
 constexpr uint32_t Listing = In(TRunMode::Print) | In(TRunMode::Largest);
 constexpr uint32_t Everywhere = ~0u;
 
@@ -176,8 +176,9 @@ constexpr TOption Options[] = {
     {"--threads", true, Scanning, SetNumber<&TCommandLine::Threads, 1, 256>},
     {"--timeout", true, Scanning | In(TRunMode::Window), SetTimeout},
     {"--geometry", true, In(TRunMode::Treemap), SetGeometry},
-    {"--import", true, In(TRunMode::Print) | In(TRunMode::Window) | In(TRunMode::Reclaimable), SetFile<&TCommandLine::ImportFile>},
-    {"--compare", true, In(TRunMode::Print), SetFile<&TCommandLine::CompareFile>},
+    {"--import", true, In(TRunMode::Print) | In(TRunMode::Window) | In(TRunMode::Reclaimable) | In(TRunMode::Tui),
+     SetFile<&TCommandLine::ImportFile>},
+    {"--compare", true, In(TRunMode::Print) | In(TRunMode::Tui), SetFile<&TCommandLine::CompareFile>},
     {"--hard-links", true, Scanning, SetHardLinks},
     {"-x", false, Scanning, SetFlag<&TCommandLine::OneFileSystem>},
     {"--one-file-system", false, Scanning, SetFlag<&TCommandLine::OneFileSystem>},
@@ -199,6 +200,14 @@ const char* PrintProblem(const TCommandLine& line) {
   }
   if (line.ImportFile.empty() && line.Directory.empty()) return "no directory named";
   if (!line.Stats.empty() && !line.CompareFile.empty()) return "--stats and --compare exclude each other";
+  return nullptr;
+}
+
+// The terminal interface takes the saved-scan options of --print; with neither a directory
+// nor a saved scan it shows the current folder.
+const char* TuiProblem(const TCommandLine& line) {
+  if (!line.ImportFile.empty() && !line.CompareFile.empty()) return "--import and --compare exclude each other";
+  if (!line.ImportFile.empty() && !line.Directory.empty()) return "--import shows a saved scan and takes no directory";
   return nullptr;
 }
 
@@ -230,6 +239,7 @@ constexpr TMode Modes[] = {
     {"--record", false, TRunMode::Record, SetMode<TRunMode::Record>, DirectoryProblem},
     {"--history", false, TRunMode::History, SetMode<TRunMode::History>, DirectoryProblem},
     {"--reclaimable", false, TRunMode::Reclaimable, SetMode<TRunMode::Reclaimable>, PrintProblem},
+    {"--tui", false, TRunMode::Tui, SetMode<TRunMode::Tui>, TuiProblem},
 };
 
 TWord SplitWord(const std::string& word) {
@@ -360,6 +370,7 @@ std::string UsageText() {
          "       varnelok --history [--] DIRECTORY\n"
          "       varnelok --reclaimable [--rules=FILE] [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
          "       varnelok --reclaimable --import=FILE [--rules=FILE] [--show=N]\n"
+         "       varnelok --tui [--import=FILE | --compare=FILE] [--threads=N] [SCAN OPTIONS] [--] [DIRECTORY]\n"
          "\n"
          "Shows where the space in a directory tree goes. DIRECTORY is every word after the\n"
          "options, joined with single blanks: one directory, never several, so a path with\n"
@@ -369,6 +380,8 @@ std::string UsageText() {
          "of varnelok, ncdu and gdu found there.\n"
          "\n"
          "  --print      print the folder tree on standard output instead of opening a window\n"
+         "  --tui        browse the tree in the terminal, with ncdu's keys (also the plain\n"
+         "               command when no display answers and the terminal is at hand)\n"
          "  --largest=N  print the N largest files below the directory, with their paths\n"
          "  --treemap=F  write the treemap of the directory to the PNG file F\n"
          "  --geometry=G the treemap's size, G is WIDTHxHEIGHT in pixels (default 1600x1000)\n"

@@ -6,7 +6,7 @@
 
 namespace varnelok {
 
-enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage, Duplicates, Record, History, Stats, Reclaimable };
+enum class TRunMode { Window, Print, Largest, Treemap, Export, Help, Version, BadUsage, Duplicates, Record, History, Stats, Reclaimable, Tui };
 
 // What the command line asks for. The first word may name a mode (--print, --largest=N,
 // --export=FILE, --treemap=FILE); the options of that mode follow, each value after "=" or

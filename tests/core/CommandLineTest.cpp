@@ -40,6 +40,11 @@ TEST(CommandLineTest, Modes) {
       {{"--largest=5", "/x"}, TRunMode::Largest, "/x"},
       {{"--largest=0", "/x"}, TRunMode::BadUsage, ""},
       {{"--largest=5"}, TRunMode::BadUsage, ""},
+      {{"--tui"}, TRunMode::Tui, ""},
+      {{"--tui", "-x", "--exclude=*.o", "--threads=2", "/a", "b"}, TRunMode::Tui, "/a b"},
+      {{"--tui", "--import=s.json"}, TRunMode::Tui, ""},
+      {{"--tui", "--compare=s.json", "/x"}, TRunMode::Tui, "/x"},
+      {{"--tui", "--depth=1", "/x"}, TRunMode::BadUsage, ""},
   };
   for (const auto& c : cases) {
     const TCommandLine line = ParseCommandLine(c.Args);
@@ -299,6 +304,9 @@ TEST(CommandLineTest, Problems) {
       {{"--print", "--hard-links", "twice", "/x"}, "bad value in --hard-links=twice (each or once)"},
       {{"--import", "s.json", "/x"}, "--import shows a saved scan and takes no directory"},
       {{"--print", "--exclude", "*.o"}, "no directory named"},
+      {{"--tui", "--import=s.json", "--compare=t.json"}, "--import and --compare exclude each other"},
+      {{"--tui", "--import=s.json", "/x"}, "--import shows a saved scan and takes no directory"},
+      {{"--print", "--tui", "/x"}, "--tui names a mode of its own and must come first, once"},
   };
   for (const auto& c : cases) {
     const TCommandLine line = ParseCommandLine(c.Args);

@@ -25,6 +25,7 @@ files=$(cd "$work/root" && find . ! -type d | sort)
 expected="./usr/bin/varnelok
 ./usr/lib/systemd/user/varnelok-record@.service
 ./usr/lib/systemd/user/varnelok-record@.timer
+./usr/lib/varnelok/modules/varnelok-tui.so
 ./usr/lib/varnelok/modules/varnelok-window.so
 ./usr/share/applications/io.github.varnelok.Varnelok.desktop
 ./usr/share/bash-completion/completions/varnelok
@@ -39,7 +40,7 @@ expected="./usr/bin/varnelok
 $(diff <(echo "$expected") <(echo "$files"))"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libc6 libicu libqt6core6 libqt6widgets6 libqt6svg6; do
+for package in libc6 libicu libqt6core6 libqt6widgets6 libqt6svg6 libncursesw6; do
   grep -qE "(^|, )$package" <<< "$depends" || fail "Depends lacks $package: $depends"
 done
 grep -qE "(^|, )qt6-wayland" <<< "$(dpkg-deb -f "$deb" Recommends)" ||
@@ -75,5 +76,8 @@ else
   wait "$pid"
   fail "the packaged window did not start (status $?): $(cat "$work/err")"
 fi
+# The packaged terminal interface loads from its module: without a terminal it says so.
+"$exe" --tui "$work/tree" < /dev/null > /dev/null 2> "$work/err"
+grep -q "needs a terminal" "$work/err" || fail "the packaged terminal interface did not load: $(cat "$work/err")"
 [ "$failures" -eq 0 ] && echo "package checked: $(basename "$deb"), Depends: $depends"
 exit "$failures"
