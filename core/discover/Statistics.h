@@ -8,7 +8,7 @@
 
 #include "core/FolderTree.h"
 #include "core/LargestFiles.h"
-#include "core/treemap/FileTypes.h"
+#include "core/FileTypes.h"
 
 namespace varnelok {
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "core/FolderTree.h"
-#include "core/treemap/FileTypes.h"
+#include "core/FileTypes.h"
 #include "core/treemap/TreemapLayout.h"
 
 namespace varnelok {
