@@ -12,6 +12,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "core/Paths.h"
 #include "core/TextReport.h"
 #include "platform/RemoteCommand.h"
 #include "ui/About/TAboutBox.h"
