@@ -13,7 +13,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev 
 if [ "${1:-}" = test ]; then
   packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev dbus-daemon ncdu gdu libfuse3-dev fuse3)
   packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file lintian systemd)
-  packages+=(openssh-client openssh-server)
+  packages+=(openssh-client openssh-server python3)
 fi
 if [ "${1:-}" = package ]; then
   packages+=(dpkg-dev file)
