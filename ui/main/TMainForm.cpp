@@ -61,6 +61,8 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
     // A saved scan marks what could not be read, but keeps no reason.
     return ShowsSavedScan() ? std::string("the saved scan does not say why") : Services.Fs->ErrorText(err);
   });
+  // Every change of the tree's contents begins in the model, which tells the window here.
+  connect(FolderModel, &TFolderModel::TreeChanging, this, &TMainForm::TreeClearing);
   TreeView = new TFolderView(*FolderModel, this);
   TreeView->installEventFilter(this);
   TreeView->viewport()->installEventFilter(this);
@@ -146,7 +148,7 @@ TActionHost TMainForm::ActionHost() {
   host.Collator = &Collator;
   host.Runner = Parts.Runner;
   host.Output = [this]() -> std::unique_ptr<TScanOutput> {
-    return std::make_unique<TWindowOutput>(*this, Panels, *FolderModel, *TreeView, [this] { emit TreeClearing(); });
+    return std::make_unique<TWindowOutput>(*this, Panels, *FolderModel, *TreeView);
   };
   host.ShowError = [this](const QString& text) { ShowErrorBox(this, text); };
   host.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
@@ -164,6 +166,7 @@ void TMainForm::BuildActions() {
   runner.Output = ActionHost().Output;
   runner.Threads = Services.Threads;
   runner.TimeoutMs = Services.TimeoutMs;
+  runner.Readers = &FolderModel->Readers();
   Parts.Runner = new TScanRunner(std::move(runner), this);
   connect(Parts.Runner, &TScanRunner::Starting, this, [this] {
     ExpandJob->Cancel();   // its steps would reorder folders the walk may read
@@ -205,7 +208,6 @@ void TMainForm::BuildActions() {
   connect(Parts.SavedScans, &TSavedScans::Opened, Parts.RemoteFolders, &TRemoteFolders::Leave);
   for (TWindowAction* action : std::initializer_list<TWindowAction*>{Parts.SavedScans, Parts.FileActions, Parts.Duplicates,
                                                                      Parts.History, Parts.Cleanups, Parts.RemoteFolders}) {
-    connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
   }
@@ -444,7 +446,7 @@ void TMainForm::Show1Click(QAction& sender) {
   if (tag == ShowPercent) {
     setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState) + Parts.SavedScans->SavedCaptionSuffix()));
     if (Folders.Empty() || FolderModel->Scanning()) return;
-    PercentLabels(*Folders.First());
+    FolderModel->ChangeTree(TTreeChange::Order, [this] { PercentLabels(*Folders.First()); });
     FolderModel->LabelsChanged();
     emit TreeChanged();
     return;
