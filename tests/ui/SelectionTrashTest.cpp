@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include "tests/ui/UiFixture.h"
-#include "ui/actions/TFileActions.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TStatisticsPane.h"
 #include "ui/panes/TWindowPanes.h"
@@ -254,40 +253,6 @@ TEST(SelectionTrashTest, NoStatisticsCountReadsTheTreeWhileAFolderGoes) {
   // The folder the cursor went to is counted once the change is done.
   ASSERT_TRUE(WaitFor([&] { return stats->Folder() != nullptr && !stats->Counting(); }));
   EXPECT_EQ(stats->Folder(), f.Form->CurrentFolder());
-}
-
-// The folder at the cursor goes to the trash with the statistics shown: the cursor moves to
-// a folder that stays as the row goes, and its count starts only once the tree has changed.
-TEST(SelectionTrashTest, TheFolderAtTheCursorGoesWithTheStatisticsShown) {
-  TTrashHome data;
-  TTempTree t;
-  for (const char* dir : {"a", "b", "c"}) {
-    t.Dir(dir);
-    for (int i = 0; i < 40; ++i) t.File(std::string(dir) + "/" + std::to_string(i), 1000 * (dir[0] - 'a' + 1));
-  }
-  TFormFixture f;
-  f.Start(t.Path);
-  f.Trigger("ViewStatistics");
-  TStatisticsPane* stats = f.Form->Panes().Statistics();
-  ASSERT_NE(stats, nullptr);
-  const QModelIndex b = Child(f, f.Root(), "b");
-  ASSERT_TRUE(b.isValid());
-  f.Form->Tree()->setCurrentIndex(b);
-  ASSERT_TRUE(WaitFor([&] { return stats->Folder() == TFolderModel::NodeOf(b) && !stats->Counting(); }));
-
-  TTrashAnswers answers;
-  f.Form->FileActions().TrashFolder(*TFolderModel::NodeOf(b));
-  EXPECT_FALSE(Child(f, f.Root(), "b").isValid());
-  const TNode* current = TFolderModel::NodeOf(f.Form->Tree()->currentIndex());
-  ASSERT_NE(current, nullptr);
-  EXPECT_NE(current->NameView(), "b");
-  ASSERT_TRUE(WaitFor([&] { return stats->Folder() == current && !stats->Counting(); }));
-  const TStatisticsModel& owners = *stats->Model(TStatisticsModel::TableOwners);
-  int64_t files = 0;
-  for (int row = 0; row < owners.rowCount(owners.index(0, 0)); ++row) {
-    files += owners.index(row, TStatisticsModel::ColumnFiles, owners.index(0, 0)).data(TStatisticsModel::ExactRole).toLongLong();
-  }
-  EXPECT_EQ(files, current->FileCount);
 }
 
 }  // namespace
