@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/discover/Statistics.h"
+#include "core/OwnerNames.h"
 
 namespace varnelok {
 

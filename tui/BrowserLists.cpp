@@ -8,7 +8,7 @@
 #include "core/discover/Discover.h"
 #include "core/discover/Duplicates.h"
 #include "core/snapshot/Growth.h"
-#include "core/treemap/FileTypes.h"
+#include "core/FileTypes.h"
 #include "core/snapshot/Snapshot.h"
 #include "platform/SnapshotFile.h"
 #include "core/discover/FindNames.h"

@@ -8,18 +8,10 @@
 
 #include "core/FolderTree.h"
 #include "core/LargestFiles.h"
-#include "core/treemap/FileTypes.h"
+#include "core/OwnerNames.h"
+#include "core/FileTypes.h"
 
 namespace varnelok {
-
-// Names of users and groups, looked up once per id. Called from one thread at a time.
-class TOwnerNames {
- public:
-  virtual ~TOwnerNames() = default;
-  // The name of the user or group, or the id as a number when it has none.
-  virtual std::string UserName(uint32_t uid) = 0;
-  virtual std::string GroupName(uint32_t gid) = 0;
-};
 
 // What an id shows as: "unknown" for UnknownId (a saved scan without owners), else names's.
 std::string UserLabel(TOwnerNames& names, uint32_t uid);

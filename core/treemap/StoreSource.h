@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/FolderTree.h"
-#include "core/treemap/FileTypes.h"
+#include "core/FileTypes.h"
 #include "core/treemap/TreemapLayout.h"
 
 namespace varnelok {

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/treemap/FileTypes.h"
+#include "core/FileTypes.h"
 
 namespace varnelok {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/treemap/FileTypes.h"
+#include "core/FileTypes.h"
 #include "core/treemap/StoreSource.h"
 #include "core/treemap/TreemapLayout.h"
 #include "core/treemap/TreemapRender.h"

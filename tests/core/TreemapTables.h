@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/treemap/FileTypes.h"
+#include "core/FileTypes.h"
 #include "core/treemap/TreemapLayout.h"
 
 namespace varnelok::testing {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "core/Paths.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/actions/TFolderMenu.h"
 

@@ -181,13 +181,13 @@ TEST(FilesPaneTest, LargestBelowALargeFolderIsCountedAside) {
   ASSERT_TRUE(testing::WaitFor([&] { return !pane->Counting(); }));
   EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), QStringList{"c/x"});
 
-  // The tree's model reorders its folders: the count stops and starts again afterwards.
+  // The tree's folders are reordered: the count stops and starts again afterwards.
   f.Form->Tree()->setCurrentIndex(f.Root());
-  emit f.Model().layoutAboutToBeChanged();
+  f.Model().Readers().Begin(TTreeChange::Order);
   QTest::qWait(200);
   EXPECT_TRUE(pane->Counting());
   EXPECT_EQ(f.Files().rowCount(), 0);
-  emit f.Model().layoutChanged();
+  f.Model().Readers().End();
   ASSERT_TRUE(testing::WaitFor([&] { return !pane->Counting(); }));
   EXPECT_EQ(Column(f.Files(), TFilesModel::ColumnName), all);
 

@@ -17,6 +17,7 @@
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TStatisticsPane.h"
 #include "ui/panes/TWindowPanes.h"
+#include "ui/tree/TTreeReaders.h"
 
 namespace varnelok {
 namespace {
@@ -329,6 +330,34 @@ TEST(StatisticsPaneTest, CountsAsideAndStopsBeforeTheTreeGoes) {
   QTest::qWait(100);
   EXPECT_EQ(pane.Folder(), nullptr);
   for (int t = 0; t < TStatisticsModel::TableCount; ++t) EXPECT_EQ(pane.Model(static_cast<TTable>(t))->rowCount(), 0);
+}
+
+// Registered with the tree's readers: a change stops the count before it runs, and a count
+// asked for during the change (the cursor moving as a row goes) starts only after it.
+TEST(StatisticsPaneTest, ACountAskedForDuringAChangeOfTheTreeStartsAfterIt) {
+  TLargeTree large(2000, 500);
+  TTreeReaders readers;
+  TStatisticsPane pane;
+  pane.RegisterReaders(readers);
+
+  pane.ShowFolder(large.Tree.First(), ShowBytes);
+  EXPECT_TRUE(pane.Running());
+  bool readDuringChange = false;
+  readers.Change(TTreeChange::Contents, [&] {
+    readDuringChange = pane.Running();
+    pane.ShowFolder(large.First, ShowBytes);
+    QTest::qWait(150);
+    readDuringChange = readDuringChange || pane.Running();
+  });
+  EXPECT_FALSE(readDuringChange);
+  EXPECT_TRUE(pane.Counting());
+  ASSERT_TRUE(WaitFor([&] { return pane.Folder() == large.First && !pane.Counting(); }));
+  int64_t files = 0;
+  for (const auto& [name, count] : Rows(*pane.Model(TStatisticsModel::TableOwners),
+                                        pane.Model(TStatisticsModel::TableOwners)->index(0, 0))) {
+    files += count.first;
+  }
+  EXPECT_EQ(files, large.First->FileCount);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/Trash.h"
 #include "ui/base/BytesText.h"
 #include "ui/base/TAsideWork.h"
+#include "ui/tree/TWaitedRead.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/tree/TFolderModel.h"
@@ -62,6 +63,7 @@ void TDuplicateFinder::RunWithProgress(const QString& text, TDuplicateProgress& 
   emit Starting();
   box.show();
   TAsideWork aside(work);
+  const TWaitedRead reading(&Host.Model->Readers(), aside);
   QEventLoop loop;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
@@ -137,14 +139,15 @@ void TDuplicateFinder::TrashCopies(const std::vector<TCopyToRemove>& copies,
     auto left = std::make_shared<TDuplicateResult>(*shown);
     const std::unique_ptr<TScanOutput> output = Host.Output();
     TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
-    emit TreeClearing();
     RemoveFromGroups(left->Groups, moved, [&] {
       // From the end of each folder's table, so the offsets still to come stay where they are.
       std::vector<TDuplicateFile> order = moved;
       std::sort(order.begin(), order.end(), [](const TDuplicateFile& a, const TDuplicateFile& b) {
         return a.Folder != b.Folder ? a.Folder < b.Folder : a.Offset > b.Offset;
       });
-      for (const TDuplicateFile& file : order) RemoveFile(env, *const_cast<TNode*>(file.Folder), file.Offset, Host.Runner->Filter());
+      Host.Model->ChangeTree(TTreeChange::Contents, [&] {
+        for (const TDuplicateFile& file : order) RemoveFile(env, *const_cast<TNode*>(file.Folder), file.Offset, Host.Runner->Filter());
+      });
     });
     Host.Model->LabelsChanged();
     emit TreeChanged();

@@ -36,7 +36,6 @@ void TFileActions::Remove(TNode& node) {
   const std::unique_ptr<TScanOutput> output = Host.Output();
   TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
   emit FolderRemoving(&node);
-  emit TreeClearing();
   Host.Model->RemoveNode(node, [&] { RemoveFolder(env, node, Host.Runner->Filter()); });
 }
 
@@ -53,7 +52,6 @@ void TFileActions::Refresh(TNode& node) {
   } else {
     const std::unique_ptr<TScanOutput> output = Host.Output();
     TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
-    emit TreeClearing();
     Host.Model->ReplaceSubtree(node, [&] { PutInPlace(env, node, fresh, Host.Runner->Filter()); }, Host.State->SortType,
                                *Host.Collator);
   }
@@ -147,8 +145,7 @@ void TFileActions::TrashFile(const TFileRef& ref) {
   TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
   TNode* folder = const_cast<TNode*>(ref.Folder);
   const size_t offset = ref.Offset;
-  emit TreeClearing();
-  RemoveFile(env, *folder, offset, Host.Runner->Filter());
+  Host.Model->ChangeTree(TTreeChange::Contents, [&] { RemoveFile(env, *folder, offset, Host.Runner->Filter()); });
   Host.Model->LabelsChanged();
   emit TreeChanged();
 }
@@ -320,27 +317,28 @@ void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bo
 
 void TFileActions::RemoveGone(const std::vector<const TTrashItem*>& gone) {
   if (gone.empty()) return;
-  emit TreeClearing();
-  std::map<TNode*, std::vector<std::string_view>> files;
-  for (const TTrashItem* item : gone) {
-    if (item->File.empty()) {
-      Remove(*item->Folder);
-    } else {
-      files[item->Folder].push_back(item->File);
+  Host.Model->ChangeTree(TTreeChange::Contents, [&] {
+    std::map<TNode*, std::vector<std::string_view>> files;
+    for (const TTrashItem* item : gone) {
+      if (item->File.empty()) {
+        Remove(*item->Folder);
+      } else {
+        files[item->Folder].push_back(item->File);
+      }
     }
-  }
-  const std::unique_ptr<TScanOutput> output = Host.Output();
-  TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
-  for (auto& [folder, names] : files) {
-    // Offsets change with every rewrite of a table: found by name, all of a folder at once.
-    std::unordered_map<std::string_view, size_t> offsets;
-    EachFile(*folder, [&](const TFileEntry& entry, size_t offset) { offsets.emplace(entry.Name, offset); });
-    std::vector<size_t> at;
-    for (std::string_view name : names) {
-      if (auto found = offsets.find(name); found != offsets.end()) at.push_back(found->second);
+    const std::unique_ptr<TScanOutput> output = Host.Output();
+    TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
+    for (auto& [folder, names] : files) {
+      // Offsets change with every rewrite of a table: found by name, all of a folder at once.
+      std::unordered_map<std::string_view, size_t> offsets;
+      EachFile(*folder, [&](const TFileEntry& entry, size_t offset) { offsets.emplace(entry.Name, offset); });
+      std::vector<size_t> at;
+      for (std::string_view name : names) {
+        if (auto found = offsets.find(name); found != offsets.end()) at.push_back(found->second);
+      }
+      RemoveFiles(env, *folder, std::move(at), Host.Runner->Filter());
     }
-    RemoveFiles(env, *folder, std::move(at), Host.Runner->Filter());
-  }
+  });
   Host.Model->LabelsChanged();
 }
 

@@ -111,7 +111,6 @@ void TRemoteFolders::Refresh(TNode& node) {
     ComputeTotals(*loaded.First(), Host.Tree->Measure());
     const std::unique_ptr<TScanOutput> output = Host.Output();
     TScanEnv env{*Host.Tree, *Host.Fs, *output, *Host.State};
-    emit TreeClearing();
     Host.Model->ReplaceSubtree(node, [&] {
       TFreshFolder fresh;
       fresh.Node = Host.Tree->AdoptTree(loaded);

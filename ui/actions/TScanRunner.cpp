@@ -18,6 +18,7 @@
 #include "platform/System.h"
 #include "ui/base/BytesText.h"
 #include "ui/base/TAsideWork.h"
+#include "ui/tree/TWaitedRead.h"
 
 namespace varnelok {
 
@@ -193,6 +194,7 @@ void TScanRunner::RunAside(const QString& status, TReadProgress& progress, const
   const QString before[2] = {Host.Panels[0]->text(), Host.Panels[1]->text()};
   Host.Panels[0]->setText(status);
   TAsideWork aside(work);
+  const TWaitedRead reading(hooks.ChangesTree ? nullptr : Host.Readers, aside);
   WaitPainting([&] { return aside.Done(); }, [&] {
     if (const int64_t entries = progress.Entries.load(); entries > 0) {
       ShowCount(entries);

@@ -20,6 +20,10 @@ class QPushButton;
 class QStatusBar;
 
 namespace varnelok {
+class TTreeReaders;
+}
+
+namespace varnelok {
 
 // What the runner works on. Non-owning: the window owns all of it and outlives the runner.
 struct TScanRunnerHost {
@@ -32,6 +36,8 @@ struct TScanRunnerHost {
   std::function<std::unique_ptr<TScanOutput>()> Output;
   int Threads = 0;   // 0: as many as the CPUs the process may use and the file system ask
   int64_t TimeoutMs = 30000;   // see TScanOptions::TimeoutMs
+  // Where work aside registers as a reader of the tree; null: it is not registered.
+  TTreeReaders* Readers = nullptr;
 };
 
 // What work aside may ask for besides the work itself.
@@ -40,7 +46,9 @@ struct TAsideHooks {
   bool Stoppable = false;
   // Called on the window's thread every few milliseconds while the work runs, and once after.
   std::function<void()> Tick;
-  // Tick changes the tree: status panel 1 keeps the count the changes write.
+  // Tick changes the tree: status panel 1 keeps the count the changes write. The work
+  // itself then must not read the tree; otherwise it is a reader of the tree for as long
+  // as it runs, and a change of the tree meanwhile waits for it.
   bool ChangesTree = false;
 };
 

@@ -9,7 +9,6 @@ namespace varnelok {
 TWindowAction::TWindowAction(TActionHost host, QObject* parent) : QObject(parent), Host(std::move(host)) {}
 
 void TWindowAction::ResetView(const std::function<void()>& change) {
-  emit TreeClearing();
   Host.Model->ScanStarting();
   change();
   Host.Model->ScanEnded();

@@ -37,15 +37,15 @@ struct TActionHost {
 };
 
 // The base of the window's actions: something the window does to the tree or with it.
-// An action tells the window by its signals; the window passes them on to every view.
+// An action changes the tree only through the folder model's entry points (Host.Model),
+// which stop the tree's readers first and tell the window that the tree is changing. It
+// tells the window the rest by its signals; the window passes them on to every view.
 class TWindowAction : public QObject {
   Q_OBJECT
  public:
   TWindowAction(TActionHost host, QObject* parent);
 
  signals:
-  // The tree is about to be emptied or rewritten: views must let go of its nodes now.
-  void TreeClearing();
   // The action changed the tree or its labels.
   void TreeChanged();
   // The window's caption is now caption.

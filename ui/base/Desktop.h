@@ -76,11 +76,6 @@ class TDesktopLauncher : public TShellLauncher {
 // What the user is told when no program could be started for path.
 QString CannotOpenText(const std::string& path);
 
-// path made absolute against folder: path itself when it starts with "/", folder and path
-// joined otherwise. Steps of "." and doubled separators are dropped; ".." stays, since
-// a link on the way decides where it leads.
-std::string AbsolutePath(const std::string& path, const std::string& folder);
-
 // A file URL for a path of any bytes: every byte that is not plain is percent-encoded,
 // so names that are not valid UTF-8 keep their exact bytes.
 QUrl FileUrl(const std::string& path);

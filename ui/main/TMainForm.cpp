@@ -13,6 +13,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "core/Paths.h"
 #include "core/TextReport.h"
 #include "platform/RemoteCommand.h"
 #include "ui/About/TAboutBox.h"
@@ -62,6 +63,8 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
     // A saved scan marks what could not be read, but keeps no reason.
     return ShowsSavedScan() ? std::string("the saved scan does not say why") : Services.Fs->ErrorText(err);
   });
+  // Every change of the tree's contents begins in the model, which tells the window here.
+  connect(FolderModel, &TFolderModel::TreeChanging, this, &TMainForm::TreeClearing);
   TreeView = new TFolderView(*FolderModel, this);
   TreeView->installEventFilter(this);
   TreeView->viewport()->installEventFilter(this);
@@ -93,16 +96,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   connect(this, &TMainForm::TreeChanged, Columns, &TTreeColumns::TreeChanged);
   Columns->SetBusy([this] { return IsScanning(); });
 
-  QStatusBar* bar = new QStatusBar(this);
-  bar->setObjectName("StatusBar");
-  bar->setSizeGripEnabled(true);
-  Panels[0] = new QLabel("Free Space:", bar);
-  Panels[0]->setFixedWidth(150);
-  Panels[1] = new QLabel("0 Objects", bar);
-  bar->addWidget(Panels[0]);
-  bar->addWidget(Panels[1], 1);
-  setStatusBar(bar);
-
+  BuildStatusBar();
   BuildActions();
   Parts.Find = AddFindAction(*this);
   Popup = BuildMenus(*this);
@@ -147,11 +141,23 @@ TActionHost TMainForm::ActionHost() {
   host.Collator = &Collator;
   host.Runner = Parts.Runner;
   host.Output = [this]() -> std::unique_ptr<TScanOutput> {
-    return std::make_unique<TWindowOutput>(*this, Panels, *FolderModel, *TreeView, [this] { emit TreeClearing(); });
+    return std::make_unique<TWindowOutput>(*this, Panels, *FolderModel, *TreeView);
   };
   host.ShowError = [this](const QString& text) { ShowErrorBox(this, text); };
   host.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
   return host;
+}
+
+void TMainForm::BuildStatusBar() {
+  QStatusBar* bar = new QStatusBar(this);
+  bar->setObjectName("StatusBar");
+  bar->setSizeGripEnabled(true);
+  Panels[0] = new QLabel("Free Space:", bar);
+  Panels[0]->setFixedWidth(150);
+  Panels[1] = new QLabel("0 Objects", bar);
+  bar->addWidget(Panels[0]);
+  bar->addWidget(Panels[1], 1);
+  setStatusBar(bar);
 }
 
 void TMainForm::BuildActions() {
@@ -165,6 +171,7 @@ void TMainForm::BuildActions() {
   runner.Output = ActionHost().Output;
   runner.Threads = Services.Threads;
   runner.TimeoutMs = Services.TimeoutMs;
+  runner.Readers = &FolderModel->Readers();
   Parts.Runner = new TScanRunner(std::move(runner), this);
   connect(Parts.Runner, &TScanRunner::Starting, this, [this] {
     ExpandJob->Cancel();   // its steps would reorder folders the walk may read
@@ -208,7 +215,6 @@ void TMainForm::BuildActions() {
   connect(Parts.SavedScans, &TSavedScans::Opened, Parts.RemoteFolders, &TRemoteFolders::Leave);
   for (TWindowAction* action : std::initializer_list<TWindowAction*>{Parts.SavedScans, Parts.FileActions, Parts.Duplicates,
                                                                      Parts.History, Parts.Cleanups, Parts.RemoteFolders}) {
-    connect(action, &TWindowAction::TreeClearing, this, &TMainForm::TreeClearing);
     connect(action, &TWindowAction::TreeChanged, this, &TMainForm::TreeChanged);
     connect(action, &TWindowAction::CaptionChanged, this, &QWidget::setWindowTitle);
   }
@@ -469,7 +475,7 @@ void TMainForm::Show1Click(QAction& sender) {
   if (tag == ShowPercent) {
     setWindowTitle(FromBytes(TreeCaption(DirectoryPath, ProgramState) + Parts.SavedScans->SavedCaptionSuffix()));
     if (Folders.Empty() || FolderModel->Scanning()) return;
-    PercentLabels(*Folders.First());
+    FolderModel->ChangeTree(TTreeChange::Order, [this] { PercentLabels(*Folders.First()); });
     FolderModel->LabelsChanged();
     emit TreeChanged();
     return;

@@ -62,6 +62,8 @@ class TMainForm : public QMainWindow {
   void ScanDirectory();
   // The bar above the tree that counts the folders that could not be read.
   void AddUnreadableBar();
+  // The status bar and its two panels.
+  void BuildStatusBar();
   // Expanding the folders below one, in steps (the "*" key).
   bool ExpandingAll() const;
 

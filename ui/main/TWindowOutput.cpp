@@ -8,9 +8,8 @@
 
 namespace varnelok {
 
-TWindowOutput::TWindowOutput(QWidget& window, QLabel* const* panels, TFolderModel& model, QTreeView& view,
-                             std::function<void()> clearing)
-    : Window(window), Panels(panels), Model(model), View(view), Clearing(std::move(clearing)) {}
+TWindowOutput::TWindowOutput(QWidget& window, QLabel* const* panels, TFolderModel& model, QTreeView& view)
+    : Window(window), Panels(panels), Model(model), View(view) {}
 
 void TWindowOutput::SetCaption(const std::string& caption) { Window.setWindowTitle(FromBytes(caption)); }
 
@@ -18,10 +17,7 @@ void TWindowOutput::SetStatusText(int panel, const std::string& text) {
   if (panel == 0 || panel == 1) Panels[panel]->setText(FromBytes(text));
 }
 
-void TWindowOutput::TreeClearing() {
-  Clearing();
-  Model.ScanStarting();
-}
+void TWindowOutput::TreeClearing() { Model.ScanStarting(); }
 
 void TWindowOutput::TreeCleared() { View.viewport()->repaint(); }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "core/Scan.h"
 
 class QLabel;
@@ -13,13 +11,11 @@ namespace varnelok {
 class TFolderModel;
 
 // What a scan writes besides the tree, shown in the window: the caption, the two status
-// panels, and the model told when the tree is emptied and done. Non-owning: the window
-// owns all of it.
+// panels, and the model told when the tree is emptied and done (its ScanStarting tells
+// the views to let go of the tree's nodes). Non-owning: the window owns all of it.
 class TWindowOutput : public TScanOutput {
  public:
-  // clearing: tells the views to let go of the tree's nodes.
-  TWindowOutput(QWidget& window, QLabel* const* panels, TFolderModel& model, QTreeView& view,
-                std::function<void()> clearing);
+  TWindowOutput(QWidget& window, QLabel* const* panels, TFolderModel& model, QTreeView& view);
   void SetCaption(const std::string& caption) override;
   void SetStatusText(int panel, const std::string& text) override;
   void TreeClearing() override;
@@ -32,7 +28,6 @@ class TWindowOutput : public TScanOutput {
   QLabel* const* Panels;
   TFolderModel& Model;
   QTreeView& View;
-  std::function<void()> Clearing;
 };
 
 }  // namespace varnelok

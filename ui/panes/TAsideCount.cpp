@@ -40,6 +40,10 @@ void TAsideCount::End() {
   Count = nullptr;
 }
 
+void TAsideCount::Register(TTreeReaders& readers) {
+  Registered = readers.Add(*this);
+}
+
 bool TAsideCount::Running() const {
   return std::any_of(Jobs.begin(), Jobs.end(), [](const std::unique_ptr<TAsideWork>& job) { return !job->Done(); });
 }
@@ -50,6 +54,7 @@ void TAsideCount::JoinEnded() {
 
 void TAsideCount::Run() {
   ResumeTimer.stop();
+  if (Registered.Changing()) return;   // the end of the change resumes it
   JoinEnded();
   const uint64_t ticket = ++Generation;
   Jobs.push_back(std::make_unique<TAsideWork>([this, ticket, count = Count] {

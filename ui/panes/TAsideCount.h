@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/tree/TTreeReaders.h"
+
 namespace varnelok {
 
 class TAsideWork;
@@ -15,8 +17,10 @@ class TAsideWork;
 // A newer count makes the ones before stale: they end at their next folder and are joined
 // once they have ended, so that a new one never waits for them. What a count brings is
 // handed back on the window's thread only while it is still the one wanted. The counts
-// read the tree: Stop them before it changes, Resume after.
-class TAsideCount : public QObject {
+// read the tree: Stop them before it changes, Resume after; registered with the tree's
+// readers, every change of the tree does that, and a count asked for during a change
+// starts once it has ended.
+class TAsideCount : public QObject, private TTreeReader {
   Q_OBJECT
  public:
   // count(stale) runs off the window's thread, asking stale between folders; what it
@@ -34,6 +38,8 @@ class TAsideCount : public QObject {
   void Resume();
   // Stop, with nothing wanted any more.
   void End();
+  // From now on every change of the tree in readers stops the counts and resumes them.
+  void Register(TTreeReaders& readers);
 
   // Whether a count is wanted whose result has not come yet.
   bool Wanted() const { return static_cast<bool>(Count); }
@@ -45,7 +51,10 @@ class TAsideCount : public QObject {
   std::atomic<uint64_t> Generation{0};             // a count whose ticket is not this stops
   std::vector<std::unique_ptr<TAsideWork>> Jobs;   // running, or done and not yet joined
   QTimer ResumeTimer;
+  TTreeReaders::TEntry Registered;
 
+  void StopReading() override { Stop(); }
+  void TreeChanged(TTreeChange) override { Resume(); }
   void Run();
   void JoinEnded();
 };

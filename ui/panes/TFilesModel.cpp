@@ -9,7 +9,7 @@
 #include "core/discover/FindNames.h"
 #include "core/discover/Statistics.h"
 #include "platform/OwnerNames.h"
-#include "core/treemap/FileTypes.h"
+#include "core/FileTypes.h"
 #include "ui/base/BytesText.h"
 
 namespace varnelok {

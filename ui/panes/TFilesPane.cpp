@@ -232,6 +232,8 @@ void TFilesPane::StartCount() {
 
 void TFilesPane::StopCount() { Count->Stop(); }
 
+void TFilesPane::RegisterReaders(TTreeReaders& readers) { Count->Register(readers); }
+
 void TFilesPane::ResumeCount() { Count->Resume(); }
 
 void TFilesPane::EndCount() { Count->End(); }

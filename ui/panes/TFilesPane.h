@@ -13,6 +13,7 @@ class QTreeView;
 namespace varnelok {
 
 class TAsideCount;
+class TTreeReaders;
 class TShellLauncher;
 
 // What the files pane needs from the window it sits in.
@@ -53,10 +54,12 @@ class TFilesPane : public QWidget {
   void HoldList(bool on);
   bool ListHeld() const { return Held; }
   // "Largest below" a folder of at least AsideEntries entries is counted off the window's
-  // thread, the list empty until it is done. The count stops before the tree's folders are
-  // reordered or come and go (StopCount) and starts again after (ResumeCount).
+  // thread, the list empty until it is done. The count stops before the tree changes
+  // (StopCount) and starts again after (ResumeCount); RegisterReaders makes every change
+  // of the tree in readers do that.
   void StopCount();
   void ResumeCount();
+  void RegisterReaders(TTreeReaders& readers);
   bool Counting() const;
   void SetAsideEntries(int64_t entries) { AsideEntries = entries; }
   // Selects the row of the entry called name in folder, when it is listed.

@@ -133,6 +133,8 @@ void TStatisticsPane::Clear(const QString& why) {
 
 void TStatisticsPane::Stop() { Counts->Stop(); }
 
+void TStatisticsPane::RegisterReaders(TTreeReaders& readers) { Counts->Register(readers); }
+
 void TStatisticsPane::Resume() {
   if (Counting()) Counts->Resume();
 }

@@ -12,6 +12,7 @@ class QTreeView;
 namespace varnelok {
 
 class TAsideCount;
+class TTreeReaders;
 
 // The statistics of the files below a folder, in four tabs (types, sizes, ages, owners),
 // each a table with bars. The statistics are counted off the window's thread; a newer
@@ -33,6 +34,8 @@ class TStatisticsPane : public QWidget {
   // counts it again, after a short rest (a run of reorders resumes once).
   void Stop();
   void Resume();
+  // From now on every change of the tree in readers stops the count and resumes it.
+  void RegisterReaders(TTreeReaders& readers);
 
   // Whether a count is under way, and the folder whose statistics are shown (null for none).
   bool Counting() const { return Wanted != nullptr && Wanted != Shown; }

@@ -92,9 +92,14 @@ void TTreemapView::Clear() {
   emit Counted(TCategoryTotals());
 }
 
+void TTreemapView::RegisterReaders(TTreeReaders& readers) {
+  Registered = readers.Add(*this);
+}
+
 void TTreemapView::Draw() {
   Wanted = true;
   if (Tree == nullptr || MapRoot == nullptr || !isVisible() || width() <= 0 || height() <= 0) return;
+  if (Registered.Changing()) return;   // the end of the change resumes it
   Stop();
   DrawPause.stop();
   const uint64_t ticket = ++Generation;

@@ -10,8 +10,9 @@
 #include <thread>
 
 #include "core/FolderTree.h"
-#include "core/treemap/FileTypes.h"
+#include "core/FileTypes.h"
 #include "core/treemap/TreemapLayout.h"
+#include "ui/tree/TTreeReaders.h"
 
 namespace varnelok {
 
@@ -33,7 +34,9 @@ struct TTreemapHost {
 //
 // The tree must not change while a picture is drawn: Stop() before changing it, Resume()
 // after a change that keeps every node (a sort), Clear() before one that does not.
-class TTreemapView : public QWidget {
+// Registered with the tree's readers, every change of the tree stops and resumes it, and
+// a picture asked for during a change is drawn once it has ended.
+class TTreemapView : public QWidget, private TTreeReader {
   Q_OBJECT
  public:
   TTreemapView(TTreemapHost host, QWidget* parent = nullptr);
@@ -56,6 +59,8 @@ class TTreemapView : public QWidget {
   void Resume();
   // Stops and lets go of every node: the tree is about to be emptied or rewritten.
   void Clear();
+  // From now on every change of the tree in readers stops the picture and resumes it.
+  void RegisterReaders(TTreeReaders& readers);
 
   // The last finished picture, and whether a newer one is due (being drawn, or waiting
   // for a resize to rest or the pane to be shown).
@@ -104,7 +109,10 @@ class TTreemapView : public QWidget {
   std::atomic<uint64_t> Generation{0};
   std::thread Worker;
   QTimer DrawPause;
+  TTreeReaders::TEntry Registered;
 
+  void StopReading() override { Stop(); }
+  void TreeChanged(TTreeChange) override { Resume(); }
   void Draw();
   void Accept(uint64_t ticket, const TNode* root, int32_t measure, const QImage& image);
   void AcceptTotals(uint64_t ticket, const TCategoryTotals& totals);

@@ -54,26 +54,9 @@ TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(par
     if (ref.Node != nullptr) return Details->ShowFolder(*ref.Node);
     Details->ShowFile(*ref.Folder, ref.Entry);
   });
-  // The statistics (and the files pane's largest below a large folder) are counted off this
-  // thread: they stop while the tree is reordered or rows come and go. (The cursor may move
-  // to another folder as a row goes, which starts a count that the stop then ends before
-  // the tree is touched.)
-  auto stop = [this] {
-    if (Stats != nullptr) Stats->Stop();
-    FilesList->StopCount();
-  };
-  auto resume = [this] {
-    if (Stats != nullptr) Stats->Resume();
-    FilesList->ResumeCount();
-  };
-  connect(Host.Model, &QAbstractItemModel::layoutAboutToBeChanged, this, stop);
-  connect(Host.Model, &QAbstractItemModel::layoutChanged, this, resume);
-  connect(Host.Model, &QAbstractItemModel::modelAboutToBeReset, this, stop);
-  connect(Host.Model, &QAbstractItemModel::modelReset, this, resume);
-  connect(Host.Model, &QAbstractItemModel::rowsAboutToBeRemoved, this, stop);
-  connect(Host.Model, &QAbstractItemModel::rowsRemoved, this, resume);
-  connect(Host.Model, &QAbstractItemModel::rowsAboutToBeInserted, this, stop);
-  connect(Host.Model, &QAbstractItemModel::rowsInserted, this, resume);
+  // The files pane's largest below a large folder, the statistics and the treemap are
+  // worked out off this thread: as readers of the tree, every change of it stops them.
+  FilesList->RegisterReaders(Host.Model->Readers());
 }
 
 void TWindowPanes::ViewStatistics(bool on) {
@@ -81,6 +64,7 @@ void TWindowPanes::ViewStatistics(bool on) {
     if (!on) return;
     // Made when first wanted, below the other panes.
     Stats = new TStatisticsPane(RightSide);
+    Stats->RegisterReaders(Host.Model->Readers());
     RightSide->addWidget(Stats);
     connect(Stats, &TStatisticsPane::FilesWanted, this, [this](const TNode* top, const TStatRow& row) {
       if (Host.Files.RunCommand) Host.Files.RunCommand([&] { ListStatRow(top, row); });
@@ -135,12 +119,7 @@ void TWindowPanes::BuildTreemap() {
   Map = new TTreemapPane(std::move(host), RightSide);
   Map->hide();
   RightSide->addWidget(Map);
-  TTreemapView* map = Map->Map();
-  // The map draws off this thread: it stops before the model reorders or resets the tree.
-  connect(Host.Model, &QAbstractItemModel::layoutAboutToBeChanged, map, &TTreemapView::Stop);
-  connect(Host.Model, &QAbstractItemModel::layoutChanged, map, &TTreemapView::Resume);
-  connect(Host.Model, &QAbstractItemModel::modelAboutToBeReset, map, &TTreemapView::Stop);
-  connect(Host.Model, &QAbstractItemModel::modelReset, map, &TTreemapView::Resume);
+  Map->Map()->RegisterReaders(Host.Model->Readers());
 }
 
 void TWindowPanes::TreeClearing() {

@@ -228,7 +228,28 @@ Qt::ItemFlags TFolderModel::flags(const QModelIndex& index) const {
   return IsScanning ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
+void TFolderModel::BeginChange(TTreeChange kind) {
+  const bool clearing = kind == TTreeChange::Contents && !TreeReaders.ChangingContents();
+  TreeReaders.Begin(kind);
+  if (clearing) emit TreeChanging();
+}
+
+void TFolderModel::ChangeTree(TTreeChange kind, const std::function<void()>& change) {
+  struct TEnd {
+    TFolderModel& Model;
+    ~TEnd() { Model.EndChange(); }
+  };
+  BeginChange(kind);
+  const TEnd end{*this};
+  if (kind != TTreeChange::Contents) return change();
+  UnreadableFound = {};   // it may hold nodes that go now
+  change();
+  CountUnreadable();
+}
+
 void TFolderModel::ScanStarting() {
+  // The change lasts until ScanEnded; a second start is part of the first.
+  if (!IsScanning) BeginChange(TTreeChange::Contents);
   beginResetModel();
   UnreadableFound = {};
   IsScanning = true;
@@ -238,12 +259,15 @@ void TFolderModel::ScanStarting() {
 }
 
 void TFolderModel::ScanEnded() {
+  const bool scanning = IsScanning;
+  if (!scanning) BeginChange(TTreeChange::Order);   // nothing of the tree changes, but the view is reset
   beginResetModel();
   IsScanning = false;
   GrowingTop = nullptr;
   Growing.clear();
   CountUnreadable();
   endResetModel();
+  EndChange();
 }
 
 void TFolderModel::ShowGrowing(const TNode& top, std::vector<TNode*> folders) {
@@ -258,6 +282,10 @@ void TFolderModel::ShowGrowing(const TNode& top, std::vector<TNode*> folders) {
 
 void TFolderModel::SortChildren(TNode& node, int32_t sortType, const TCollator& collator) {
   if (IsScanning || node.ChildCount < 2) return;
+  ChangeTree(TTreeChange::Order, [&] { SortChildrenNow(node, sortType, collator); });
+}
+
+void TFolderModel::SortChildrenNow(TNode& node, int32_t sortType, const TCollator& collator) {
   const QModelIndex parentIndex = IndexOf(&node);
   emit layoutAboutToBeChanged({QPersistentModelIndex(parentIndex)}, QAbstractItemModel::VerticalSortHint);
   Order(node, sortType, collator);
@@ -276,6 +304,10 @@ void TFolderModel::SortChildren(TNode& node, int32_t sortType, const TCollator& 
 
 void TFolderModel::SortChildren(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator) {
   if (IsScanning) return;
+  ChangeTree(TTreeChange::Order, [&] { SortChildrenNow(nodes, sortType, collator); });
+}
+
+void TFolderModel::SortChildrenNow(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator) {
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   for (TNode* node : nodes) Order(*node, sortType, collator);
   // One pass over the persistent indexes, whichever rows moved.
@@ -292,10 +324,14 @@ void TFolderModel::SortChildren(std::span<TNode* const> nodes, int32_t sortType,
 
 void TFolderModel::ReplaceSubtree(TNode& node, const std::function<void()>& replace, int32_t sortType,
                                   const TCollator& collator) {
-  if (IsScanning) {
-    replace();
-    return;
-  }
+  ChangeTree(TTreeChange::Contents, [&] {
+    if (IsScanning) return replace();
+    ReplaceSubtreeNow(node, replace, sortType, collator);
+  });
+}
+
+void TFolderModel::ReplaceSubtreeNow(TNode& node, const std::function<void()>& replace, int32_t sortType,
+                                     const TCollator& collator) {
   // Each persistent index below node as the names that lead to it from node.
   struct TKept {
     QModelIndex Index;
@@ -310,9 +346,7 @@ void TFolderModel::ReplaceSubtree(TNode& node, const std::function<void()>& repl
     if (at == &node && !names.empty()) kept.push_back({index, {names.rbegin(), names.rend()}});
   }
   emit layoutAboutToBeChanged();
-  UnreadableFound = {};   // it may hold nodes that go now
   replace();
-  CountUnreadable();
   Order(node, sortType, collator);
   QModelIndexList from, to;
   for (const TKept& k : kept) {
@@ -342,15 +376,12 @@ void TFolderModel::ReplaceSubtree(TNode& node, const std::function<void()>& repl
 }
 
 void TFolderModel::RemoveNode(TNode& node, const std::function<void()>& remove) {
-  if (IsScanning || node.Parent == nullptr) {
+  ChangeTree(TTreeChange::Contents, [&] {
+    if (IsScanning || node.Parent == nullptr) return remove();
+    beginRemoveRows(IndexOf(node.Parent), static_cast<int>(node.Row), static_cast<int>(node.Row));
     remove();
-    return;
-  }
-  beginRemoveRows(IndexOf(node.Parent), static_cast<int>(node.Row), static_cast<int>(node.Row));
-  UnreadableFound = {};   // it may hold nodes that go now
-  remove();
-  endRemoveRows();
-  CountUnreadable();
+    endRemoveRows();
+  });
 }
 
 void TFolderModel::SetFacts(std::shared_ptr<const TFolderFactsTable> facts) {
@@ -444,8 +475,10 @@ void TFolderModel::OrderByColumn(TNode& node) {
 }
 
 void TFolderModel::LabelsChanged() {
-  emit layoutAboutToBeChanged();
-  emit layoutChanged();
+  ChangeTree(TTreeChange::Order, [this] {
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+  });
 }
 
 }  // namespace varnelok

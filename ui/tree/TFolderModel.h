@@ -13,6 +13,7 @@
 #include "core/FolderTree.h"
 #include "core/SortOrder.h"
 #include "core/UnreadableFolders.h"
+#include "ui/tree/TTreeReaders.h"
 
 namespace varnelok {
 
@@ -20,7 +21,9 @@ class TOwnerNames;
 
 // Presents the folder tree to a QTreeView. Rows are made only when the view asks for
 // them, so a tree of a million folders costs nothing until it is opened. While a scan
-// writes the tree the model shows it empty.
+// writes the tree the model shows it empty. Every change of the tree goes through the
+// model's entry points below, which run it as a change of Readers(): the tree's readers
+// off the window's thread are stopped before it and told after it.
 class TFolderModel : public QAbstractItemModel {
   Q_OBJECT
  public:
@@ -59,7 +62,15 @@ class TFolderModel : public QAbstractItemModel {
   QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
                         Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
-  // The tree is about to be rewritten by a scan: show it empty until ScanEnded.
+  // The registry that every change of the tree stops: readers off the window's thread add
+  // themselves here.
+  TTreeReaders& Readers() { return TreeReaders; }
+  // Runs change, which edits the tree without adding or removing folders (files removed,
+  // figures or labels rewritten), as a change of kind. LabelsChanged tells the view.
+  void ChangeTree(TTreeChange kind, const std::function<void()>& change);
+
+  // The tree is about to be rewritten by a scan: show it empty until ScanEnded, which ends
+  // the change.
   void ScanStarting();
   void ScanEnded();
   bool Scanning() const { return IsScanning; }
@@ -123,8 +134,14 @@ class TFolderModel : public QAbstractItemModel {
   // by default the C library's.
   void SetErrorText(std::function<std::string(int)> errorText) { ErrorText = std::move(errorText); }
 
+ signals:
+  // A change of TTreeChange::Contents begins (not one inside another): whatever shows
+  // nodes or files of the tree lets go of them now. The readers are stopped already.
+  void TreeChanging();
+
  private:
   TFolderTree& Tree;
+  TTreeReaders TreeReaders;
   bool IsScanning = false;
   QIcon FolderIcon;
   QIcon LockedIcon;     // the folder could not be listed
@@ -138,6 +155,11 @@ class TFolderModel : public QAbstractItemModel {
   int ByColumn = ColumnLabel;
   bool Descending = true;
 
+  void BeginChange(TTreeChange kind);
+  void EndChange() { TreeReaders.End(); }
+  void SortChildrenNow(TNode& node, int32_t sortType, const TCollator& collator);
+  void SortChildrenNow(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator);
+  void ReplaceSubtreeNow(TNode& node, const std::function<void()>& replace, int32_t sortType, const TCollator& collator);
   // Sorts node's children in the column order, or else as sortType does.
   void Order(TNode& node, int32_t sortType, const TCollator& collator);
   void OrderByColumn(TNode& node);

@@ -14,7 +14,17 @@ namespace varnelok {
 
 TTreeColumns::TTreeColumns(QTreeView& view, TFolderModel& model, TFolderTree& tree, std::function<int32_t()> sortType,
                            const TCollator& collator, QObject* parent)
-    : QObject(parent), View(view), Model(model), Tree(tree), SortType(std::move(sortType)), Collator(collator) {
+    : QObject(parent),
+      View(view),
+      Model(model),
+      Tree(tree),
+      SortType(std::move(sortType)),
+      Collator(collator),
+      Reader([this] { Cancel(); },
+             [this](TTreeChange) {
+               if (Pending) TreeChanged();
+             }) {
+  Registered = Model.Readers().Add(Reader, false);
   QHeaderView* header = View.header();
   header->setSectionsClickable(true);
   header->setSortIndicatorShown(false);
@@ -41,7 +51,8 @@ void TTreeColumns::TreeClearing() {
 void TTreeColumns::TreeChanged() {
   Cancel();
   if (Model.HasFacts()) Model.SetFacts(nullptr);
-  if (Tree.Empty() || Model.Scanning()) return;
+  Pending = Model.Readers().ChangingContents();
+  if (Pending || Tree.Empty() || Model.Scanning()) return;
   // The list is made here, where the tree is changed; the work reads no child arrays, so
   // the view may sort folders meanwhile.
   TFolderList list = ListFolders(*Tree.First());

@@ -8,6 +8,7 @@
 
 #include "core/FolderColumns.h"
 #include "core/SortOrder.h"
+#include "ui/tree/TTreeReaders.h"
 
 class QTreeView;
 
@@ -20,7 +21,8 @@ class TFolderModel;
 // other measure and owner of every folder once per change of the tree, off the window's
 // thread, and orders the folders by the column whose header is clicked (largest or newest
 // first, the other way round on a second click; the label's header goes back to the Sort
-// by order, which is what the settings keep).
+// by order, which is what the settings keep). The work is one of the tree's readers: it
+// reads no child order, so only changes of the tree's contents stop it.
 class TTreeColumns : public QObject {
   Q_OBJECT
  public:
@@ -58,6 +60,9 @@ class TTreeColumns : public QObject {
   std::atomic<bool> Stop{false};
   uint64_t Generation = 0;
   std::shared_ptr<TFolderFactsTable> Done;   // written by the work, read once it has ended
+  bool Pending = false;   // TreeChanged came during a change of the tree: it runs at its end
+  TReaderCalls Reader;
+  TTreeReaders::TEntry Registered;
 
   void Cancel();
   void Arrived(uint64_t generation);

@@ -1,4 +1,4 @@
-#include "core/treemap/FileTypes.h"
+#include "core/FileTypes.h"
 
 #include <algorithm>
 #include <array>
