@@ -1,5 +1,7 @@
 #include "app/PrintMode.h"
 
+#include <unistd.h>
+
 #include <ostream>
 
 #include "core/LargestFiles.h"
@@ -11,6 +13,7 @@
 #include "platform/RemoteCommand.h"
 #include "platform/System.h"
 #include "app/HistoryMode.h"
+#include "app/ProgressLine.h"
 #include "app/RemoteMode.h"
 #include "app/StatsMode.h"
 #include "app/SnapshotMode.h"
@@ -44,8 +47,17 @@ bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, T
   if (IsRemoteAddress(line.Directory)) return ScanRemoteForText(line, tree, text, state, err);
   state.ShowType = line.ShowType;
   state.SortType = line.SortType;
-  TScanEnv env{tree, fs, text, state};
+  // On a terminal, a line tells how the scan goes; it counts through the file system.
+  const bool showProgress = ShowsProgressOn(err);
+  TCountingFileSystem counting(fs, line.ShowType == ShowAllocated);
+  TScanProgress progress;
+  TProgressLine progressLine(STDERR_FILENO, counting, progress);
+  TScanEnv env{tree, showProgress ? static_cast<TFileSystem&>(counting) : fs, text, state};
   TScanOptions options;
+  if (showProgress) {
+    options.Progress = &progress;
+    options.Wait = [&progressLine](const std::function<bool()>& done) { progressLine.Wait(done); };
+  }
   options.Threads = line.Threads;
   options.Cpus = AvailableCpus();
   options.ThreadTimes = ThreadRunTimes;

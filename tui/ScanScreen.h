@@ -5,7 +5,7 @@
 
 #include "core/Scan.h"
 #include "tui/TScreen.h"
-#include "tui/TCountingFileSystem.h"
+#include "core/CountingFileSystem.h"
 
 namespace varnelok {
 

@@ -12,7 +12,7 @@
 #include "app/RemoteMode.h"
 #include "tui/ScanScreen.h"
 #include "tui/TScreen.h"
-#include "tui/TCountingFileSystem.h"
+#include "core/CountingFileSystem.h"
 
 namespace varnelok {
 

@@ -1,4 +1,4 @@
-#include "tui/TCountingFileSystem.h"
+#include "core/CountingFileSystem.h"
 
 namespace varnelok {
 
@@ -28,6 +28,7 @@ std::string TCountingFileSystem::CurrentFolder() const {
 }
 
 void TCountingFileSystem::Note(std::string_view name) {
+  if (name == "." || name == "..") return;   // a way back up names no folder being walked
   // One folder in 32 is plenty for a line redrawn ten times a second, and a busy lock
   // is never waited for.
   if (Opened.fetch_add(1, std::memory_order_relaxed) % 32 != 0) return;
