@@ -35,11 +35,13 @@ void CopyPathToClipboard(const std::string& desktopPath) {
 TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* parent)
     : QWidget(parent), Host(std::move(host)) {
   setObjectName("FilesPane");
+  setAccessibleName("Files pane");
   Largest = new QCheckBox("Largest below", this);
   Largest->setObjectName("LargestBelow");
   Files = new TFilesModel(collator, this);
   List = new QTreeView(this);
   List->setObjectName("FilesList");
+  List->setAccessibleName("Files");
   List->setModel(Files);
   List->setRootIsDecorated(false);
   List->setUniformRowHeights(true);

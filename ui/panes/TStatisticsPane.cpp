@@ -53,12 +53,14 @@ QString PathText(const TNode& folder) { return FromBytes(PrintableText(NodePath(
 
 TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::make_unique<TSystemOwnerNames>()) {
   setObjectName("StatisticsPane");
+  setAccessibleName("Statistics pane");
   Heading = new QLabel(this);
   Heading->setObjectName("StatisticsSummary");
   Heading->setWordWrap(true);
   Heading->setTextFormat(Qt::PlainText);
   Pages = new QTabWidget(this);
   Pages->setObjectName("StatisticsTabs");
+  Pages->setAccessibleName("Statistics");
   static const struct {
     const char* Name;
     const char* Caption;
@@ -69,6 +71,7 @@ TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::
     Models[t] = new TStatisticsModel(table, *Names, this);
     QTreeView* view = Views[t] = new QTreeView;
     view->setObjectName(tables[t].Name);
+    view->setAccessibleName(QString(tables[t].Caption).remove('&'));
     view->setModel(Models[t]);
     view->setUniformRowHeights(true);
     view->setAllColumnsShowFocus(true);

@@ -30,11 +30,13 @@ QIcon Swatch(uint32_t colour) {
 
 TTreemapPane::TTreemapPane(TTreemapHost host, QWidget* parent) : QWidget(parent) {
   setObjectName("TreemapPane");
+  setAccessibleName("Treemap pane");
   Path = new TPathBar(this);
   Path->setObjectName("TreemapPathBar");
   View = new TTreemapView(std::move(host), this);
   Types = new QTreeWidget(this);
   Types->setObjectName("TreemapLegend");
+  Types->setAccessibleName("File types");
   Types->setRootIsDecorated(false);
   Types->setUniformRowHeights(true);
   Types->setSelectionMode(QAbstractItemView::SingleSelection);

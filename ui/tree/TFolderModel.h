@@ -105,6 +105,8 @@ class TFolderModel : public QAbstractItemModel {
 
   QModelIndex IndexOf(const TNode* node) const;
   static TNode* NodeOf(const QModelIndex& index);
+  // What a row reads to assistive technology: the folder's name, then its figure.
+  static QString AccessibleText(const TNode& node);
 
   // Gives the text of an errno value for the tooltips of folders that could not be read;
   // by default the C library's.

@@ -1,0 +1,146 @@
+#include <QAccessible>
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "tests/ui/UiFixture.h"
+#include "ui/panes/TTreemapPane.h"
+#include "ui/panes/TWindowPanes.h"
+#include "ui/tree/TFolderModel.h"
+
+namespace varnelok {
+namespace {
+
+using testing::TFormFixture;
+using testing::TTempTree;
+using testing::WaitFor;
+
+// The window with every pane on, over a tree of two folders and a file.
+struct TAccessFixture : TFormFixture {
+  TTempTree Tree;
+  TAccessFixture() {
+    Tree.Dir("media");
+    Tree.File("media/film.mkv", 6000000);
+    Tree.Dir("src");
+    Tree.File("src/main.c", 2000000);
+    Tree.File("disk.iso", 4000000);
+  }
+  void Open() {
+    Start(Tree.Path, "[Window]\nFiles=1\nDetails=1\nTreemap=1\nGeometry=10,10,1000,700\n");
+    Trigger("ViewProperties");
+    Trigger("ViewStatistics");
+    Trigger("FindItem");
+    ASSERT_TRUE(WaitFor([&] { return !Map()->Picture().isNull() && !Map()->Pending(); }));
+  }
+  TTreemapView* Map() { return Form->Panes().Treemap()->Map(); }
+};
+
+QString NameOf(QObject* object) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+  return face != nullptr ? face->text(QAccessible::Name) : QString();
+}
+
+TEST(AccessibilityTest, EveryControlThatTakesTheFocusHasANameAndARole) {
+  TAccessFixture f;
+  f.Open();
+  QStringList unnamed;
+  for (QWidget* widget : f.Form->findChildren<QWidget*>()) {
+    if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus || widget->isWindow() || widget->focusProxy() != nullptr) continue;
+    // The viewports and scroll bars of item views belong to their view.
+    if (qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) != nullptr) continue;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(face, nullptr);
+    if (face->text(QAccessible::Name).trimmed().isEmpty() || face->role() == QAccessible::Client) {
+      unnamed << QString("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+    }
+  }
+  EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
+  // Every menu of the bar and every item in it, by its caption without the access key.
+  for (QAction* menu : f.Form->menuBar()->actions()) {
+    EXPECT_FALSE(menu->text().isEmpty());
+    for (QAction* item : menu->menu()->actions()) {
+      if (item->isSeparator()) continue;
+      EXPECT_FALSE(item->text().remove('&').trimmed().isEmpty()) << item->objectName().toStdString();
+    }
+  }
+  // Every column of the tree has a heading.
+  for (int column = 0; column < f.Model().columnCount(); ++column) {
+    EXPECT_FALSE(f.Model().headerData(column, Qt::Horizontal).toString().isEmpty()) << column;
+  }
+}
+
+TEST(AccessibilityTest, TreeRowsReadTheirNameAndSize) {
+  TAccessFixture f;
+  f.Open();
+  f.Form->Tree()->expand(f.Root());
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(f.Form->Tree());
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(tree->tableInterface(), nullptr);
+  QStringList rows;
+  for (int r = 0; r < tree->tableInterface()->rowCount(); ++r) {
+    if (QAccessibleInterface* cell = tree->tableInterface()->cellAt(r, TFolderModel::ColumnLabel)) {
+      rows << cell->text(QAccessible::Name);
+    }
+  }
+  // The labels read "5859 kb  media": the name first, then the figure.
+  const QModelIndex media = f.Model().index(0, 0, f.Root());
+  ASSERT_TRUE(f.Label(media).endsWith("media")) << f.Label(media).toStdString();
+  EXPECT_TRUE(rows.contains("media, " + f.Label(media).chopped(5).trimmed())) << rows.join(" | ").toStdString();
+  EXPECT_TRUE(rows.contains("src, " + f.Label(f.Model().index(1, 0, f.Root())).chopped(3).trimmed()))
+      << rows.join(" | ").toStdString();
+  // The view's own text for a row stays the label.
+  EXPECT_EQ(f.Model().data(media).toString(), f.Label(media));
+}
+
+TEST(AccessibilityTest, TheArrowKeysMoveTheTreemapsCursorAndItsDescriptionNamesTheTile) {
+  TAccessFixture f;
+  f.Open();
+  TTreemapView* map = f.Map();
+  map->setFocus();
+  EXPECT_FALSE(map->CursorTile().has_value());
+  QSet<QString> seen;
+  QStringList order;
+  for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up}) {
+    QTest::keyClick(map, static_cast<Qt::Key>(key));
+    const std::optional<TTreemapTile> tile = map->CursorTile();
+    ASSERT_TRUE(tile.has_value());
+    const QString described = QAccessible::queryAccessibleInterface(map)->text(QAccessible::Description);
+    EXPECT_EQ(described, map->TileText(*tile));
+    EXPECT_TRUE(described.startsWith(QString::fromStdString(f.Tree.Path))) << described.toStdString();
+    EXPECT_EQ(described.section('\n', 1, 1), SizeText(tile->Item.Size, ShowBytes));
+    seen.insert(described.section('\n', 0, 0));
+    order << described.section('\n', 0, 0);
+  }
+  // The keys went from tile to tile: the three files are all reached.
+  EXPECT_GE(seen.size(), 3) << order.join(" | ").toStdString();
+  EXPECT_EQ(NameOf(map), "Treemap");
+  // Moving selects as a click does: the tree's cursor is on the tile's folder.
+  const std::optional<TTreemapTile> last = map->CursorTile();
+  ASSERT_TRUE(last.has_value());
+  const TNode* current = TFolderModel::NodeOf(f.Form->Tree()->currentIndex());
+  ASSERT_NE(current, nullptr);
+  EXPECT_TRUE(map->TileText(*last).startsWith(QString::fromStdString(NodePath(*current))));
+}
+
+TEST(AccessibilityTest, TabReachesTheTreeThePanesAndTheTreemap) {
+  TAccessFixture f;
+  f.Open();
+  f.Form->activateWindow();
+  f.Form->Tree()->setFocus();
+  QSet<QWidget*> reached;
+  QWidget* at = f.Form->Tree();
+  for (int i = 0; i < 200 && at != nullptr; ++i) {
+    reached.insert(at);
+    at = at->nextInFocusChain();
+    while (at != nullptr && (!at->isVisible() || !(at->focusPolicy() & Qt::TabFocus) || !at->isEnabled())) at = at->nextInFocusChain();
+    if (at == f.Form->Tree()) break;
+  }
+  EXPECT_TRUE(reached.contains(f.Map()));
+  EXPECT_TRUE(reached.contains(f.Form->FilesPane()->View()));
+  EXPECT_TRUE(reached.contains(f.Form->findChild<QWidget*>("StatisticsTypes")));
+  EXPECT_TRUE(reached.contains(f.Form->findChild<QWidget*>("FindLine")));
+}
+
+}  // namespace
+}  // namespace varnelok
