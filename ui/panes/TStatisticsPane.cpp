@@ -15,6 +15,7 @@
 #include "core/TextReport.h"
 #include "platform/OwnerNames.h"
 #include "ui/base/BytesText.h"
+#include "ui/base/Contrast.h"
 #include "ui/panes/TAsideCount.h"
 
 namespace varnelok {
@@ -38,7 +39,7 @@ class TBarDelegate : public QStyledItemDelegate {
     QRect filled = frame;
     filled.setWidth(static_cast<int>(frame.width() * std::clamp(bar.toDouble(), 0.0, 1.0) + 0.5));
     painter->save();
-    painter->fillRect(filled, option.palette.color(QPalette::Highlight).lighter(140));
+    painter->fillRect(filled, BarColour(option.palette));
     painter->setPen(option.palette.color(QPalette::Text));
     painter->drawText(frame.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, text);
     painter->restore();
