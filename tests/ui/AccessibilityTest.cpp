@@ -1,10 +1,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "tests/ui/UiFixture.h"
+#include "ui/panes/TStatisticsPane.h"
 #include "ui/panes/TTreemapPane.h"
 #include "ui/panes/TWindowPanes.h"
 #include "ui/tree/TFolderModel.h"
@@ -140,6 +142,29 @@ TEST(AccessibilityTest, TabReachesTheTreeThePanesAndTheTreemap) {
   EXPECT_TRUE(reached.contains(f.Form->FilesPane()->View()));
   EXPECT_TRUE(reached.contains(f.Form->findChild<QWidget*>("StatisticsTypes")));
   EXPECT_TRUE(reached.contains(f.Form->findChild<QWidget*>("FindLine")));
+}
+
+// What a click on a row of the legend or of the statistics does, the keyboard does too.
+TEST(AccessibilityTest, EnterOnTheLegendAndTheStatisticsDoesWhatAClickDoes) {
+  TAccessFixture f;
+  f.Open();
+  QTreeWidget* legend = f.Form->Panes().Treemap()->Legend();
+  ASSERT_TRUE(WaitFor([&] { return legend->topLevelItemCount() > 1; }));
+  legend->setCurrentItem(legend->topLevelItem(1));
+  const int category = legend->topLevelItem(1)->data(TTreemapPane::LegendType, Qt::UserRole).toInt();
+  QTest::keyClick(legend, Qt::Key_Return);
+  EXPECT_EQ(f.Map()->Highlight(), category);
+  QTest::keyClick(legend, Qt::Key_Space);
+  EXPECT_EQ(f.Map()->Highlight(), -1);
+
+  TStatisticsPane* stats = f.Form->Panes().Statistics();
+  ASSERT_NE(stats, nullptr);
+  auto* sizes = f.Form->findChild<QTreeView*>("StatisticsSizes");
+  ASSERT_TRUE(WaitFor([&] { return sizes->model()->rowCount() > 0 && !stats->Running(); }));
+  QSignalSpy wanted(stats, &TStatisticsPane::FilesWanted);
+  sizes->setCurrentIndex(sizes->model()->index(0, 0));
+  QTest::keyClick(sizes, Qt::Key_Enter);
+  EXPECT_EQ(wanted.count(), 1);
 }
 
 }  // namespace

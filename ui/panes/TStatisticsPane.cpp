@@ -16,6 +16,7 @@
 #include "platform/OwnerNames.h"
 #include "ui/base/BytesText.h"
 #include "ui/base/Contrast.h"
+#include "ui/base/EnterKey.h"
 #include "ui/panes/TAsideCount.h"
 
 namespace varnelok {
@@ -86,10 +87,12 @@ TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::
     header->resizeSection(TStatisticsModel::ColumnFiles, 100);
     header->resizeSection(TStatisticsModel::ColumnBytes, 110);
     header->resizeSection(TStatisticsModel::ColumnShare, 60);
-    connect(view, &QAbstractItemView::clicked, this, [this, t](const QModelIndex& index) {
+    const auto rowChosen = [this, t](const QModelIndex& index) {
       const std::optional<TStatRow> row = Models[t]->RowAt(index);
       if (row && Shown != nullptr) emit FilesWanted(Shown, *row);
-    });
+    };
+    connect(view, &QAbstractItemView::clicked, this, rowChosen);
+    OnEnterKey(*view, rowChosen);
     // The headings of ages and owners stand open; types open one at a time.
     if (table == TStatisticsModel::TableAges || table == TStatisticsModel::TableOwners) {
       connect(Models[t], &QAbstractItemModel::modelReset, view, &QTreeView::expandAll);

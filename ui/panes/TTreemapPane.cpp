@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "ui/base/Contrast.h"
+#include "ui/base/EnterKey.h"
 #include "ui/panes/TPathBar.h"
 
 namespace varnelok {
@@ -65,6 +66,9 @@ TTreemapPane::TTreemapPane(TTreemapHost host, QWidget* parent) : QWidget(parent)
   connect(View, &TTreemapView::RootChanged, Path, &TPathBar::SetFolder);
   connect(Path, &TPathBar::Chosen, View, &TTreemapView::ZoomTo);
   connect(Types, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TypeClicked(item); });
+  OnEnterKey(*Types, [this](const QModelIndex&) {
+    if (QTreeWidgetItem* item = Types->currentItem()) TypeClicked(item);
+  });
 }
 
 void TTreemapPane::TreeChanged(const TFolderTree& tree) {
