@@ -94,7 +94,6 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");
   bar->setSizeGripEnabled(true);
-  bar->setAccessibleName("Status bar");
   Panels[0] = new QLabel("Free Space:", bar);
   Panels[0]->setFixedWidth(150);
   Panels[1] = new QLabel("0 Objects", bar);
