@@ -7,6 +7,7 @@
 
 #include "tests/ui/UiFixture.h"
 #include "ui/About/TAboutBox.h"
+#include "ui/panes/TStatisticsModel.h"
 #include "ui/panes/TTreemapPane.h"
 #include "ui/panes/TWindowPanes.h"
 #include "ui/tree/TFolderModel.h"
@@ -127,6 +128,12 @@ TEST(HiDpiTest, NoColumnIsCut) {
   QTreeWidget* legend = f.Form->Panes().Treemap()->Legend();
   EXPECT_EQ(CutCells(*legend, TTreemapPane::LegendSize).join("; ").toStdString(), "");
   EXPECT_FALSE(tree->isHeaderHidden());
+  // The statistics' figures, in their columns of fixed widths.
+  f.Trigger("ViewStatistics");
+  auto* types = f.Form->findChild<QTreeView*>("StatisticsTypes");
+  ASSERT_NE(types, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return types->model()->rowCount() > 0; }));
+  EXPECT_EQ(CutCells(*types, TStatisticsModel::ColumnFiles).join("; ").toStdString(), "");
 }
 
 }  // namespace
