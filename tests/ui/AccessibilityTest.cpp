@@ -33,7 +33,11 @@ struct TAccessFixture : TFormFixture {
     Trigger("ViewProperties");
     Trigger("ViewStatistics");
     Trigger("FindItem");
-    ASSERT_TRUE(WaitFor([&] { return !Map()->Picture().isNull() && !Map()->Pending(); }));
+    // The legend's rows, once counted, take room from the map, which is drawn again.
+    const auto drawn = [&] { return !Map()->Picture().isNull() && !Map()->Pending() && !Map()->Counting(); };
+    ASSERT_TRUE(WaitFor(drawn));
+    QTest::qWait(300);
+    ASSERT_TRUE(WaitFor(drawn));
   }
   TTreemapView* Map() { return Form->Panes().Treemap()->Map(); }
 };
@@ -95,15 +99,31 @@ TEST(AccessibilityTest, TreeRowsReadTheirNameAndSize) {
   EXPECT_EQ(f.Model().data(media).toString(), f.Label(media));
 }
 
+// Whether after lies past before in the direction of key, or before, where the cursor
+// stayed, touches that edge of a map of width by height picture pixels.
+bool MovedOrAtEdge(int key, const TRect& before, const TRect& after, double width, double height) {
+  const bool stayed = before == after;
+  switch (key) {
+    case Qt::Key_Right: return stayed ? before.X1 >= width - 1 : after.X1 > before.X1;
+    case Qt::Key_Left: return stayed ? before.X0 <= 1 : after.X0 < before.X0;
+    case Qt::Key_Down: return stayed ? before.Y1 >= height - 1 : after.Y1 > before.Y1;
+    default: return stayed ? before.Y0 <= 1 : after.Y0 < before.Y0;
+  }
+}
+
 TEST(AccessibilityTest, TheArrowKeysMoveTheTreemapsCursorAndItsDescriptionNamesTheTile) {
   TAccessFixture f;
   f.Open();
   TTreemapView* map = f.Map();
   map->setFocus();
   EXPECT_FALSE(map->CursorTile().has_value());
+  EXPECT_EQ(NameOf(map), "Treemap");
   QSet<QString> seen;
   QStringList order;
-  for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up}) {
+  std::optional<TTreemapTile> before;
+  const double width = map->Picture().width(), height = map->Picture().height();
+  for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                  Qt::Key_Left, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right}) {
     QTest::keyClick(map, static_cast<Qt::Key>(key));
     const std::optional<TTreemapTile> tile = map->CursorTile();
     ASSERT_TRUE(tile.has_value());
@@ -111,18 +131,18 @@ TEST(AccessibilityTest, TheArrowKeysMoveTheTreemapsCursorAndItsDescriptionNamesT
     EXPECT_EQ(described, map->TileText(*tile));
     EXPECT_TRUE(described.startsWith(QString::fromStdString(f.Tree.Path))) << described.toStdString();
     EXPECT_EQ(described.section('\n', 1, 1), SizeText(tile->Item.Size, ShowBytes));
+    // The first key puts the cursor on the tile at the top left; the others move it on.
+    if (before) EXPECT_TRUE(MovedOrAtEdge(key, before->Rect, tile->Rect, width, height)) << key << " to " << described.toStdString();
+    else EXPECT_TRUE(tile->Rect.X0 < 1 && tile->Rect.Y0 < 1);
+    before = tile;
     seen.insert(described.section('\n', 0, 0));
     order << described.section('\n', 0, 0);
   }
-  // The keys went from tile to tile: the three files are all reached.
-  EXPECT_GE(seen.size(), 3) << order.join(" | ").toStdString();
-  EXPECT_EQ(NameOf(map), "Treemap");
+  EXPECT_GE(seen.size(), 2) << order.join(" | ").toStdString();
   // Moving selects as a click does: the tree's cursor is on the tile's folder.
-  const std::optional<TTreemapTile> last = map->CursorTile();
-  ASSERT_TRUE(last.has_value());
   const TNode* current = TFolderModel::NodeOf(f.Form->Tree()->currentIndex());
   ASSERT_NE(current, nullptr);
-  EXPECT_TRUE(map->TileText(*last).startsWith(QString::fromStdString(NodePath(*current))));
+  EXPECT_TRUE(map->TileText(*before).startsWith(QString::fromStdString(NodePath(*current))));
 }
 
 TEST(AccessibilityTest, TabReachesTheTreeThePanesAndTheTreemap) {

@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <map>
@@ -85,7 +86,10 @@ struct TDarkWindow : TFormFixture {
   void Open() {
     Start(Tree.Path, "[Window]\nDetails=1\nTreemap=1\nGeometry=10,10,1100,800\n");
     Trigger("ViewStatistics");
-    ASSERT_TRUE(WaitFor([&] { return !Map()->Picture().isNull() && !Map()->Pending(); }));
+    const auto drawn = [&] { return !Map()->Picture().isNull() && !Map()->Pending() && !Map()->Counting(); };
+    ASSERT_TRUE(WaitFor(drawn));
+    QTest::qWait(300);   // the legend, once counted, takes room from the map: drawn again
+    ASSERT_TRUE(WaitFor(drawn));
     ASSERT_TRUE(WaitFor([&] { return Statistics()->model()->rowCount() > 0; }));
   }
   TTreemapView* Map() { return Form->Panes().Treemap()->Map(); }
