@@ -6,6 +6,9 @@
 #include <QTreeWidget>
 
 #include "tests/ui/UiFixture.h"
+#include "ui/actions/TCleanups.h"
+#include "ui/actions/TCleanupsDialog.h"
+#include "ui/main/TScanOptionsDialog.h"
 #include "ui/panes/TStatisticsPane.h"
 #include "ui/panes/TTreemapPane.h"
 #include "ui/panes/TWindowPanes.h"
@@ -42,6 +45,21 @@ struct TAccessFixture : TFormFixture {
   TTreemapView* Map() { return Form->Panes().Treemap()->Map(); }
 };
 
+// The controls of window that take the focus but read no name, or no role of their own.
+QStringList Unnamed(QWidget& window) {
+  QStringList unnamed;
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus || widget->isWindow() || widget->focusProxy() != nullptr) continue;
+    // The viewports and scroll bars of item views belong to their view.
+    if (qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) != nullptr) continue;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (face == nullptr || face->text(QAccessible::Name).trimmed().isEmpty() || face->role() == QAccessible::Client) {
+      unnamed << QString("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+    }
+  }
+  return unnamed;
+}
+
 QString NameOf(QObject* object) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
   return face != nullptr ? face->text(QAccessible::Name) : QString();
@@ -50,17 +68,7 @@ QString NameOf(QObject* object) {
 TEST(AccessibilityTest, EveryControlThatTakesTheFocusHasANameAndARole) {
   TAccessFixture f;
   f.Open();
-  QStringList unnamed;
-  for (QWidget* widget : f.Form->findChildren<QWidget*>()) {
-    if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus || widget->isWindow() || widget->focusProxy() != nullptr) continue;
-    // The viewports and scroll bars of item views belong to their view.
-    if (qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) != nullptr) continue;
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    ASSERT_NE(face, nullptr);
-    if (face->text(QAccessible::Name).trimmed().isEmpty() || face->role() == QAccessible::Client) {
-      unnamed << QString("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
-    }
-  }
+  const QStringList unnamed = Unnamed(*f.Form);
   EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
   // Every menu of the bar and every item in it, by its caption without the access key.
   for (QAction* menu : f.Form->menuBar()->actions()) {
@@ -69,6 +77,14 @@ TEST(AccessibilityTest, EveryControlThatTakesTheFocusHasANameAndARole) {
       if (item->isSeparator()) continue;
       EXPECT_FALSE(item->text().remove('&').trimmed().isEmpty()) << item->objectName().toStdString();
     }
+  }
+  // And those of the dialogs.
+  for (QDialog* dialog : std::initializer_list<QDialog*>{new TScanOptionsDialog(TScanSettings(), f.Form.get()),
+                                                         new TCleanupsDialog(f.Form->Cleanups().List(), f.Form.get())}) {
+    dialog->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Unnamed(*dialog).join(", ").toStdString(), "") << dialog->metaObject()->className();
+    delete dialog;
   }
   // Every column of the tree has a heading.
   for (int column = 0; column < f.Model().columnCount(); ++column) {
