@@ -125,6 +125,17 @@ TEST(DarkPaletteTest, TextOnOurBarsTheTreeAndTheLegendIsReadableAndTheTreemapSta
     EXPECT_GE(TextContrastIn(Crop(table, stats->visualRect(files).adjusted(3, 4, -3, -4))), TextContrast) << r;
   }
   EXPECT_TRUE(full);
+  // On the selected row, the figure beside its short bar stands on the highlight.
+  const QModelIndex src = f.Model().index(1, TFolderModel::ColumnShare, f.Root());
+  ASSERT_TRUE(f.Label(src.siblingAtColumn(0)).endsWith("src"));
+  tree->setCurrentIndex(src.siblingAtColumn(0));
+  QCoreApplication::processEvents();
+  const QImage selected = tree->viewport()->grab().toImage();
+  const QRect cell = tree->visualRect(src).adjusted(3, 4, -3, -4);
+  const int barEnd = cell.left() + static_cast<int>(cell.width() * src.data(TFolderModel::ShareRole).toDouble()) + 2;
+  QRgb highlight = 0;
+  EXPECT_GE(TextContrastIn(Crop(selected, QRect(QPoint(barEnd, cell.top()), cell.bottomRight())), &highlight), TextContrast);
+  EXPECT_EQ(QColor(highlight).name(), tree->palette().color(QPalette::Highlight).name());
   // The legend's rows, and the map, whose cushions are drawn in their own colours.
   QTreeWidget* legend = f.Form->Panes().Treemap()->Legend();
   if (legend->isVisible() && legend->topLevelItemCount() > 0) {

@@ -1,5 +1,7 @@
 #include "ui/base/Contrast.h"
 
+#include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +60,28 @@ QColor BarColour(const QPalette& palette) {
   if (ContrastRatio(bar, text) >= BarContrast) return bar;
   // The text is the palette's: the bar gives way, toward the background the text is made for.
   return Toward(bar, palette.color(QPalette::Base), text, BarContrast);
+}
+
+void DrawBarText(QPainter& painter, const QPalette& palette, bool selected, const QRect& bar, const QRect& rect, int flags,
+                 const QString& text) {
+  const QColor onBar = palette.color(QPalette::Text);
+  QColor beside = onBar;
+  const QColor highlight = palette.color(QPalette::Highlight);
+  if (selected && ContrastRatio(palette.color(QPalette::HighlightedText), highlight) > ContrastRatio(onBar, highlight)) {
+    beside = palette.color(QPalette::HighlightedText);
+  }
+  painter.save();
+  if (beside != onBar) {
+    painter.setClipRegion(QRegion(rect.united(bar)).subtracted(QRegion(bar)), Qt::IntersectClip);
+    painter.setPen(beside);
+    painter.drawText(rect, flags, text);
+    painter.restore();
+    painter.save();
+    painter.setClipRect(bar, Qt::IntersectClip);
+  }
+  painter.setPen(onBar);
+  painter.drawText(rect, flags, text);
+  painter.restore();
 }
 
 }  // namespace varnelok

@@ -2,6 +2,10 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QRect>
+#include <QString>
+
+class QPainter;
 
 namespace varnelok {
 
@@ -24,5 +28,12 @@ QColor OnBackground(const QColor& colour, const QColor& background, double least
 // lightened, moved toward the palette's Base where the text would not stand out from it by
 // 7:1 (so that the thin strokes of small anti-aliased figures still reach 4.5:1).
 QColor BarColour(const QPalette& palette);
+
+// Writes text in rect (with Qt::AlignmentFlag flags) over a bar that fills bar, on a row
+// that may be selected: in the palette's Text where it stands on the bar, and beside the
+// bar in Text or, on a selected row, in HighlightedText where that stands out more from the
+// highlight.
+void DrawBarText(QPainter& painter, const QPalette& palette, bool selected, const QRect& bar, const QRect& rect, int flags,
+                 const QString& text);
 
 }  // namespace varnelok

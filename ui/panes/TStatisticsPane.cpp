@@ -39,11 +39,9 @@ class TBarDelegate : public QStyledItemDelegate {
     const QRect frame = option.rect.adjusted(2, 3, -2, -3);
     QRect filled = frame;
     filled.setWidth(static_cast<int>(frame.width() * std::clamp(bar.toDouble(), 0.0, 1.0) + 0.5));
-    painter->save();
     painter->fillRect(filled, BarColour(option.palette));
-    painter->setPen(option.palette.color(QPalette::Text));
-    painter->drawText(frame.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, text);
-    painter->restore();
+    DrawBarText(*painter, option.palette, (option.state & QStyle::State_Selected) != 0, filled, frame.adjusted(2, 0, -2, 0),
+                Qt::AlignRight | Qt::AlignVCenter, text);
   }
 };
 

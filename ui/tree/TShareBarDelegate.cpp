@@ -23,9 +23,9 @@ void TShareBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   QRect bar = frame.adjusted(1, 1, -1, -1);
   bar.setWidth(static_cast<int>(bar.width() * share + 0.5));
   painter->fillRect(bar, BarColour(option.palette));
-  painter->setPen(option.palette.color(QPalette::Text));
-  painter->drawText(frame, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
   painter->restore();
+  DrawBarText(*painter, option.palette, (option.state & QStyle::State_Selected) != 0, bar, frame, Qt::AlignCenter,
+              index.data(Qt::DisplayRole).toString());
 }
 
 }  // namespace varnelok
