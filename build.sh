@@ -16,6 +16,7 @@ if [ "${1:-}" = test ]; then
   packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file lintian systemd)
   packages+=(openssh-client openssh-server tmux)
   packages+=(weston qt6-wayland imagemagick python3)
+  packages+=(at-spi2-core python3-pyatspi xvfb xdotool)
 fi
 if [ "${1:-}" = package ]; then
   packages+=(dpkg-dev file)

@@ -38,6 +38,7 @@ TCleanupsDialog::TCleanupsDialog(std::vector<TCleanup> cleanups, QWidget* parent
   setWindowTitle("Cleanups");
   Items = new QListWidget(this);
   Items->setObjectName("CleanupList");
+  Items->setAccessibleName("Cleanups");
   auto* add = new QPushButton("&New", this);
   auto* remove = new QPushButton("Re&move", this);
   auto* up = new QPushButton("&Up", this);

@@ -9,6 +9,7 @@
 #include "core/History.h"
 #include "core/SizeLabel.h"
 #include "ui/base/BytesText.h"
+#include "ui/base/Contrast.h"
 
 namespace varnelok {
 
@@ -111,16 +112,19 @@ void THistoryPlot::paintEvent(QPaintEvent*) {
       if (values[i] >= 0) p.drawEllipse(QPointF(XOf(i), yOf(values[i])), 2.5, 2.5);
     }
   };
-  series(Root, RootColour);
-  if (!Folder.empty()) series(Folder, FolderColour);
+  // The series keep their colours on a light background and stay readable on a dark one.
+  const QColor rootColour = OnBackground(RootColour, palette().color(QPalette::Base));
+  const QColor folderColour = OnBackground(FolderColour, palette().color(QPalette::Base));
+  series(Root, rootColour);
+  if (!Folder.empty()) series(Folder, folderColour);
   if (Current >= 0 && size_t(Current) < Times.size()) {
     p.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
     p.drawLine(QPointF(XOf(size_t(Current)), area.top()), QPointF(XOf(size_t(Current)), area.bottom()));
   }
-  p.setPen(RootColour);
+  p.setPen(rootColour);
   p.drawText(QPointF(area.left(), Margin + 10), RootName);
   if (!Folder.empty()) {
-    p.setPen(FolderColour);
+    p.setPen(folderColour);
     p.drawText(QPointF(area.left() + area.width() / 2, Margin + 10), FolderName);
   }
 }

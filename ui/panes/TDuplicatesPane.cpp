@@ -26,9 +26,11 @@ size_t FirstFile(const TDuplicateGroup&) { return 0; }
 
 TDuplicatesPane::TDuplicatesPane(TDuplicatesPaneHost host, QWidget* parent) : QWidget(parent), Host(std::move(host)) {
   setObjectName("DuplicatesPane");
+  setAccessibleName("Duplicates pane");
   Groups = new TDuplicatesModel(this);
   List = new QTreeView(this);
   List->setObjectName("DuplicatesList");
+  List->setAccessibleName("Duplicate files");
   List->setModel(Groups);
   List->setUniformRowHeights(true);
   List->setSelectionMode(QAbstractItemView::SingleSelection);

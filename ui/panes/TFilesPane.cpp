@@ -19,6 +19,7 @@
 #include "ui/panes/TAsideCount.h"
 #include "ui/base/PressedKeys.h"
 #include "ui/base/Desktop.h"
+#include "ui/base/ControlNames.h"
 
 namespace varnelok {
 
@@ -34,12 +35,12 @@ void CopyPathToClipboard(const std::string& desktopPath) {
 
 TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* parent)
     : QWidget(parent), Host(std::move(host)) {
-  setObjectName("FilesPane");
+  SetControlNames(*this, "FilesPane", "Files pane");
   Largest = new QCheckBox("Largest below", this);
   Largest->setObjectName("LargestBelow");
   Files = new TFilesModel(collator, this);
   List = new QTreeView(this);
-  List->setObjectName("FilesList");
+  SetControlNames(*List, "FilesList", "Files");
   List->setModel(Files);
   List->setRootIsDecorated(false);
   List->setUniformRowHeights(true);

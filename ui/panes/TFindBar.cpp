@@ -13,6 +13,7 @@ TFindBar::TFindBar(QWidget* parent) : QWidget(parent) {
   setObjectName("FindBar");
   Edit = new QLineEdit(this);
   Edit->setObjectName("FindLine");
+  Edit->setAccessibleName("Find folders");
   Edit->setPlaceholderText("Name, or a pattern such as *.log");
   Edit->setClearButtonEnabled(true);
   Edit->installEventFilter(this);
@@ -20,6 +21,7 @@ TFindBar::TFindBar(QWidget* parent) : QWidget(parent) {
   Found->setObjectName("FindStatus");
   Close = new QToolButton(this);
   Close->setObjectName("FindClose");
+  Close->setAccessibleName("Close");
   Close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   Close->setToolTip("Close (Esc)");
   Close->setAutoRaise(true);

@@ -33,6 +33,7 @@ const char* FileKind(const TFileEntry& file) {
 
 TPropertiesPane::TPropertiesPane(QWidget* parent) : QWidget(parent), Names(std::make_unique<TSystemOwnerNames>()) {
   setObjectName("PropertiesPane");
+  setAccessibleName("Properties pane");
   Form = new QFormLayout(this);
   for (const char* row : Rows) {
     auto* value = new QLabel(this);

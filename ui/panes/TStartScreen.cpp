@@ -30,6 +30,7 @@ void TUsageBar::paintEvent(QPaintEvent*) {
 
 TStartScreen::TStartScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("StartScreen");
+  setAccessibleName("Start");
   setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
   auto* hint = new QLabel("Choose a folder with File > Select Directory, or drop one here", this);

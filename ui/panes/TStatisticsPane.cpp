@@ -15,6 +15,8 @@
 #include "core/TextReport.h"
 #include "platform/OwnerNames.h"
 #include "ui/base/BytesText.h"
+#include "ui/base/Contrast.h"
+#include "ui/base/EnterKey.h"
 #include "ui/panes/TAsideCount.h"
 
 namespace varnelok {
@@ -37,11 +39,9 @@ class TBarDelegate : public QStyledItemDelegate {
     const QRect frame = option.rect.adjusted(2, 3, -2, -3);
     QRect filled = frame;
     filled.setWidth(static_cast<int>(frame.width() * std::clamp(bar.toDouble(), 0.0, 1.0) + 0.5));
-    painter->save();
-    painter->fillRect(filled, option.palette.color(QPalette::Highlight).lighter(140));
-    painter->setPen(option.palette.color(QPalette::Text));
-    painter->drawText(frame.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, text);
-    painter->restore();
+    painter->fillRect(filled, BarColour(option.palette));
+    DrawBarText(*painter, option.palette, (option.state & QStyle::State_Selected) != 0, filled, frame.adjusted(2, 0, -2, 0),
+                Qt::AlignRight | Qt::AlignVCenter, text);
   }
 };
 
@@ -52,12 +52,14 @@ QString PathText(const TNode& folder) { return FromBytes(PrintableText(NodePath(
 
 TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::make_unique<TSystemOwnerNames>()) {
   setObjectName("StatisticsPane");
+  setAccessibleName("Statistics pane");
   Heading = new QLabel(this);
   Heading->setObjectName("StatisticsSummary");
   Heading->setWordWrap(true);
   Heading->setTextFormat(Qt::PlainText);
   Pages = new QTabWidget(this);
   Pages->setObjectName("StatisticsTabs");
+  Pages->setAccessibleName("Statistics");
   static const struct {
     const char* Name;
     const char* Caption;
@@ -68,6 +70,7 @@ TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::
     Models[t] = new TStatisticsModel(table, *Names, this);
     QTreeView* view = Views[t] = new QTreeView;
     view->setObjectName(tables[t].Name);
+    view->setAccessibleName(QString(tables[t].Caption).remove('&'));
     view->setModel(Models[t]);
     view->setUniformRowHeights(true);
     view->setAllColumnsShowFocus(true);
@@ -81,10 +84,12 @@ TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::
     header->resizeSection(TStatisticsModel::ColumnFiles, 100);
     header->resizeSection(TStatisticsModel::ColumnBytes, 110);
     header->resizeSection(TStatisticsModel::ColumnShare, 60);
-    connect(view, &QAbstractItemView::clicked, this, [this, t](const QModelIndex& index) {
+    const auto rowChosen = [this, t](const QModelIndex& index) {
       const std::optional<TStatRow> row = Models[t]->RowAt(index);
       if (row && Shown != nullptr) emit FilesWanted(Shown, *row);
-    });
+    };
+    connect(view, &QAbstractItemView::clicked, this, rowChosen);
+    OnEnterKey(*view, rowChosen);
     // The headings of ages and owners stand open; types open one at a time.
     if (table == TStatisticsModel::TableAges || table == TStatisticsModel::TableOwners) {
       connect(Models[t], &QAbstractItemModel::modelReset, view, &QTreeView::expandAll);

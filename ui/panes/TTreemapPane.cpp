@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ui/base/Contrast.h"
+#include "ui/base/EnterKey.h"
 #include "ui/panes/TPathBar.h"
 
 namespace varnelok {
@@ -17,11 +19,14 @@ namespace {
 // Between the path bar, the map and the legend.
 constexpr int Spacing = 2;
 
-QIcon Swatch(uint32_t colour) {
-  QPixmap pixmap(12, 12);
+// A type's colour in a frame that stands out from the legend's background, in the pixels
+// of the screen (ratio).
+QIcon Swatch(uint32_t colour, const QColor& background, qreal ratio) {
+  QPixmap pixmap(qRound(12 * ratio), qRound(12 * ratio));
+  pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(QColor::fromRgb(colour));
   QPainter painter(&pixmap);
-  painter.setPen(QColor(60, 60, 60));
+  painter.setPen(OnBackground(QColor(60, 60, 60), background, MarkContrast));
   painter.drawRect(0, 0, 11, 11);
   return QIcon(pixmap);
 }
@@ -30,11 +35,13 @@ QIcon Swatch(uint32_t colour) {
 
 TTreemapPane::TTreemapPane(TTreemapHost host, QWidget* parent) : QWidget(parent) {
   setObjectName("TreemapPane");
+  setAccessibleName("Treemap pane");
   Path = new TPathBar(this);
   Path->setObjectName("TreemapPathBar");
   View = new TTreemapView(std::move(host), this);
   Types = new QTreeWidget(this);
   Types->setObjectName("TreemapLegend");
+  Types->setAccessibleName("File types");
   Types->setRootIsDecorated(false);
   Types->setUniformRowHeights(true);
   Types->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -59,6 +66,9 @@ TTreemapPane::TTreemapPane(TTreemapHost host, QWidget* parent) : QWidget(parent)
   connect(View, &TTreemapView::RootChanged, Path, &TPathBar::SetFolder);
   connect(Path, &TPathBar::Chosen, View, &TTreemapView::ZoomTo);
   connect(Types, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TypeClicked(item); });
+  OnEnterKey(*Types, [this](const QModelIndex&) {
+    if (QTreeWidgetItem* item = Types->currentItem()) TypeClicked(item);
+  });
 }
 
 void TTreemapPane::TreeChanged(const TFolderTree& tree) {
@@ -120,7 +130,8 @@ void TTreemapPane::FillLegend(const TCategoryTotals& totals) {
   for (const int c : order) {
     auto* item = new QTreeWidgetItem(Types);
     item->setData(LegendType, Qt::UserRole, c);
-    item->setIcon(LegendType, Swatch(CategoryInfo(static_cast<uint8_t>(c)).Colour));
+    item->setIcon(LegendType, Swatch(CategoryInfo(static_cast<uint8_t>(c)).Colour, Types->palette().color(QPalette::Base),
+                                      Types->devicePixelRatioF()));
     item->setText(LegendType, CategoryInfo(static_cast<uint8_t>(c)).Name);
     item->setText(LegendSize, TileSizeText(totals.Size[static_cast<size_t>(c)], measure));
     item->setText(LegendFiles, QString::number(totals.Count[static_cast<size_t>(c)]));

@@ -1,5 +1,7 @@
 #include "ui/panes/TTreemapView.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,12 +21,23 @@ namespace {
 // How long resizes and sorts must rest before the map is drawn again.
 constexpr int DrawPauseMs = 150;
 
+// The map is a picture to assistive technology; its description names the tile under the
+// keyboard cursor.
+QAccessibleInterface* MapAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String(TTreemapView::staticMetaObject.className()) || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
 }  // namespace
 
 QString TileSizeText(int64_t size, int32_t) { return SizeText(size); }
 
 TTreemapView::TTreemapView(TTreemapHost host, QWidget* parent) : QWidget(parent), Host(std::move(host)) {
   setObjectName("TreemapView");
+  // Before anything asks for the map's accessible interface, which is then kept.
+  static const bool factory = (QAccessible::installFactory(MapAccessible), true);
+  (void)factory;
+  setAccessibleName("Treemap");
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(64, 48);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,6 +61,7 @@ void TTreemapView::ZoomTo(TNode* folder) {
   if (root == MapRoot) return;
   MapRoot = root;
   Totals.reset();
+  Cursor.reset();
   emit RootChanged(MapRoot);
   Draw();
 }
@@ -85,6 +99,8 @@ void TTreemapView::Clear() {
   Outlined = nullptr;
   ImageRoot = nullptr;
   Totals.reset();
+  Cursor.reset();
+  DescribeCursor();
   Image = QImage();
   Outline = QRect();
   update();
@@ -103,7 +119,9 @@ void TTreemapView::Draw() {
   Stop();
   DrawPause.stop();
   const uint64_t ticket = ++Generation;
-  const int w = width(), h = height();
+  // Drawn in the screen's pixels, not scaled up from the widget's.
+  const qreal ratio = devicePixelRatioF();
+  const int w = qRound(width() * ratio), h = qRound(height() * ratio);
   const int32_t measure = Tree->Measure();
   const TNode* node = MapRoot;
   TRenderOptions options;
@@ -113,8 +131,9 @@ void TTreemapView::Draw() {
   options.Ticket = ticket;
   // The legend's totals change with the root and the tree, not with the size or highlight.
   const bool countTypes = !Totals.has_value();
-  auto job = [this, ticket, w, h, measure, node, options, countTypes] {
+  auto job = [this, ticket, w, h, ratio, measure, node, options, countTypes] {
     QImage image(w, h, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     const TStoreSource source(measure);
     const bool done = !image.isNull() &&
                       RenderTreemap(source, TStoreSource::RootItem(*node),
@@ -144,6 +163,7 @@ void TTreemapView::Accept(uint64_t ticket, const TNode* root, int32_t measure, c
   ImageRoot = root;
   ImageMeasure = measure;
   UpdateOutline();
+  DescribeCursor();
   update();
   emit Drawn(Totals.value_or(TCategoryTotals()));
 }
@@ -179,6 +199,51 @@ std::optional<TTreemapTile> TTreemapView::TileAt(const QPoint& pos) const {
   const QPoint at = PicturePoint(pos);
   const TRect whole{0, 0, static_cast<double>(Image.width()), static_cast<double>(Image.height())};
   return HitTest(TStoreSource(ImageMeasure), TStoreSource::RootItem(*ImageRoot), whole, at.x(), at.y());
+}
+
+QRect TTreemapView::WidgetRect(const TRect& rect) const {
+  if (Image.isNull()) return {};
+  const double sx = static_cast<double>(width()) / Image.width(), sy = static_cast<double>(height()) / Image.height();
+  const int x0 = PixelEdge(rect.X0), y0 = PixelEdge(rect.Y0), x1 = PixelEdge(rect.X1), y1 = PixelEdge(rect.Y1);
+  return QRect(QPoint(qRound(x0 * sx), qRound(y0 * sy)), QPoint(qRound(x1 * sx) - 1, qRound(y1 * sy) - 1));
+}
+
+std::optional<TTreemapTile> TTreemapView::CursorTile() const {
+  if (!Cursor) return std::nullopt;
+  return TileAt(*Cursor);
+}
+
+void TTreemapView::MoveCursor(int key) {
+  const std::optional<TTreemapTile> tile = CursorTile();
+  if (!tile) {
+    Cursor = QPoint(0, 0);   // the first key puts the cursor on the tile at the top left
+  } else {
+    // The point just past the tile's edge, on the line through the cursor.
+    const QRect at = WidgetRect(tile->Rect);
+    QPoint next = *Cursor;
+    if (key == Qt::Key_Left) next.setX(at.left() - 1);
+    if (key == Qt::Key_Right) next.setX(at.right() + 1);
+    if (key == Qt::Key_Up) next.setY(at.top() - 1);
+    if (key == Qt::Key_Down) next.setY(at.bottom() + 1);
+    if (!rect().contains(next) || !TileAt(next)) return;
+    Cursor = next;
+  }
+  const std::optional<TTreemapTile> now = CursorTile();
+  if (!now) return Cursor.reset();
+  DescribeCursor();
+  update();
+  TNode* folder = FolderOf(*now);
+  if (Host.SelectFolder) Host.SelectFolder(folder);
+  if (now->Kind == TTileKind::File && Host.SelectFile) Host.SelectFile(folder, now->Item.Name);
+}
+
+void TTreemapView::DescribeCursor() {
+  const std::optional<TTreemapTile> tile = CursorTile();
+  const QString text = tile ? TileText(*tile) : QString();
+  if (text == accessibleDescription()) return;
+  setAccessibleDescription(text);
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 QRect TTreemapView::OutlineRect() const {
@@ -221,6 +286,13 @@ void TTreemapView::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(255, 240, 120), 1));
     painter.drawRect(outline.adjusted(1, 1, -2, -2));
     painter.drawRect(outline.adjusted(2, 2, -3, -3));
+  }
+  if (const std::optional<TTreemapTile> tile = CursorTile(); tile && hasFocus()) {
+    const QRect at = WidgetRect(tile->Rect);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawRect(at.adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1, Qt::DotLine));
+    painter.drawRect(at.adjusted(2, 2, -2, -2));
   }
 }
 
@@ -276,6 +348,10 @@ void TTreemapView::keyPressEvent(QKeyEvent* event) {
       }
       return;
     case Qt::Key_Backspace: ZoomOut(); return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: MoveCursor(event->key()); return;
     default: QWidget::keyPressEvent(event);
   }
 }

@@ -30,7 +30,10 @@ struct TTreemapHost {
 // rectangle. It draws off the window thread into an image, a newer picture cancelling an
 // older one, and shows the last finished picture meanwhile. A click selects the tile's
 // folder (and file); a double click or Enter zooms into it, Backspace zooms out; the
-// tooltip names the tile and its size.
+// tooltip names the tile and its size. The arrow keys move a keyboard cursor from tile to
+// tile, which selects as a click does; the accessible description names the tile under it.
+// The picture has the pixels of the screen: at a device pixel ratio of 2 it is twice as
+// wide and high as the widget.
 //
 // The tree must not change while a picture is drawn: Stop() before changing it, Resume()
 // after a change that keeps every node (a sort), Clear() before one that does not.
@@ -61,6 +64,9 @@ class TTreemapView : public QWidget, private TTreeReader {
   void Clear();
   // From now on every change of the tree in readers stops the picture and resumes it.
   void RegisterReaders(TTreeReaders& readers);
+
+  // The tile under the keyboard cursor, if the arrow keys have placed it.
+  std::optional<TTreemapTile> CursorTile() const;
 
   // The last finished picture, and whether a newer one is due (being drawn, or waiting
   // for a resize to rest or the pane to be shown).
@@ -105,6 +111,7 @@ class TTreemapView : public QWidget, private TTreeReader {
   int HighlightCategory = -1;
   QImage Image;
   QRect Outline;                 // in the picture's pixels
+  std::optional<QPoint> Cursor;  // the keyboard cursor, in widget coordinates
   bool Wanted = false;           // a picture is due for the current root, size and highlight
   std::atomic<uint64_t> Generation{0};
   std::thread Worker;
@@ -119,6 +126,12 @@ class TTreemapView : public QWidget, private TTreeReader {
   void UpdateOutline();
   TNode* FolderOf(const TTreemapTile& tile) const;
   QPoint PicturePoint(const QPoint& pos) const;
+  // A rectangle of the picture's pixels in widget coordinates.
+  QRect WidgetRect(const TRect& rect) const;
+  // Moves the keyboard cursor past the edge of its tile, by the arrow key.
+  void MoveCursor(int key);
+  // Tells assistive technology the tile under the keyboard cursor.
+  void DescribeCursor();
 };
 
 }  // namespace varnelok

@@ -191,7 +191,19 @@ QVariant TFolderModel::data(const QModelIndex& index, int role) const {
     return tip.isEmpty() ? QVariant() : tip;
   }
   if (role == NameRole) return QString::fromUtf8(node.Name, static_cast<qsizetype>(node.NameLen));
+  if (role == Qt::AccessibleTextRole) return AccessibleText(node);
   return {};
+}
+
+QString TFolderModel::AccessibleText(const TNode& node) {
+  // The name first, then the figure the label starts with: what a screen reader says.
+  const std::string label = TFolderTree::Label(node);
+  const std::string_view name = node.NameView();
+  const QString text = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+  if (label.size() < name.size() || std::string_view(label).substr(label.size() - name.size()) != name) return text;
+  const QString figure = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size() - name.size())).trimmed();
+  const QString shown = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  return figure.isEmpty() ? shown : shown + ", " + figure;
 }
 
 QVariant TFolderModel::GrowingData(const QModelIndex& index, int role) const {

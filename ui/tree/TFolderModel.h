@@ -117,6 +117,8 @@ class TFolderModel : public QAbstractItemModel {
 
   QModelIndex IndexOf(const TNode* node) const;
   static TNode* NodeOf(const QModelIndex& index);
+  // What a row reads to assistive technology: the folder's name, then its figure.
+  static QString AccessibleText(const TNode& node);
 
   // The folders of the tree shown that could not be read in full, and how many lie below
   // each folder; counted again whenever the tree changes.

@@ -31,6 +31,7 @@ constexpr int DetailRowsMeasured = 200;
 
 TFolderView::TFolderView(TFolderModel& model, QWidget* parent) : QTreeView(parent), Folders(model) {
   setObjectName("Tree");
+  setAccessibleName("Folders");
   setModel(&model);
   setHeaderHidden(true);
   header()->setStretchLastSection(true);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "ui/base/Contrast.h"
 #include "ui/tree/TFolderModel.h"
 
 namespace varnelok {
@@ -21,10 +22,10 @@ void TShareBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->drawRect(frame.adjusted(0, 0, -1, -1));
   QRect bar = frame.adjusted(1, 1, -1, -1);
   bar.setWidth(static_cast<int>(bar.width() * share + 0.5));
-  painter->fillRect(bar, option.palette.color(QPalette::Highlight).lighter(140));
-  painter->setPen(option.palette.color(QPalette::Text));
-  painter->drawText(frame, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+  painter->fillRect(bar, BarColour(option.palette));
   painter->restore();
+  DrawBarText(*painter, option.palette, (option.state & QStyle::State_Selected) != 0, bar, frame, Qt::AlignCenter,
+              index.data(Qt::DisplayRole).toString());
 }
 
 }  // namespace varnelok

@@ -1,0 +1,105 @@
+"""Walks the window's accessible tree through AT-SPI (run by atspi_window.sh).
+
+Starts the program on a folder, waits for its scan, and looks, as a screen reader would,
+for the menu bar's menus, the tree's rows read by name and size, and the treemap; then
+moves the treemap's keyboard cursor and reads the tile's path and size from it.
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+exe, tree = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def wait_for(what, seconds=20):
+    end = time.time() + seconds
+    while time.time() < end:
+        found = what()
+        if found:
+            return found
+        time.sleep(0.2)
+    return None
+
+
+def app_window():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None:
+            continue
+        for window in app:
+            if window is not None and window.name == "Varnelok - " + tree:
+                return window
+    return None
+
+
+def walk(node, limit=20000):
+    """Every accessible below node, parents first."""
+    out, todo = [], [node]
+    while todo and len(out) < limit:
+        at = todo.pop(0)
+        out.append(at)
+        try:
+            todo.extend(child for child in at if child is not None)
+        except Exception:
+            pass
+    return out
+
+
+program = subprocess.Popen([exe, tree], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+try:
+    window = wait_for(app_window)
+    if window is None:
+        print("FAIL: no window 'Varnelok - %s' on the accessibility bus" % tree)
+        sys.exit(1)
+    nodes = walk(window)
+    roles = {}
+    for n in nodes:
+        roles.setdefault(n.getRoleName(), []).append(n.name)
+
+    if len(sys.argv) > 3:
+        for n in nodes:
+            print(n.getRoleName(), repr(n.name), repr(n.description))
+    menus = set(roles.get("menu", []) + roles.get("menu item", []))
+    for menu in ["File", "Sort by", "Show", "Help", "View", "Discover"]:
+        if menu not in menus:
+            failures.append("no menu %r among %s" % (menu, sorted(menus)))
+
+    names = [n.name for n in nodes]
+    for folder in ["media", "src"]:
+        if not any(re.fullmatch(re.escape(folder) + r", \d+ (kb|MB)", name or "") for name in names):
+            failures.append("no row reads %r with its size" % folder)
+
+    maps = [n for n in nodes if n.name == "Treemap" and n.getRoleName() != "filler"]
+    if not maps:
+        failures.append("no treemap among the accessibles")
+    else:
+        treemap = maps[0]
+        if treemap.getRoleName() != "image":
+            failures.append("the treemap's role is %r" % treemap.getRoleName())
+        treemap.queryComponent().grabFocus()
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", "Right"], check=False)
+        described = wait_for(lambda: treemap.description, 10) or ""
+        lines = described.split("\n")
+        if not described.startswith(tree + "/"):
+            failures.append("the treemap's current tile is %r, not a path below %s" % (described, tree))
+        elif len(lines) < 2 or not re.fullmatch(r"\d+(\.\d)? (B|KiB|MiB|GiB|TiB)", lines[1]):
+            failures.append("the tile %r has no size" % described)
+        else:
+            print("treemap's current tile: " + " / ".join(lines))
+finally:
+    program.terminate()
+    try:
+        program.wait(5)
+    except subprocess.TimeoutExpired:
+        program.kill()
+
+for failure in failures:
+    print("FAIL: " + failure)
+if not failures:
+    print("AT-SPI: the menus, the rows with their sizes and the treemap's tile are there")
+sys.exit(1 if failures else 0)
