@@ -136,7 +136,7 @@ struct TOption {
 constexpr TOption Options[] = {
     {"--help", false, Everywhere, SetMode<TRunMode::Help>},
     {"--version", false, Everywhere, SetMode<TRunMode::Version>},
-    {"--show", true, Listing | In(TRunMode::Treemap) | In(TRunMode::Stats), SetNumber<&TCommandLine::ShowType, 1, 4>},
+    {"--show", true, Listing | In(TRunMode::Treemap) | In(TRunMode::Stats), SetNumber<&TCommandLine::ShowType, 1, 5>},
     {"--sort", true, Listing, SetNumber<&TCommandLine::SortType, 1, 2>},
     {"--depth", true, Listing, SetNumber<&TCommandLine::Depth, 0, INT64_MAX>},
     {"--threads", true, Scanning, SetNumber<&TCommandLine::Threads, 1, 256>},
@@ -334,7 +334,8 @@ std::string UsageText() {
          "  --largest=N  print the N largest files below the directory, with their paths\n"
          "  --treemap=F  write the treemap of the directory to the PNG file F\n"
          "  --geometry=G the treemap's size, G is WIDTHxHEIGHT in pixels (default 1600x1000)\n"
-         "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters (default 1)\n"
+         "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters,\n"
+         "               5 freed if deleted (default 1)\n"
          "  --sort=N     1 by name, 2 by size, largest first (default 1)\n"
          "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
          "  --threads=N  walk with N threads (default: two per CPU, more while the file system\n"
