@@ -136,7 +136,7 @@ struct TOption {
 constexpr TOption Options[] = {
     {"--help", false, Everywhere, SetMode<TRunMode::Help>},
     {"--version", false, Everywhere, SetMode<TRunMode::Version>},
-    {"--show", true, Listing | In(TRunMode::Treemap) | In(TRunMode::Stats), SetNumber<&TCommandLine::ShowType, 1, 5>},
+    {"--show", true, Listing | In(TRunMode::Treemap) | In(TRunMode::Stats) | In(TRunMode::Export), SetNumber<&TCommandLine::ShowType, 1, 5>},
     {"--sort", true, Listing, SetNumber<&TCommandLine::SortType, 1, 2>},
     {"--depth", true, Listing, SetNumber<&TCommandLine::Depth, 0, INT64_MAX>},
     {"--threads", true, Scanning, SetNumber<&TCommandLine::Threads, 1, 256>},
