@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/History.h"
+#include "core/SizeLabel.h"
 
 namespace varnelok {
 
@@ -172,7 +173,10 @@ const char* DirectoryProblem(const TCommandLine& line) {
 }
 
 const char* ExportProblem(const TCommandLine& line) {
-  return line.ExportFile.empty() ? "no file named in --export=" : DirectoryProblem(line);
+  if (line.ExportFile.empty()) return "no file named in --export=";
+  // A saved scan holds bytes; what deleting folders would free goes beside them.
+  if (line.ShowType != ShowBytes && line.ShowType != ShowFreed) return "--export takes --show=5 only";
+  return DirectoryProblem(line);
 }
 
 // A mode of the program, chosen by the first word.
