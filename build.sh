@@ -14,6 +14,8 @@ if [ "${1:-}" = test ]; then
   packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev dbus-daemon ncdu gdu libfuse3-dev fuse3)
   packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file lintian systemd)
   packages+=(openssh-client openssh-server)
+  # File systems made on loop devices for what deleting folders would free.
+  packages+=(python3 btrfs-progs btrfs-compsize xfsprogs e2fsprogs)
 fi
 if [ "${1:-}" = package ]; then
   packages+=(dpkg-dev file)
