@@ -165,6 +165,9 @@ const char* PrintProblem(const TCommandLine& line) {
   }
   if (line.ImportFile.empty() && line.Directory.empty()) return "no directory named";
   if (!line.Stats.empty() && !line.CompareFile.empty()) return "--stats and --compare exclude each other";
+  // What deleting folders would free comes from the extents of a disk, which these lack.
+  if (line.ShowType == ShowFreed && !(line.ImportFile.empty() && line.CompareFile.empty() && line.Stats.empty()))
+    return "--show=5 needs a scan of a local disk: not with --import, --compare or --stats";
   return nullptr;
 }
 
@@ -176,6 +179,11 @@ const char* ExportProblem(const TCommandLine& line) {
   if (line.ExportFile.empty()) return "no file named in --export=";
   // A saved scan holds bytes; what deleting folders would free goes beside them.
   if (line.ShowType != ShowBytes && line.ShowType != ShowFreed) return "--export takes --show=5 only";
+  return DirectoryProblem(line);
+}
+
+const char* StatsProblem(const TCommandLine& line) {
+  if (line.ShowType == ShowFreed) return "--show=5 needs a scan of a local disk: not with --import, --compare or --stats";
   return DirectoryProblem(line);
 }
 
@@ -195,7 +203,7 @@ constexpr TMode Modes[] = {
     {"--treemap", true, TRunMode::Treemap, SetFile<&TCommandLine::TreemapFile>, DirectoryProblem},
     {"--export", true, TRunMode::Export, SetFile<&TCommandLine::ExportFile, true>, ExportProblem},
     {"--duplicates", false, TRunMode::Duplicates, SetMode<TRunMode::Duplicates>, DirectoryProblem},
-    {"--stats", OptionalValue, TRunMode::Stats, SetStats, DirectoryProblem},
+    {"--stats", OptionalValue, TRunMode::Stats, SetStats, StatsProblem},
     {"--record", false, TRunMode::Record, SetMode<TRunMode::Record>, DirectoryProblem},
     {"--history", false, TRunMode::History, SetMode<TRunMode::History>, DirectoryProblem},
 };

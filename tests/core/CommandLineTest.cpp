@@ -23,6 +23,7 @@ TEST(CommandLineTest, Modes) {
       {{"--print", "--frob", "/x"}, TRunMode::BadUsage, ""},
       {{"--print", "--show=6", "/x"}, TRunMode::BadUsage, ""},
       {{"--print", "--show=5", "/x"}, TRunMode::Print, "/x"},
+      {{"--print", "--show=5", "--import=s.json"}, TRunMode::BadUsage, ""},
       {{"--print", "--sort=0", "/x"}, TRunMode::BadUsage, ""},
       {{"--print", "--depth=-1", "/x"}, TRunMode::BadUsage, ""},
       {{"--print", "--threads=x", "/x"}, TRunMode::BadUsage, ""},
