@@ -12,7 +12,7 @@ namespace varnelok {
 
 namespace {
 
-constexpr uint32_t Outside = UINT32_MAX >> 1;   // a folder outside the tree, or no folder at all
+constexpr uint32_t Outside = TFreedFolders::Outside;
 constexpr uint32_t SeenMany = 1u << 31;         // marks a merged reference: seen more than once
 constexpr uint32_t FolderBits = SeenMany - 1;
 constexpr uint64_t Sector = 512;
@@ -35,35 +35,8 @@ struct THardName {
   size_t Slot = 0;
 };
 
-// The folders of the tree in preorder, each with its parent and depth, for least common folders.
-struct TFolders {
-  std::vector<TNode*> Nodes;
-  std::vector<uint32_t> Parent;
-  std::vector<uint32_t> Depth;
-
-  explicit TFolders(TNode& root) {
-    std::vector<std::pair<TNode*, uint32_t>> stack{{&root, Outside}};
-    while (!stack.empty()) {
-      auto [node, parent] = stack.back();
-      stack.pop_back();
-      const auto index = static_cast<uint32_t>(Nodes.size());
-      Nodes.push_back(node);
-      Parent.push_back(parent);
-      Depth.push_back(parent == Outside ? 0 : Depth[parent] + 1);
-      for (uint32_t c = node->ChildCount; c-- > 0;) stack.emplace_back(node->Children[c], index);
-    }
-  }
-  uint32_t Common(uint32_t a, uint32_t b) const {
-    if (a == Outside || b == Outside) return Outside;
-    while (Depth[a] > Depth[b]) a = Parent[a];
-    while (Depth[b] > Depth[a]) b = Parent[b];
-    while (a != b) a = Parent[a], b = Parent[b];
-    return a;
-  }
-};
-
 // Merges references to the same extent (sorted by place) into one, in place.
-void MergeRefs(std::vector<TSharedRef>& refs, const TFolders& folders) {
+void MergeRefs(std::vector<TSharedRef>& refs, const TFreedFolders& folders) {
   std::sort(refs.begin(), refs.end(), [](const TSharedRef& a, const TSharedRef& b) { return a.Physical < b.Physical; });
   size_t out = 0;
   for (size_t i = 0; i < refs.size(); ++out) {
@@ -89,8 +62,8 @@ struct alignas(64) TSlot {
 
 class TPass {
  public:
-  TPass(TNode& root, TFileSystem& fs, TExtentSource& source, const TFreedOptions& options)
-      : Root(root), Fs(fs), Source(source), Options(options), Folders(root) {}
+  TPass(const TFreedFolders& folders, TFileSystem& fs, TExtentSource& source, const TFreedOptions& options)
+      : Root(*folders.Nodes.front()), Fs(fs), Source(source), Options(options), Folders(folders) {}
   TFreedFigures Run();
 
  private:
@@ -106,7 +79,7 @@ class TPass {
   TFileSystem& Fs;
   TExtentSource& Source;
   const TFreedOptions& Options;
-  TFolders Folders;
+  const TFreedFolders& Folders;
   std::vector<TSlot> Slots;
   std::vector<int64_t> Own;   // by folder: unshared bytes of its single-name files; one worker writes each
   TFreedReport Report;
@@ -289,8 +262,34 @@ int64_t TFreedFigures::Of(const TNode* folder) const {
   return at != Figures.end() && at->first == folder ? at->second : -1;
 }
 
+TFreedFolders::TFreedFolders(TNode& root) {
+  std::vector<std::pair<TNode*, uint32_t>> stack{{&root, Outside}};
+  while (!stack.empty()) {
+    auto [node, parent] = stack.back();
+    stack.pop_back();
+    const auto index = static_cast<uint32_t>(Nodes.size());
+    Nodes.push_back(node);
+    Parent.push_back(parent);
+    Depth.push_back(parent == Outside ? 0 : Depth[parent] + 1);
+    for (uint32_t c = node->ChildCount; c-- > 0;) stack.emplace_back(node->Children[c], index);
+  }
+}
+
+uint32_t TFreedFolders::Common(uint32_t a, uint32_t b) const {
+  if (a == Outside || b == Outside) return Outside;
+  while (Depth[a] > Depth[b]) a = Parent[a];
+  while (Depth[b] > Depth[a]) b = Parent[b];
+  while (a != b) a = Parent[a], b = Parent[b];
+  return a;
+}
+
+TFreedFigures ComputeFreed(const TFreedFolders& folders, TFileSystem& fs, TExtentSource& source,
+                           const TFreedOptions& options) {
+  return TPass(folders, fs, source, options).Run();
+}
+
 TFreedFigures ComputeFreed(TNode& root, TFileSystem& fs, TExtentSource& source, const TFreedOptions& options) {
-  return TPass(root, fs, source, options).Run();
+  return ComputeFreed(TFreedFolders(root), fs, source, options);
 }
 
 void ApplyFreed(TFolderTree& tree, const TFreedFigures& figures) {

@@ -44,6 +44,19 @@ struct TFreedOptions {
   std::function<void(size_t slot, const TNode& folder, size_t offset, int64_t freed)> EachFile;
 };
 
+// The folders below a root, parents before children, each with its parent and depth. Made
+// on the thread that owns the tree; the pass may then run on another while the tree's
+// children are only reordered, as it reads no child arrays.
+struct TFreedFolders {
+  static constexpr uint32_t Outside = UINT32_MAX >> 1;   // no folder of the list
+  explicit TFreedFolders(TNode& root);
+  // The least folder that holds both a and b; Outside when either is.
+  uint32_t Common(uint32_t a, uint32_t b) const;
+  std::vector<TNode*> Nodes;
+  std::vector<uint32_t> Parent;
+  std::vector<uint32_t> Depth;
+};
+
 // The extent pass: reads the extents of every regular file below root (whose name is the
 // path the scan opened) and works out, for root and every folder below it, the bytes that
 // deleting it would free. A file frees its blocks only when all its names lie inside the
@@ -52,6 +65,8 @@ struct TFreedOptions {
 // once. Encoded extents count their size on disk where the source knows it, else their
 // length (CompressedAtMost). Files without extents count their allocated size.
 TFreedFigures ComputeFreed(TNode& root, TFileSystem& fs, TExtentSource& source, const TFreedOptions& options);
+TFreedFigures ComputeFreed(const TFreedFolders& folders, TFileSystem& fs, TExtentSource& source,
+                           const TFreedOptions& options);
 
 // Gives every folder below root the figure of figures as its total and label, and the tree
 // the measure ShowFreed. Folders the figures do not know keep their totals.

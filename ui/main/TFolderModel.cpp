@@ -94,7 +94,9 @@ int TFolderModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 QVariant TFolderModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   if (section == ColumnOther) return OtherMeasure(Tree.Measure()) == ShowBytes ? "Size" : "Allocated";
-  static const char* const Titles[] = {"Folder", "", "Share", "Entries", "Last Change", "Files", "Folders", "Owner", "Copies"};
+  if (section == ColumnFreed && Freed && Freed->Report.CompressedAtMost) return "Freed (at most)";
+  static const char* const Titles[] = {"Folder", "", "Share", "Entries", "Last Change", "Files", "Folders", "Owner", "Copies",
+                                       "Freed"};
   static_assert(std::size(Titles) == ColumnCount);
   return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
 }
@@ -136,6 +138,10 @@ QVariant TFolderModel::DetailData(const TNode& node, int column, int role) const
     case ColumnCopies: {
       const auto found = Copies.find(&node);
       return found == Copies.end() ? QString() : BytesText(found->second);
+    }
+    case ColumnFreed: {
+      const int64_t freed = Freed ? Freed->Of(&node) : -1;
+      return freed < 0 ? QString() : BytesText(freed);
     }
     default: break;
   }
@@ -324,6 +330,12 @@ void TFolderModel::SetFacts(std::shared_ptr<const TFolderFactsTable> facts) {
   if (rowCount() > 0) emit dataChanged(index(0, ColumnOther), index(0, ColumnOwner), {Qt::DisplayRole});
 }
 
+void TFolderModel::SetFreed(std::shared_ptr<const TFreedFigures> freed) {
+  Freed = std::move(freed);
+  emit headerDataChanged(Qt::Horizontal, ColumnFreed, ColumnFreed);
+  if (rowCount() > 0) emit dataChanged(index(0, ColumnFreed), index(0, ColumnFreed), {Qt::DisplayRole});
+}
+
 void TFolderModel::SetColumnOrder(int column, bool descending) {
   ByColumn = column > ColumnLabel && column < ColumnCount ? column : ColumnLabel;
   Descending = descending;
@@ -385,6 +397,7 @@ void TFolderModel::OrderByColumn(TNode& node) {
           const auto found = Copies.find(&child);
           return found == Copies.end() ? -1 : found->second;
         }
+        case ColumnFreed: return Freed ? Freed->Of(&child) : -1;
         default: break;
       }
       const TFolderFacts* facts = FactsOf(child);

@@ -11,6 +11,7 @@
 
 #include "core/FolderColumns.h"
 #include "core/FolderTree.h"
+#include "core/FreedPass.h"
 #include "core/SortOrder.h"
 
 namespace varnelok {
@@ -35,6 +36,7 @@ class TFolderModel : public QAbstractItemModel {
     ColumnFolders,
     ColumnOwner,
     ColumnCopies,
+    ColumnFreed,   // what deleting the folder would free; shown beside the other measure
     ColumnCount
   };
   // The folder's share of its parent, 0 to 1, in the share column.
@@ -88,6 +90,14 @@ class TFolderModel : public QAbstractItemModel {
   void SetCopies(std::unordered_map<const TNode*, int64_t> copies) { Copies = std::move(copies); }
   bool HasCopies() const { return !Copies.empty(); }
 
+  // The freed column, from an extent pass over the tree as it is; null leaves it empty.
+  void SetFreed(std::shared_ptr<const TFreedFigures> freed);
+  bool HasFreed() const { return Freed != nullptr; }
+  // Whether the details show the freed column (View > Freed Column; off at first, as the
+  // extent pass it asks for reads every file's extents).
+  void SetFreedColumn(bool on) { FreedColumn = on; }
+  bool ShowsFreedColumn() const { return FreedColumn; }
+
   // The files, folders, other measure and owner columns, worked out for the tree as it is;
   // an empty table (the tree changed) leaves them empty.
   void SetFacts(std::shared_ptr<const TFolderFactsTable> facts);
@@ -119,6 +129,8 @@ class TFolderModel : public QAbstractItemModel {
   std::function<std::string(int)> ErrorText;
   std::unordered_map<const TNode*, int64_t> Copies;
   std::shared_ptr<const TFolderFactsTable> Facts;
+  std::shared_ptr<const TFreedFigures> Freed;
+  bool FreedColumn = false;
   std::unique_ptr<TOwnerNames> Owners;
   int ByColumn = ColumnLabel;
   bool Descending = true;

@@ -90,6 +90,11 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   connect(this, &TMainForm::TreeClearing, Columns, &TTreeColumns::TreeClearing);
   connect(this, &TMainForm::TreeChanged, Columns, &TTreeColumns::TreeChanged);
   Columns->SetBusy([this] { return IsScanning(); });
+  // The extent pass reads this machine's disk: not for a saved scan or a remote folder.
+  Columns->SetFreedWanted([this] {
+    return !ShowsSavedScan() && Parts.RemoteFolders != nullptr && !Parts.RemoteFolders->Shows() &&
+           (ProgramState.ShowType == ShowFreed || (FolderModel->ShowsFreedColumn() && !TreeView->isHeaderHidden()));
+  });
 
   QStatusBar* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar");
@@ -104,6 +109,11 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   BuildActions();
   Parts.Find = AddFindAction(*this);
   Popup = BuildMenus(*this);
+  // Showing the freed column asks for the figures of the tree already there.
+  for (const char* item : {"ViewDetails", "ViewFreed"}) {
+    if (QAction* action = Action(item))
+      connect(action, &QAction::toggled, Columns, [this](bool on) { if (on) Columns->StartFreed(); }, Qt::QueuedConnection);
+  }
   TFolderMenuHost menu;
   menu.View = TreeView;
   menu.Popup = Popup;
@@ -300,7 +310,7 @@ void TMainForm::FormCreate() {
   ProgramState.ShowType = RegFile->ReadInteger("Varnelok", "ShowType", ShowBytes);
   // A stored value that has no menu item counts as the default.
   if (ProgramState.SortType < SortByName || ProgramState.SortType > SortBySize) ProgramState.SortType = SortByName;
-  if (ProgramState.ShowType < ShowBytes || ProgramState.ShowType > ShowCdRom) ProgramState.ShowType = ShowBytes;
+  if (ProgramState.ShowType < ShowBytes || ProgramState.ShowType > ShowFreed) ProgramState.ShowType = ShowBytes;
   Action(("Sort" + std::to_string(ProgramState.SortType)).c_str())->setChecked(true);
   Action(("Show" + std::to_string(ProgramState.ShowType)).c_str())->setChecked(true);
   Layout.Load(*RegFile, *Parts.Panes);
