@@ -27,6 +27,7 @@ enum class TExtentStatus : uint8_t {
   Refused,   // the file system gives no extents (network, FUSE, tmpfs): Links and Allocated only
   Failed,    // the file could not be opened or measured: nothing is known
   Gone,      // no longer a regular file by that name
+  Allocated, // not read: its allocated size is what it frees
 };
 
 struct TFileExtents {
@@ -42,8 +43,13 @@ class TExtentSource {
   // The extents of the regular file called name in the folder of handle (a handle of the
   // scan's TFileSystem), whose path below the scanned folder is folderPath. Holds at most
   // one descriptor of the file, and none once it returns.
+  // out.Links and out.Allocated come in as the walk saw them; the source may update them.
   virtual TExtentStatus Extents(int handle, std::string_view folderPath, std::string_view name, TFileExtents& out,
                                 int& err) = 0;
+  // Whether files on the file system of the folder of handle can share extents or store
+  // them compressed. Where they cannot, deleting a file with one name frees its allocated
+  // size (which also counts the blocks that map its extents), and no extents are read.
+  virtual bool SharesExtents(int handle) { (void)handle; return true; }
 };
 
 }  // namespace varnelok

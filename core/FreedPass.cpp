@@ -69,7 +69,7 @@ class TPass {
  private:
   void Work(size_t slot);
   void ReadFolder(TSlot& slot, size_t slotIndex, uint32_t folder);
-  void ReadFile(TSlot& slot, size_t slotIndex, uint32_t folder, int handle, const std::string& path,
+  void ReadFile(TSlot& slot, size_t slotIndex, uint32_t folder, int handle, bool sharing, const std::string& path,
                 const TFileEntry& entry, size_t offset);
   void Keep(TSlot& slot, std::vector<TSharedRef>& refs, TSharedRef ref);
   std::vector<int64_t> Credits();
@@ -103,12 +103,13 @@ void TPass::ReadFolder(TSlot& slot, size_t slotIndex, uint32_t folder) {
   TDirInfo info;
   int err = 0;
   const int handle = path.empty() ? RootHandle : Fs.OpenBelow(RootHandle, path, info, err);
+  const bool sharing = handle >= 0 && Source.SharesExtents(handle);
   TFileTableReader files = node.FileTable();
   TFileEntry entry;
   size_t offset = 0;
   while (files.Next(entry, &offset)) {
     if (entry.Kind != TFileKind::Regular || (entry.Marks & FileExcluded)) continue;
-    ReadFile(slot, slotIndex, folder, handle, path, entry, offset);
+    ReadFile(slot, slotIndex, folder, handle, sharing, path, entry, offset);
     if (Stopped(Options)) break;
   }
   if (handle >= 0 && handle != RootHandle) Fs.Close(handle);
@@ -136,12 +137,18 @@ uint64_t ExtentBytes(const TExtent& extent, bool& atMost) {
 
 namespace {
 
-void TPass::ReadFile(TSlot& slot, size_t slotIndex, uint32_t folder, int handle, const std::string& path,
-                     const TFileEntry& entry, size_t offset) {
+void TPass::ReadFile(TSlot& slot, size_t slotIndex, uint32_t folder, int handle, bool sharing,
+                     const std::string& path, const TFileEntry& entry, size_t offset) {
   TFileExtents& file = slot.Scratch;
   file.Extents.clear();
+  file.Links = entry.Links;
+  file.Allocated = entry.Allocated;
   int err = 0;
-  TExtentStatus status = handle < 0 ? TExtentStatus::Failed : Source.Extents(handle, path, entry.Name, file, err);
+  // A file without blocks has nothing to free, and one on a file system without shared
+  // extents frees what it takes.
+  TExtentStatus status = handle < 0 ? TExtentStatus::Failed
+                         : (entry.Allocated == 0 || !sharing) ? TExtentStatus::Allocated
+                                                             : Source.Extents(handle, path, entry.Name, file, err);
   if (status == TExtentStatus::Gone) return;
   if (status == TExtentStatus::Failed) {
     ++slot.Report.Unopened;

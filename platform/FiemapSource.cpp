@@ -44,7 +44,8 @@ bool ReadFiemap(int fd, std::vector<TExtent>& out, int& err) {
     std::memset(map, 0, sizeof *map);
     map->fm_start = start;
     map->fm_length = FIEMAP_MAX_OFFSET - start;
-    map->fm_flags = FIEMAP_FLAG_SYNC;   // data still in the page cache gets its place first
+    // No FIEMAP_FLAG_SYNC: writing back costs more than the pass, and data not yet given a
+    // place is its file's own (ExtentNoPlace).
     map->fm_extent_count = ExtentsPerCall;
     if (ioctl(fd, FS_IOC_FIEMAP, map) < 0) {
       err = errno;
@@ -130,6 +131,21 @@ void AddCompressedSizes(int fd, uint64_t inode, std::vector<TExtent>& out, std::
 }
 
 }  // namespace
+
+bool TFiemapSource::SharesExtents(int handle) {
+  struct statfs fs;
+  if (fstatfs(handle, &fs) != 0) return true;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case EXT4_SUPER_MAGIC:   // ext2, ext3 and ext4 alike
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+    case MSDOS_SUPER_MAGIC:
+    case 0x2011BAB0:         // exFAT
+      return false;
+    default:
+      return true;
+  }
+}
 
 TExtentStatus TFiemapSource::Extents(int handle, std::string_view folderPath, std::string_view name,
                                      TFileExtents& out, int& err) {

@@ -13,6 +13,8 @@ class TFiemapSource : public TExtentSource {
  public:
   TExtentStatus Extents(int handle, std::string_view folderPath, std::string_view name, TFileExtents& out,
                         int& err) override;
+  // Not on ext2/3/4, tmpfs, ramfs, FAT and exFAT, which know neither.
+  bool SharesExtents(int handle) override;
 
  private:
   std::atomic<bool> TreesRefused{false};   // a search of btrfs trees was refused once: not tried again
