@@ -117,7 +117,7 @@ TEST(FreedPassTest, EachFolderFreesWhatNothingOutsideItHolds) {
       {"g", 0}, {"h", 1024}, {"i", 131072}, {"j", 8192}, {"k", 12288 + 100},
       {"", 4096 + 8192 + 4096 + 4096 + 4096 + 4096 + 1024 + 131072 + 8192 + 12288 + 100},
   };
-  for (size_t threads : {1, 4}) {
+  for (size_t threads : {size_t{1}, size_t{4}}) {
     TFreedSample& s = sample;
     s.Tree.Clear();
     const TFreedFigures figures = s.Scan(threads);
@@ -155,7 +155,7 @@ TEST(FreedPassTest, ManySharedExtentsAreMergedOnTheWay) {
     sample.File("a/y" + std::to_string(i), {Shared(inside, 4096)});
     sample.File("b/z" + std::to_string(i), {Shared(across, 8192)});
   }
-  for (size_t threads : {1, 3}) {
+  for (size_t threads : {size_t{1}, size_t{3}}) {
     sample.Tree.Clear();
     const TFreedFigures figures = sample.Scan(threads);
     EXPECT_EQ(figures.Of(sample.Folder("a")), int64_t{Pairs} * 4096);
