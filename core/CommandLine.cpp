@@ -96,8 +96,9 @@ bool SetStats(TCommandLine& line, const TWord& word) {
   for (size_t at = 0; at <= word.Value.size();) {
     const size_t comma = std::min(word.Value.find(',', at), word.Value.size());
     const std::string table = word.Value.substr(at, comma - at);
-    if (std::find(std::begin(StatsTables), std::end(StatsTables), table) == std::end(StatsTables)) {
-      line.Problem = "bad value in --stats=" + word.Value + " (a list of types, sizes, ages, owners, groups)";
+    // "disk" is asked for by name only: it explains the file system, not the tree.
+    if (table != "disk" && std::find(std::begin(StatsTables), std::end(StatsTables), table) == std::end(StatsTables)) {
+      line.Problem = "bad value in --stats=" + word.Value + " (a list of types, sizes, ages, owners, groups, disk)";
       return false;
     }
     line.Stats.push_back(table);

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""What deleting a folder would free, against the file systems themselves.
+"""What deleting a folder would free, and what the used space of a disk is made of, against
+the file systems themselves.
 
 Makes small btrfs, XFS, ext4 and tmpfs file systems on loop devices, fills them with the
 cases that make allocated sizes wrong (compression, reflinks inside one folder and across
@@ -242,6 +243,50 @@ def check_unprivileged(binary, fs):
     return failures
 
 
+def disk_rows(binary, top):
+    rows = {}
+    for line in run(binary, "--stats=disk", top).splitlines()[1:]:
+        name, _, value = line.rpartition("  ")
+        rows[name.strip()] = value
+    return rows
+
+
+def check_disk(binary, fs):
+    """The rows of --stats=disk: a deleted file a child holds open, files hidden under a mount."""
+    failures = []
+    os.mkdir(fs.path("held"))
+    random_file(fs.path("held/file"), 3 * MIB, 10)
+    child = subprocess.Popen([sys.executable, "-c", "import sys, time; f = open(sys.argv[1]); print(1, flush=True); "
+                              "time.sleep(60)", fs.path("held/file")], stdout=subprocess.PIPE, text=True)
+    os.makedirs(fs.path("under"))
+    random_file(fs.path("under/hidden"), 2 * MIB, 11)
+    run("mount", "-t", "tmpfs", "-o", "size=8m", "tmpfs", fs.path("under"))
+    try:
+        child.stdout.readline()
+        os.unlink(fs.path("held/file"))
+        fs.settle()
+        rows = disk_rows(binary, fs.mnt)
+        used = int(rows["Used, as df counts it"])
+        scanned, held, own = (int(rows[k]) for k in ("In the tree (scanned)", "Deleted but still open",
+                                                      "The file system's own"))
+        du = int(run("du", "-s", "-x", "-B1", fs.mnt).split()[0])
+        if held != 3 * MIB:
+            failures.append("%s disk: deleted but still open %d, the child holds %d" % (fs.kind, held, 3 * MIB))
+        if abs(scanned - du) > 64 * 1024:
+            failures.append("%s disk: in the tree %d, du says %d" % (fs.kind, scanned, du))
+        if scanned + held + own != used or own < 2 * MIB:
+            failures.append("%s disk: %d + %d + %d do not make the used %d, with the hidden 2 MiB in the last"
+                            % (fs.kind, scanned, held, own, used))
+        print("%-6s disk rows: used %d, tree %d, open %d, own %d" % (fs.kind, used, scanned, held, own))
+    finally:
+        child.kill()
+        child.wait()
+        subprocess.run(["umount", fs.path("under")])
+    shutil.rmtree(fs.path("under"))
+    shutil.rmtree(fs.path("held"))
+    return failures
+
+
 def check(binary, fs, cases):
     failures = []
     fs.settle()
@@ -293,6 +338,7 @@ def main():
             failures += check(binary, fs, REFLINK_CASES)
         with Mounted(work, "ext4", 256) as fs:
             fill_common(fs)
+            failures += check_disk(binary, fs)
             failures += check(binary, fs, PLAIN_CASES)
         with Mounted(work, "tmpfs", 128) as fs:
             fill_common(fs)
