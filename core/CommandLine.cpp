@@ -360,7 +360,7 @@ std::string UsageText() {
          "  --min-size=B with --duplicates: compare files of at least B bytes only (default 1)\n"
          "  --stats      print statistics of the files below the directory: LIST is a choice of\n"
          "               types,sizes,ages,owners,groups (default all), each a table of files and\n"
-         "               bytes\n"
+         "               bytes; disk (asked for by name) explains the used space of its disk\n"
          "\n"
          "Saved scans, in ncdu's JSON export format:\n"
          "  --export=FILE   scan and save every folder and file to FILE (- for standard output;\n"
