@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QTreeWidget>
 #include <fstream>
 #include <string>
 
 #include "core/FreedPass.h"
+#include "ui/panes/TStatisticsPane.h"
+#include "ui/panes/TWindowPanes.h"
 #include "tests/ui/UiFixture.h"
 
 namespace varnelok {
@@ -67,6 +70,36 @@ TEST(FreedColumnTest, FillsInWhenAskedForAndTheFifthMeasureLabelsWithIt) {
       << f.Label(f.Root()).toStdString();
   EXPECT_TRUE(f.Form->windowTitle().endsWith(" - Freed If Deleted"));
   EXPECT_TRUE(f.Label(ChildNamed(f, f.Root(), "b", 0)).startsWith(QString::fromStdString(SizeLabel(0, ShowFreed).Prefix)));
+}
+
+}  // namespace
+}  // namespace varnelok
+
+namespace varnelok {
+namespace {
+
+using testing::TFormFixture;
+using testing::TTempTree;
+
+// The disk tab counts the tree's files on its file system once each, folders' own blocks
+// included, and says when the tree is not the whole file system.
+TEST(DiskTabTest, CountsTheTreeOnItsFileSystemOnce) {
+  TTempTree tree;
+  tree.Dir("a");
+  WriteData(tree.At("a/own"), 40000);
+  ASSERT_EQ(link(tree.At("a/own").c_str(), tree.At("again").c_str()), 0);
+  sync();
+  const int64_t scanned = Allocated(tree.Path) + Allocated(tree.At("a")) + Allocated(tree.At("a/own"));
+  TFormFixture f;
+  f.Start(tree.Path);
+  f.Trigger("ViewStatistics");
+  QTreeWidget* disk = f.Form->Panes().Statistics()->DiskRows();
+  ASSERT_TRUE(testing::WaitFor([&] { return disk->topLevelItemCount() > 0; }));
+  const QList<QTreeWidgetItem*> rows = disk->findItems("In the tree", Qt::MatchStartsWith);
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0]->text(0), "In the tree (scanned; not the file system's root)");
+  EXPECT_EQ(rows[0]->text(1), QLocale().toString(static_cast<qlonglong>(scanned)));
+  EXPECT_EQ(disk->findItems("Hidden under mount points", Qt::MatchExactly).size(), 1);
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ int TFolderModel::rowCount(const QModelIndex& parent) const {
 int TFolderModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 
 QVariant TFolderModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == ColumnFreed) return FreedToolTip();
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   if (section == ColumnOther) return OtherMeasure(Tree.Measure()) == ShowBytes ? "Size" : "Allocated";
   if (section == ColumnFreed && Freed && Freed->Report.CompressedAtMost) return "Freed (at most)";
@@ -328,6 +329,19 @@ void TFolderModel::SetFacts(std::shared_ptr<const TFolderFactsTable> facts) {
   Facts = std::move(facts);
   emit headerDataChanged(Qt::Horizontal, ColumnOther, ColumnOther);
   if (rowCount() > 0) emit dataChanged(index(0, ColumnOther), index(0, ColumnOwner), {Qt::DisplayRole});
+}
+
+QString TFolderModel::FreedToolTip() const {
+  QString tip = "What deleting the folder would give back to the file system";
+  if (!Freed) return tip;
+  const TFreedReport& report = Freed->Report;
+  if (report.CompressedAtMost) tip += "\nThe sizes of compressed extents need root: their lengths count (at most)";
+  if (report.Unopened > 0)
+    tip += QString("\n%1 files could not be read and count their allocated size where all their names are inside")
+               .arg(report.Unopened);
+  if (report.Refused > 0)
+    tip += QString("\n%1 files on file systems that give no extents count their allocated size").arg(report.Refused);
+  return tip;
 }
 
 void TFolderModel::SetFreed(std::shared_ptr<const TFreedFigures> freed) {

@@ -139,6 +139,8 @@ class TFolderModel : public QAbstractItemModel {
   void Order(TNode& node, int32_t sortType, const TCollator& collator);
   void OrderByColumn(TNode& node);
   QVariant DetailData(const TNode& node, int column, int role) const;
+  // The freed column's header tip: what it counts, and what could not be counted exactly.
+  QString FreedToolTip() const;
   const TNode* GrowingTop = nullptr;   // a scan's tree shown as it grows: see ShowGrowing
   std::vector<TNode*> Growing;
   int64_t GrowingTotal = 0;

@@ -244,6 +244,7 @@ void TMainForm::BuildPanes() {
   host.SelectFolder = [this](TNode* node) { SelectFolder(node); };
   host.Compared = [this] { return Parts.SavedScans->Compared(); };
   host.Busy = [this] { return IsScanning(); };
+  host.LocalTree = [this] { return !ShowsSavedScan() && !Parts.RemoteFolders->Shows(); };
   host.Action = [this](const char* name) { return Action(name); };
   host.Fs = Services.Fs.get();
   host.RunAside = [this](const QString& status, const std::function<void()>& work) {

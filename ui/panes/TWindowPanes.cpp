@@ -81,6 +81,7 @@ void TWindowPanes::ViewStatistics(bool on) {
     if (!on) return;
     // Made when first wanted, below the other panes.
     Stats = new TStatisticsPane(RightSide);
+    Stats->SetLocalTree(Host.LocalTree);
     RightSide->addWidget(Stats);
     connect(Stats, &TStatisticsPane::FilesWanted, this, [this](const TNode* top, const TStatRow& row) {
       if (Host.Files.RunCommand) Host.Files.RunCommand([&] { ListStatRow(top, row); });
