@@ -62,16 +62,18 @@ measure "ext4, $copies copies of the benchmark tree" "$work/mnt-ext4/tree" 1.5
 
 image btrfs 4G mkfs.btrfs -q -f
 python3 - "$work/mnt-btrfs/tree" <<'PY'
-import os, random, subprocess, sys
+import fcntl, os, random, sys
 top = sys.argv[1]
 rng = random.Random(1)
+FICLONE = 0x40049409   # what cp --reflink=always does
 for d in range(2000):
     folder = os.path.join(top, "d%04d" % d)
     os.makedirs(folder)
     for f in range(100):
         path = os.path.join(folder, "f%03d" % f)
         if f % 10 == 9:
-            subprocess.run(["cp", "--reflink=always", os.path.join(folder, "f%03d" % (f - 1)), path], check=True)
+            with open(os.path.join(folder, "f%03d" % (f - 1)), "rb") as src, open(path, "wb") as dst:
+                fcntl.ioctl(dst.fileno(), FICLONE, src.fileno())
         else:
             with open(path, "wb") as out:
                 out.write(rng.randbytes(rng.randint(3000, 9000)))
