@@ -72,6 +72,14 @@ class TPass {
   void ReadFile(TSlot& slot, size_t slotIndex, uint32_t folder, int handle, bool sharing, const std::string& path,
                 const TFileEntry& entry, size_t offset);
   void Keep(TSlot& slot, std::vector<TSharedRef>& refs, TSharedRef ref);
+  // Whether the file system of device dev shares extents: 1, 0, or -1 when not known yet.
+  int KnownSharing(uint32_t dev) {
+    std::lock_guard<std::mutex> hold(SharingLock);
+    for (const auto& [known, shares] : Sharing) {
+      if (known == dev) return shares ? 1 : 0;
+    }
+    return -1;
+  }
   std::vector<int64_t> Credits();
   void CreditHardLinks(std::vector<int64_t>& credit, std::vector<TSharedRef>& refs);
 
@@ -84,6 +92,8 @@ class TPass {
   std::vector<int64_t> Own;   // by folder: unshared bytes of its single-name files; one worker writes each
   TFreedReport Report;
   std::atomic<size_t> Next{0};
+  std::mutex SharingLock;
+  std::vector<std::pair<uint32_t, bool>> Sharing;   // by device, as folders found it
   int RootHandle = -1;
 };
 
@@ -100,10 +110,17 @@ void TPass::ReadFolder(TSlot& slot, size_t slotIndex, uint32_t folder) {
   const TNode& node = *Folders.Nodes[folder];
   if (node.FileCount == 0 || (node.Flags & NodeNotWalked)) return;
   const std::string path = RelativeFolderPath(Root, node);
+  // A folder on a file system known to share no extents need not even be opened.
+  const int known = KnownSharing(node.Dev);
   TDirInfo info;
   int err = 0;
-  const int handle = path.empty() ? RootHandle : Fs.OpenBelow(RootHandle, path, info, err);
-  const bool sharing = handle >= 0 && Source.SharesExtents(handle);
+  const int handle = known == 0 ? -1 : path.empty() ? RootHandle : Fs.OpenBelow(RootHandle, path, info, err);
+  bool sharing = known != 0;
+  if (handle >= 0 && known < 0) {
+    sharing = Source.SharesExtents(handle);
+    std::lock_guard<std::mutex> hold(SharingLock);
+    Sharing.emplace_back(node.Dev, sharing);
+  }
   TFileTableReader files = node.FileTable();
   TFileEntry entry;
   size_t offset = 0;
@@ -146,8 +163,8 @@ void TPass::ReadFile(TSlot& slot, size_t slotIndex, uint32_t folder, int handle,
   int err = 0;
   // A file without blocks has nothing to free, and one on a file system without shared
   // extents frees what it takes.
-  TExtentStatus status = handle < 0 ? TExtentStatus::Failed
-                         : (entry.Allocated == 0 || !sharing) ? TExtentStatus::Allocated
+  TExtentStatus status = (entry.Allocated == 0 || !sharing) ? TExtentStatus::Allocated
+                         : handle < 0                        ? TExtentStatus::Failed
                                                              : Source.Extents(handle, path, entry.Name, file, err);
   if (status == TExtentStatus::Gone) return;
   if (status == TExtentStatus::Failed) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,8 +24,13 @@ struct TFakeSource : TExtentSource {
   };
   std::map<std::string, TFile> Files;
   std::map<std::string, std::pair<uint32_t, int64_t>> Stats;   // links and allocated, from the tree
+  bool Shares = true;               // what SharesExtents says of every folder
+  std::atomic<int> Calls{0};        // of Extents
+
+  bool SharesExtents(int) override { return Shares; }
 
   TExtentStatus Extents(int, std::string_view folderPath, std::string_view name, TFileExtents& out, int& err) override {
+    ++Calls;
     std::string path(folderPath);
     if (!path.empty()) path += '/';
     path += name;
@@ -143,6 +149,25 @@ TEST(FreedPassTest, ApplyGivesFoldersTheFiguresAndTheMeasure) {
   EXPECT_EQ(sample.Folder("a")->Size, 0);
   EXPECT_EQ(TFolderTree::Label(*sample.Folder("")), "        8 kb  /t");
   EXPECT_EQ(sample.Fs.Open, 0);
+}
+
+// Where the file system shares no extents, and for files without blocks, nothing is read:
+// a file frees what it takes, still only where all its names are inside.
+TEST(FreedPassTest, NoExtentsAreReadWhereNoneCanBeShared) {
+  for (const bool shares : {false, true}) {
+    TFreedSample sample;
+    sample.Source.Shares = shares;
+    sample.File("a/big", {Plain(1 << 20, 8192)}, 1, 0, TExtentStatus::Read, 8192);
+    sample.File("a/empty", {}, 1, 0, TExtentStatus::Read, 0);
+    sample.File("a/name1", {Plain(2 << 20, 4096)}, 2, 11);
+    sample.File("b/name2", {Plain(2 << 20, 4096)}, 2, 11);
+    const TFreedFigures figures = sample.Scan(2);
+    EXPECT_EQ(figures.Of(sample.Folder("a")), 8192) << shares;
+    EXPECT_EQ(figures.Of(sample.Folder("b")), 0) << shares;
+    EXPECT_EQ(figures.Of(sample.Folder("")), 8192 + 4096) << shares;
+    EXPECT_EQ(sample.Source.Calls.load(), shares ? 3 : 0);
+    EXPECT_EQ(figures.Report.Refused + figures.Report.Unopened, 0);
+  }
 }
 
 // Enough shared extents that each worker merges its references before the end.
