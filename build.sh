@@ -17,6 +17,8 @@ if [ "${1:-}" = test ]; then
   packages+=(openssh-client openssh-server tmux)
   packages+=(weston qt6-wayland imagemagick python3)
   packages+=(at-spi2-core python3-pyatspi xvfb xdotool)
+  # File systems made on loop devices for what deleting folders would free.
+  packages+=(btrfs-progs btrfs-compsize xfsprogs e2fsprogs)
 fi
 if [ "${1:-}" = package ]; then
   packages+=(dpkg-dev file)

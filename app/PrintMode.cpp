@@ -12,6 +12,7 @@
 #include "platform/IcuCollator.h"
 #include "platform/RemoteCommand.h"
 #include "platform/System.h"
+#include "app/FreedMode.h"
 #include "app/HistoryMode.h"
 #include "app/ProgressLine.h"
 #include "app/RemoteMode.h"
@@ -44,6 +45,10 @@ std::string ScanOptionsOf(const TCommandLine& line) {
 bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, TTextOutput& text, TProgramState& state,
                  std::ostream& err, int64_t* unreadable) {
   if (unreadable != nullptr) *unreadable = -1;
+  if (IsRemoteAddress(line.Directory) && line.ShowType == ShowFreed) {
+    err << "varnelok: freed if deleted needs the extents of a local disk\n";
+    return false;
+  }
   if (IsRemoteAddress(line.Directory)) return ScanRemoteForText(line, tree, text, state, err);
   state.ShowType = line.ShowType;
   state.SortType = line.SortType;
@@ -73,6 +78,7 @@ bool ScanForText(const TCommandLine& line, TFileSystem& fs, TFolderTree& tree, T
     return false;
   }
   if (unreadable != nullptr) *unreadable = result.Unreadable;
+  if (line.ShowType == ShowFreed && !result.Aborted && line.Mode != TRunMode::Largest) ShowFreedFigures(tree, fs, text, line, err);
   return true;
 }
 
@@ -90,8 +96,10 @@ int RunLargest(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std
   TProgramState state;
   if (!ScanForText(line, fs, tree, text, state, err)) return 2;
   const TNode& root = *tree.First();
+  const size_t count = static_cast<size_t>(line.Largest);
   std::string row;
-  for (const TFileRef& ref : LargestBelow(root, static_cast<size_t>(line.Largest), tree.Measure())) {
+  for (const TFileRef& ref : state.ShowType == ShowFreed ? LargestFreed(tree, fs, text, line, count, err)
+                                                         : LargestBelow(root, count, tree.Measure())) {
     if (line.Tsv) {
       row = std::to_string(state.ShowType == ShowPercent ? PercentOf(ref.Measured, root.Size) : ref.Measured) + '\t';
     } else {

@@ -1,3 +1,4 @@
+#include "app/FreedMode.h"
 #include "app/SnapshotMode.h"
 
 #include <algorithm>
@@ -107,7 +108,9 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
   bytes.ShowType = ShowBytes;
   if (!ScanForText(bytes, fs, scan.Tree, scan.Text, scan.State, err)) return 2;
   if (!RootWasRead(scan.Tree, fs, err)) return 2;
-  const TSnapshotInfo info = SnapshotInfoOf(scan.Tree, scan.State, line, std::time(nullptr));
+  if (line.ShowType == ShowFreed) ShowFreedFigures(scan.Tree, fs, scan.Text, line, err);
+  TSnapshotInfo info = SnapshotInfoOf(scan.Tree, scan.State, line, std::time(nullptr));
+  info.HasFreed = line.ShowType == ShowFreed;
 
   // Formatting is all computing: one thread per CPU, and a few keep up with the disk.
   const int threads = std::min(AvailableCpus(), 8);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <ostream>
 #include <string>
@@ -12,6 +13,8 @@
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/snapshot/SnapshotReader.h"
+#include "core/DiskRows.h"
+#include "platform/DiskFacts.h"
 #include "platform/OwnerNames.h"
 #include "platform/SnapshotFile.h"
 
@@ -127,6 +130,35 @@ void PrintStatistics(const TStatistics& stats, const TCommandLine& line, TOwnerN
   out.flush();
 }
 
+namespace {
+
+// The rows that explain the used space of the scanned folder's file system.
+bool PrintDisk(const TFolderTree& tree, const TCommandLine& line, std::ostream& out, std::ostream& err) {
+  TDiskFacts facts;
+  int error = 0;
+  if (!ReadDiskFacts(line.Directory, facts, error)) {
+    err << "varnelok: cannot ask the file system of '" << PrintableText(line.Directory) << "': " << std::strerror(error)
+        << '\n';
+    return false;
+  }
+  const TDiskRows rows = ComputeDiskRows(*tree.First(), facts);
+  const char* part = facts.WholeFileSystem ? "" : " (the folder is not the file system's root)";
+  out << "Disk\n";
+  out << "Used, as df counts it  " << rows.Used << '\n';
+  out << "In the tree (scanned)" << part << "  " << rows.Scanned << '\n';
+  out << "Deleted but still open  " << rows.OpenDeleted << '\n';
+  for (const TOpenDeleted& file : facts.OpenDeleted)
+    out << "  " << file.Pid << ' ' << PrintableText(file.Program) << "  " << file.Allocated << '\n';
+  out << "Hidden under mount points  unknown\n";
+  out << "Unreadable folders  " << rows.Unreadable << " (size unknown)\n";
+  out << (facts.WholeFileSystem ? "The file system's own  " : "The rest (the file system's own, and all outside the tree)  ")
+      << rows.Own << '\n';
+  out << "Reserved (neither used nor available)  " << rows.Reserved << '\n';
+  return true;
+}
+
+}  // namespace
+
 int RunStats(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::ostream& err) {
   TFolderTree tree;
   TTextOutput text;
@@ -146,7 +178,18 @@ int RunStats(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::
   }
   const TStatistics stats = ComputeStatistics(*tree.First(), line.ShowType, static_cast<int64_t>(std::time(nullptr)));
   TSystemOwnerNames names;
-  PrintStatistics(stats, line, names, out);
+  TCommandLine tables = line;
+  std::erase(tables.Stats, "disk");
+  PrintStatistics(stats, tables, names, out);
+  if (tables.Stats.size() != line.Stats.size()) {
+    if (!line.ImportFile.empty()) {
+      err << "varnelok: --stats=disk needs the disk itself, not a saved scan\n";
+      return 2;
+    }
+    if (!tables.Stats.empty()) out << '\n';
+    if (!PrintDisk(tree, line, out, err)) return 2;
+    out.flush();
+  }
   if (!line.ImportFile.empty()) return 0;
   return ReportUnreadable(tree, fs, err) > 0 || state.SourceFailed ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/History.h"
+#include "core/SizeLabel.h"
 
 namespace varnelok {
 
@@ -96,8 +97,9 @@ bool SetStats(TCommandLine& line, const TWord& word) {
   for (size_t at = 0; at <= word.Value.size();) {
     const size_t comma = std::min(word.Value.find(',', at), word.Value.size());
     const std::string table = word.Value.substr(at, comma - at);
-    if (std::find(std::begin(StatsTables), std::end(StatsTables), table) == std::end(StatsTables)) {
-      line.Problem = "bad value in --stats=" + word.Value + " (a list of types, sizes, ages, owners, groups)";
+    // "disk" is asked for by name only: it explains the file system, not the tree.
+    if (table != "disk" && std::find(std::begin(StatsTables), std::end(StatsTables), table) == std::end(StatsTables)) {
+      line.Problem = "bad value in --stats=" + word.Value + " (a list of types, sizes, ages, owners, groups, disk)";
       return false;
     }
     line.Stats.push_back(table);
@@ -127,7 +129,7 @@ bool SetNamed(TCommandLine& line, const TWord& word) {
   return true;
 }
 
-constexpr const char* ShowNames[] = {"bytes", "allocated", "percent", "clusters"};
+constexpr const char* ShowNames[] = {"bytes", "allocated", "percent", "clusters", "freed"};
 constexpr const char* SortNames[] = {"name", "size"};
 
 bool SetTimeout(TCommandLine& line, const TWord& word) {
@@ -168,7 +170,7 @@ constexpr TOption Options[] = {
     {"-h", false, Everywhere, SetMode<TRunMode::Help>},
     {"--version", false, Everywhere, SetMode<TRunMode::Version>},
     {"-V", false, Everywhere, SetMode<TRunMode::Version>},
-    {"--show", true, Listing | In(TRunMode::Treemap) | In(TRunMode::Stats) | In(TRunMode::Reclaimable),
+    {"--show", true, Listing | In(TRunMode::Treemap) | In(TRunMode::Stats) | In(TRunMode::Reclaimable) | In(TRunMode::Export),
      SetNamed<&TCommandLine::ShowType, ShowNames, std::size(ShowNames)>},
     {"--sort", true, Listing, SetNamed<&TCommandLine::SortType, SortNames, std::size(SortNames)>},
     {"--format", true, Listing | In(TRunMode::Stats) | In(TRunMode::Duplicates) | In(TRunMode::History), SetFormat},
@@ -200,6 +202,9 @@ const char* PrintProblem(const TCommandLine& line) {
   }
   if (line.ImportFile.empty() && line.Directory.empty()) return "no directory named";
   if (!line.Stats.empty() && !line.CompareFile.empty()) return "--stats and --compare exclude each other";
+  // What deleting folders would free comes from the extents of a disk, which these lack.
+  if (line.ShowType == ShowFreed && !(line.ImportFile.empty() && line.CompareFile.empty() && line.Stats.empty()))
+    return "--show=5 needs a scan of a local disk: not with --import, --compare or --stats";
   return nullptr;
 }
 
@@ -216,7 +221,15 @@ const char* DirectoryProblem(const TCommandLine& line) {
 }
 
 const char* ExportProblem(const TCommandLine& line) {
-  return line.ExportFile.empty() ? "no file named in --export=" : DirectoryProblem(line);
+  if (line.ExportFile.empty()) return "no file named in --export=";
+  // A saved scan holds bytes; what deleting folders would free goes beside them.
+  if (line.ShowType != ShowBytes && line.ShowType != ShowFreed) return "--export takes --show=5 only";
+  return DirectoryProblem(line);
+}
+
+const char* StatsProblem(const TCommandLine& line) {
+  if (line.ShowType == ShowFreed) return "--show=5 needs a scan of a local disk: not with --import, --compare or --stats";
+  return DirectoryProblem(line);
 }
 
 // A mode of the program, chosen by the first word.
@@ -235,7 +248,7 @@ constexpr TMode Modes[] = {
     {"--treemap", true, TRunMode::Treemap, SetFile<&TCommandLine::TreemapFile>, DirectoryProblem},
     {"--export", true, TRunMode::Export, SetFile<&TCommandLine::ExportFile, true>, ExportProblem},
     {"--duplicates", false, TRunMode::Duplicates, SetMode<TRunMode::Duplicates>, DirectoryProblem},
-    {"--stats", OptionalValue, TRunMode::Stats, SetStats, DirectoryProblem},
+    {"--stats", OptionalValue, TRunMode::Stats, SetStats, StatsProblem},
     {"--record", false, TRunMode::Record, SetMode<TRunMode::Record>, DirectoryProblem},
     {"--history", false, TRunMode::History, SetMode<TRunMode::History>, DirectoryProblem},
     {"--reclaimable", false, TRunMode::Reclaimable, SetMode<TRunMode::Reclaimable>, PrintProblem},
@@ -385,8 +398,9 @@ std::string UsageText() {
          "  --largest=N  print the N largest files below the directory, with their paths\n"
          "  --treemap=F  write the treemap of the directory to the PNG file F\n"
          "  --geometry=G the treemap's size, G is WIDTHxHEIGHT in pixels (default 1600x1000)\n"
-         "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters (default 1);\n"
-         "               or by name: bytes, allocated, percent, clusters\n"
+         "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters,\n"
+         "               5 freed if deleted (default 1); or by name: bytes, allocated,\n"
+         "               percent, clusters, freed\n"
          "  --sort=N     1 by name, 2 by size, largest first (default 1); or name, size\n"
          "  --format=F   text (default), or tsv: with --print, --largest, --stats, --duplicates\n"
          "               and --history, one tab-separated row per line with exact numbers\n"
@@ -400,7 +414,7 @@ std::string UsageText() {
          "  --min-size=B with --duplicates: compare files of at least B bytes only (default 1)\n"
          "  --stats      print statistics of the files below the directory: LIST is a choice of\n"
          "               types,sizes,ages,owners,groups (default all), each a table of files and\n"
-         "               bytes\n"
+         "               bytes; disk (asked for by name) explains the used space of its disk\n"
          "\n"
          "Space that can be given back:\n"
          "  --reclaimable  list the caches, logs, trash and build output below the directory\n"

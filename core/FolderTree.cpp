@@ -202,7 +202,8 @@ int64_t MeasuredSize(const TFileEntry& entry, int32_t showType) {
   switch (showType) {
     case ShowBytes:
     case ShowPercent: return entry.Size;
-    case ShowAllocated: return entry.Allocated;
+    case ShowAllocated:
+    case ShowFreed: return entry.Allocated;   // until the extent pass has the figures
     case ShowCdRom: return RoundUpSize(entry.Size, CdRomCluster);
     default: return 0;
   }

@@ -85,6 +85,7 @@ std::string_view ShowSuffix(int32_t showType) {
     case ShowAllocated: return " - Bytes Allocated";
     case ShowPercent: return " - Percent";
     case ShowCdRom: return " - CD-ROM Cluster Size";
+    case ShowFreed: return " - Freed If Deleted";
     default: return "";
   }
 }

@@ -8,6 +8,9 @@ namespace varnelok {
 
 // The display modes, by the numbers the menus and the stored settings use.
 enum : int32_t { ShowBytes = 1, ShowAllocated = 2, ShowPercent = 3, ShowCdRom = 4 };
+// After them, a measure that needs a pass of its own after the walk: what deleting a
+// folder would free (core/FreedPass.h).
+enum : int32_t { ShowFreed = 5 };
 // The sibling orders.
 enum : int32_t { SortByName = 1, SortBySize = 2 };
 

@@ -43,6 +43,9 @@ struct TSnapshotInfo {
   bool HasScanOptions = false; // our own key: which scan options (ScanOptionsText) made it
   std::string ScanOptions;
   std::string RootName;        // writing only: the root's name to write, when not its own
+  // Our own key: folders carry "freed", what deleting them would free; written from the
+  // totals of a tree in that measure (ShowFreed).
+  bool HasFreed = false;
 };
 
 // Why a saved scan could not be read, and where: 1-based line, and byte within that line,

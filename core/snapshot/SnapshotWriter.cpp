@@ -33,6 +33,7 @@ constexpr const char* Hex = "0123456789abcdef";
 // than freed: fresh memory costs page faults that the threads would queue up for.
 class TOut {
  public:
+  bool Freed = false;   // folders carry "freed": their totals, in ShowFreed
   // Makes room for an entry whose name has nameBytes bytes.
   void Room(size_t nameBytes) {
     const size_t need = At + 6 * nameBytes + EntrySlack;
@@ -174,6 +175,7 @@ void WriteFolderHead(TOut& out, const TNode& node, std::string_view name) {
   }
   WriteOwner(out, node.Uid, node.Gid);
   if (node.Mode != 0) out.Field(",\"mode\":", node.Mode);
+  if (out.Freed) out.Field(",\"freed\":", node.Size);
   if (const char* excluded = ExcludedValue(node.Flags)) {
     out.Text(",\"excluded\":\"");
     out.Text(excluded);
@@ -265,8 +267,8 @@ void WritePiece(TOut& out, const TPiece& piece, std::string_view rootName) {
 // and writes them in order on the calling thread.
 class TPieceWriter {
  public:
-  TPieceWriter(const std::vector<TPiece>& pieces, std::string_view rootName, TByteSink& sink)
-      : Pieces(pieces), RootName(rootName), Sink(sink), Texts(pieces.size()), Ready(pieces.size(), false) {}
+  TPieceWriter(const std::vector<TPiece>& pieces, std::string_view rootName, TByteSink& sink, bool freed)
+      : Pieces(pieces), RootName(rootName), Sink(sink), Texts(pieces.size()), Ready(pieces.size(), false), Freed(freed) {}
 
   bool Run(int threads) {
     std::vector<std::thread> workers;
@@ -303,6 +305,7 @@ class TPieceWriter {
 
   bool Sequential() {
     TOut out;
+    out.Freed = Freed;
     for (const TPiece& piece : Pieces) {
       out.Clear();
       WritePiece(out, piece, RootName);
@@ -322,6 +325,7 @@ class TPieceWriter {
   size_t Written = 0;
   size_t Ahead = 2;
   bool Failed = false;
+  bool Freed;
   std::mutex Lock;
   std::condition_variable Changed;
 
@@ -339,6 +343,7 @@ class TPieceWriter {
           Spare.pop_back();
         }
       }
+      out.Freed = Freed;
       WritePiece(out, Pieces[i], RootName);
       {
         std::lock_guard<std::mutex> guard(Lock);
@@ -369,6 +374,8 @@ bool WriteSnapshot(const TFolderTree& tree, const TSnapshotInfo& info, TByteSink
   if (info.ObjectCount >= 0) head.Field(",\"object_count\":", info.ObjectCount);
   if (info.HardLinksOnce) head.Text(",\"hard_links\":\"once\"");
   if (info.Filtered) head.Text(",\"filtered\":true");
+  const bool freed = info.HasFreed && tree.Measure() == ShowFreed;
+  if (freed) head.Text(",\"freed\":true");
   if (info.HasScanOptions) {
     head.Room(info.ScanOptions.size());
     head.Text(",\"scan_options\":");
@@ -378,7 +385,8 @@ bool WriteSnapshot(const TFolderTree& tree, const TSnapshotInfo& info, TByteSink
   if (!sink.Write(head.View().data(), head.View().size())) return false;
   if (const TNode* root = tree.First(); root != nullptr) {
     const std::vector<TPiece> pieces = CutPieces(*root);
-    TPieceWriter writer(pieces, info.RootName.empty() ? root->NameView() : std::string_view(info.RootName), sink);
+    TPieceWriter writer(pieces, info.RootName.empty() ? root->NameView() : std::string_view(info.RootName), sink,
+                        freed);
     if (!(threads > 1 && pieces.size() > 2 ? writer.Run(threads) : writer.Sequential())) return false;
   }
   return sink.Write("]\n", 2);

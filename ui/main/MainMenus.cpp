@@ -45,6 +45,7 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"Show", "S&how", "Show2", "Bytes &Alllocated", "", 2, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"Show", "S&how", "Show3", "&Percent", "", 3, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"Show", "S&how", "Show4", "Use C&D-ROM Cluster Size", "", 4, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
+      {"Show", "S&how", "Show5", "&Freed If Deleted", "", 5, 1, [](TMainForm& f, QAction& a) { f.Show1Click(a); }},
       {"Help1", "&Help", "AboutItem", "Inf&o...", "", 0, 0, [](TMainForm& f, QAction&) { f.About(); }},
       {"ViewMenu", "&View", "ViewFiles", "&Files", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewFiles(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewDetails", "&Details", "", 0, CheckableItem, [](TMainForm& f, QAction& a) { f.Panes().ViewDetails(a.isChecked()); }},
@@ -53,6 +54,11 @@ const std::vector<TMenuRow>& MainMenuTable() {
        [](TMainForm& f, QAction& a) { f.Panes().ViewProperties(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewStatistics", "&Statistics", "", 0, CheckableItem,
        [](TMainForm& f, QAction& a) { f.Panes().ViewStatistics(a.isChecked()); }},
+      {"ViewMenu", "&View", "ViewFreed", "F&reed Column", "", 0, CheckableItem,
+       [](TMainForm& f, QAction& a) {
+         f.Model()->SetFreedColumn(a.isChecked());
+         f.Panes().ViewDetails(!f.Tree()->isHeaderHidden());
+       }},
       {"ViewMenu", "&View", "N3", nullptr, "", 0, 0, nullptr},
       {"ViewMenu", "&View", "ViewPathBar", "P&ath Bar", "", 0, CheckableItem,
        [](TMainForm& f, QAction& a) { f.Navigation().ViewPathBar(a.isChecked()); }},

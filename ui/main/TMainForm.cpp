@@ -100,6 +100,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   BuildActions();
   Parts.Find = AddFindAction(*this);
   Popup = BuildMenus(*this);
+  WireFreedColumn();
   TFolderMenuHost menu;
   menu.View = TreeView;
   menu.Popup = Popup;
@@ -146,6 +147,19 @@ TActionHost TMainForm::ActionHost() {
   host.ShowError = [this](const QString& text) { ShowErrorBox(this, text); };
   host.DesktopPath = [this](const std::string& path) { return DesktopPath(path); };
   return host;
+}
+
+void TMainForm::WireFreedColumn() {
+  // The extent pass reads this machine's disk: not for a saved scan or a remote folder.
+  Columns->SetFreedWanted([this] {
+    return !ShowsSavedScan() && Parts.RemoteFolders != nullptr && !Parts.RemoteFolders->Shows() &&
+           (ProgramState.ShowType == ShowFreed || (FolderModel->ShowsFreedColumn() && !TreeView->isHeaderHidden()));
+  });
+  // Showing the freed column asks for the figures of the tree already there.
+  for (const char* item : {"ViewDetails", "ViewFreed"}) {
+    if (QAction* action = Action(item))
+      connect(action, &QAction::toggled, Columns, [this](bool on) { if (on) Columns->StartFreed(); }, Qt::QueuedConnection);
+  }
 }
 
 void TMainForm::BuildStatusBar() {
@@ -247,6 +261,7 @@ void TMainForm::BuildPanes() {
   host.SelectFolder = [this](TNode* node) { SelectFolder(node); };
   host.Compared = [this] { return Parts.SavedScans->Compared(); };
   host.Busy = [this] { return IsScanning(); };
+  host.LocalTree = [this] { return !ShowsSavedScan() && !Parts.RemoteFolders->Shows(); };
   host.Action = [this](const char* name) { return Action(name); };
   host.Fs = Services.Fs.get();
   host.RunAside = [this](const QString& status, const std::function<void()>& work) {
@@ -330,7 +345,7 @@ void TMainForm::FormCreate() {
   ProgramState.ShowType = RegFile->ReadInteger("Varnelok", "ShowType", ShowBytes);
   // A stored value that has no menu item counts as the default.
   if (ProgramState.SortType < SortByName || ProgramState.SortType > SortBySize) ProgramState.SortType = SortByName;
-  if (ProgramState.ShowType < ShowBytes || ProgramState.ShowType > ShowCdRom) ProgramState.ShowType = ShowBytes;
+  if (ProgramState.ShowType < ShowBytes || ProgramState.ShowType > ShowFreed) ProgramState.ShowType = ShowBytes;
   Action(("Sort" + std::to_string(ProgramState.SortType)).c_str())->setChecked(true);
   Action(("Show" + std::to_string(ProgramState.ShowType)).c_str())->setChecked(true);
   Layout.Load(*RegFile, *Parts.Panes);

@@ -64,6 +64,8 @@ class TMainForm : public QMainWindow {
   void AddUnreadableBar();
   // The status bar and its two panels.
   void BuildStatusBar();
+  // When the Details' freed column asks for the extent pass.
+  void WireFreedColumn();
   // Expanding the folders below one, in steps (the "*" key).
   bool ExpandingAll() const;
 

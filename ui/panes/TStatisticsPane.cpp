@@ -8,11 +8,13 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <ctime>
 
 #include "core/TextReport.h"
+#include "platform/DiskFacts.h"
 #include "platform/OwnerNames.h"
 #include "ui/base/BytesText.h"
 #include "ui/base/Contrast.h"
@@ -107,6 +109,14 @@ TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::
     }
     Pages->addTab(page, tables[t].Caption);
   }
+  Disk = new QTreeWidget;
+  Disk->setObjectName("StatisticsDisk");
+  Disk->setColumnCount(2);
+  Disk->setHeaderLabels({"Disk", "Bytes"});
+  Disk->setRootIsDecorated(false);
+  Disk->header()->setStretchLastSection(false);
+  Disk->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  Pages->addTab(Disk, "&Disk");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
@@ -125,6 +135,7 @@ void TStatisticsPane::ShowFolder(const TNode* folder, int32_t measure) {
   Shown = nullptr;
   for (TStatisticsModel* model : Models) model->Clear();
   Median->clear();
+  Disk->clear();
   Count();
 }
 
@@ -132,6 +143,7 @@ void TStatisticsPane::Clear(const QString& why) {
   Counts->End();
   Wanted = Shown = nullptr;
   for (TStatisticsModel* model : Models) model->Clear();
+  Disk->clear();
   Heading->setText(why);
   Median->clear();
 }
@@ -152,10 +164,21 @@ void TStatisticsPane::Count() {
   const TNode* folder = Wanted;
   const int32_t measure = Measure;
   Heading->setText("Counting the files below " + PathText(*folder) + "...");
-  Counts->Start([this, folder, measure](const std::function<bool()>& stale) -> std::function<void()> {
+  const bool local = LocalTree && LocalTree();
+  Counts->Start([this, folder, measure, local](const std::function<bool()>& stale) -> std::function<void()> {
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     auto stats = std::make_shared<const TStatistics>(ComputeStatistics(*folder, measure, now, stale));
-    return [this, folder, stats] { Accept(folder, *stats); };
+    // The disk tab is of the whole tree's file system, whichever folder is chosen.
+    const TNode* root = folder;
+    while (root->Parent != nullptr) root = root->Parent;
+    auto facts = std::make_shared<TDiskFacts>();
+    int err = 0;
+    if (!local || stale() || !ReadDiskFacts(NodePath(*root), *facts, err)) facts.reset();
+    const TDiskRows rows = facts ? ComputeDiskRows(*root, *facts) : TDiskRows();
+    return [this, folder, stats, facts, rows] {
+      Accept(folder, *stats);
+      if (folder == Shown) ShowDisk(facts.get(), rows);
+    };
   });
 }
 
@@ -163,6 +186,31 @@ void TStatisticsPane::Accept(const TNode* folder, const TStatistics& stats) {
   if (folder != Wanted) return;
   Shown = folder;
   ShowRows(stats);
+}
+
+void TStatisticsPane::ShowDisk(const TDiskFacts* facts, const TDiskRows& rows) {
+  Disk->clear();
+  const auto add = [this](const QString& name, const QString& value) {
+    auto* item = new QTreeWidgetItem(Disk, {name, value});
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+  };
+  if (facts == nullptr) {
+    add("Only for a folder of this machine's disks", QString());
+    return;
+  }
+  const auto bytes = [](int64_t value) { return QLocale().toString(static_cast<qlonglong>(value)); };
+  add("Used, as df counts it", bytes(rows.Used));
+  add(facts->WholeFileSystem ? "In the tree (scanned)" : "In the tree (scanned; not the file system's root)",
+      bytes(rows.Scanned));
+  add("Deleted but still open", bytes(rows.OpenDeleted));
+  for (const TOpenDeleted& file : facts->OpenDeleted)
+    add(QString("    %1 %2").arg(file.Pid).arg(FromBytes(PrintableText(file.Program))), bytes(file.Allocated));
+  add("Hidden under mount points", "unknown");
+  add(QString("Unreadable folders: %1").arg(rows.Unreadable), "unknown");
+  add(facts->WholeFileSystem ? "The file system's own" : "The rest (the file system's own, and all outside the tree)",
+      bytes(rows.Own));
+  add("Reserved (neither used nor available)", bytes(rows.Reserved));
 }
 
 void TStatisticsPane::ShowRows(const TStatistics& stats) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+#include "core/DiskRows.h"
 #include "ui/panes/TStatisticsModel.h"
 
 class QLabel;
 class QTabWidget;
+class QTreeWidget;
 class QTreeView;
 
 namespace varnelok {
@@ -47,6 +50,10 @@ class TStatisticsPane : public QWidget {
   QTabWidget* Tabs() const { return Pages; }
   QLabel* Summary() const { return Heading; }
   QLabel* Percentiles() const { return Median; }
+  // The disk tab: the used space of the file system of the tree's root, in rows.
+  QTreeWidget* DiskRows() const { return Disk; }
+  // Whether the tree shown is of this machine's disks; only then does the disk tab ask them.
+  void SetLocalTree(std::function<bool()> local) { LocalTree = std::move(local); }
 
  signals:
   // A row was clicked: the files below top that row counts are wanted; title names them.
@@ -63,10 +70,13 @@ class TStatisticsPane : public QWidget {
   const TNode* Shown = nullptr;    // the folder whose statistics are shown
   int32_t Measure = ShowBytes;
   TAsideCount* Counts = nullptr;
+  QTreeWidget* Disk = nullptr;
+  std::function<bool()> LocalTree;
 
   void Count();
   void Accept(const TNode* folder, const TStatistics& stats);
   void ShowRows(const TStatistics& stats);
+  void ShowDisk(const TDiskFacts* facts, const TDiskRows& rows);
 };
 
 }  // namespace varnelok

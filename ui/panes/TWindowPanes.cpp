@@ -65,6 +65,7 @@ void TWindowPanes::ViewStatistics(bool on) {
     // Made when first wanted, below the other panes.
     Stats = new TStatisticsPane(RightSide);
     Stats->RegisterReaders(Host.Model->Readers());
+    Stats->SetLocalTree(Host.LocalTree);
     RightSide->addWidget(Stats);
     connect(Stats, &TStatisticsPane::FilesWanted, this, [this](const TNode* top, const TStatRow& row) {
       if (Host.Files.RunCommand) Host.Files.RunCommand([&] { ListStatRow(top, row); });
@@ -130,6 +131,9 @@ void TWindowPanes::TreeClearing() {
   if (Dupes != nullptr) Dupes->Clear();
   Host.Model->SetCopies({});
   Host.Tree->setColumnHidden(TFolderModel::ColumnCopies, true);
+  // What deleting a folder would free stands beside what it takes.
+  QHeaderView* header = Host.Tree->header();
+  header->moveSection(header->visualIndex(TFolderModel::ColumnFreed), header->visualIndex(TFolderModel::ColumnOther) + 1);
   Map->TreeClearing();
 }
 
@@ -166,7 +170,8 @@ void TWindowPanes::ViewDetails(bool on) {
   QTreeView* tree = Host.Tree;
   tree->setHeaderHidden(!on);
   for (int column = TFolderModel::ColumnLabel + 1; column < TFolderModel::ColumnCount; ++column) {
-    tree->setColumnHidden(column, !on || (column == TFolderModel::ColumnCopies && !Host.Model->HasCopies()));
+    tree->setColumnHidden(column, !on || (column == TFolderModel::ColumnCopies && !Host.Model->HasCopies()) ||
+                                      (column == TFolderModel::ColumnFreed && !Host.Model->ShowsFreedColumn()));
   }
   // The columns take the widths of what they show.
   if (auto* view = qobject_cast<TFolderView*>(tree)) view->DetailsShown(on);

@@ -42,6 +42,8 @@ struct TWindowPanesHost {
   std::function<QAction*(const char* name)> Action;
   TDuplicatesPaneHost Duplicates;
   TFileSystem* Fs = nullptr;   // where broken links are looked for
+  // Whether the tree is of this machine's disks, so that the statistics' disk tab may ask them.
+  std::function<bool()> LocalTree;
   // Runs work on another thread while the window waits for it, still painting, with status
   // in the status bar; null: work runs here.
   std::function<void(const QString& status, const std::function<void()>& work)> RunAside;

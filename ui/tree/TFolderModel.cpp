@@ -110,9 +110,12 @@ int TFolderModel::rowCount(const QModelIndex& parent) const {
 int TFolderModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 
 QVariant TFolderModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == ColumnFreed) return FreedToolTip();
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   if (section == ColumnOther) return OtherMeasure(Tree.Measure()) == ShowBytes ? "Size" : "Allocated";
-  static const char* const Titles[] = {"Folder", "", "Share", "Entries", "Last Change", "Files", "Folders", "Owner", "Copies"};
+  if (section == ColumnFreed && Freed && Freed->Report.CompressedAtMost) return "Freed (at most)";
+  static const char* const Titles[] = {"Folder", "", "Share", "Entries", "Last Change", "Files", "Folders", "Owner", "Copies",
+                                       "Freed"};
   static_assert(std::size(Titles) == ColumnCount);
   return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
 }
@@ -162,6 +165,10 @@ QVariant TFolderModel::DetailData(const TNode& node, int column, int role) const
     case ColumnCopies: {
       const auto found = Copies.find(&node);
       return found == Copies.end() ? QString() : SizeText(found->second);
+    }
+    case ColumnFreed: {
+      const int64_t freed = Freed ? Freed->Of(&node) : -1;
+      return freed < 0 ? QString() : SizeText(freed);
     }
     default: break;
   }
@@ -402,6 +409,25 @@ void TFolderModel::SetFacts(std::shared_ptr<const TFolderFactsTable> facts) {
   if (rowCount() > 0) emit dataChanged(index(0, ColumnOther), index(0, ColumnOwner), {Qt::DisplayRole});
 }
 
+QString TFolderModel::FreedToolTip() const {
+  QString tip = "What deleting the folder would give back to the file system";
+  if (!Freed) return tip;
+  const TFreedReport& report = Freed->Report;
+  if (report.CompressedAtMost) tip += "\nThe sizes of compressed extents need root: their lengths count (at most)";
+  if (report.Unopened > 0)
+    tip += QString("\n%1 files could not be read and count their allocated size where all their names are inside")
+               .arg(report.Unopened);
+  if (report.Refused > 0)
+    tip += QString("\n%1 files on file systems that give no extents count their allocated size").arg(report.Refused);
+  return tip;
+}
+
+void TFolderModel::SetFreed(std::shared_ptr<const TFreedFigures> freed) {
+  Freed = std::move(freed);
+  emit headerDataChanged(Qt::Horizontal, ColumnFreed, ColumnFreed);
+  if (rowCount() > 0) emit dataChanged(index(0, ColumnFreed), index(0, ColumnFreed), {Qt::DisplayRole});
+}
+
 void TFolderModel::SetColumnOrder(int column, bool descending) {
   ByColumn = column > ColumnLabel && column < ColumnCount ? column : ColumnLabel;
   Descending = descending;
@@ -463,6 +489,7 @@ void TFolderModel::OrderByColumn(TNode& node) {
           const auto found = Copies.find(&child);
           return found == Copies.end() ? -1 : found->second;
         }
+        case ColumnFreed: return Freed ? Freed->Of(&child) : -1;
         default: break;
       }
       const TFolderFacts* facts = FactsOf(child);

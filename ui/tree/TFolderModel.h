@@ -11,6 +11,7 @@
 
 #include "core/FolderColumns.h"
 #include "core/FolderTree.h"
+#include "core/FreedPass.h"
 #include "core/SortOrder.h"
 #include "core/UnreadableFolders.h"
 #include "ui/tree/TTreeReaders.h"
@@ -39,6 +40,7 @@ class TFolderModel : public QAbstractItemModel {
     ColumnFolders,
     ColumnOwner,
     ColumnCopies,
+    ColumnFreed,   // what deleting the folder would free; shown beside the other measure
     ColumnCount
   };
   // The folder's share of its parent, 0 to 1, in the share column.
@@ -100,6 +102,14 @@ class TFolderModel : public QAbstractItemModel {
   void SetCopies(std::unordered_map<const TNode*, int64_t> copies) { Copies = std::move(copies); }
   bool HasCopies() const { return !Copies.empty(); }
 
+  // The freed column, from an extent pass over the tree as it is; null leaves it empty.
+  void SetFreed(std::shared_ptr<const TFreedFigures> freed);
+  bool HasFreed() const { return Freed != nullptr; }
+  // Whether the details show the freed column (View > Freed Column; off at first, as the
+  // extent pass it asks for reads every file's extents).
+  void SetFreedColumn(bool on) { FreedColumn = on; }
+  bool ShowsFreedColumn() const { return FreedColumn; }
+
   // The files, folders, other measure and owner columns, worked out for the tree as it is;
   // an empty table (the tree changed) leaves them empty.
   void SetFacts(std::shared_ptr<const TFolderFactsTable> facts);
@@ -153,6 +163,8 @@ class TFolderModel : public QAbstractItemModel {
   TUnreadableFolders UnreadableFound;
   void CountUnreadable();
   std::shared_ptr<const TFolderFactsTable> Facts;
+  std::shared_ptr<const TFreedFigures> Freed;
+  bool FreedColumn = false;
   std::unique_ptr<TOwnerNames> Owners;
   int ByColumn = ColumnLabel;
   bool Descending = true;
@@ -168,6 +180,8 @@ class TFolderModel : public QAbstractItemModel {
   QVariant DetailData(const TNode& node, int column, int role) const;
   // The exact bytes of a column of sizes, for its tooltip.
   QVariant ExactTip(const TNode& node, int column) const;
+  // The freed column's header tip: what it counts, and what could not be counted exactly.
+  QString FreedToolTip() const;
   const TNode* GrowingTop = nullptr;   // a scan's tree shown as it grows: see ShowGrowing
   std::vector<TNode*> Growing;
   int64_t GrowingTotal = 0;

@@ -92,6 +92,8 @@ int TFolderView::ContentWidth(int column) const {
   // The widest text a cell of the column can have, where it is known, so that it fits
   // whatever rows come into view.
   const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  // The freed figures arrive after the window has made room: room for the widest size.
+  if (column == TFolderModel::ColumnFreed) width = std::max(width, fontMetrics().horizontalAdvance("99998 kb") + margins);
   if (column == TFolderModel::ColumnChanged) width = std::max(width, fontMetrics().horizontalAdvance("0000-00-00 00:00") + margins);
   // The share's bar keeps some room on either side of its number.
   if (column == TFolderModel::ColumnShare) width = std::max(width, fontMetrics().horizontalAdvance("100.0%") + 3 * margins + 12);

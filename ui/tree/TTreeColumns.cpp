@@ -6,7 +6,11 @@
 #include <span>
 #include <vector>
 
+#include "core/Threads.h"
 #include "core/TreeVisit.h"
+#include "platform/FiemapSource.h"
+#include "platform/LinuxFileSystem.h"
+#include "platform/System.h"
 #include "ui/base/TAsideWork.h"
 #include "ui/tree/TFolderModel.h"
 
@@ -35,23 +39,30 @@ TTreeColumns::~TTreeColumns() { Cancel(); }
 
 void TTreeColumns::Cancel() {
   ++Generation;   // a result on its way is for a tree that is gone
+  if (Work || FreedWork) Stop = true;
   if (Work) {
-    Stop = true;
     Work->Join();
     Work.reset();
   }
+  if (FreedWork) {
+    FreedWork->Join();
+    FreedWork.reset();
+  }
   Done.reset();
+  FreedDone.reset();
 }
 
 void TTreeColumns::TreeClearing() {
   Cancel();
   if (Model.HasFacts()) Model.SetFacts(nullptr);
+  if (Model.HasFreed()) Model.SetFreed(nullptr);
 }
 
 void TTreeColumns::TreeChanged() {
   Cancel();
   if (Model.HasFacts()) Model.SetFacts(nullptr);
   Pending = Model.Readers().ChangingContents();
+  if (Model.HasFreed()) Model.SetFreed(nullptr);
   if (Pending || Tree.Empty() || Model.Scanning()) return;
   // The list is made here, where the tree is changed; the work reads no child arrays, so
   // the view may sort folders meanwhile.
@@ -65,6 +76,53 @@ void TTreeColumns::TreeChanged() {
     *result = ComputeFolderFacts(list, measure, &Stop);
     QMetaObject::invokeMethod(this, [this, generation] { Arrived(generation); }, Qt::QueuedConnection);
   });
+  StartFreed();
+}
+
+void TTreeColumns::StartFreed() {
+  if (Tree.Empty() || Model.Scanning() || FreedWork || FreedGeneration == Generation) return;
+  if (!FreedWanted || !FreedWanted()) return;
+  FreedGeneration = Generation;
+  auto folders = std::make_shared<TFreedFolders>(*Tree.First());
+  auto result = std::make_shared<TFreedFigures>();
+  FreedDone = result;
+  Stop = false;
+  const uint64_t generation = Generation;
+  FreedWork = std::make_unique<TAsideWork>([this, folders, generation, result] {
+    TLinuxFileSystem fs;
+    TFiemapSource source;
+    TFreedOptions options;
+    options.Threads = static_cast<size_t>(DefaultThreads(AvailableCpus()));
+    options.Abort = &Stop;
+    *result = ComputeFreed(*folders, fs, source, options);
+    QMetaObject::invokeMethod(this, [this, generation] { FreedArrived(generation); }, Qt::QueuedConnection);
+  });
+}
+
+void TTreeColumns::FreedArrived(uint64_t generation) {
+  if (generation != Generation || !FreedWork) return;
+  if (Busy && Busy()) {
+    QTimer::singleShot(20, this, [this, generation] { FreedArrived(generation); });
+    return;
+  }
+  FreedWork->Join();
+  bool failed = false;
+  try {
+    FreedWork->RethrowFailure();
+  } catch (const std::bad_alloc&) {
+    failed = true;   // the column stays empty; the tree itself is whole
+  }
+  FreedWork.reset();
+  std::shared_ptr<TFreedFigures> freed = std::move(FreedDone);
+  if (failed || !freed || freed->Report.Aborted) return;
+  if (Tree.Measure() == ShowFreed) {
+    ApplyFreed(Tree, *freed);
+    Model.LabelsChanged();
+  }
+  Model.SetFreed(std::move(freed));
+  if (Model.OrderColumn() == TFolderModel::ColumnFreed || Tree.Measure() == ShowFreed) SortShown();
+  View.viewport()->update();
+  emit FreedShown();
 }
 
 void TTreeColumns::Arrived(uint64_t generation) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/FolderColumns.h"
+#include "core/FreedPass.h"
 #include "core/SortOrder.h"
 #include "ui/tree/TTreeReaders.h"
 
@@ -44,10 +45,17 @@ class TTreeColumns : public QObject {
   // Whether other work reads the tree now, so that figures arriving meanwhile must not
   // reorder its folders yet.
   void SetBusy(std::function<bool()> busy) { Busy = std::move(busy); }
+  // Whether the freed column (and a label in that measure) is asked for on the tree shown;
+  // only then does the extent pass run, after the other columns' work has started.
+  void SetFreedWanted(std::function<bool()> wanted) { FreedWanted = std::move(wanted); }
+  // Starts the extent pass on the tree as it is, if it is wanted and has not run on it.
+  void StartFreed();
 
  signals:
   // The columns of the tree as it is are shown.
   void FactsShown();
+  // The freed column of the tree as it is is shown, and a tree in that measure relabelled.
+  void FreedShown();
 
  private:
   QTreeView& View;
@@ -63,9 +71,14 @@ class TTreeColumns : public QObject {
   bool Pending = false;   // TreeChanged came during a change of the tree: it runs at its end
   TReaderCalls Reader;
   TTreeReaders::TEntry Registered;
+  std::function<bool()> FreedWanted;
+  std::unique_ptr<TAsideWork> FreedWork;
+  std::shared_ptr<TFreedFigures> FreedDone;   // likewise, for the extent pass
+  uint64_t FreedGeneration = UINT64_MAX;      // of the tree the pass last started on
 
   void Cancel();
   void Arrived(uint64_t generation);
+  void FreedArrived(uint64_t generation);
   void ShowOrder();
   // Sorts the children of the root and of every expanded folder in the order of the moment.
   void SortShown();
