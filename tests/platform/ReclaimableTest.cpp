@@ -117,7 +117,7 @@ TEST(ReclaimableTest, ShippedRulesMatchTheFixtureRowByRow) {
   // The top levels are visited on this thread and the folders below them shared among the
   // others: the same rows either way.
   std::set<std::string> rows, shared;
-  for (const size_t threads : {8, 1}) {
+  for (const size_t threads : {size_t{8}, size_t{1}}) {
     rows.clear();
     const std::vector<TReclaimMatch> matches =
         MatchReclaimable(*scan.Tree.First(), t.Path, rules, place, &scan.Fs, std::time(nullptr), ShowBytes, threads);
