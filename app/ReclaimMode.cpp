@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/PrintMode.h"
+#include "app/SnapshotMode.h"
 #include "core/PathQuote.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
@@ -88,14 +89,7 @@ int RunReclaimable(const TCommandLine& line, TFileSystem& fs, std::ostream& out,
   state.ShowType = line.ShowType;
   const bool imported = !line.ImportFile.empty();
   if (imported) {
-    TFolderTree loaded;
-    TSnapshotInfo info;
-    std::string message;
-    if (!ReadSnapshotFile(line.ImportFile, loaded, info, message)) {
-      err << "varnelok: " << PrintableText(message) << '\n';
-      return 2;
-    }
-    ShowSnapshot(tree, text, state, loaded, info, line.HardLinksOnce);
+    if (!ShowImported(line, tree, text, state, err)) return 2;
     err << "varnelok: a saved scan: its files are elsewhere, the commands are for the machine it was made on, and "
            "rules that read a file's signature are left out\n";
   } else if (!ScanForText(line, fs, tree, text, state, err)) {

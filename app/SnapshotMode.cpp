@@ -131,6 +131,14 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
   return unreadable > 0 || scan.State.SourceFailed ? 1 : 0;
 }
 
+bool ShowImported(const TCommandLine& line, TFolderTree& tree, TTextOutput& text, TProgramState& state, std::ostream& err) {
+  TFolderTree loaded;
+  TSnapshotInfo info;
+  if (!ReadSaved(line.ImportFile, loaded, info, err)) return false;
+  ShowSnapshot(tree, text, state, loaded, info, line.HardLinksOnce);
+  return true;
+}
+
 int RunPrintImport(const TCommandLine& line, std::ostream& out, std::ostream& err) {
   TFolderTree loaded;
   TSnapshotInfo info;

@@ -5,6 +5,7 @@
 #include "core/CommandLine.h"
 #include "core/FileSystem.h"
 #include "core/Scan.h"
+#include "core/TextReport.h"
 #include "core/snapshot/Snapshot.h"
 
 namespace varnelok {
@@ -22,6 +23,11 @@ TSnapshotInfo SnapshotInfoOf(const TFolderTree& tree, const TProgramState& state
 // hard links counted once when the line asks for it. Returns 0, or 2 with the reason on
 // err when the file cannot be read.
 int RunPrintImport(const TCommandLine& line, std::ostream& out, std::ostream& err);
+
+// The saved scan line.ImportFile shown in tree as a scan would show it, in state's measure,
+// with hard links counted once when the line asks for it; false with the reason on err when
+// it cannot be read.
+bool ShowImported(const TCommandLine& line, TFolderTree& tree, TTextOutput& text, TProgramState& state, std::ostream& err);
 
 // --print --compare: scans line.Directory and prints its growth since the saved scan
 // line.CompareFile. Returns as --print does, or 2 when the saved scan cannot be read.

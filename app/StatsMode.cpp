@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/PrintMode.h"
+#include "app/SnapshotMode.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "core/snapshot/SnapshotReader.h"
@@ -165,14 +166,7 @@ int RunStats(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std::
   TProgramState state;
   state.ShowType = line.ShowType;
   if (!line.ImportFile.empty()) {
-    TFolderTree loaded;
-    TSnapshotInfo info;
-    std::string message;
-    if (!ReadSnapshotFile(line.ImportFile, loaded, info, message)) {
-      err << "varnelok: " << PrintableText(message) << '\n';
-      return 2;
-    }
-    ShowSnapshot(tree, text, state, loaded, info, line.HardLinksOnce);
+    if (!ShowImported(line, tree, text, state, err)) return 2;
   } else if (!ScanForText(line, fs, tree, text, state, err)) {
     return 2;
   }

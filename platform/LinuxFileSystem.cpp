@@ -23,9 +23,8 @@ namespace {
 
 constexpr size_t ListBufferBytes = 32 * 1024;
 
-bool Identify(int fd, int parent, TDirInfo& info) {
-  struct statx sx;
-  if (statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_UID | STATX_GID | STATX_MODE | STATX_TYPE, &sx) != 0) return false;
+// A folder's identity, sizes, time, owner and mode from what statx told.
+void TakeStatx(const struct statx& sx, TDirInfo& info) {
   // The device number as stat gives it, and ncdu writes it.
   info.Dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
   info.Ino = sx.stx_ino;
@@ -35,6 +34,12 @@ bool Identify(int fd, int parent, TDirInfo& info) {
   info.Uid = sx.stx_uid;
   info.Gid = sx.stx_gid;
   info.Mode = sx.stx_mode;
+}
+
+bool Identify(int fd, int parent, TDirInfo& info) {
+  struct statx sx;
+  if (statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_UID | STATX_GID | STATX_MODE | STATX_TYPE, &sx) != 0) return false;
+  TakeStatx(sx, info);
   if (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) {
     info.MountRoot = (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
   } else if (parent >= 0) {
@@ -55,14 +60,7 @@ void IdentifyUnopened(int parent, const char* name, TDirInfo& info) {
   struct statx sx;
   constexpr unsigned Wanted = STATX_INO | STATX_SIZE | STATX_BLOCKS | STATX_MTIME | STATX_UID | STATX_GID | STATX_MODE | STATX_TYPE;
   if (statx(parent, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, Wanted, &sx) != 0 || !S_ISDIR(sx.stx_mode)) return;
-  info.Dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-  info.Ino = sx.stx_ino;
-  info.Size = static_cast<int64_t>(sx.stx_size);
-  info.Allocated = static_cast<int64_t>(sx.stx_blocks) * 512;
-  info.Mtime = sx.stx_mtime.tv_sec;
-  info.Uid = sx.stx_uid;
-  info.Gid = sx.stx_gid;
-  info.Mode = sx.stx_mode;
+  TakeStatx(sx, info);
   info.MountRoot = (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT);
 }
 

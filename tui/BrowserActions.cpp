@@ -168,17 +168,23 @@ bool TBrowser::RemoveFromTree(const TRow& row) {
   return true;
 }
 
-void TBrowser::Trash() {
+const TRow* TBrowser::RowToActOn(const char* nothing) {
   const TRow* selected = Selected();
-  if (selected == nullptr || Holder() == nullptr) return;
+  if (selected == nullptr || Holder() == nullptr) return nullptr;
   if (!Shown.OnDisk()) {
-    Message = "Not this machine's disk: nothing can be moved to the trash here";
-    return;
+    Message = std::string("Not this machine's disk: ") + nothing;
+    return nullptr;
   }
   if (Shown.Growth) {
     Message = "The growth view shows changes: m 9 goes back to the sizes to act on entries";
-    return;
+    return nullptr;
   }
+  return selected;
+}
+
+void TBrowser::Trash() {
+  const TRow* selected = RowToActOn("nothing can be moved to the trash here");
+  if (selected == nullptr) return;
   const TRow row = *selected;
   const std::string path = RowPath(row);
   const std::string what = "'" + NameOnScreen(row.Name, 40) + "' (" + HumanSize(row.Size) + ")";
@@ -193,16 +199,8 @@ void TBrowser::Trash() {
 }
 
 void TBrowser::Delete() {
-  const TRow* selected = Selected();
-  if (selected == nullptr || Holder() == nullptr) return;
-  if (!Shown.OnDisk()) {
-    Message = "Not this machine's disk: nothing can be deleted here";
-    return;
-  }
-  if (Shown.Growth) {
-    Message = "The growth view shows changes: m 9 goes back to the sizes to act on entries";
-    return;
-  }
+  const TRow* selected = RowToActOn("nothing can be deleted here");
+  if (selected == nullptr) return;
   const TRow row = *selected;
   const std::string path = RowPath(row);
   const std::string what = "'" + NameOnScreen(row.Name, 40) + "' (" + HumanSize(row.Size) + ")";

@@ -61,6 +61,9 @@ class TBrowser {
   // Actions.
   void SwitchMeasure();
   void Rescan();
+  // The row selected, when entries of the tree shown may be acted on; null, with the reason
+  // in Message ("Not this machine's disk: " and nothing), when not.
+  const TRow* RowToActOn(const char* nothing);
   void Trash();
   void Delete();
   void Find();
