@@ -51,9 +51,12 @@ def walk(node, limit=20000):
 
 program = subprocess.Popen([exe, tree], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 try:
-    window = wait_for(app_window)
+    window = wait_for(app_window, 60)
     if window is None:
-        print("FAIL: no window 'Varnelok - %s' on the accessibility bus" % tree)
+        seen = [app.name for app in pyatspi.Registry.getDesktop(0) if app is not None]
+        program.poll()
+        print("FAIL: no window 'Varnelok - %s' on the accessibility bus (applications there: %s; the program %s)"
+              % (tree, seen, "runs" if program.returncode is None else "ended with %s" % program.returncode))
         sys.exit(1)
     nodes = walk(window)
     roles = {}
