@@ -156,7 +156,7 @@ void TMainForm::WireFreedColumn() {
            (ProgramState.ShowType == ShowFreed || (FolderModel->ShowsFreedColumn() && !TreeView->isHeaderHidden()));
   });
   // A saved scan that carries the figures gives them in place of the pass.
-  connect(Parts.SavedScans, &TSavedScans::Opened, Columns, [this] { Columns->UseSavedFreed(Parts.SavedScans->SavedFreed()); });
+  Columns->SetSavedFreed([this] { return Parts.SavedScans->SavedFreed(); });
   // Showing the freed column asks for the figures of the tree already there.
   for (const char* item : {"ViewDetails", "ViewFreed"}) {
     if (QAction* action = Action(item))

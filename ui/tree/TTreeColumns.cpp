@@ -55,7 +55,6 @@ void TTreeColumns::Cancel() {
 
 void TTreeColumns::TreeClearing() {
   Cancel();
-  SavedFreed.reset();
   if (Model.HasFacts()) Model.SetFacts(nullptr);
   if (Model.HasFreed()) Model.SetFreed(nullptr);
 }
@@ -83,7 +82,7 @@ void TTreeColumns::TreeChanged() {
 
 void TTreeColumns::StartFreed() {
   if (Tree.Empty() || Model.Scanning() || FreedWork || FreedGeneration == Generation) return;
-  if (SavedFreed) {
+  if (SavedFreed && SavedFreed()) {
     // Ready figures cost nothing: shown whether asked for or not, once the tree settles.
     FreedGeneration = Generation;
     const uint64_t generation = Generation;
@@ -133,12 +132,14 @@ void TTreeColumns::SavedArrived(uint64_t generation) {
     QTimer::singleShot(20, this, [this, generation] { SavedArrived(generation); });
     return;
   }
+  const std::shared_ptr<const TFreedFigures> saved = SavedFreed();
+  if (!saved) return;
   // A folder removed since the scan was opened has no figure to give.
   std::vector<TNode*> nodes = TFreedFolders(*Tree.First()).Nodes;
   std::sort(nodes.begin(), nodes.end());
   auto freed = std::make_shared<TFreedFigures>();
-  freed->Report = SavedFreed->Report;
-  for (const auto& figure : SavedFreed->Figures) {
+  freed->Report = saved->Report;
+  for (const auto& figure : saved->Figures) {
     if (std::binary_search(nodes.begin(), nodes.end(), figure.first)) freed->Figures.push_back(figure);
   }
   ShowFreedFigures(std::move(freed));
