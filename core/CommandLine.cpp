@@ -205,8 +205,8 @@ const char* PrintProblem(const TCommandLine& line) {
   // What deleting folders would free comes from the extents of a disk, which these lack;
   // a saved scan for --print may carry it, which is known once it is read.
   const bool importing = !line.ImportFile.empty() && line.Mode == TRunMode::Print;
-  if (line.ShowType == ShowFreed && !((line.ImportFile.empty() || importing) && line.CompareFile.empty() && line.Stats.empty()))
-    return FreedNeedsDisk;
+  const bool local = (line.ImportFile.empty() || importing) && line.CompareFile.empty() && line.Stats.empty();
+  if (line.ShowType == ShowFreed && !local) return FreedNeedsDisk;
   return nullptr;
 }
 

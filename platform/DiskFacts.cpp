@@ -65,8 +65,8 @@ bool SumBelow(int top, std::set<std::pair<dev_t, ino_t>>& seen, int64_t& sum) {
       const std::string_view name = entry->d_name;
       struct stat st;
       if (name == "." || name == ".." || fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      if (st.st_dev != own.st_dev || (st.st_nlink > 1 && !S_ISDIR(st.st_mode) && !seen.insert({st.st_dev, st.st_ino}).second))
-        continue;
+      if (st.st_dev != own.st_dev) continue;
+      if (st.st_nlink > 1 && !S_ISDIR(st.st_mode) && !seen.insert({st.st_dev, st.st_ino}).second) continue;
       sum += static_cast<int64_t>(st.st_blocks) * 512;
       if (!S_ISDIR(st.st_mode)) continue;
       const int fd = openat(dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -121,8 +121,8 @@ int64_t HiddenThroughChild(bool ownUser, const std::string& folder, const std::s
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
   }
-  const bool written = child > 0 && got == static_cast<ssize_t>(sizeof sum) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return written ? sum : -1;
+  const bool ended = child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return ended && got == static_cast<ssize_t>(sizeof sum) ? sum : -1;
 }
 
 }  // namespace
