@@ -108,9 +108,11 @@ int RunExport(const TCommandLine& line, TFileSystem& fs, std::ostream& out, std:
   bytes.ShowType = ShowBytes;
   if (!ScanForText(bytes, fs, scan.Tree, scan.Text, scan.State, err)) return 2;
   if (!RootWasRead(scan.Tree, fs, err)) return 2;
-  if (line.ShowType == ShowFreed) ShowFreedFigures(scan.Tree, fs, scan.Text, line, err);
+  TFreedFigures freed;
+  if (line.ShowType == ShowFreed) freed = ShowFreedFigures(scan.Tree, fs, scan.Text, line, err);
   TSnapshotInfo info = SnapshotInfoOf(scan.Tree, scan.State, line, std::time(nullptr));
   info.HasFreed = line.ShowType == ShowFreed;
+  info.FreedAtMost = freed.Report.CompressedAtMost;
 
   // Formatting is all computing: one thread per CPU, and a few keep up with the disk.
   const int threads = std::min(AvailableCpus(), 8);
@@ -143,6 +145,10 @@ int RunPrintImport(const TCommandLine& line, std::ostream& out, std::ostream& er
   TFolderTree loaded;
   TSnapshotInfo info;
   if (!ReadSaved(line.ImportFile, loaded, info, err)) return 2;
+  if (line.ShowType == ShowFreed && !info.HasFreed) {
+    err << "varnelok: " << FreedNeedsDisk << '\n' << UsageHint << '\n';
+    return 2;
+  }
   TScanned shown;
   shown.State.ShowType = line.ShowType;
   shown.State.SortType = line.SortType;

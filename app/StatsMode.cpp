@@ -142,6 +142,7 @@ bool PrintDisk(const TFolderTree& tree, const TCommandLine& line, std::ostream& 
         << '\n';
     return false;
   }
+  facts.Hidden = ReadHiddenUnderMounts(line.Directory, MountPointsBelow(*tree.First(), facts.Dev));
   const TDiskRows rows = ComputeDiskRows(*tree.First(), facts);
   const char* part = facts.WholeFileSystem ? "" : " (the folder is not the file system's root)";
   out << "Disk\n";
@@ -150,7 +151,8 @@ bool PrintDisk(const TFolderTree& tree, const TCommandLine& line, std::ostream& 
   out << "Deleted but still open  " << rows.OpenDeleted << '\n';
   for (const TOpenDeleted& file : facts.OpenDeleted)
     out << "  " << file.Pid << ' ' << PrintableText(file.Program) << "  " << file.Allocated << '\n';
-  out << "Hidden under mount points  unknown\n";
+  out << "Hidden under mount points  " << (rows.Hidden < 0 ? std::string("unknown") : std::to_string(rows.Hidden))
+      << '\n';
   out << "Unreadable folders  " << rows.Unreadable << " (size unknown)\n";
   out << (facts.WholeFileSystem ? "The file system's own  " : "The rest (the file system's own, and all outside the tree)  ")
       << rows.Own << '\n';

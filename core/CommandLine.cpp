@@ -202,9 +202,11 @@ const char* PrintProblem(const TCommandLine& line) {
   }
   if (line.ImportFile.empty() && line.Directory.empty()) return "no directory named";
   if (!line.Stats.empty() && !line.CompareFile.empty()) return "--stats and --compare exclude each other";
-  // What deleting folders would free comes from the extents of a disk, which these lack.
-  if (line.ShowType == ShowFreed && !(line.ImportFile.empty() && line.CompareFile.empty() && line.Stats.empty()))
-    return "--show=5 needs a scan of a local disk: not with --import, --compare or --stats";
+  // What deleting folders would free comes from the extents of a disk, which these lack;
+  // a saved scan for --print may carry it, which is known once it is read.
+  const bool importing = !line.ImportFile.empty() && line.Mode == TRunMode::Print;
+  const bool local = (line.ImportFile.empty() || importing) && line.CompareFile.empty() && line.Stats.empty();
+  if (line.ShowType == ShowFreed && !local) return FreedNeedsDisk;
   return nullptr;
 }
 
@@ -228,7 +230,7 @@ const char* ExportProblem(const TCommandLine& line) {
 }
 
 const char* StatsProblem(const TCommandLine& line) {
-  if (line.ShowType == ShowFreed) return "--show=5 needs a scan of a local disk: not with --import, --compare or --stats";
+  if (line.ShowType == ShowFreed) return FreedNeedsDisk;
   return DirectoryProblem(line);
 }
 

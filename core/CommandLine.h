@@ -55,6 +55,9 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args);
 // The full usage, for --help.
 std::string UsageText();
 // What a usage error says after its problem.
+// Why --show=5 is refused where no extents can be read: with --compare or --stats, or
+// with --import of a saved scan that does not carry the figure.
+constexpr const char* FreedNeedsDisk = "--show=5 needs a scan of a local disk: not with --import, --compare or --stats";
 constexpr const char* UsageHint = "Try 'varnelok --help' for more information.";
 // What --version prints: the program's name and version.
 constexpr const char* VersionText = "varnelok 0.4";

@@ -17,7 +17,32 @@ struct TIdentityHash {
   size_t operator()(const TIdentity& id) const { return std::hash<uint64_t>()(id.Ino * 31 + id.Dev); }
 };
 
+// The path of node below root.
+std::string RelativePath(const TNode& root, const TNode& node) {
+  std::string path(node.NameView());
+  for (const TNode* up = node.Parent; up != nullptr && up != &root; up = up->Parent) {
+    path.insert(0, 1, '/');
+    path.insert(0, up->NameView());
+  }
+  return path;
+}
+
 }  // namespace
+
+std::vector<std::string> MountPointsBelow(const TNode& root, uint64_t dev) {
+  const auto fsDev = static_cast<uint32_t>(dev);
+  std::vector<std::string> paths;
+  if (root.Dev != fsDev) return paths;
+  VisitTree(root, [&](const TNode& node) {
+    if (&node == &root) return TVisit::Descend;
+    const bool over = (node.Flags & (NodeMountPoint | NodeOtherFs | NodeKernelFs | NodeLoop)) != 0 ||
+                      (node.Dev != 0 && node.Dev != fsDev);
+    if (!over) return TVisit::Descend;
+    paths.push_back(RelativePath(root, node));
+    return TVisit::Skip;
+  });
+  return paths;
+}
 
 TDiskRows ComputeDiskRows(const TNode& root, const TDiskFacts& facts) {
   TDiskRows rows;
@@ -40,7 +65,8 @@ TDiskRows ComputeDiskRows(const TNode& root, const TDiskFacts& facts) {
     return TVisit::Descend;
   });
   for (const TOpenDeleted& file : facts.OpenDeleted) rows.OpenDeleted = AddSizes(rows.OpenDeleted, file.Allocated);
-  rows.Own = std::max<int64_t>(rows.Used - rows.Scanned - rows.OpenDeleted, 0);
+  rows.Hidden = facts.Hidden;
+  rows.Own = std::max<int64_t>(rows.Used - rows.Scanned - rows.OpenDeleted - std::max<int64_t>(rows.Hidden, 0), 0);
   return rows;
 }
 

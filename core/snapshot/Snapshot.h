@@ -4,10 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/FileSystem.h"
 
 namespace varnelok {
+
+struct TNode;
 
 // Where a saved scan's bytes come from: a file, standard input, a decompressor. Read from
 // one thread at a time.
@@ -44,8 +48,12 @@ struct TSnapshotInfo {
   std::string ScanOptions;
   std::string RootName;        // writing only: the root's name to write, when not its own
   // Our own key: folders carry "freed", what deleting them would free; written from the
-  // totals of a tree in that measure (ShowFreed).
+  // totals of a tree in that measure (ShowFreed). Read back from the head's "freed":true.
   bool HasFreed = false;
+  // Writing: the figures counted compressed extents at their length ("freed_at_most").
+  bool FreedAtMost = false;
+  // Reading, when HasFreed: the "freed" of every folder that has one, sorted by node.
+  std::vector<std::pair<TNode*, int64_t>> FreedFigures;
 };
 
 // Why a saved scan could not be read, and where: 1-based line, and byte within that line,

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/FreedPass.h"
 #include "core/TreeBuilder.h"
 #include "core/TreeVisit.h"
 #include "core/snapshot/JsonReader.h"
@@ -26,6 +27,7 @@ struct TInfo {
   int64_t Asize = 0, Dsize = 0, Mtime = UnknownTime;
   uint64_t Dev = 0, Ino = 0, Nlink = 0, Mode = 0;
   uint32_t Uid = UnknownId, Gid = UnknownId;
+  int64_t Freed = -1;   // our own key on folders; -1 when absent
   bool HasDev = false, HasIno = false, HasNlink = false, HasMode = false;
   bool Hlnkc = false, ReadError = false, NotReg = false;
   uint8_t Excluded = 0;   // Node* flag of the "excluded" value, 0 when not excluded
@@ -40,14 +42,14 @@ struct TOpenFolder {
   int64_t HeldSize = 0, HeldAllocated = 0;
 };
 
-enum class TKey { Other, Name, Asize, Dsize, Dev, Ino, Nlink, Hlnkc, ReadError, NotReg, Excluded, Mode, Mtime, Uid, Gid };
+enum class TKey { Other, Name, Asize, Dsize, Dev, Ino, Nlink, Hlnkc, ReadError, NotReg, Excluded, Mode, Mtime, Uid, Gid, Freed };
 
 TKey KeyOf(std::string_view key) {
   static constexpr std::pair<std::string_view, TKey> Keys[] = {
       {"name", TKey::Name},   {"asize", TKey::Asize},         {"dsize", TKey::Dsize},   {"dev", TKey::Dev},
       {"ino", TKey::Ino},     {"nlink", TKey::Nlink},         {"hlnkc", TKey::Hlnkc},   {"read_error", TKey::ReadError},
       {"notreg", TKey::NotReg}, {"excluded", TKey::Excluded}, {"mode", TKey::Mode},     {"mtime", TKey::Mtime},
-      {"uid", TKey::Uid},     {"gid", TKey::Gid}};
+      {"uid", TKey::Uid},     {"gid", TKey::Gid},             {"freed", TKey::Freed}};
   for (const auto& [text, value] : Keys) {
     if (key == text) return value;
   }
@@ -104,6 +106,9 @@ class TReader : public TJsonReader {
       Fail("unexpected text after the end of the scan");
     }
     if (Progress != nullptr) Progress->Entries.store(EntriesRead);
+    // Figures without the head's word are no scan's in that measure.
+    if (!Info.HasFreed) Info.FreedFigures.clear();
+    std::sort(Info.FreedFigures.begin(), Info.FreedFigures.end());
   }
 
  private:
@@ -172,6 +177,10 @@ class TReader : public TJsonReader {
         Info.HardLinksOnce = Scratch == "once";
       } else if (key == "filtered") {
         Info.Filtered = ReadFlag();
+      } else if (key == "freed") {
+        Info.HasFreed = ReadFlag();
+      } else if (key == "freed_at_most") {
+        Info.FreedAtMost = ReadFlag();
       } else if (key == "scan_options") {
         if (Peek() != '"') return SkipValue();
         ReadString(Info.ScanOptions);
@@ -202,6 +211,7 @@ class TReader : public TJsonReader {
         // A size or a count outside its range is damage; a time may be before 1970.
         case TKey::Asize: Entry.Asize = ReadBounded("asize", false, INT64_MAX).Signed; break;
         case TKey::Dsize: Entry.Dsize = ReadBounded("dsize", false, INT64_MAX).Signed; break;
+        case TKey::Freed: Entry.Freed = ReadBounded("freed", false, INT64_MAX).Signed; break;
         case TKey::Mtime: {
           // ncdu 1.x writes a time before 1970 as the unsigned image of its 64 bits.
           const TNumber time = ReadBounded("mtime", true, UINT64_MAX);
@@ -289,6 +299,7 @@ class TReader : public TJsonReader {
 
   void OpenFolder() {
     TNode* node = NewFolder();
+    if (Entry.Freed >= 0) Info.FreedFigures.emplace_back(node, Entry.Freed);
     const uint64_t dev = Entry.HasDev || Open.empty() ? Entry.Dev : Open.back().Dev;
     Open.push_back({node, Children.size(), dev});
     if (Tables.size() < Open.size()) Tables.emplace_back();
@@ -434,6 +445,10 @@ TSnapshotFigures WorkOutSnapshot(TFolderTree& loaded, const TSnapshotInfo& info,
   TNode& root = *loaded.First();
   ComputeTotals(root, showType);
   if (figures.HardLinksOnce) CountHardLinksOnce(loaded, showType);
+  // What deleting folders would free comes as the saving scan's extent pass found it.
+  if (showType == ShowFreed) {
+    for (const auto& [node, freed] : info.FreedFigures) SetSizeData(*node, freed, ShowFreed);
+  }
   figures.ObjectCount = CountObjects(loaded);
   if (showType == ShowPercent) PercentLabels(root);
   return figures;
@@ -450,7 +465,8 @@ void ShowWorkedOutSnapshot(TFolderTree& tree, TScanOutput& out, TProgramState& s
   // As the saving scan counted, or counting links once when asked to now: the caption
   // says when the figures are not the whole.
   state.Filtered = info.Filtered || figures.HardLinksOnce;
-  out.SetCaption(TreeCaption(std::string(root.NameView()), state));
+  const bool atMost = state.ShowType == ShowFreed && info.FreedAtMost;
+  out.SetCaption(TreeCaption(std::string(root.NameView()), state) + (atMost ? CompressedAtMostSuffix : ""));
   out.SetStatusText(0, info.HasDisk ? "Free Space: " + std::to_string(info.Disk.FreeBytes / 1024 / 1024) + " MB"
                                     : std::string("Free Space:"));
   state.ObjectCount = figures.ObjectCount;

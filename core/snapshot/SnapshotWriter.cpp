@@ -375,7 +375,7 @@ bool WriteSnapshot(const TFolderTree& tree, const TSnapshotInfo& info, TByteSink
   if (info.HardLinksOnce) head.Text(",\"hard_links\":\"once\"");
   if (info.Filtered) head.Text(",\"filtered\":true");
   const bool freed = info.HasFreed && tree.Measure() == ShowFreed;
-  if (freed) head.Text(",\"freed\":true");
+  if (freed) head.Text(info.FreedAtMost ? ",\"freed\":true,\"freed_at_most\":true" : ",\"freed\":true");
   if (info.HasScanOptions) {
     head.Room(info.ScanOptions.size());
     head.Text(",\"scan_options\":");

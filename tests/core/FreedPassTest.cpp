@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/DiskRows.h"
 #include "core/FreedPass.h"
 #include "core/Scan.h"
 #include "core/TextReport.h"
 #include "tests/core/MemoryFileSystem.h"
+#include "tests/core/SnapshotKit.h"
 
 namespace varnelok {
 namespace {
@@ -188,6 +190,37 @@ TEST(FreedPassTest, ManySharedExtentsAreMergedOnTheWay) {
     EXPECT_EQ(figures.Of(sample.Folder("")), int64_t{Pairs} * (4096 + 8192));
     EXPECT_EQ(figures.Report.SharedExtents, 2 * Pairs);
     EXPECT_LE(figures.Report.TrackedBytes, size_t{4} * 16 * 2 * Pairs);
+  }
+}
+
+// The mount points of a tree are the folders on its file system with another one (or a
+// skipped one) over them, named below the root; what is mounted inside those is not. The
+// rows give what lies hidden under them its own place, out of the file system's own.
+TEST(DiskRowsTest, MountPointsAndWhatTheyHideTakeTheirRow) {
+  testing::TStringSource source(
+      "[1,2,{\"progname\":\"t\"},\n"
+      "[{\"name\":\"/r\",\"dev\":10,\"dsize\":4096},\n"
+      "[{\"name\":\"a\",\"dsize\":4096},{\"name\":\"f\",\"dsize\":8192},\n"
+      "[{\"name\":\"m\",\"dev\":20,\"dsize\":4096},[{\"name\":\"n\",\"dev\":30}]]],\n"
+      "{\"name\":\"x\",\"excluded\":\"otherfs\"},\n"
+      "[{\"name\":\"plain\"}]]]\n");
+  TFolderTree tree;
+  TSnapshotInfo info;
+  TReadError error;
+  ASSERT_TRUE(ReadSnapshot(source, tree, info, error)) << error.Text;
+  EXPECT_EQ(MountPointsBelow(*tree.First(), 10), (std::vector<std::string>{"a/m", "x"}));
+  EXPECT_EQ(MountPointsBelow(*tree.First(), 20), std::vector<std::string>{});   // not the tree's file system
+
+  TDiskFacts facts;
+  facts.Dev = 10;
+  facts.Used = 100000;
+  for (const auto& [hidden, own] : {std::pair<int64_t, int64_t>{3000, 100000 - 16384 - 3000}, {-1, 100000 - 16384},
+                                    {200000, 0}}) {
+    facts.Hidden = hidden;
+    const TDiskRows rows = ComputeDiskRows(*tree.First(), facts);
+    EXPECT_EQ(rows.Scanned, 16384);
+    EXPECT_EQ(rows.Hidden, hidden);
+    EXPECT_EQ(rows.Own, own) << "hidden " << hidden;
   }
 }
 

@@ -269,15 +269,20 @@ def check_disk(binary, fs):
         used = int(rows["Used, as df counts it"])
         scanned, held, own = (int(rows[k]) for k in ("In the tree (scanned)", "Deleted but still open",
                                                       "The file system's own"))
+        hidden_row = rows["Hidden under mount points"]
+        hidden = int(hidden_row) if hidden_row.isdigit() else -1
         du = int(run("du", "-s", "-x", "-B1", fs.mnt).split()[0])
         if held != 3 * MIB:
             failures.append("%s disk: deleted but still open %d, the child holds %d" % (fs.kind, held, 3 * MIB))
         if abs(scanned - du) > 64 * 1024:
             failures.append("%s disk: in the tree %d, du says %d" % (fs.kind, scanned, du))
-        if scanned + held + own != used or own < 2 * MIB:
-            failures.append("%s disk: %d + %d + %d do not make the used %d, with the hidden 2 MiB in the last"
-                            % (fs.kind, scanned, held, own, used))
-        print("%-6s disk rows: used %d, tree %d, open %d, own %d" % (fs.kind, used, scanned, held, own))
+        # The hidden file and the folder it lies in, each a whole number of blocks.
+        if not 2 * MIB <= hidden <= 2 * MIB + 64 * 1024:
+            failures.append("%s disk: hidden under mount points %s, the tmpfs hides %d" % (fs.kind, hidden_row, 2 * MIB))
+        if scanned + held + hidden + own != used or own < 0:
+            failures.append("%s disk: %d + %d + %d + %d do not make the used %d"
+                            % (fs.kind, scanned, held, hidden, own, used))
+        print("%-6s disk rows: used %d, tree %d, open %d, hidden %d, own %d" % (fs.kind, used, scanned, held, hidden, own))
     finally:
         child.kill()
         child.wait()

@@ -104,3 +104,51 @@ TEST(DiskTabTest, CountsTheTreeOnItsFileSystemOnce) {
 
 }  // namespace
 }  // namespace varnelok
+
+namespace varnelok {
+namespace {
+
+using testing::TFormFixture;
+using testing::TTempTree;
+
+// A saved scan whose folders free other than they take: a the most, b nothing.
+std::string SavedScan(bool carriesFreed) {
+  return std::string("[1,2,{\"progname\":\"varnelok\",\"progver\":\"0.4\",\"timestamp\":1") +
+         (carriesFreed ? ",\"freed\":true" : "") +
+         "},\n[{\"name\":\"/saved/root\",\"freed\":716800},\n"
+         "[{\"name\":\"a\",\"freed\":512000},{\"name\":\"f\",\"asize\":100,\"dsize\":40960}],\n"
+         "[{\"name\":\"b\",\"freed\":0},{\"name\":\"g\",\"asize\":100,\"dsize\":8192}]]]\n";
+}
+
+// The freed column of an opened saved scan shows the figures it carries, also as labels
+// in the fifth measure; one without the head's word shows none, as no pass runs for it.
+TEST(FreedColumnTest, ASavedScanGivesTheFiguresItCarries) {
+  for (const bool carries : {true, false}) {
+    SCOPED_TRACE(carries ? "carries the figures" : "does not");
+    TTempTree files;
+    std::ofstream(files.At("scan.json")) << SavedScan(carries);
+    TFormFixture f;
+    f.StartScan = files.At("scan.json");
+    f.Start("");
+    ASSERT_TRUE(testing::WaitFor([&] { return f.Form->ShowsSavedScan() && !f.Form->IsScanning(); }));
+    f.Trigger("ViewDetails");
+    f.Trigger("ViewFreed");
+    if (!carries) {
+      for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+      EXPECT_FALSE(f.Model().HasFreed());
+      EXPECT_EQ(f.Root().siblingAtColumn(TFolderModel::ColumnFreed).data().toString(), QString());
+      continue;
+    }
+    ASSERT_TRUE(testing::WaitFor([&] { return f.Model().HasFreed(); }));
+    EXPECT_EQ(f.Root().siblingAtColumn(TFolderModel::ColumnFreed).data().toString(), SizeText(716800));
+    EXPECT_EQ(ChildNamed(f, f.Root(), "a", TFolderModel::ColumnFreed).data().toString(), SizeText(512000));
+    EXPECT_EQ(ChildNamed(f, f.Root(), "b", TFolderModel::ColumnFreed).data().toString(), SizeText(0));
+    f.Trigger("Show5");
+    const QString label = QString::fromStdString(SizeLabel(716800, ShowFreed).Prefix);
+    ASSERT_TRUE(testing::WaitFor([&] { return f.Label(f.Root()).startsWith(label); })) << f.Label(f.Root()).toStdString();
+    EXPECT_TRUE(f.Label(ChildNamed(f, f.Root(), "a", 0)).startsWith(QString::fromStdString(SizeLabel(512000, ShowFreed).Prefix)));
+  }
+}
+
+}  // namespace
+}  // namespace varnelok

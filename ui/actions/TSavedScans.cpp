@@ -207,6 +207,14 @@ void TSavedScans::LeaveGrowthView() {
   ShowCaption();
 }
 
+std::shared_ptr<const TFreedFigures> TSavedScans::SavedFreed() const {
+  if (!OpenedScan || !ShownInfo.HasFreed) return nullptr;
+  auto freed = std::make_shared<TFreedFigures>();
+  freed->Figures = ShownInfo.FreedFigures;
+  freed->Report.CompressedAtMost = ShownInfo.FreedAtMost;
+  return freed;
+}
+
 void TSavedScans::Remeasure(int32_t showType) {
   if (!HasTree()) return;
   ResetView([&] {

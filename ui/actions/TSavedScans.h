@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/FreedPass.h"
 #include "core/snapshot/Snapshot.h"
 #include "ui/actions/TWindowAction.h"
 
@@ -52,6 +53,8 @@ class TSavedScans : public TWindowAction {
 
   // The tree shown came from a saved scan.
   bool ShowsSavedScan() const { return OpenedScan; }
+  // What deleting its folders frees, when the saved scan shown carries that; else null.
+  std::shared_ptr<const TFreedFigures> SavedFreed() const;
   // ... that names its folder by a relative path: where it lies on this computer is not
   // known, so nothing that touches the disk may be done for it.
   bool RootUnknown() const;

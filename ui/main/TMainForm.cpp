@@ -155,6 +155,8 @@ void TMainForm::WireFreedColumn() {
     return !ShowsSavedScan() && Parts.RemoteFolders != nullptr && !Parts.RemoteFolders->Shows() &&
            (ProgramState.ShowType == ShowFreed || (FolderModel->ShowsFreedColumn() && !TreeView->isHeaderHidden()));
   });
+  // A saved scan that carries the figures gives them in place of the pass.
+  Columns->SetSavedFreed([this] { return Parts.SavedScans->SavedFreed(); });
   // Showing the freed column asks for the figures of the tree already there.
   for (const char* item : {"ViewDetails", "ViewFreed"}) {
     if (QAction* action = Action(item))

@@ -174,6 +174,7 @@ void TStatisticsPane::Count() {
     auto facts = std::make_shared<TDiskFacts>();
     int err = 0;
     if (!local || stale() || !ReadDiskFacts(NodePath(*root), *facts, err)) facts.reset();
+    if (facts && !stale()) facts->Hidden = ReadHiddenUnderMounts(NodePath(*root), MountPointsBelow(*root, facts->Dev));
     const TDiskRows rows = facts ? ComputeDiskRows(*root, *facts) : TDiskRows();
     return [this, folder, stats, facts, rows] {
       Accept(folder, *stats);
@@ -206,7 +207,7 @@ void TStatisticsPane::ShowDisk(const TDiskFacts* facts, const TDiskRows& rows) {
   add("Deleted but still open", bytes(rows.OpenDeleted));
   for (const TOpenDeleted& file : facts->OpenDeleted)
     add(QString("    %1 %2").arg(file.Pid).arg(FromBytes(PrintableText(file.Program))), bytes(file.Allocated));
-  add("Hidden under mount points", "unknown");
+  add("Hidden under mount points", rows.Hidden < 0 ? QString("unknown") : bytes(rows.Hidden));
   add(QString("Unreadable folders: %1").arg(rows.Unreadable), "unknown");
   add(facts->WholeFileSystem ? "The file system's own" : "The rest (the file system's own, and all outside the tree)",
       bytes(rows.Own));

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -81,6 +82,13 @@ void TTreeColumns::TreeChanged() {
 
 void TTreeColumns::StartFreed() {
   if (Tree.Empty() || Model.Scanning() || FreedWork || FreedGeneration == Generation) return;
+  if (SavedFreed && SavedFreed()) {
+    // Ready figures cost nothing: shown whether asked for or not, once the tree settles.
+    FreedGeneration = Generation;
+    const uint64_t generation = Generation;
+    QMetaObject::invokeMethod(this, [this, generation] { SavedArrived(generation); }, Qt::QueuedConnection);
+    return;
+  }
   if (!FreedWanted || !FreedWanted()) return;
   FreedGeneration = Generation;
   auto folders = std::make_shared<TFreedFolders>(*Tree.First());
@@ -115,6 +123,29 @@ void TTreeColumns::FreedArrived(uint64_t generation) {
   FreedWork.reset();
   std::shared_ptr<TFreedFigures> freed = std::move(FreedDone);
   if (failed || !freed || freed->Report.Aborted) return;
+  ShowFreedFigures(std::move(freed));
+}
+
+void TTreeColumns::SavedArrived(uint64_t generation) {
+  if (generation != Generation || !SavedFreed || Tree.Empty()) return;
+  if (Busy && Busy()) {
+    QTimer::singleShot(20, this, [this, generation] { SavedArrived(generation); });
+    return;
+  }
+  const std::shared_ptr<const TFreedFigures> saved = SavedFreed();
+  if (!saved) return;
+  // A folder removed since the scan was opened has no figure to give.
+  std::vector<TNode*> nodes = TFreedFolders(*Tree.First()).Nodes;
+  std::sort(nodes.begin(), nodes.end());
+  auto freed = std::make_shared<TFreedFigures>();
+  freed->Report = saved->Report;
+  for (const auto& figure : saved->Figures) {
+    if (std::binary_search(nodes.begin(), nodes.end(), figure.first)) freed->Figures.push_back(figure);
+  }
+  ShowFreedFigures(std::move(freed));
+}
+
+void TTreeColumns::ShowFreedFigures(std::shared_ptr<const TFreedFigures> freed) {
   if (Tree.Measure() == ShowFreed) {
     ApplyFreed(Tree, *freed);
     Model.LabelsChanged();

@@ -50,6 +50,9 @@ class TTreeColumns : public QObject {
   void SetFreedWanted(std::function<bool()> wanted) { FreedWanted = std::move(wanted); }
   // Starts the extent pass on the tree as it is, if it is wanted and has not run on it.
   void StartFreed();
+  // The figures the tree shown carries, as a saved scan may: given to the freed column
+  // (and a tree in that measure) in place of an extent pass. Null when it has none.
+  void SetSavedFreed(std::function<std::shared_ptr<const TFreedFigures>()> saved) { SavedFreed = std::move(saved); }
 
  signals:
   // The columns of the tree as it is are shown.
@@ -75,10 +78,14 @@ class TTreeColumns : public QObject {
   std::unique_ptr<TAsideWork> FreedWork;
   std::shared_ptr<TFreedFigures> FreedDone;   // likewise, for the extent pass
   uint64_t FreedGeneration = UINT64_MAX;      // of the tree the pass last started on
+  std::function<std::shared_ptr<const TFreedFigures>()> SavedFreed;
 
   void Cancel();
   void Arrived(uint64_t generation);
   void FreedArrived(uint64_t generation);
+  // The saved figures of the folders still in the tree, shown as a pass's would be.
+  void SavedArrived(uint64_t generation);
+  void ShowFreedFigures(std::shared_ptr<const TFreedFigures> freed);
   void ShowOrder();
   // Sorts the children of the root and of every expanded folder in the order of the moment.
   void SortShown();
