@@ -77,6 +77,10 @@ class TScanRunner : public QObject {
                 const TAsideHooks& hooks = {});
   // Changes the text of status panel 0 while work runs; it gets its text back at the end.
   void SetStatus(const QString& text);
+  // As SetStatus with the first of texts that fits the panel, or the last of them.
+  void SetStatus(const QStringList& texts);
+  // Shows text over the status panels for a while: what work that has ended did.
+  void ShowNote(const QString& text);
   // After the work and what it showed: delivers the input held meanwhile, or, when the
   // window asked to close, drops it and signals CloseWanted.
   void End();
