@@ -19,6 +19,15 @@
 
 namespace varnelok {
 
+QRect BarTextRect(const QRect& cell, const QFontMetrics& metrics) {
+  QRect text = cell.adjusted(4, 0, -4, 0);
+  if (text.height() < metrics.height()) {
+    text.setTop(cell.center().y() - metrics.height() / 2);
+    text.setHeight(metrics.height());
+  }
+  return text;
+}
+
 namespace {
 
 // Draws a cell's figure over a bar as long as the cell's BarRole says.
@@ -40,7 +49,7 @@ class TBarDelegate : public QStyledItemDelegate {
     painter->save();
     painter->fillRect(filled, option.palette.color(QPalette::Highlight).lighter(140));
     painter->setPen(option.palette.color(QPalette::Text));
-    painter->drawText(frame.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, text);
+    painter->drawText(BarTextRect(option.rect, option.fontMetrics), Qt::AlignRight | Qt::AlignVCenter, text);
     painter->restore();
   }
 };
