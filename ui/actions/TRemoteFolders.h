@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/snapshot/Snapshot.h"
 #include "ui/actions/TWindowAction.h"
@@ -8,6 +9,10 @@
 namespace varnelok {
 
 class TSavedScans;
+class TSettingsStore;
+
+// How many addresses the remote folder dialog keeps.
+constexpr size_t RecentAddressCount = 10;
 
 // Folders of other machines in the window ("ssh://[USER@]HOST[:PORT]/PATH"): scanned there
 // over ssh and read here on another thread while the window paints, with the count of
@@ -19,8 +24,14 @@ class TRemoteFolders : public TWindowAction {
  public:
   TRemoteFolders(TActionHost host, TSavedScans& scans, QObject* parent);
 
-  // Asks for an address, then opens it.
+  // Asks for an address, then opens it. The dialog offers the addresses opened last and
+  // the hosts of ~/.ssh/config, and takes any other.
   void OpenClick();
+  // What the dialog offers, the addresses opened last first.
+  std::vector<std::string> Offered() const;
+  // The addresses opened last, from the [Remote] section (Address1 to Address10), and back.
+  void Load(const TSettingsStore& store);
+  void Store(TSettingsStore& store) const;
   // Scans the folder at address and shows it in place of the tree shown.
   void Open(const std::string& address);
   // Scans node's folder there again and puts what it holds now in its place; the root
@@ -38,6 +49,8 @@ class TRemoteFolders : public TWindowAction {
   TSavedScans& Scans;
   std::string Shown;   // the address shown; empty when the tree is not remote
   bool Showing = false;   // putting a remote tree in place, which the window hears of
+  std::vector<std::string> Recent;   // latest first
+  bool RecentStored = false;         // the settings had them, or one was opened since
 
   // Reads address into loaded; false after the error box when it cannot. A whole scan after
   // which the program there failed shows the box too, and is true.
