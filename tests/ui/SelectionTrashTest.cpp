@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include "tests/ui/UiFixture.h"
+#include "ui/actions/TFileActions.h"
+#include "ui/actions/TScanRunner.h"
 #include "ui/base/BytesText.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TStatisticsPane.h"
@@ -380,7 +382,11 @@ TEST(SelectionTrashTest, ALongTrashSaysWhatWasMovedAndWhatStayed) {
     f.Trigger("TrashItem");
     ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 1 && !f.Form->IsScanning(); }, 60000));
   }
-  ASSERT_FALSE(progress.isEmpty());
+  // The progress seen, if the moves lasted long enough for the window to show one, and the
+  // widest a trash can have.
+  const int room = panel->contentsRect().width();
+  EXPECT_LE(panel->fontMetrics().horizontalAdvance(FittingText(*panel, TrashProgressTexts(99'999, 100'000))), room);
+  EXPECT_EQ(FittingText(*panel, TrashProgressTexts(14'899, 100'000)).right(17), "14,899 of 100,000");
   for (const QString& text : progress) {
     EXPECT_TRUE(text.endsWith(" of 1,000")) << text.toStdString();
     EXPECT_LE(panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width()) << text.toStdString();

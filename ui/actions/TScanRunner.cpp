@@ -189,14 +189,16 @@ void TScanRunner::SetStatus(const QString& text) {
   if (Busy) Host.Panels[0]->setText(text);
 }
 
-void TScanRunner::SetStatus(const QStringList& texts) {
-  if (texts.isEmpty()) return;
-  const QLabel& panel = *Host.Panels[0];
+QString FittingText(const QLabel& panel, const QStringList& texts) {
   const int room = panel.contentsRect().width() - 2 * panel.margin() - std::max(panel.indent(), 0);
   for (const QString& text : texts) {
-    if (panel.fontMetrics().horizontalAdvance(text) <= room) return SetStatus(text);
+    if (panel.fontMetrics().horizontalAdvance(text) <= room) return text;
   }
-  SetStatus(texts.back());
+  return texts.isEmpty() ? QString() : texts.back();
+}
+
+void TScanRunner::SetStatus(const QStringList& texts) {
+  if (!texts.isEmpty()) SetStatus(FittingText(*Host.Panels[0], texts));
 }
 
 void TScanRunner::ShowNote(const QString& text) {

@@ -56,6 +56,9 @@ struct TAsideHooks {
 // reading or writing a saved scan. The window keeps painting, shows the running count in
 // status panel 1, and the user's input waits until the work has returned; then End
 // delivers it in order. Also holds the scan options the walks use.
+// The first of texts that fits panel's width, or the last of them.
+QString FittingText(const QLabel& panel, const QStringList& texts);
+
 class TScanRunner : public QObject {
   Q_OBJECT
  public:
