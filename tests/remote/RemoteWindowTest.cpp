@@ -148,6 +148,24 @@ TEST_F(RemoteWindowTest, AFailureShowsSshsWordsAndKeepsTheTree) {
   EXPECT_TRUE(boxes.Texts.front().contains("Permission denied (publickey)")) << boxes.Texts.front().toStdString();
   EXPECT_EQ(f.Label(f.Root()), shown);
   EXPECT_EQ(f.Form->Directory(), address);
+  // A host whose key is not known yet, and a path that is no folder there, say what to do.
+  const struct {
+    std::string Client, Address;
+    QString Says;
+  } cases[] = {
+      {Server.Unknown(), address,
+       "127.0.0.1 is not a known host yet: connect once with `ssh -p " + QString::number(Server.Port) +
+           " 127.0.0.1` to check its key."},
+      {Server.Folder(), Server.Address(Tree.At("gone")), QString::fromStdString("no folder " + Tree.At("gone") + " on 127.0.0.1.")},
+  };
+  for (const auto& c : cases) {
+    UseClient(c.Client);
+    boxes.Texts.clear();
+    f.Form->RemoteFolders().Open(c.Address);
+    ASSERT_TRUE(WaitFor([&] { return !boxes.Texts.isEmpty(); }));
+    EXPECT_EQ(boxes.Texts.front(), c.Says);
+    EXPECT_EQ(f.Label(f.Root()), shown);
+  }
 }
 
 TEST_F(RemoteWindowTest, StopEndsSsh) {
