@@ -70,7 +70,9 @@ TEST_F(RemoteWindowTest, ShowsTheRemoteFolderAsALocalScanOfIt) {
   remote.Start(address);
   ASSERT_EQ(remote.Form->Directory(), address);
   EXPECT_EQ(remote.Form->windowTitle().toStdString(), "Varnelok - " + address);
-  EXPECT_EQ(remote.Label(remote.Root()), local.Label(local.Root()));
+  // The root's label names the machine before the path there.
+  auto withHost = [&](QString label) { return label.insert(label.size() - QString::fromStdString(Tree.Path).size(), "127.0.0.1:"); };
+  EXPECT_EQ(remote.Label(remote.Root()), withHost(local.Label(local.Root())));
   EXPECT_EQ(remote.ChildLabels(remote.Root()), local.ChildLabels(local.Root()));
   EXPECT_EQ(remote.Form->StatusText(1), local.Form->StatusText(1));
   EXPECT_TRUE(remote.Form->StatusText(0).startsWith("Free Space: ")) << remote.Form->StatusText(0).toStdString();
@@ -129,10 +131,15 @@ TEST_F(RemoteWindowTest, ShowsTheRemoteFolderAsALocalScanOfIt) {
   ASSERT_TRUE(WaitFor([&] { return !remote.Form->IsScanning(); }));
   local.Trigger("Update1");
   ASSERT_TRUE(WaitFor([&] { return !local.Form->IsScanning(); }));
-  EXPECT_EQ(remote.Label(remote.Root()), local.Label(local.Root()));
+  EXPECT_EQ(remote.Label(remote.Root()), withHost(local.Label(local.Root())));
   EXPECT_EQ(remote.ChildLabels(remote.Root()), local.ChildLabels(local.Root()));
   EXPECT_EQ(remote.Form->StatusText(1), local.Form->StatusText(1));
   EXPECT_EQ(remote.Form->windowTitle().toStdString(), "Varnelok - " + address);
+  // A folder of this machine opened after it is named by its path alone.
+  remote.Chooser->Answer = Tree.Path;
+  remote.Trigger("offnen1");
+  ASSERT_TRUE(WaitFor([&] { return remote.Form->Directory() == Tree.Path && !remote.Form->IsScanning(); }));
+  EXPECT_EQ(remote.Label(remote.Root()), local.Label(local.Root()));
 }
 
 TEST_F(RemoteWindowTest, AFailureShowsSshsWordsAndKeepsTheTree) {

@@ -164,6 +164,9 @@ void TRemoteFolders::Open(const std::string& address) {
       ShowRemoteScan(*Host.Tree, output, *Host.State, loaded, info, parsed, options);
     }, true);
     Showing = false;
+    // The root is named by its path there; its label names the machine too.
+    const QString host = FromBytes(parsed.Host);
+    Host.Model->SetRootPlace((host.contains(':') ? "[" + host + "]" : host) + ":");
   }
   Host.Runner->End();
 }

@@ -18,7 +18,8 @@ constexpr size_t RecentAddressCount = 10;
 // over ssh and read here on another thread while the window paints, with the count of
 // entries read in the status bar; Esc or Stop ends ssh. A failure ends in the error box
 // with ssh's own words, and the tree shown before stays. The tree shown counts as a saved
-// scan (scans), so nothing acts on this machine's disk for it.
+// scan (scans), so nothing acts on this machine's disk for it. The caption shows the address,
+// the root's label the host before the path there.
 class TRemoteFolders : public TWindowAction {
   Q_OBJECT
  public:
