@@ -49,7 +49,9 @@ std::optional<std::string> ParseHost(std::string_view text, TRemoteAddress& addr
 std::string Branch(const char* program, const std::string& run, const std::string& refusal,
                    const char* prelude = "") {
   std::string text = "command -v " + std::string(program) + " >/dev/null 2>&1; then\n";
-  if (refusal.empty()) return text + prelude + "  exec " + run + "\n";
+  // A path that is no folder there is said so in one way after the program's own words,
+  // whatever they are (some end well having sent nothing).
+  if (refusal.empty()) return text + prelude + "  " + run + "\n  s=$?; [ -d \"$p\" ] || printf '%s\\n' \"$m\" >&2; exit $s\n";
   return text + "  printf '%s\\n' " + ShellQuoted("varnelok: " + refusal) + " >&2; exit 2\n";
 }
 
@@ -134,11 +136,13 @@ bool NcduTakesPattern(std::string_view pattern) {
   return !pattern.empty() && pattern.find_first_of("/\\*?[") == std::string_view::npos;
 }
 
+std::string NoFolderText(const TRemoteAddress& address) { return "no folder " + address.Path + " on " + address.Host; }
+
 std::string RemoteScanCommand(const TRemoteAddress& address, const TRemoteScanOptions& options) {
   const std::string x = options.OneFileSystem ? " -x" : "";
   const std::string ncdu = "ncdu $e -o-" + x + ExcludeWords(options, "--exclude=") + " \"$p\"";
   const std::string gdu = "gdu -n -o-" + x + " \"$p\"";
-  std::string script = "p=" + ShellQuoted(address.Path) + "\n";
+  std::string script = "p=" + ShellQuoted(address.Path) + "\nm=" + ShellQuoted("varnelok: " + NoFolderText(address)) + "\n";
   script += "if " + Branch("varnelok", OursRun(options), {});
   // -e adds the modification times; its help says whether this ncdu has it.
   script += "elif " + Branch("ncdu", ncdu, NcduRefusal(options, address.Host),

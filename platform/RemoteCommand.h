@@ -35,11 +35,16 @@ struct TRemoteScanOptions {
   int Threads = 0;                     // 0: the remote program's choice
 };
 
+// What is said when address.Path is no folder there: "no folder PATH on HOST". The remote
+// command writes it, after "varnelok: ", on standard error when its program failed so.
+std::string NoFolderText(const TRemoteAddress& address);
+
 // The shell command run on the far side: our own export if the machine has varnelok, else
 // ncdu's (extended when that ncdu has -e), else gdu's, each writing a saved scan of
 // address.Path to standard output; otherwise a message on standard error and status 2.
 // Options the program found cannot honour end it the same way, with a message that says
-// which. Every word from outside is quoted with ShellQuoted.
+// which. After the program, a path that is no folder there adds "varnelok: " and
+// NoFolderText on standard error. Every word from outside is quoted with ShellQuoted.
 std::string RemoteScanCommand(const TRemoteAddress& address, const TRemoteScanOptions& options);
 
 // Whether ncdu's own --exclude leaves out what ours does for pattern: ncdu also matches it

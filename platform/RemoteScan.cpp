@@ -175,6 +175,27 @@ std::string StatusWords(int status) {
   return status > 128 ? "was ended by signal " + std::to_string(status - 128) : "ended with status " + std::to_string(status);
 }
 
+// ssh's and the remote command's words that a newcomer could not act on, said so that
+// they can: a host whose key is not known yet (not one whose key changed, which ssh
+// explains itself), and a path that is no folder there. True when failure was rewritten.
+bool SayPlainly(const TRemoteAddress& address, TRemoteFailure& failure) {
+  const std::string& words = failure.SshWords;
+  if (words.find("Host key verification failed.") != std::string::npos &&
+      words.find("IDENTIFICATION HAS CHANGED") == std::string::npos) {
+    const std::string port = address.Port != 0 ? "-p " + std::to_string(address.Port) + " " : "";
+    failure.Message = address.Host + " is not a known host yet: connect once with `ssh " + port + address.Host +
+                      "` to check its key";
+    failure.SshWords.clear();
+    return true;
+  }
+  if (words.find("varnelok: " + NoFolderText(address)) != std::string::npos) {
+    failure.Message = NoFolderText(address);
+    failure.SshWords.clear();
+    return true;
+  }
+  return false;
+}
+
 // Why a scan that did not come whole failed, into failure, whose SshWords are set.
 void Explain(const TRemoteAddress& address, const TSshSource& stream, const TReadError& error, int status,
              bool compressed, TRemoteFailure& failure) {
@@ -185,6 +206,7 @@ void Explain(const TRemoteAddress& address, const TSshSource& stream, const TRea
     failure.Message = where + error.Text;
     return;
   }
+  if (SayPlainly(address, failure)) return;
   // A stream that never began is ssh's failure alone (no such host, a refused key, a
   // remote side that refused), said in its own words.
   if (stream.Received() == 0 && !failure.SshWords.empty()) return;

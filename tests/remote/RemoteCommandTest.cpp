@@ -6,6 +6,7 @@
 
 #include "platform/Process.h"
 #include "platform/RemoteCommand.h"
+#include "platform/SshHosts.h"
 #include "tests/platform/TempTree.h"
 #include "tests/remote/SshServer.h"
 
@@ -173,6 +174,24 @@ TEST(RemoteCommandTest, WhatTheProgramThereCannotDoIsRefused) {
     EXPECT_EQ(err.rfind(c.Says, 0), 0u) << err;
     EXPECT_NE(access(bin.At("ran").c_str(), F_OK), 0) << "the program ran anyway";
   }
+}
+
+// The hosts a configuration offers: every name of its Host lines, however written, once,
+// and no pattern.
+TEST(SshHostsTest, HostLinesWithoutPatterns) {
+  const char* config =
+      "# Host commented\n"
+      "Host web db.example.org\n"
+      "  HostName 10.0.0.5\n"
+      "  User me\n"
+      "host=backup\n"
+      "\tHOST  nas  *.lan   !evil web  # the rest\n"
+      "Host *\n"
+      "Hostname not-a-host\n"
+      "Match host x\n"
+      "Host a?c [ip]\n";
+  EXPECT_EQ(SshConfigHosts(config), (std::vector<std::string>{"web", "db.example.org", "backup", "nas", "[ip]"}));
+  EXPECT_TRUE(SshConfigHosts("").empty());
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ TEST_F(RemoteScanTest, FailuresEndWithTheirMessage) {
   TTempTree t;
   Fixture(t.Path, false);
   const std::string address = Server.Address(t.Path);
+  const std::string gone = Server.Address(t.Path + "/gone");
   const std::string closed = "ssh://127.0.0.1:" + std::to_string(testing::FreePort()) + t.Path;
   // A stream that is killed in the middle of an entry.
   const std::string killed = "#!/bin/sh\nprintf '[1,2,{\"progname\":\"ncdu\"},\\n[{\"name\":\"/r\"},\\n{\"name\":\"a\",\"as'\nkill -9 $$\n";
@@ -250,6 +251,15 @@ TEST_F(RemoteScanTest, FailuresEndWithTheirMessage) {
       {"gdu and a pattern", [&] { Offer("gdu", Which("gdu")); }, {"--print", "--exclude=*.o", address},
        "varnelok: gdu on 127.0.0.1 cannot leave out entries by a pattern (--exclude)\n"},
       {"a bad address", [] {}, {"--export=-", "ssh://-oProxyCommand=touch/x"}, "varnelok: a host cannot begin with \"-\""},
+      {"an unknown host", [&] { UseClient(Server.Unknown()); }, {"--print", address},
+       "varnelok: 127.0.0.1 is not a known host yet: connect once with `ssh -p " + std::to_string(Server.Port) +
+           " 127.0.0.1` to check its key\n"},
+      {"no folder, varnelok there", [&] { UseClient(Server.Folder()), Offer("varnelok", VARNELOK_BINARY); },
+       {"--print", gone}, "varnelok: no folder " + t.Path + "/gone on 127.0.0.1\n"},
+      {"no folder, ncdu there", [&] { Offer("ncdu", Which("ncdu")); }, {"--print", gone},
+       "varnelok: no folder " + t.Path + "/gone on 127.0.0.1\n"},
+      {"no folder, gdu there", [&] { Offer("gdu", Which("gdu")); }, {"--largest=1", gone},
+       "varnelok: no folder " + t.Path + "/gone on 127.0.0.1\n"},
       {"the duplicates", [] {}, {"--duplicates", address}, "varnelok: --duplicates reads the files themselves"},
   };
   for (const TCase& c : cases) {
@@ -258,6 +268,7 @@ TEST_F(RemoteScanTest, FailuresEndWithTheirMessage) {
     EXPECT_EQ(run.Status, 2) << c.What;
     EXPECT_EQ(run.Out, "") << c.What;
     EXPECT_NE(run.Err.find(c.Says), std::string::npos) << c.What << ": " << run.Err;
+    EXPECT_EQ(run.Err.find("not a saved scan"), std::string::npos) << c.What << ": " << run.Err;
   }
 }
 

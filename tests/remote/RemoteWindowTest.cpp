@@ -1,4 +1,6 @@
 // The window on a folder of another machine, over a real sshd on 127.0.0.1, offscreen.
+#include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
@@ -68,7 +70,9 @@ TEST_F(RemoteWindowTest, ShowsTheRemoteFolderAsALocalScanOfIt) {
   remote.Start(address);
   ASSERT_EQ(remote.Form->Directory(), address);
   EXPECT_EQ(remote.Form->windowTitle().toStdString(), "Varnelok - " + address);
-  EXPECT_EQ(remote.Label(remote.Root()), local.Label(local.Root()));
+  // The root's label names the machine before the path there.
+  auto withHost = [&](QString label) { return label.insert(label.size() - QString::fromStdString(Tree.Path).size(), "127.0.0.1:"); };
+  EXPECT_EQ(remote.Label(remote.Root()), withHost(local.Label(local.Root())));
   EXPECT_EQ(remote.ChildLabels(remote.Root()), local.ChildLabels(local.Root()));
   EXPECT_EQ(remote.Form->StatusText(1), local.Form->StatusText(1));
   EXPECT_TRUE(remote.Form->StatusText(0).startsWith("Free Space: ")) << remote.Form->StatusText(0).toStdString();
@@ -127,10 +131,15 @@ TEST_F(RemoteWindowTest, ShowsTheRemoteFolderAsALocalScanOfIt) {
   ASSERT_TRUE(WaitFor([&] { return !remote.Form->IsScanning(); }));
   local.Trigger("Update1");
   ASSERT_TRUE(WaitFor([&] { return !local.Form->IsScanning(); }));
-  EXPECT_EQ(remote.Label(remote.Root()), local.Label(local.Root()));
+  EXPECT_EQ(remote.Label(remote.Root()), withHost(local.Label(local.Root())));
   EXPECT_EQ(remote.ChildLabels(remote.Root()), local.ChildLabels(local.Root()));
   EXPECT_EQ(remote.Form->StatusText(1), local.Form->StatusText(1));
   EXPECT_EQ(remote.Form->windowTitle().toStdString(), "Varnelok - " + address);
+  // A folder of this machine opened after it is named by its path alone.
+  remote.Chooser->Answer = Tree.Path;
+  remote.Trigger("offnen1");
+  ASSERT_TRUE(WaitFor([&] { return remote.Form->Directory() == Tree.Path && !remote.Form->IsScanning(); }));
+  EXPECT_EQ(remote.Label(remote.Root()), local.Label(local.Root()));
 }
 
 TEST_F(RemoteWindowTest, AFailureShowsSshsWordsAndKeepsTheTree) {
@@ -146,6 +155,24 @@ TEST_F(RemoteWindowTest, AFailureShowsSshsWordsAndKeepsTheTree) {
   EXPECT_TRUE(boxes.Texts.front().contains("Permission denied (publickey)")) << boxes.Texts.front().toStdString();
   EXPECT_EQ(f.Label(f.Root()), shown);
   EXPECT_EQ(f.Form->Directory(), address);
+  // A host whose key is not known yet, and a path that is no folder there, say what to do.
+  const struct {
+    std::string Client, Address;
+    QString Says;
+  } cases[] = {
+      {Server.Unknown(), address,
+       "127.0.0.1 is not a known host yet: connect once with `ssh -p " + QString::number(Server.Port) +
+           " 127.0.0.1` to check its key."},
+      {Server.Folder(), Server.Address(Tree.At("gone")), QString::fromStdString("no folder " + Tree.At("gone") + " on 127.0.0.1.")},
+  };
+  for (const auto& c : cases) {
+    UseClient(c.Client);
+    boxes.Texts.clear();
+    f.Form->RemoteFolders().Open(c.Address);
+    ASSERT_TRUE(WaitFor([&] { return !boxes.Texts.isEmpty(); }));
+    EXPECT_EQ(boxes.Texts.front(), c.Says);
+    EXPECT_EQ(f.Label(f.Root()), shown);
+  }
 }
 
 TEST_F(RemoteWindowTest, StopEndsSsh) {
@@ -199,6 +226,68 @@ TEST_F(RemoteWindowTest, AWholeScanEndsTheScanning) {
       EXPECT_TRUE(boxes.Texts.front().contains(c.Box)) << boxes.Texts.front().toStdString();
       EXPECT_TRUE(boxes.Texts.front().contains("ssh ended with status 3")) << boxes.Texts.front().toStdString();
     }
+  }
+}
+
+// Answers the remote folder dialog once it opens: keeps what it offers and what it shows
+// first, then opens address there, or cancels when address is empty.
+struct TAddressAnswer {
+  QStringList Offered;
+  QString First;
+  bool Asked = false;
+  QTimer Timer;
+  explicit TAddressAnswer(const std::string& address) {
+    QObject::connect(&Timer, &QTimer::timeout, [this, address] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      auto* box = dialog != nullptr ? dialog->findChild<QComboBox*>("RemoteAddress") : nullptr;
+      if (box == nullptr || Asked) return;
+      Asked = true;
+      for (int i = 0; i < box->count(); ++i) Offered << box->itemText(i);
+      First = box->currentText();
+      box->setEditText(QString::fromStdString(address));
+      if (address.empty()) dialog->reject();
+      else dialog->accept();
+    });
+    Timer.start(10);
+  }
+};
+
+// The dialog offers the hosts of ~/.ssh/config and, first, the addresses opened before,
+// which the settings keep across a restart; the window names the host in its caption.
+TEST_F(RemoteWindowTest, TheDialogOffersConfiguredHostsAndRecentAddresses) {
+  TTempTree home;
+  home.Dir(".ssh");
+  WriteText(home.At(".ssh/config"), "Host alpha beta\n  User me\nHost *.lan\nHost gamma\n");
+  struct THome {
+    std::string Saved = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    ~THome() { setenv("HOME", Saved.c_str(), 1); }
+  } restored;
+  setenv("HOME", home.Path.c_str(), 1);
+  const std::string address = Server.Address(Tree.Path);
+  std::string settings;
+  {
+    TFormFixture f;
+    f.Start("");
+    TAddressAnswer answer(address);
+    f.Trigger("RemoteFolderItem");
+    ASSERT_TRUE(WaitFor([&] { return answer.Asked && f.Form->Directory() == address && !f.Form->IsScanning(); }));
+    EXPECT_EQ(answer.Offered, (QStringList{"ssh://alpha/", "ssh://beta/", "ssh://gamma/"}));
+    EXPECT_EQ(answer.First, "ssh://");
+    EXPECT_TRUE(f.Form->windowTitle().contains("@127.0.0.1:")) << f.Form->windowTitle().toStdString();
+    f.Form->close();
+    std::ifstream in(f.Config.At("varnelok.ini"));
+    settings.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_NE(settings.find("[Remote]"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("Address1=" + address + "\n"), std::string::npos) << settings;
+  {
+    TFormFixture f;
+    f.Start("", settings);
+    TAddressAnswer answer("");
+    f.Trigger("RemoteFolderItem");
+    ASSERT_TRUE(WaitFor([&] { return answer.Asked && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(answer.Offered, (QStringList{QString::fromStdString(address), "ssh://alpha/", "ssh://beta/", "ssh://gamma/"}));
+    EXPECT_EQ(answer.First.toStdString(), address);
   }
 }
 

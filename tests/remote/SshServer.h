@@ -52,7 +52,7 @@ inline bool Accepts(int port) {
 // The system's sshd on a free port of 127.0.0.1, with a host key and a user key made for
 // it, stopped at the end. The commands it runs find programs only in the folder given as
 // their PATH. Folder() holds an ssh that logs in with the key; Refused() one whose key the
-// server does not know. Put either first on PATH. extraConfig holds more lines of the
+// server does not know, Unknown() one that does not know the server's. Put one first on PATH. extraConfig holds more lines of the
 // server's configuration (a ForceCommand, say).
 class TSshServer {
  public:
@@ -85,6 +85,8 @@ class TSshServer {
     WriteText(Dir.At("known_hosts"), "[127.0.0.1]:" + std::to_string(Port) + " " + key + "\n");
     Client("client", "user");
     Client("refused", "stranger");
+    WriteText(Dir.At("no_known_hosts"), "");
+    Client("unknown", "user", "no_known_hosts");
 
     Pid = fork();
     if (Pid == 0) {
@@ -123,6 +125,8 @@ class TSshServer {
   }
   std::string Folder() const { return Dir.At("client"); }
   std::string Refused() const { return Dir.At("refused"); }
+  // An ssh with the right key that knows no host's key yet.
+  std::string Unknown() const { return Dir.At("unknown"); }
 
   std::string Why;
   int Port = 0;
@@ -132,11 +136,11 @@ class TSshServer {
   pid_t Pid = -1;
 
   // A folder holding an ssh that uses the configuration of this server and the key given.
-  void Client(const std::string& folder, const std::string& key) const {
+  void Client(const std::string& folder, const std::string& key, const std::string& knownHosts = "known_hosts") const {
     Dir.Dir(folder);
     const std::string config = Dir.At(folder + "/config");
     WriteText(config, "Host *\n  IdentityFile " + Dir.At(key) + "\n  IdentitiesOnly yes\n  UserKnownHostsFile " +
-                          Dir.At("known_hosts") + "\n  StrictHostKeyChecking yes\n  BatchMode yes\n  LogLevel ERROR\n");
+                          Dir.At(knownHosts) + "\n  StrictHostKeyChecking yes\n  BatchMode yes\n  LogLevel ERROR\n");
     WriteText(Dir.At(folder + "/ssh"), "#!/bin/sh\nexec /usr/bin/ssh -F '" + config + "' \"$@\"\n", true);
   }
 };

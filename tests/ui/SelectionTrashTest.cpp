@@ -2,11 +2,17 @@
 
 #include <QAbstractButton>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "tests/ui/UiFixture.h"
+#include "ui/actions/TFileActions.h"
+#include "ui/actions/TScanRunner.h"
+#include "ui/base/BytesText.h"
 #include "ui/panes/TFilesPane.h"
 #include "ui/panes/TStatisticsPane.h"
 #include "ui/panes/TWindowPanes.h"
@@ -139,6 +145,10 @@ TEST(SelectionTrashTest, FilesOfThePaneGoTogetherAndTheTotalsMatchAFreshScan) {
     EXPECT_EQ(access((data.Path + "/Trash/files/" + name).c_str(), F_OK), 0) << name;
   }
   EXPECT_EQ(access(t.At("d/five").c_str(), F_OK), 0);
+  // The end says what went and what stayed.
+  const QString note = f.Form->statusBar()->currentMessage();
+  EXPECT_TRUE(note.startsWith("Moved 3 items (")) << note.toStdString();
+  EXPECT_TRUE(note.endsWith("to the trash; 1 item (" + SizeText(16384) + ") was not moved")) << note.toStdString();
   // With the vanished file back as it was, a fresh scan shows what the tree shows.
   t.File("d/three\xff", 16384);
   const auto moved = Figures(f);
@@ -325,6 +335,89 @@ TEST(SelectionTrashTest, NoStatisticsCountReadsTheTreeWhileAFolderGoes) {
   // The folder the cursor went to is counted once the change is done.
   ASSERT_TRUE(WaitFor([&] { return stats->Folder() != nullptr && !stats->Counting(); }));
   EXPECT_EQ(stats->Folder(), f.Form->CurrentFolder());
+}
+
+// Selects the rows from..to-1 below the root and picks one of them, as a right-click does.
+void SelectRows(TFormFixture& f, int from, int to) {
+  QItemSelectionModel* selection = f.Form->Tree()->selectionModel();
+  selection->clearSelection();
+  for (int row = from; row < to; ++row) {
+    selection->select(f.Model().index(row, 0, f.Root()), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  f.Form->TreeMouseUp(Qt::RightButton, f.Form->Tree()->visualRect(f.Model().index(from, 0, f.Root())).center());
+  f.Form->PopupMenu()->hide();
+}
+
+// A long trash of folders: its progress fits the status panel, and the end says how many
+// items went and how much they held; stopped by Esc, it says how many stayed, as the disk
+// shows them.
+TEST(SelectionTrashTest, ALongTrashSaysWhatWasMovedAndWhatStayed) {
+  TTrashHome data;
+  TTempTree t;
+  constexpr int Folders = 2000, First = 1000;
+  auto folder = [](int i) { return std::string("d").append(std::to_string(i)); };
+  for (int i = 0; i < Folders; ++i) {
+    t.Dir(folder(i));
+    t.File(folder(i).append("/f"), 1000);
+  }
+  TFormFixture f;
+  f.Start(t.Path);
+  QLabel* panel = nullptr;
+  for (QLabel* label : f.Form->statusBar()->findChildren<QLabel*>()) {
+    if (label->text() == f.Form->StatusText(0)) panel = label;
+  }
+  ASSERT_NE(panel, nullptr);
+
+  // The first thousand, to the end.
+  SelectRows(f, 0, First);
+  QStringList progress;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const QString text = f.Form->StatusText(0);
+    if (text.contains(" of ") && (progress.isEmpty() || progress.back() != text)) progress << text;
+  });
+  watch.start(1);
+  {
+    TTrashAnswers answers;
+    f.Trigger("TrashItem");
+    ASSERT_TRUE(WaitFor([&] { return answers.Texts.size() == 1 && !f.Form->IsScanning(); }, 60000));
+  }
+  // The progress seen, if the moves lasted long enough for the window to show one, and the
+  // widest a trash can have.
+  const int room = panel->contentsRect().width();
+  EXPECT_LE(panel->fontMetrics().horizontalAdvance(FittingText(*panel, TrashProgressTexts(99'999, 100'000))), room);
+  EXPECT_EQ(FittingText(*panel, TrashProgressTexts(14'899, 100'000)).right(17), "14,899 of 100,000");
+  for (const QString& text : progress) {
+    EXPECT_TRUE(text.endsWith(" of 1,000")) << text.toStdString();
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width()) << text.toStdString();
+  }
+  EXPECT_EQ(f.Form->statusBar()->currentMessage(), "Moved 1,000 items (" + SizeText(First * 1000) + ") to the trash");
+
+  // The rest, with Esc as soon as the moves begin.
+  SelectRows(f, 0, Folders - First);
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == "Move to &Trash") button->click();
+    }
+    QCoreApplication::postEvent(f.Form->Tree(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  answer.start(10);
+  f.Trigger("TrashItem");
+  ASSERT_TRUE(WaitFor([&] { return !f.Form->IsScanning(); }, 60000));
+  int stayed = 0;
+  for (int i = 0; i < Folders; ++i) stayed += access(t.At(folder(i)).c_str(), F_OK) == 0 ? 1 : 0;
+  if (stayed == 0) GTEST_SKIP() << "every move was done before Esc came";
+  const int moved = Folders - First - stayed;
+  const QLocale locale;
+  const QString note = f.Form->statusBar()->currentMessage();
+  EXPECT_EQ(note, "Stopped: moved " + locale.toString(moved) + (moved == 1 ? " item (" : " items (") +
+                      SizeText(int64_t{moved} * 1000) + ") to the trash; " + locale.toString(stayed) +
+                      (stayed == 1 ? " item (" : " items (") + SizeText(int64_t{stayed} * 1000) +
+                      (stayed == 1 ? ") was" : ") were") + " not moved");
+  EXPECT_EQ(f.Model().rowCount(f.Root()), stayed);
 }
 
 }  // namespace

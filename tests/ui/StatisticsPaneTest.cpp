@@ -202,6 +202,19 @@ TEST(StatisticsPaneTest, ShowsTheSelectedFolderAndListsARowsFiles) {
   };
   EXPECT_EQ(barPixel(QString::fromStdString(SizeBucketLabel(22))).rgb(), bar.rgb());   // top.iso: the most bytes
   EXPECT_NE(barPixel("0 B").rgb(), bar.rgb());
+  // A bar's figure has the whole height of its font's line, inside its row.
+  {
+    const QModelIndex cell = sizes.index(0, TStatisticsModel::ColumnBytes);
+    const QRect row = sizesView->visualRect(cell);
+    const QFontMetrics metrics = sizesView->fontMetrics();
+    ASSERT_GE(row.height(), metrics.height());
+    const QRect text = BarTextRect(row, metrics);
+    EXPECT_GE(text.height(), metrics.height());
+    EXPECT_TRUE(row.contains(text)) << row.top() << " " << text.top() << " " << text.bottom();
+    const QRect drawn = metrics.boundingRect(text, Qt::AlignRight | Qt::AlignVCenter, cell.data().toString());
+    EXPECT_GE(drawn.top(), row.top());
+    EXPECT_LE(drawn.bottom(), row.bottom());
+  }
   EXPECT_FALSE(f.Pane()->Percentiles()->text().isEmpty());
 
   // A click on a row lists its files below the folder, largest first.

@@ -23,6 +23,7 @@
 #include "core/HumanSize.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/tree/TFolderView.h"
+#include "ui/tree/TLabelDelegate.h"
 
 namespace varnelok {
 namespace {
@@ -371,14 +372,84 @@ TEST(TreeColumnsTest, ColumnsTakeTheWidthsOfWhatTheyShow) {
   EXPECT_GT(f.Form->width(), 313);
   EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
 
-  // In a narrower window the label gives way, down to the room beside the other columns.
+  // In a narrower window the label gives way, down to the room beside the other columns,
+  // but never so far that the deepest row shown loses its size.
   const int others = total - header->sectionSize(TFolderModel::ColumnLabel);
   const int wide = header->sectionSize(TFolderModel::ColumnLabel);
   f.Form->resize(f.Form->width() - wide / 2, f.Form->height());
   ASSERT_TRUE(testing::WaitFor([&] { return header->sectionSize(TFolderModel::ColumnLabel) < wide; }));
-  EXPECT_EQ(header->sectionSize(TFolderModel::ColumnLabel), std::max(view.viewport()->width() - others, 120));
+  EXPECT_GE(header->sectionSize(TFolderModel::ColumnLabel), std::max(view.viewport()->width() - others, 120));
+  const QModelIndex deepest = rows.back();
+  const QString prefix = deepest.data().toString().left(LabelPrefixLength(deepest));
+  EXPECT_GE(view.visualRect(deepest).width(), view.fontMetrics().horizontalAdvance(prefix) + view.iconSize().width());
   f.Form->resize(f.Form->width() + wide, f.Form->height());
   ASSERT_TRUE(testing::WaitFor([&] { return header->sectionSize(TFolderModel::ColumnLabel) == wide; }));
+}
+
+// Eight levels of long names with Details on at the window's first size: the deepest row
+// shows its size whole and some of its name, the view scrolling sideways where it must, and
+// a name too long for its cell is cut in the middle, its size kept.
+TEST(TreeColumnsTest, DeepFoldersShowTheirSizeAndName) {
+  TTempTree tree;
+  std::string path;
+  for (int level = 1; level <= 8; ++level) {
+    path += (path.empty() ? "" : "/") + std::string("level-") + std::to_string(level) + "-with-a-rather-long-folder-name";
+    tree.Dir(path);
+  }
+  tree.File(path + "/f", 2'300'000);
+  TFormFixture f;
+  f.Start(tree.Path);
+  QTreeView& view = *f.Form->Tree();
+  const QSize first = f.Form->size();
+  f.Trigger("ViewDetails");
+  ASSERT_TRUE(testing::WaitFor([&] { return f.Model().HasFacts(); }));
+  // Back at the first size, far narrower than the detail columns.
+  f.Form->resize(first);
+  QModelIndex deepest = f.Root();
+  for (int level = 1; level <= 8; ++level) {
+    view.expand(deepest);
+    deepest = f.Model().index(0, 0, deepest);
+  }
+  view.setCurrentIndex(deepest);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  const QString label = deepest.data().toString();
+  const qsizetype prefix = LabelPrefixLength(deepest);
+  ASSERT_GT(prefix, 0) << label.toStdString();
+  ASSERT_TRUE(label.left(prefix).contains("kb") || label.left(prefix).contains("MB")) << label.toStdString();
+  view.scrollTo(deepest);
+  QCoreApplication::processEvents();
+  // The text as the delegate draws it in the cell the view gives the row.
+  auto* delegate = qobject_cast<TLabelDelegate*>(view.itemDelegateForColumn(TFolderModel::ColumnLabel));
+  ASSERT_NE(delegate, nullptr);
+  QStyleOptionViewItem option;
+  option.initFrom(&view);
+  option.widget = &view;
+  option.rect = view.visualRect(deepest);
+  option.decorationSize = view.iconSize();
+  option.features |= QStyleOptionViewItem::HasDecoration;
+  const QString shown = delegate->ShownText(option, deepest);
+  EXPECT_TRUE(shown.startsWith(label.left(prefix) + "level-")) << shown.toStdString();
+  EXPECT_LT(shown.size(), label.size()) << "the name is long enough to be cut";
+  EXPECT_TRUE(shown.endsWith("name")) << shown.toStdString();
+  EXPECT_GE(option.rect.width(), view.fontMetrics().horizontalAdvance(label.left(prefix) + "level-…name") + view.iconSize().width());
+  // The columns are wider than the view, which scrolls sideways to them.
+  EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+}
+
+// The label as it is cut: the prefix stays whole, the name loses its middle.
+TEST(TreeColumnsTest, LabelsAreCutInTheMiddleOfTheName) {
+  const QFontMetrics metrics(QApplication::font());
+  const QString prefix = "  2.3 MB  ";
+  const QString label = prefix + "the-start-of-a-very-long-folder-name-and-its-end";
+  EXPECT_EQ(ElideLabel(label, prefix.size(), metrics, metrics.horizontalAdvance(label)), label);
+  const QString cut = ElideLabel(label, prefix.size(), metrics, metrics.horizontalAdvance(prefix + "the-start…its-end"));
+  EXPECT_TRUE(cut.startsWith(prefix + "the")) << cut.toStdString();
+  EXPECT_TRUE(cut.endsWith("end")) << cut.toStdString();
+  EXPECT_TRUE(cut.contains(QChar(0x2026))) << cut.toStdString();
+  EXPECT_LE(metrics.horizontalAdvance(cut), metrics.horizontalAdvance(prefix + "the-start…its-end"));
+  // No room even for the prefix: the prefix still comes first, whole.
+  EXPECT_TRUE(ElideLabel(label, prefix.size(), metrics, 10).startsWith(prefix));
 }
 
 }  // namespace

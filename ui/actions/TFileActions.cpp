@@ -26,6 +26,22 @@ namespace varnelok {
 TFileActions::TFileActions(TActionHost host, const TSavedScans& scans, QObject* parent)
     : TWindowAction(std::move(host), parent), Scans(scans) {}
 
+QStringList TrashProgressTexts(size_t handled, size_t total) {
+  const QLocale locale;
+  const QString count = locale.toString(static_cast<qulonglong>(handled)) + " of " + locale.toString(static_cast<qulonglong>(total));
+  return {"Moving to trash: " + count, "To trash: " + count, count};
+}
+
+QString TrashSummary(size_t moved, int64_t movedSize, size_t left, int64_t leftSize, bool stopped) {
+  const QLocale locale;
+  auto items = [&](size_t n, int64_t size) {
+    return locale.toString(static_cast<qulonglong>(n)) + (n == 1 ? " item (" : " items (") + SizeText(size) + ")";
+  };
+  QString text = (stopped ? "Stopped: moved " : "Moved ") + items(moved, movedSize) + " to the trash";
+  if (left > 0) text += "; " + items(left, leftSize) + (left == 1 ? " was" : " were") + " not moved";
+  return text;
+}
+
 bool TFileActions::CanTrash(const TNode& node) {
   return node.Parent != nullptr && !(node.Flags & (NodeMountPoint | NodeNotWalked));
 }
@@ -250,15 +266,19 @@ void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bo
     return;
   }
   std::vector<std::string> paths;
-  for (const TTrashItem& item : items) paths.push_back(Host.DesktopPath(item.Path));
+  int64_t totalSize = 0;
+  for (const TTrashItem& item : items) {
+    paths.push_back(Host.DesktopPath(item.Path));
+    totalSize += item.Size;
+  }
   // What the mover has done, handed to the window's thread: the item and why it failed.
   std::mutex lock;
   std::vector<std::pair<size_t, std::optional<std::string>>> done;
   std::vector<bool> replaced(items.size(), false);   // written by the mover, read after it
   size_t moved = 0, handled = 0;
+  int64_t movedSize = 0;
   std::vector<std::string> failures;
   TReadProgress progress;
-  const QString total = QLocale().toString(static_cast<qulonglong>(items.size()));
   TAsideHooks hooks;
   hooks.Stoppable = true;
   hooks.ChangesTree = true;
@@ -276,13 +296,14 @@ void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bo
       } else {
         gone.push_back(&items[index]);
         ++moved;
+        movedSize += items[index].Size;
       }
     }
     handled += now.size();
     RemoveGone(gone);
-    Host.Runner->SetStatus("Moving to trash: " + QLocale().toString(static_cast<qulonglong>(handled)) + " of " + total);
+    Host.Runner->SetStatus(TrashProgressTexts(handled, items.size()));
   };
-  Host.Runner->RunAside("Moving to trash: 0 of " + total, progress, [&] {
+  Host.Runner->RunAside("Moving to trash", progress, [&] {
     for (size_t i = 0; i < paths.size() && !progress.Abort.load(); ++i) {
       std::optional<std::string> problem = ReplacedSince(paths[i], items[i].Seen);
       if (problem) {
@@ -297,8 +318,14 @@ void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bo
   }, hooks);
   emit TreeChanged();
   Host.Runner->End();
-  // The folders that hold what was replaced are read again, each once: those below
-  // another of them go with it.
+  RefreshReplaced(items, replaced);
+  Host.Runner->ShowNote(TrashSummary(moved, movedSize, items.size() - moved, totalSize - movedSize,
+                                     progress.Abort.load() && handled < items.size()));
+  ShowFailures(failures);
+}
+
+void TFileActions::RefreshReplaced(const std::vector<TTrashItem>& items, const std::vector<bool>& replaced) {
+  // Each folder once: those below another of them go with it.
   std::set<const TNode*> holders;
   for (size_t i = 0; i < items.size(); ++i) {
     if (replaced[i]) holders.insert(items[i].File.empty() ? items[i].Folder->Parent : items[i].Folder);
@@ -306,6 +333,9 @@ void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bo
   for (const TNode* holder : holders) {
     if (!Below(holder->Parent, holders)) Refresh(*const_cast<TNode*>(holder));
   }
+}
+
+void TFileActions::ShowFailures(const std::vector<std::string>& failures) {
   if (failures.empty()) return;
   constexpr size_t Listed = 20;
   std::string text = std::to_string(failures.size()) + (failures.size() == 1 ? " item" : " items") +

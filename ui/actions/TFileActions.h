@@ -12,6 +12,14 @@ namespace varnelok {
 
 class TSavedScans;
 
+// The progress of a trash of a selection, longest first: the status panel shows the first
+// that fits.
+QStringList TrashProgressTexts(size_t handled, size_t total);
+
+// What a trash of a selection did, as the status bar says at its end: how many items went and
+// how much they held, how many stayed; stopped when Esc or Stop ended it.
+QString TrashSummary(size_t moved, int64_t movedSize, size_t left, int64_t leftSize, bool stopped);
+
 // What the window does to the folders and files of the tree on disk: walks a folder again,
 // and moves a folder or a file to the trash after asking. A saved scan and the growth view
 // show folders as they were: there is nothing to refresh or trash in them.
@@ -72,6 +80,10 @@ class TFileActions : public TWindowAction {
   bool ConfirmTrash(const std::string& path, int64_t size, int64_t entries);
   bool ConfirmTrash(const std::vector<TTrashItem>& items, int64_t entries, bool leftOut);
   void TrashItems(std::vector<TTrashItem> items, int64_t entries, bool leftOut);
+  // Reads again the folders that hold the items replaced since the scan.
+  void RefreshReplaced(const std::vector<TTrashItem>& items, const std::vector<bool>& replaced);
+  // The one box that lists what could not be moved to the trash, if anything.
+  void ShowFailures(const std::vector<std::string>& failures);
   // Takes the items that went to the trash out of the tree.
   void RemoveGone(const std::vector<const TTrashItem*>& gone);
   void Remove(TNode& node);

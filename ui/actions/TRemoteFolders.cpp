@@ -1,11 +1,18 @@
 #include "ui/actions/TRemoteFolders.h"
 
-#include <QInputDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
 
 #include "core/TreeEdit.h"
 #include "platform/RemoteScan.h"
+#include "platform/Settings.h"
+#include "platform/SshHosts.h"
 #include "ui/base/BytesText.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
@@ -30,6 +37,39 @@ TRemoteScanOptions OptionsOf(const TScanSettings& settings) {
   return options;
 }
 
+constexpr const char* RemoteSection = "Remote";
+
+// An address the settings file can hold on one line.
+bool Storable(const std::string& address) {
+  return !address.empty() && std::none_of(address.begin(), address.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+}
+
+// The dialog's answer: an address, or nothing when cancelled.
+std::optional<QString> AskAddress(QWidget* window, const std::vector<std::string>& offered, const QString& first) {
+  QDialog dialog(window);
+  dialog.setWindowTitle("Select Remote Folder");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* label = new QLabel("&Address: ssh://[USER@]HOST[:PORT]/PATH", &dialog);
+  auto* addresses = new QComboBox(&dialog);
+  addresses->setObjectName("RemoteAddress");
+  addresses->setEditable(true);
+  addresses->setInsertPolicy(QComboBox::NoInsert);
+  addresses->setMinimumContentsLength(40);
+  for (const std::string& address : offered) addresses->addItem(FromBytes(address));
+  addresses->setEditText(first);
+  label->setBuddy(addresses);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(label);
+  layout->addWidget(addresses);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return addresses->currentText();
+}
+
 }  // namespace
 
 QString RemoteTip(const std::string& address) {
@@ -41,10 +81,36 @@ TRemoteFolders::TRemoteFolders(TActionHost host, TSavedScans& scans, QObject* pa
 
 void TRemoteFolders::OpenClick() {
   if (Host.Runner->Running()) return;
-  bool ok = false;
-  const QString address = QInputDialog::getText(Host.Window, "Select Remote Folder", "ssh://[USER@]HOST[:PORT]/PATH",
-                                                QLineEdit::Normal, Shows() ? FromBytes(Shown) : "ssh://", &ok);
-  if (ok && !address.trimmed().isEmpty()) Open(address.trimmed().toLocal8Bit().toStdString());
+  const QString first = Shows() ? FromBytes(Shown) : Recent.empty() ? QString("ssh://") : FromBytes(Recent.front());
+  const std::optional<QString> address = AskAddress(Host.Window, Offered(), first);
+  if (address && !address->trimmed().isEmpty()) Open(address->trimmed().toLocal8Bit().toStdString());
+}
+
+std::vector<std::string> TRemoteFolders::Offered() const {
+  std::vector<std::string> offered = Recent;
+  for (const std::string& host : ReadSshConfigHosts()) {
+    const std::string address = "ssh://" + host + "/";
+    if (std::find(offered.begin(), offered.end(), address) == offered.end()) offered.push_back(address);
+  }
+  return offered;
+}
+
+void TRemoteFolders::Load(const TSettingsStore& store) {
+  Recent.clear();
+  RecentStored = store.HasSection(RemoteSection);
+  for (size_t i = 1; i <= RecentAddressCount; ++i) {
+    const std::optional<std::string> address = store.ReadText(RemoteSection, "Address" + std::to_string(i));
+    if (address && Storable(*address) && std::find(Recent.begin(), Recent.end(), *address) == Recent.end()) {
+      Recent.push_back(*address);
+    }
+  }
+}
+
+void TRemoteFolders::Store(TSettingsStore& store) const {
+  if (!RecentStored) return;
+  for (size_t i = 0; i < RecentAddressCount; ++i) {
+    store.WriteText(RemoteSection, "Address" + std::to_string(i + 1), i < Recent.size() ? Recent[i] : std::string());
+  }
 }
 
 bool TRemoteFolders::Read(const std::string& address, const QString& status, TFolderTree& loaded, TSnapshotInfo& info) {
@@ -85,6 +151,12 @@ void TRemoteFolders::Open(const std::string& address) {
     TRemoteAddress parsed;
     ParseRemoteAddress(address, parsed);
     const TRemoteScanOptions options = OptionsOf(Host.Runner->Settings());
+    if (Storable(address)) {
+      std::erase(Recent, address);
+      Recent.insert(Recent.begin(), address);
+      if (Recent.size() > RecentAddressCount) Recent.resize(RecentAddressCount);
+      RecentStored = true;
+    }
     // Remote from the first signal on, so that what the window does on it knows.
     Shown = address;
     Showing = true;
@@ -92,6 +164,9 @@ void TRemoteFolders::Open(const std::string& address) {
       ShowRemoteScan(*Host.Tree, output, *Host.State, loaded, info, parsed, options);
     }, true);
     Showing = false;
+    // The root is named by its path there; its label names the machine too.
+    const QString host = FromBytes(parsed.Host);
+    Host.Model->SetRootPlace((host.contains(':') ? "[" + host + "]" : host) + ":");
   }
   Host.Runner->End();
 }

@@ -24,6 +24,9 @@ namespace varnelok {
 
 namespace {
 
+// How long a note of ended work stays over the status panels.
+constexpr int NoteShownMs = 15000;
+
 bool IsUserInput(QEvent::Type type) {
   switch (type) {
     case QEvent::MouseButtonPress:
@@ -184,6 +187,24 @@ void TScanRunner::RunWalk(int64_t shownBase, const std::function<void(TScanEnv&,
 
 void TScanRunner::SetStatus(const QString& text) {
   if (Busy) Host.Panels[0]->setText(text);
+}
+
+QString FittingText(const QLabel& panel, const QStringList& texts) {
+  const int room = panel.contentsRect().width() - 2 * panel.margin() - std::max(panel.indent(), 0);
+  for (const QString& text : texts) {
+    if (panel.fontMetrics().horizontalAdvance(text) <= room) return text;
+  }
+  return texts.isEmpty() ? QString() : texts.back();
+}
+
+void TScanRunner::SetStatus(const QStringList& texts) {
+  if (!texts.isEmpty()) SetStatus(FittingText(*Host.Panels[0], texts));
+}
+
+void TScanRunner::ShowNote(const QString& text) {
+  QWidget* up = Host.Panels[0]->parentWidget();
+  while (up != nullptr && qobject_cast<QStatusBar*>(up) == nullptr) up = up->parentWidget();
+  if (auto* bar = qobject_cast<QStatusBar*>(up)) bar->showMessage(text, NoteShownMs);
 }
 
 void TScanRunner::RunAside(const QString& status, TReadProgress& progress, const std::function<void()>& work,

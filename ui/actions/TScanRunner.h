@@ -56,6 +56,9 @@ struct TAsideHooks {
 // reading or writing a saved scan. The window keeps painting, shows the running count in
 // status panel 1, and the user's input waits until the work has returned; then End
 // delivers it in order. Also holds the scan options the walks use.
+// The first of texts that fits panel's width, or the last of them.
+QString FittingText(const QLabel& panel, const QStringList& texts);
+
 class TScanRunner : public QObject {
   Q_OBJECT
  public:
@@ -77,6 +80,10 @@ class TScanRunner : public QObject {
                 const TAsideHooks& hooks = {});
   // Changes the text of status panel 0 while work runs; it gets its text back at the end.
   void SetStatus(const QString& text);
+  // As SetStatus with the first of texts that fits the panel, or the last of them.
+  void SetStatus(const QStringList& texts);
+  // Shows text over the status panels for a while: what work that has ended did.
+  void ShowNote(const QString& text);
   // After the work and what it showed: delivers the input held meanwhile, or, when the
   // window asked to close, drops it and signals CloseWanted.
   void End();

@@ -356,6 +356,7 @@ void TMainForm::FormCreate() {
   Parts.Runner->SetSettings(ReadScanSettings(*RegFile));
   Parts.Cleanups->Load(*RegFile);
   Parts.Navigation->Load(*RegFile);
+  Parts.RemoteFolders->Load(*RegFile);
   Disk->Show();
   AddUnreadableBar();
 }
@@ -371,6 +372,7 @@ void TMainForm::FormClose() {
   if (ScanStored) WriteScanSettings(*RegFile, Parts.Runner->Settings());
   Parts.StartPlaces->Store(*RegFile);
   Parts.Cleanups->Store(*RegFile);
+  Parts.RemoteFolders->Store(*RegFile);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
 

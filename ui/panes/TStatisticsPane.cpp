@@ -23,6 +23,15 @@
 
 namespace varnelok {
 
+QRect BarTextRect(const QRect& cell, const QFontMetrics& metrics) {
+  QRect text = cell.adjusted(4, 0, -4, 0);
+  if (text.height() < metrics.height()) {
+    text.setTop(cell.center().y() - metrics.height() / 2);
+    text.setHeight(metrics.height());
+  }
+  return text;
+}
+
 namespace {
 
 // Draws a cell's figure over a bar as long as the cell's BarRole says.
@@ -42,8 +51,8 @@ class TBarDelegate : public QStyledItemDelegate {
     QRect filled = frame;
     filled.setWidth(static_cast<int>(frame.width() * std::clamp(bar.toDouble(), 0.0, 1.0) + 0.5));
     painter->fillRect(filled, BarColour(option.palette));
-    DrawBarText(*painter, option.palette, (option.state & QStyle::State_Selected) != 0, filled, frame.adjusted(2, 0, -2, 0),
-                Qt::AlignRight | Qt::AlignVCenter, text);
+    DrawBarText(*painter, option.palette, (option.state & QStyle::State_Selected) != 0, filled,
+                BarTextRect(option.rect, option.fontMetrics), Qt::AlignRight | Qt::AlignVCenter, text);
   }
 };
 

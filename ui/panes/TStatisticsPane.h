@@ -7,6 +7,7 @@
 #include "core/DiskRows.h"
 #include "ui/panes/TStatisticsModel.h"
 
+class QFontMetrics;
 class QLabel;
 class QTabWidget;
 class QTreeWidget;
@@ -16,6 +17,10 @@ namespace varnelok {
 
 class TAsideCount;
 class TTreeReaders;
+
+// Where a bar cell's figure is drawn: the cell less a margin on either side, as high as the
+// cell, and never lower than the font's line, centred on the cell where the cell is lower.
+QRect BarTextRect(const QRect& cell, const QFontMetrics& metrics);
 
 // The statistics of the files below a folder, in four tabs (types, sizes, ages, owners),
 // each a table with bars. The statistics are counted off the window's thread; a newer

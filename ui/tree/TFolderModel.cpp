@@ -190,7 +190,11 @@ QVariant TFolderModel::data(const QModelIndex& index, int role) const {
   if (index.column() != ColumnLabel) return DetailData(node, index.column(), role);
   if (role == Qt::DisplayRole) {
     const std::string label = TFolderTree::Label(node);
-    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    QString text = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    if (node.Parent == nullptr && !RootPlace.isEmpty()) {
+      text.insert(text.size() - QString::fromUtf8(node.Name, static_cast<qsizetype>(node.NameLen)).size(), RootPlace);
+    }
+    return text;
   }
   if (role == Qt::DecorationRole) return IconOf(node);
   if (role == Qt::ToolTipRole) {
@@ -271,10 +275,16 @@ void TFolderModel::ScanStarting() {
   if (!IsScanning) BeginChange(TTreeChange::Contents);
   beginResetModel();
   UnreadableFound = {};
+  RootPlace.clear();
   IsScanning = true;
   GrowingTop = nullptr;
   Growing.clear();
   endResetModel();
+}
+
+void TFolderModel::SetRootPlace(const QString& place) {
+  RootPlace = place;
+  if (rowCount() > 0) emit dataChanged(index(0, ColumnLabel), index(0, ColumnLabel), {Qt::DisplayRole});
 }
 
 void TFolderModel::ScanEnded() {

@@ -89,6 +89,9 @@ class TFolderModel : public QAbstractItemModel {
   void SortChildren(std::span<TNode* const> nodes, int32_t sortType, const TCollator& collator);
   // Every label may have changed; the order and the rows have not.
   void LabelsChanged();
+  // Text shown before the root's name in its label until the next scan starts: the host of
+  // a tree of another machine ("HOST:"), or nothing.
+  void SetRootPlace(const QString& place);
   // Runs replace, which gives node new children (a folder scanned again). Rows below node
   // that have a persistent index (expansion, selection) follow their names into the new
   // subtree where the names are still there; node's children and the children of every
@@ -155,6 +158,7 @@ class TFolderModel : public QAbstractItemModel {
   TFolderTree& Tree;
   TTreeReaders TreeReaders;
   bool IsScanning = false;
+  QString RootPlace;
   QIcon FolderIcon;
   QIcon LockedIcon;     // the folder could not be listed
   QIcon WarningIcon;    // listed, but some entries could not be measured

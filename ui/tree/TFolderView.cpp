@@ -11,6 +11,7 @@
 
 #include "ui/base/BytesText.h"
 #include "ui/tree/TFolderModel.h"
+#include "ui/tree/TLabelDelegate.h"
 
 namespace varnelok {
 
@@ -27,12 +28,16 @@ constexpr int LeastLabelWidth = 120;
 constexpr int LabelRowsMeasured = 1000;
 constexpr int DetailRowsMeasured = 200;
 
+// Of a name cut to fit, at least this much stays in sight beside the whole size or percent.
+constexpr char LeastNameShown[] = "nnnnnnnnnnnnnnnn";
+
 }  // namespace
 
 TFolderView::TFolderView(TFolderModel& model, QWidget* parent) : QTreeView(parent), Folders(model) {
   setObjectName("Tree");
   setAccessibleName("Folders");
   setModel(&model);
+  setItemDelegateForColumn(TFolderModel::ColumnLabel, new TLabelDelegate(this));
   setHeaderHidden(true);
   header()->setStretchLastSection(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -86,6 +91,28 @@ int TFolderView::WidestLabel() const {
   return std::max(sizeHintForColumn(TFolderModel::ColumnLabel), header()->sectionSizeHint(TFolderModel::ColumnLabel));
 }
 
+int TFolderView::DeepestShown() const {
+  int deepest = 0;
+  auto depthOf = [](QModelIndex index) {
+    int depth = 0;
+    for (index = index.parent(); index.isValid(); index = index.parent()) ++depth;
+    return depth;
+  };
+  QModelIndex row = indexAt(QPoint(0, 0));
+  for (int i = 0; row.isValid() && i < LabelRowsMeasured; ++i, row = indexBelow(row)) deepest = std::max(deepest, depthOf(row));
+  if (currentIndex().isValid()) deepest = std::max(deepest, depthOf(currentIndex()));
+  return deepest;
+}
+
+int TFolderView::LeastLabel() const {
+  // The widest size or percent before a name is the root's, or near it.
+  const QModelIndex root = Folders.index(0, TFolderModel::ColumnLabel);
+  const QString prefix = root.isValid() ? root.data().toString().left(LabelPrefixLength(root)) : QString();
+  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
+  const int text = fontMetrics().horizontalAdvance(prefix + LeastNameShown);
+  return indentation() * (DeepestShown() + 1) + iconSize().width() + margins + text;
+}
+
 int TFolderView::ContentWidth(int column) const {
   header()->setResizeContentsPrecision(DetailRowsMeasured);
   int width = std::max(sizeHintForColumn(column), header()->sectionSizeHint(column));
@@ -114,7 +141,10 @@ void TFolderView::FitColumns() {
   if (!Manual.test(TFolderModel::ColumnLabel)) {
     const int widest = WidestLabel();
     const int room = viewport()->width() - details;
-    columns->resizeSection(TFolderModel::ColumnLabel, std::max(std::min(widest, room), std::min(widest, LeastLabelWidth)));
+    // Narrower than the view's room only where even the deepest row shown would cut its
+    // size: then the view scrolls sideways.
+    const int least = std::min(widest, std::max(LeastLabelWidth, LeastLabel()));
+    columns->resizeSection(TFolderModel::ColumnLabel, std::max(std::min(widest, room), least));
   }
   InFit = false;
   Shown = ShownColumns();

@@ -17,7 +17,9 @@ class TFolderModel;
 //
 // With the detail columns shown, each column takes the width of what it shows: the label
 // column that of its widest label (as far as the view has room beside the other columns),
-// each detail column that of its widest cell or title. The widths follow the rows shown
+// each detail column that of its widest cell or title. The label column is never so narrow
+// that the deepest row in view loses its size or all of its name: the view then scrolls
+// sideways. Labels too long for the column are cut in the middle of the name. The widths follow the rows shown
 // as folders open and close, until the user drags a column's edge: that column then keeps
 // the user's width until the details are turned on again.
 class TFolderView : public QTreeView {
@@ -48,6 +50,11 @@ class TFolderView : public QTreeView {
   void FitSoon();
   std::bitset<32> ShownColumns() const;
   int ContentWidth(int column) const;
+  // The depth below the root of the deepest row in view, or of the current row.
+  int DeepestShown() const;
+  // The least width of the label column that shows the deepest row's size whole and some
+  // of its name.
+  int LeastLabel() const;
   void ShowFolderTip(QHelpEvent* event);
 };
 
