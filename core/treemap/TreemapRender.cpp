@@ -30,6 +30,7 @@ struct TFolderTask {
   TSurface Surface;
   double Height = 0;
   TPixelBox ParentBox;
+  bool Tinted = false;   // washed with the tint, with everything below
 };
 
 class TRenderer {
@@ -46,13 +47,21 @@ class TRenderer {
     return CategoryInfo(category).Colour;
   }
 
+  uint32_t Tinted(uint32_t colour, bool tinted) const {
+    return tinted ? Washed(colour, Options.Tint->Colour, Options.Tint->Alpha) : colour;
+  }
+  bool FolderTinted(uint64_t id) const { return Options.Tint != nullptr && Options.Tint->Folder && Options.Tint->Folder(id); }
+  bool FileTinted(uint64_t folder, const TTreemapItem& file) const {
+    return Options.Tint != nullptr && Options.Tint->File && Options.Tint->File(folder, file);
+  }
+
   // Lays out one folder, draws its files and its rest, and hands its subfolders to push.
   template <typename TPush>
   void DrawFolder(const TFolderTask& task, TFolderLayout& layout, std::vector<TPixelBox>& frames, TPush push) const {
     LayoutFolder(Source, task.Item, task.Rect, layout);
     const TPixelBox box = BoxOf(task.Rect);
     if (layout.Rest.Area() > 0) {
-      PaintCushion(Image, layout.Rest, task.Surface, Options.Highlight >= 0 ? DimmedColour : RestColour);
+      PaintCushion(Image, layout.Rest, task.Surface, Tinted(Options.Highlight >= 0 ? DimmedColour : RestColour, task.Tinted));
     }
     const double height = task.Height * CushionFalloff;
     for (size_t i = 0; i < layout.Items.size(); ++i) {
@@ -60,9 +69,10 @@ class TRenderer {
       const TRect& rect = layout.Rects[i];
       const TSurface surface = AddRidges(task.Surface, rect, height);
       if (item.Folder) {
-        push(TFolderTask{item, rect, surface, height, box});
+        push(TFolderTask{item, rect, surface, height, box, task.Tinted || FolderTinted(item.Id)});
       } else {
-        PaintCushion(Image, rect, surface, FileColour(item.Category));
+        const bool tinted = task.Tinted || FileTinted(task.Item.Id, item);
+        PaintCushion(Image, rect, surface, Tinted(FileColour(item.Category), tinted));
       }
     }
     // A folder that fills its parent (a chain of single folders) shares its parent's frame.
@@ -107,12 +117,22 @@ bool LargerTask(const TFolderTask& a, const TFolderTask& b) { return a.Rect.Area
 
 }  // namespace
 
+uint32_t Washed(uint32_t colour, uint32_t over, int alpha) {
+  const int a = std::clamp(alpha, 0, 255);
+  uint32_t out = 0;
+  for (const int shift : {16, 8, 0}) {
+    const int c = static_cast<int>((colour >> shift) & 0xFF), o = static_cast<int>((over >> shift) & 0xFF);
+    out |= static_cast<uint32_t>(c + ((o - c) * a + (o >= c ? 127 : -127)) / 255) << shift;
+  }
+  return out;
+}
+
 bool RenderTreemap(const TTreemapSource& source, const TTreemapItem& root, const TImageBuffer& image,
                    const TRenderOptions& options) {
   if (image.Pixels == nullptr || image.Width <= 0 || image.Height <= 0) return true;
   TRenderer renderer(source, image, options);
   const TRect whole{0, 0, static_cast<double>(image.Width), static_cast<double>(image.Height)};
-  const TFolderTask top{root, whole, AddRidges({}, whole, CushionHeight), CushionHeight, {}};
+  const TFolderTask top{root, whole, AddRidges({}, whole, CushionHeight), CushionHeight, {}, renderer.FolderTinted(root.Id)};
   const int threads = std::max(1, options.Threads);
   std::vector<std::vector<TPixelBox>> frames(static_cast<size_t>(threads));
   TFolderLayout layout;

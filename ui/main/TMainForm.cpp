@@ -39,6 +39,7 @@
 #include "ui/tree/TExpandAll.h"
 #include "ui/tree/TTreeColumns.h"
 #include "ui/tree/TFolderView.h"
+#include "ui/main/TReclaimTint.h"
 #include "ui/main/TScanMenus.h"
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
@@ -354,6 +355,7 @@ void TMainForm::FormCreate() {
   Parts.Runner->SetSettings(ReadScanSettings(*RegFile));
   Parts.Cleanups->Load(*RegFile);
   Parts.Navigation->Load(*RegFile);
+  ReclaimTint(*this).Load(*RegFile);
   Disk->Show();
   AddUnreadableBar();
 }
@@ -369,6 +371,7 @@ void TMainForm::FormClose() {
   if (ScanStored) WriteScanSettings(*RegFile, Parts.Runner->Settings());
   Parts.StartPlaces->Store(*RegFile);
   Parts.Cleanups->Store(*RegFile);
+  ReclaimTint(*this).Store(*RegFile);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
 
