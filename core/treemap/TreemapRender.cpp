@@ -47,8 +47,22 @@ class TRenderer {
     return CategoryInfo(category).Colour;
   }
 
-  uint32_t Tinted(uint32_t colour, bool tinted) const {
-    return tinted ? Washed(colour, Options.Tint->Colour, Options.Tint->Alpha) : colour;
+  // Paints a tile's cushion in colour, washed and striped when it is tinted.
+  void Paint(const TRect& rect, const TSurface& surface, uint32_t colour, bool tinted) const {
+    if (!tinted) return PaintCushion(Image, rect, surface, colour);
+    const TRenderTint& tint = *Options.Tint;
+    PaintCushion(Image, rect, surface, Washed(colour, tint.Colour, tint.Alpha));
+    if (tint.StripeAlpha <= 0 || tint.StripePeriod <= 0) return;
+    // The stripes run on across tiles: they are where (x + y) falls in the period.
+    const TPixelBox b = BoxOf(rect);
+    const int x1 = std::min(b.X1, Image.Width), y1 = std::min(b.Y1, Image.Height);
+    for (int y = b.Y0; y < y1; ++y) {
+      uint32_t* row = Image.Pixels + static_cast<size_t>(y) * static_cast<size_t>(Image.Width);
+      for (int x = b.X0; x < x1; ++x) {
+        if ((x + y) % tint.StripePeriod >= tint.StripeWidth) continue;
+        row[x] = 0xFF000000u | Washed(row[x] & 0xFFFFFFu, tint.Stripe, tint.StripeAlpha);
+      }
+    }
   }
   bool FolderTinted(uint64_t id) const { return Options.Tint != nullptr && Options.Tint->Folder && Options.Tint->Folder(id); }
   bool FileTinted(uint64_t folder, const TTreemapItem& file) const {
@@ -61,7 +75,7 @@ class TRenderer {
     LayoutFolder(Source, task.Item, task.Rect, layout);
     const TPixelBox box = BoxOf(task.Rect);
     if (layout.Rest.Area() > 0) {
-      PaintCushion(Image, layout.Rest, task.Surface, Tinted(Options.Highlight >= 0 ? DimmedColour : RestColour, task.Tinted));
+      Paint(layout.Rest, task.Surface, Options.Highlight >= 0 ? DimmedColour : RestColour, task.Tinted);
     }
     const double height = task.Height * CushionFalloff;
     for (size_t i = 0; i < layout.Items.size(); ++i) {
@@ -71,8 +85,7 @@ class TRenderer {
       if (item.Folder) {
         push(TFolderTask{item, rect, surface, height, box, task.Tinted || FolderTinted(item.Id)});
       } else {
-        const bool tinted = task.Tinted || FileTinted(task.Item.Id, item);
-        PaintCushion(Image, rect, surface, Tinted(FileColour(item.Category), tinted));
+        Paint(rect, surface, FileColour(item.Category), task.Tinted || FileTinted(task.Item.Id, item));
       }
     }
     // A folder that fills its parent (a chain of single folders) shares its parent's frame.

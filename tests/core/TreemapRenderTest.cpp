@@ -162,7 +162,8 @@ TEST(TreemapRenderTest, ANewerRequestCancels) {
 }
 
 // The tint washes a folder with everything below it and single files of other folders,
-// toward its colour, and leaves every other tile as it was; a washed root washes it all.
+// toward its colour, stripes them, and leaves every other tile as it was; a washed root
+// washes it all.
 TEST(TreemapRenderTest, TintWashesFoldersWithAllBelowAndSingleFiles) {
   TTableSource tree;
   const int a = tree.AddFolder(0, "a");
@@ -204,6 +205,30 @@ TEST(TreemapRenderTest, TintWashesFoldersWithAllBelowAndSingleFiles) {
   }
   EXPECT_EQ(washed, 4);
   EXPECT_EQ(kept, 2);
+
+  // Stripes cover the washed tiles alone, where x + y falls in the first pixels of the period.
+  std::vector<uint32_t> striped(w * h);
+  tint.Stripe = 0xFFFFFF;
+  tint.StripeAlpha = 255;
+  tint.StripePeriod = 6;
+  tint.StripeWidth = 2;
+  ASSERT_TRUE(RenderTreemap(tree, tree.Root(), {striped.data(), w, h}, options));
+  int stripes = 0;
+  for (const TTreemapTile& tile : TreemapTiles(tree, tree.Root(), {0, 0, w, h})) {
+    if (tile.Kind != TTileKind::File) continue;
+    const bool wanted = tile.Parent == static_cast<uint64_t>(a) || tile.Parent == static_cast<uint64_t>(inner) ||
+                        (tile.Parent == static_cast<uint64_t>(b) && tile.Item.Id == 0);
+    // Inside the tile, clear of the frames.
+    for (int y = PixelEdge(tile.Rect.Y0) + 2; y < PixelEdge(tile.Rect.Y1) - 2; ++y) {
+      for (int x = PixelEdge(tile.Rect.X0) + 2; x < PixelEdge(tile.Rect.X1) - 2; ++x) {
+        const bool stripe = wanted && (x + y) % 6 < 2;
+        stripes += stripe ? 1 : 0;
+        ASSERT_EQ(Pixel(striped, w, x, y), stripe ? 0xFFFFFFFFu : Pixel(tinted, w, x, y)) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(stripes, 1000);
+  tint.StripeAlpha = 0;
   tint.Folder = [](uint64_t id) { return id == 0; };
   ASSERT_TRUE(RenderTreemap(tree, tree.Root(), {tinted.data(), w, h}, options));
   for (const TTreemapTile& tile : TreemapTiles(tree, tree.Root(), {0, 0, w, h})) {

@@ -132,6 +132,25 @@ TEST(ReclaimTintTest, TintsWhatTheRulesMatchAndIsKept) {
   EXPECT_TRUE(again.Form->Action("ViewReclaimTint")->isChecked());
   ASSERT_NE(again.Map()->Tint(), nullptr);
   EXPECT_TRUE(again.TipAt(again.PointOf("lib.js")).contains("Reclaimable, Build output"));
+  // The map of a folder inside the match is washed whole.
+  TNode* modules = nullptr;
+  for (TNode* at = again.Form->FolderTree().First(); at != nullptr && modules == nullptr;) {
+    TNode* next = nullptr;
+    for (uint32_t i = 0; i < at->ChildCount; ++i) {
+      const std::string_view name = at->Children[i]->NameView();
+      if (name == "proj" || name == "node_modules") next = at->Children[i];
+    }
+    if (next != nullptr && next->NameView() == "node_modules") modules = next;
+    at = next;
+  }
+  ASSERT_NE(modules, nullptr);
+  again.Map()->ZoomTo(modules);
+  ASSERT_TRUE(again.Settled());
+  const QPoint inside = again.PointOf("lib.js");
+  const QRgb washed = again.Map()->Picture().pixel(inside);
+  again.Trigger("ViewReclaimTint");
+  ASSERT_TRUE(again.Settled());
+  EXPECT_NE(again.Map()->Picture().pixel(inside), washed);
 
   TTintFixture never;
   never.Open(TTintFixture::Settings());

@@ -34,13 +34,19 @@ bool HasFile(const TTreemapTint::TPlace& place, std::string_view name) {
                             [](std::string_view a, std::string_view b) { return a < b; });
 }
 
-// The render's tint of the view's over the map of root, in colour; null when there is none.
+// The render's tint of the view's over the map of root, in the palette's highlight with
+// stripes of its highlighted text, which stands out from it, in the picture's pixels at
+// ratio; null when there is none.
 std::shared_ptr<const TRenderTint> RenderTint(const std::shared_ptr<const TTreemapTint>& tint, const TNode& root,
-                                              const QColor& colour) {
+                                              const QPalette& palette, qreal ratio) {
   if (!tint || tint->Places.empty()) return nullptr;
   auto out = std::make_shared<TRenderTint>();
-  out->Colour = colour.rgb() & 0xFFFFFFu;
+  out->Colour = palette.color(QPalette::Highlight).rgb() & 0xFFFFFFu;
   out->Alpha = TTreemapView::TintAlpha;
+  out->Stripe = palette.color(QPalette::HighlightedText).rgb() & 0xFFFFFFu;
+  out->StripeAlpha = TTreemapView::StripeAlpha;
+  out->StripePeriod = std::max(2, qRound(8 * ratio));
+  out->StripeWidth = std::max(1, qRound(2 * ratio));
   // The map of a folder inside a washed one is washed whole.
   bool inside = false;
   for (const TNode* at = &root; at != nullptr && !inside; at = at->Parent) {
@@ -167,7 +173,7 @@ void TTreemapView::Draw() {
   options.Highlight = HighlightCategory;
   options.Generation = &Generation;
   options.Ticket = ticket;
-  std::shared_ptr<const TRenderTint> tint = RenderTint(Tinted, *node, palette().color(QPalette::Highlight));
+  std::shared_ptr<const TRenderTint> tint = RenderTint(Tinted, *node, palette(), ratio);
   // The legend's totals change with the root and the tree, not with the size or highlight.
   const bool countTypes = !Totals.has_value();
   auto job = [this, ticket, w, h, ratio, measure, node, options, tint, countTypes]() mutable {

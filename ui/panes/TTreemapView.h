@@ -72,11 +72,14 @@ class TTreemapView : public QWidget, private TTreeReader {
   // Lets the files of one category stand out, or none with -1.
   void SetHighlight(int category);
   int Highlight() const { return HighlightCategory; }
-  // Washes the tiles of tint over their own colours, or none with null; draws anew.
+  // Washes the tiles of tint over their own colours in the palette's highlight, striped in
+  // its highlighted text, or none with null; draws anew.
   void SetTint(std::shared_ptr<const TTreemapTint> tint);
   const TTreemapTint* Tint() const { return Tinted.get(); }
-  // How much of the highlight's colour a washed tile takes, of 255.
-  static constexpr int TintAlpha = 150;
+  // How much of the highlight's colour a washed tile takes, of 255, and how much of the
+  // highlighted text's its stripes take.
+  static constexpr int TintAlpha = 120;
+  static constexpr int StripeAlpha = 200;
 
   // Stops the picture being drawn and waits for it; Resume draws it again after a pause.
   void Stop();
