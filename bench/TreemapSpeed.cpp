@@ -16,6 +16,7 @@
 #include <new>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/Scan.h"
@@ -73,12 +74,14 @@ struct TTiming {
   int64_t PeakHeap = 0;   // the most heap a render took beside the picture
 };
 
-TTiming TimeRender(const TNode& top, int32_t measure, int width, int height, int threads, int runs) {
+TTiming TimeRender(const TNode& top, int32_t measure, int width, int height, int threads, int runs,
+                   const TRenderTint* tint = nullptr) {
   const TStoreSource source(measure);
   const TTreemapItem root = TStoreSource::RootItem(top);
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
   TRenderOptions options;
   options.Threads = threads;
+  options.Tint = tint;
   std::vector<double> times;
   TTiming timing;
   for (int run = 0; run < runs; ++run) {
@@ -93,6 +96,29 @@ TTiming TimeRender(const TNode& top, int32_t measure, int width, int height, int
   timing.Median = times[times.size() / 2];
   timing.Fastest = times.front();
   return timing;
+}
+
+// A tint as the window's reclaimable one asks it: a hash lookup for every folder and every
+// file drawn, every tenth folder washed with all below it, striped.
+TRenderTint TenthTinted(const TNode& top, std::unordered_set<uint64_t>& washed) {
+  std::vector<const TNode*> stack{&top};
+  for (size_t n = 0; !stack.empty(); ++n) {
+    const TNode* node = stack.back();
+    stack.pop_back();
+    if (n % 10 == 9) washed.insert(TStoreSource::IdOf(*node));
+    for (uint32_t i = 0; i < node->ChildCount; ++i) stack.push_back(node->Children[i]);
+  }
+  TRenderTint tint;
+  tint.Colour = 0x308CC6;
+  tint.Alpha = 120;
+  tint.Stripe = 0xFFFFFF;
+  tint.StripeAlpha = 200;
+  tint.Folder = [&washed](uint64_t id) { return washed.count(id) > 0; };
+  // As in the window, the file's folder is looked up, and a washed one names no files.
+  tint.File = [&washed](uint64_t folder, const TTreemapItem& file) {
+    return washed.count(folder) > 0 && file.Folder;
+  };
+  return tint;
 }
 
 // A folder of count files with sizes spread from a byte to a gigabyte, sparse on disk.
@@ -184,6 +210,10 @@ int main(int argc, char** argv) {
   char what[96];
   std::snprintf(what, sizeof what, "whole tree at %dx%d", width, height);
   Report(what, TimeRender(*tree.First(), tree.Measure(), width, height, threads, runs), width, height);
+  std::unordered_set<uint64_t> washed;
+  const TRenderTint tint = TenthTinted(*tree.First(), washed);
+  std::snprintf(what, sizeof what, "whole tree, a tenth of its folders tinted");
+  Report(what, TimeRender(*tree.First(), tree.Measure(), width, height, threads, runs, &tint), width, height);
   TimeHitTests(*tree.First(), tree.Measure(), width, height);
   TimeTotals(*tree.First(), tree.Measure(), runs);
 

@@ -30,6 +30,7 @@ struct TFolderTask {
   TSurface Surface;
   double Height = 0;
   TPixelBox ParentBox;
+  bool Tinted = false;   // washed with the tint, with everything below
 };
 
 class TRenderer {
@@ -46,13 +47,35 @@ class TRenderer {
     return CategoryInfo(category).Colour;
   }
 
+  // Paints a tile's cushion in colour, washed and striped when it is tinted.
+  void Paint(const TRect& rect, const TSurface& surface, uint32_t colour, bool tinted) const {
+    if (!tinted) return PaintCushion(Image, rect, surface, colour);
+    const TRenderTint& tint = *Options.Tint;
+    PaintCushion(Image, rect, surface, Washed(colour, tint.Colour, tint.Alpha));
+    if (tint.StripeAlpha <= 0 || tint.StripePeriod <= 0) return;
+    // The stripes run on across tiles: they are where (x + y) falls in the period.
+    const TPixelBox b = BoxOf(rect);
+    const int x1 = std::min(b.X1, Image.Width), y1 = std::min(b.Y1, Image.Height);
+    for (int y = b.Y0; y < y1; ++y) {
+      uint32_t* row = Image.Pixels + static_cast<size_t>(y) * static_cast<size_t>(Image.Width);
+      for (int x = b.X0; x < x1; ++x) {
+        if ((x + y) % tint.StripePeriod >= tint.StripeWidth) continue;
+        row[x] = 0xFF000000u | Washed(row[x] & 0xFFFFFFu, tint.Stripe, tint.StripeAlpha);
+      }
+    }
+  }
+  bool FolderTinted(uint64_t id) const { return Options.Tint != nullptr && Options.Tint->Folder && Options.Tint->Folder(id); }
+  bool FileTinted(uint64_t folder, const TTreemapItem& file) const {
+    return Options.Tint != nullptr && Options.Tint->File && Options.Tint->File(folder, file);
+  }
+
   // Lays out one folder, draws its files and its rest, and hands its subfolders to push.
   template <typename TPush>
   void DrawFolder(const TFolderTask& task, TFolderLayout& layout, std::vector<TPixelBox>& frames, TPush push) const {
     LayoutFolder(Source, task.Item, task.Rect, layout);
     const TPixelBox box = BoxOf(task.Rect);
     if (layout.Rest.Area() > 0) {
-      PaintCushion(Image, layout.Rest, task.Surface, Options.Highlight >= 0 ? DimmedColour : RestColour);
+      Paint(layout.Rest, task.Surface, Options.Highlight >= 0 ? DimmedColour : RestColour, task.Tinted);
     }
     const double height = task.Height * CushionFalloff;
     for (size_t i = 0; i < layout.Items.size(); ++i) {
@@ -60,9 +83,9 @@ class TRenderer {
       const TRect& rect = layout.Rects[i];
       const TSurface surface = AddRidges(task.Surface, rect, height);
       if (item.Folder) {
-        push(TFolderTask{item, rect, surface, height, box});
+        push(TFolderTask{item, rect, surface, height, box, task.Tinted || FolderTinted(item.Id)});
       } else {
-        PaintCushion(Image, rect, surface, FileColour(item.Category));
+        Paint(rect, surface, FileColour(item.Category), task.Tinted || FileTinted(task.Item.Id, item));
       }
     }
     // A folder that fills its parent (a chain of single folders) shares its parent's frame.
@@ -107,12 +130,22 @@ bool LargerTask(const TFolderTask& a, const TFolderTask& b) { return a.Rect.Area
 
 }  // namespace
 
+uint32_t Washed(uint32_t colour, uint32_t over, int alpha) {
+  const int a = std::clamp(alpha, 0, 255);
+  uint32_t out = 0;
+  for (const int shift : {16, 8, 0}) {
+    const int c = static_cast<int>((colour >> shift) & 0xFF), o = static_cast<int>((over >> shift) & 0xFF);
+    out |= static_cast<uint32_t>(c + ((o - c) * a + (o >= c ? 127 : -127)) / 255) << shift;
+  }
+  return out;
+}
+
 bool RenderTreemap(const TTreemapSource& source, const TTreemapItem& root, const TImageBuffer& image,
                    const TRenderOptions& options) {
   if (image.Pixels == nullptr || image.Width <= 0 || image.Height <= 0) return true;
   TRenderer renderer(source, image, options);
   const TRect whole{0, 0, static_cast<double>(image.Width), static_cast<double>(image.Height)};
-  const TFolderTask top{root, whole, AddRidges({}, whole, CushionHeight), CushionHeight, {}};
+  const TFolderTask top{root, whole, AddRidges({}, whole, CushionHeight), CushionHeight, {}, renderer.FolderTinted(root.Id)};
   const int threads = std::max(1, options.Threads);
   std::vector<std::vector<TPixelBox>> frames(static_cast<size_t>(threads));
   TFolderLayout layout;

@@ -161,6 +161,87 @@ TEST(TreemapRenderTest, ANewerRequestCancels) {
   EXPECT_TRUE(RenderTreemap(tree, tree.Root(), {pixels.data(), 200, 100}, options));
 }
 
+// The tint washes a folder with everything below it and single files of other folders,
+// toward its colour, stripes them, and leaves every other tile as it was; a washed root
+// washes it all.
+TEST(TreemapRenderTest, TintWashesFoldersWithAllBelowAndSingleFiles) {
+  TTableSource tree;
+  const int a = tree.AddFolder(0, "a");
+  tree.AddFile(a, 300, CategorySource);
+  const int inner = tree.AddFolder(a, "inner");
+  tree.AddFile(inner, 200, CategoryImages);
+  tree.AddFile(inner, 100, CategoryVideo);
+  const int b = tree.AddFolder(0, "b");
+  tree.AddFile(b, 400, CategoryArchives);
+  tree.AddFile(b, 300, CategoryArchives);
+  tree.AddFile(0, 500, CategoryVideo);
+  const int w = 240, h = 160;
+  std::vector<uint32_t> plain(w * h), tinted(w * h);
+  TRenderOptions options;
+  options.Threads = 4;
+  ASSERT_TRUE(RenderTreemap(tree, tree.Root(), {plain.data(), w, h}, options));
+  TRenderTint tint;
+  tint.Colour = 0x0000FF;
+  tint.Alpha = 128;
+  tint.Folder = [&](uint64_t id) { return id == static_cast<uint64_t>(a); };
+  tint.File = [&](uint64_t folder, const TTreemapItem& file) { return folder == static_cast<uint64_t>(b) && file.Id == 0; };
+  options.Tint = &tint;
+  ASSERT_TRUE(RenderTreemap(tree, tree.Root(), {tinted.data(), w, h}, options));
+  int washed = 0, kept = 0;
+  for (const TTreemapTile& tile : TreemapTiles(tree, tree.Root(), {0, 0, w, h})) {
+    if (tile.Kind != TTileKind::File) continue;
+    const int x = static_cast<int>((tile.Rect.X0 + tile.Rect.X1) / 2), y = static_cast<int>((tile.Rect.Y0 + tile.Rect.Y1) / 2);
+    const bool below = tile.Parent == static_cast<uint64_t>(a) || tile.Parent == static_cast<uint64_t>(inner);
+    const bool wanted = below || (tile.Parent == static_cast<uint64_t>(b) && tile.Item.Id == 0);
+    const uint32_t before = Pixel(plain, w, x, y), after = Pixel(tinted, w, x, y);
+    SCOPED_TRACE(std::string(tile.Item.Name) + " in " + std::to_string(tile.Parent));
+    if (wanted) {
+      EXPECT_GT(Blue(after) - Red(after), Blue(before) - Red(before));
+      ++washed;
+    } else {
+      EXPECT_EQ(after, before);
+      ++kept;
+    }
+  }
+  EXPECT_EQ(washed, 4);
+  EXPECT_EQ(kept, 2);
+
+  // Stripes cover the washed tiles alone, where x + y falls in the first pixels of the period.
+  std::vector<uint32_t> striped(w * h);
+  tint.Stripe = 0xFFFFFF;
+  tint.StripeAlpha = 255;
+  tint.StripePeriod = 6;
+  tint.StripeWidth = 2;
+  ASSERT_TRUE(RenderTreemap(tree, tree.Root(), {striped.data(), w, h}, options));
+  int stripes = 0;
+  for (const TTreemapTile& tile : TreemapTiles(tree, tree.Root(), {0, 0, w, h})) {
+    if (tile.Kind != TTileKind::File) continue;
+    const bool wanted = tile.Parent == static_cast<uint64_t>(a) || tile.Parent == static_cast<uint64_t>(inner) ||
+                        (tile.Parent == static_cast<uint64_t>(b) && tile.Item.Id == 0);
+    // Inside the tile, clear of the frames.
+    for (int y = PixelEdge(tile.Rect.Y0) + 2; y < PixelEdge(tile.Rect.Y1) - 2; ++y) {
+      for (int x = PixelEdge(tile.Rect.X0) + 2; x < PixelEdge(tile.Rect.X1) - 2; ++x) {
+        const bool stripe = wanted && (x + y) % 6 < 2;
+        stripes += stripe ? 1 : 0;
+        ASSERT_EQ(Pixel(striped, w, x, y), stripe ? 0xFFFFFFFFu : Pixel(tinted, w, x, y)) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(stripes, 1000);
+  tint.StripeAlpha = 0;
+  tint.Folder = [](uint64_t id) { return id == 0; };
+  ASSERT_TRUE(RenderTreemap(tree, tree.Root(), {tinted.data(), w, h}, options));
+  for (const TTreemapTile& tile : TreemapTiles(tree, tree.Root(), {0, 0, w, h})) {
+    const int x = static_cast<int>((tile.Rect.X0 + tile.Rect.X1) / 2), y = static_cast<int>((tile.Rect.Y0 + tile.Rect.Y1) / 2);
+    if (tile.Kind == TTileKind::File) {
+      EXPECT_NE(Pixel(tinted, w, x, y), Pixel(plain, w, x, y)) << tile.Item.Name;
+    }
+  }
+  EXPECT_EQ(Washed(0x20A0FF, 0x000000, 0), 0x20A0FFu);
+  EXPECT_EQ(Washed(0x20A0FF, 0x000000, 255), 0x000000u);
+  EXPECT_EQ(Washed(0x000000, 0xFFFFFF, 128), 0x808080u);
+}
+
 TEST(FileTypesTest, CategoriesByExtension) {
   const std::pair<const char*, TFileCategory> cases[] = {
       {"photo.JPG", CategoryImages},     {"clip.MkV", CategoryVideo},     {"song.flac", CategoryAudio},

@@ -19,6 +19,7 @@
 #include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TReclaimPane.h"
+#include "ui/main/TReclaimTint.h"
 #include "ui/panes/TWindowPanes.h"
 
 namespace varnelok {
@@ -63,6 +64,8 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"ViewMenu", "&View", "ViewPathBar", "P&ath Bar", "", 0, CheckableItem,
        [](TMainForm& f, QAction& a) { f.Navigation().ViewPathBar(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewCollapseAll", "&Collapse All", "", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().CollapseAll(); }},
+      {"ViewMenu", "&View", "ViewReclaimTint", "Tint Recla&imable Space", "", 0, CheckableItem,
+       [](TMainForm& f, QAction& a) { ReclaimTint(f).SetOn(a.isChecked()); }},
       {"DiscoverMenu", "&Discover", "DiscoverLargest", "&Largest Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Largest); }},
       {"DiscoverMenu", "&Discover", "DiscoverNewest", "&Newest Files", "", 0, 0,

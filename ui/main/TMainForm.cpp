@@ -39,6 +39,7 @@
 #include "ui/tree/TExpandAll.h"
 #include "ui/tree/TTreeColumns.h"
 #include "ui/tree/TFolderView.h"
+#include "ui/main/TReclaimTint.h"
 #include "ui/main/TScanMenus.h"
 #include "ui/main/TScanOptionsDialog.h"
 #include "ui/main/TWindowOutput.h"
@@ -357,6 +358,7 @@ void TMainForm::FormCreate() {
   Parts.Cleanups->Load(*RegFile);
   Parts.Navigation->Load(*RegFile);
   Parts.RemoteFolders->Load(*RegFile);
+  ReclaimTint(*this).Load(*RegFile);
   Disk->Show();
   AddUnreadableBar();
 }
@@ -373,6 +375,7 @@ void TMainForm::FormClose() {
   Parts.StartPlaces->Store(*RegFile);
   Parts.Cleanups->Store(*RegFile);
   Parts.RemoteFolders->Store(*RegFile);
+  ReclaimTint(*this).Store(*RegFile);
   RegFile->Flush();   // a settings file that cannot be written must not keep the program open
 }
 

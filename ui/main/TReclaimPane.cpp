@@ -107,13 +107,23 @@ void TReclaimPane::Clear() {
   Free->setEnabled(false);
 }
 
-std::string TReclaimPane::Refusal() const {
-  if (!Form.FileActions().Live()) {
+std::vector<TReclaimRule> WindowReclaimRules(const TMainForm& form, std::ostream& problems) {
+  std::vector<TReclaimRule> rules;
+  const TSettingsStore& settings = form.SettingsFile();
+  const std::string user = settings.Path().substr(0, settings.Path().rfind('/') + 1) + "reclaimable.rules";
+  LoadReclaimRules(user, settings.ReadText("Reclaimable", "Rules").value_or(ShippedRulesPath()), rules, problems);
+  return rules;
+}
+
+std::string ReclaimRefusal(const TMainForm& form) {
+  if (!form.FileActions().Live()) {
     return "The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.";
   }
-  const std::string other = Form.Cleanups().DiskRefusal ? Form.Cleanups().DiskRefusal() : std::string();
+  const std::string other = form.Cleanups().DiskRefusal ? form.Cleanups().DiskRefusal() : std::string();
   return other.empty() ? other : other + " Nothing is freed here.";
 }
+
+std::string TReclaimPane::Refusal() const { return ReclaimRefusal(Form); }
 
 void TReclaimPane::Fill() {
   Clear();
@@ -122,11 +132,8 @@ void TReclaimPane::Fill() {
     Status->setText(Form.IsScanning() ? "The scan is still running." : "Nothing is scanned yet.");
     return;
   }
-  Rules.clear();
   std::ostringstream problems;
-  const TSettingsStore& settings = Form.SettingsFile();
-  const std::string user = settings.Path().substr(0, settings.Path().rfind('/') + 1) + "reclaimable.rules";
-  LoadReclaimRules(user, settings.ReadText("Reclaimable", "Rules").value_or(ShippedRulesPath()), Rules, problems);
+  Rules = WindowReclaimRules(Form, problems);
   const TNode& root = *tree.First();
   const bool here = Refusal().empty();
   Found = MatchReclaimable(root, Form.DesktopPath(NodePath(root)), Rules, ThisMachine(), here ? &Fs : nullptr,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,13 @@ class TReclaimPane : public QDockWidget {
   void RunCommand(const TReclaimMatch& match, const std::string& path);
   void MoveToTrash(const TReclaimMatch& match);
 };
+
+// The rules the window matches: the user's, beside the settings file, then the shipped
+// ones (or those of [Reclaimable] Rules), each bad rule named on problems.
+std::vector<TReclaimRule> WindowReclaimRules(const TMainForm& form, std::ostream& problems);
+// Why the files of the tree shown are not this machine's to read and free (a saved scan,
+// another machine), or "".
+std::string ReclaimRefusal(const TMainForm& form);
 
 // Shows the pane of form, made at the first call, over the tree shown.
 void ShowReclaimable(TMainForm& form);

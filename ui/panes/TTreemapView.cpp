@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <system_error>
 
 #include "core/treemap/StoreSource.h"
@@ -26,6 +27,42 @@ constexpr int DrawPauseMs = 150;
 QAccessibleInterface* MapAccessible(const QString& className, QObject* object) {
   if (className != QLatin1String(TTreemapView::staticMetaObject.className()) || !object->isWidgetType()) return nullptr;
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+bool HasFile(const TTreemapTint::TPlace& place, std::string_view name) {
+  return std::binary_search(place.Files.begin(), place.Files.end(), name,
+                            [](std::string_view a, std::string_view b) { return a < b; });
+}
+
+// The render's tint of the view's over the map of root, in the palette's highlight with
+// stripes of its highlighted text, which stands out from it, in the picture's pixels at
+// ratio; null when there is none.
+std::shared_ptr<const TRenderTint> RenderTint(const std::shared_ptr<const TTreemapTint>& tint, const TNode& root,
+                                              const QPalette& palette, qreal ratio) {
+  if (!tint || tint->Places.empty()) return nullptr;
+  auto out = std::make_shared<TRenderTint>();
+  out->Colour = palette.color(QPalette::Highlight).rgb() & 0xFFFFFFu;
+  out->Alpha = TTreemapView::TintAlpha;
+  out->Stripe = palette.color(QPalette::HighlightedText).rgb() & 0xFFFFFFu;
+  out->StripeAlpha = TTreemapView::StripeAlpha;
+  out->StripePeriod = std::max(2, qRound(8 * ratio));
+  out->StripeWidth = std::max(1, qRound(2 * ratio));
+  // The map of a folder inside a washed one is washed whole.
+  bool inside = false;
+  for (const TNode* at = &root; at != nullptr && !inside; at = at->Parent) {
+    const auto place = tint->Places.find(at);
+    inside = place != tint->Places.end() && place->second.Files.empty();
+  }
+  out->Folder = [tint, rootId = TStoreSource::IdOf(root), inside](uint64_t id) {
+    if (id == rootId) return inside;
+    const auto place = tint->Places.find(TStoreSource::NodeOf(id));
+    return place != tint->Places.end() && place->second.Files.empty();
+  };
+  out->File = [tint](uint64_t folder, const TTreemapItem& file) {
+    const auto place = tint->Places.find(TStoreSource::NodeOf(folder));
+    return place != tint->Places.end() && HasFile(place->second, file.Name);
+  };
+  return out;
 }
 
 }  // namespace
@@ -82,6 +119,12 @@ void TTreemapView::SetHighlight(int category) {
   Draw();
 }
 
+void TTreemapView::SetTint(std::shared_ptr<const TTreemapTint> tint) {
+  if (!tint && !Tinted) return;
+  Tinted = std::move(tint);
+  Draw();
+}
+
 void TTreemapView::Stop() {
   ++Generation;
   if (Worker.joinable()) Worker.join();
@@ -97,6 +140,7 @@ void TTreemapView::Clear() {
   Wanted = false;
   MapRoot = nullptr;
   Outlined = nullptr;
+  Tinted.reset();
   ImageRoot = nullptr;
   Totals.reset();
   Cursor.reset();
@@ -129,9 +173,11 @@ void TTreemapView::Draw() {
   options.Highlight = HighlightCategory;
   options.Generation = &Generation;
   options.Ticket = ticket;
+  std::shared_ptr<const TRenderTint> tint = RenderTint(Tinted, *node, palette(), ratio);
   // The legend's totals change with the root and the tree, not with the size or highlight.
   const bool countTypes = !Totals.has_value();
-  auto job = [this, ticket, w, h, ratio, measure, node, options, countTypes] {
+  auto job = [this, ticket, w, h, ratio, measure, node, options, tint, countTypes]() mutable {
+    options.Tint = tint.get();
     QImage image(w, h, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     const TStoreSource source(measure);
@@ -268,7 +314,25 @@ QString TTreemapView::TileText(const TTreemapTile& tile) const {
   if (tile.Kind == TTileKind::Rest && folder->ChildCount + folder->FileCount > 0) {
     text += "\n(entries too small to draw)";
   }
+  if (const TTreemapTint::TPlace* place = TintOf(tile)) {
+    text += "\n" + place->Note;
+    if (!Tinted->Caveat.isEmpty()) text += "\n" + Tinted->Caveat;
+  }
   return text;
+}
+
+const TTreemapTint::TPlace* TTreemapView::TintOf(const TTreemapTile& tile) const {
+  if (!Tinted) return nullptr;
+  const TNode* folder = FolderOf(tile);
+  if (const auto place = Tinted->Places.find(folder);
+      tile.Kind == TTileKind::File && place != Tinted->Places.end() && HasFile(place->second, tile.Item.Name)) {
+    return &place->second;
+  }
+  for (const TNode* at = folder; at != nullptr; at = at->Parent) {
+    const auto place = Tinted->Places.find(at);
+    if (place != Tinted->Places.end() && place->second.Files.empty()) return &place->second;
+  }
+  return nullptr;
 }
 
 void TTreemapView::paintEvent(QPaintEvent*) {
@@ -307,6 +371,12 @@ void TTreemapView::resizeEvent(QResizeEvent* event) {
 void TTreemapView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (Wanted) DrawPause.start();
+}
+
+void TTreemapView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The wash is the palette's highlight.
+  if (event->type() == QEvent::PaletteChange && Tinted) Draw();
 }
 
 bool TTreemapView::event(QEvent* event) {

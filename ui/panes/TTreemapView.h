@@ -5,9 +5,13 @@
 #include <QWidget>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "core/FolderTree.h"
 #include "core/FileTypes.h"
@@ -24,6 +28,18 @@ QString TileSizeText(int64_t size, int32_t measure);
 struct TTreemapHost {
   std::function<void(TNode*)> SelectFolder;                      // select it in the tree
   std::function<void(TNode*, std::string_view)> SelectFile;      // and the file in the files pane
+};
+
+// What the map washes in the palette's highlight: folders with everything below them, or
+// some files of a folder, each with what its tooltip says of it. Its nodes are the tree's:
+// it goes with the view's Clear.
+struct TTreemapTint {
+  struct TPlace {
+    std::vector<std::string> Files;   // in byte order; empty: the folder and all below it
+    QString Note;
+  };
+  std::unordered_map<const TNode*, TPlace> Places;
+  QString Caveat;   // said under the note of every washed tile, or empty
 };
 
 // The treemap of one folder of the tree: every folder and file below it as a cushioned
@@ -56,6 +72,14 @@ class TTreemapView : public QWidget, private TTreeReader {
   // Lets the files of one category stand out, or none with -1.
   void SetHighlight(int category);
   int Highlight() const { return HighlightCategory; }
+  // Washes the tiles of tint over their own colours in the palette's highlight, striped in
+  // its highlighted text, or none with null; draws anew.
+  void SetTint(std::shared_ptr<const TTreemapTint> tint);
+  const TTreemapTint* Tint() const { return Tinted.get(); }
+  // How much of the highlight's colour a washed tile takes, of 255, and how much of the
+  // highlighted text's its stripes take.
+  static constexpr int TintAlpha = 120;
+  static constexpr int StripeAlpha = 200;
 
   // Stops the picture being drawn and waits for it; Resume draws it again after a pause.
   void Stop();
@@ -79,7 +103,7 @@ class TTreemapView : public QWidget, private TTreeReader {
   std::optional<TTreemapTile> TileAt(const QPoint& pos) const;
   // The outline's rectangle in widget coordinates, empty when there is none.
   QRect OutlineRect() const;
-  // The tooltip text for a tile: its path and its size.
+  // The tooltip text for a tile: its path and its size, and the note of a washed one.
   QString TileText(const TTreemapTile& tile) const;
 
  signals:
@@ -95,6 +119,7 @@ class TTreemapView : public QWidget, private TTreeReader {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -109,6 +134,7 @@ class TTreemapView : public QWidget, private TTreeReader {
   int32_t ImageMeasure = ShowBytes;
   std::optional<TCategoryTotals> Totals;   // of the current root, once counted
   int HighlightCategory = -1;
+  std::shared_ptr<const TTreemapTint> Tinted;
   QImage Image;
   QRect Outline;                 // in the picture's pixels
   std::optional<QPoint> Cursor;  // the keyboard cursor, in widget coordinates
@@ -125,6 +151,8 @@ class TTreemapView : public QWidget, private TTreeReader {
   void AcceptTotals(uint64_t ticket, const TCategoryTotals& totals);
   void UpdateOutline();
   TNode* FolderOf(const TTreemapTile& tile) const;
+  // The place of tint that washes a tile, or null.
+  const TTreemapTint::TPlace* TintOf(const TTreemapTile& tile) const;
   QPoint PicturePoint(const QPoint& pos) const;
   // A rectangle of the picture's pixels in widget coordinates.
   QRect WidgetRect(const TRect& rect) const;
