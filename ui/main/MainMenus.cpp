@@ -18,6 +18,7 @@
 #include "ui/actions/TScanRunner.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/TMainToolBar.h"
 #include "ui/main/TReclaimPane.h"
 #include "ui/panes/TWindowPanes.h"
 
@@ -57,6 +58,8 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"ViewMenu", "&View", "ViewPathBar", "P&ath Bar", "", 0, CheckableItem,
        [](TMainForm& f, QAction& a) { f.Navigation().ViewPathBar(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewCollapseAll", "&Collapse All", "", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().CollapseAll(); }},
+      {"ViewMenu", "&View", "ViewToolbar", "T&oolbar", "", 0, CheckableItem,
+       [](TMainForm& f, QAction& a) { f.ToolBar().ViewToolbar(a.isChecked()); }},
       {"DiscoverMenu", "&Discover", "DiscoverLargest", "&Largest Files", "", 0, 0,
        [](TMainForm& f, QAction&) { f.Panes().Discover(TWindowPanes::TDiscover::Largest); }},
       {"DiscoverMenu", "&Discover", "DiscoverNewest", "&Newest Files", "", 0, 0,
