@@ -52,6 +52,20 @@ struct TDockFixture : TFormFixture {
     QCoreApplication::processEvents();
   }
   QToolBar* Bar() { return Form->ToolBar().Bar(); }
+  // Makes dock the current tab of its group and checks that the titles of its lists fit.
+  void ExpectTitlesRead(QDockWidget* dock) {
+    dock->raise();
+    QCoreApplication::processEvents();
+    for (QHeaderView* header : dock->findChildren<QHeaderView*>()) {
+      if (header->orientation() != Qt::Horizontal || !header->isVisible()) continue;
+      for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i)) continue;
+        const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(i), header->fontMetrics().horizontalAdvance(title))
+            << header->parentWidget()->objectName().toStdString() << ": " << title.toStdString();
+      }
+    }
+  }
   std::string Closed() {
     Form->close();
     return ReadText(Config.At("varnelok.ini"));
@@ -92,17 +106,7 @@ TEST(DockLayoutTest, PanesHaveRoomAtALargeWindow) {
   EXPECT_EQ(f.Form->dockWidgetArea(properties), Qt::RightDockWidgetArea);
   EXPECT_TRUE(f.Form->tabifiedDockWidgets(properties).isEmpty());
   for (QDockWidget* tab : {files, stats}) {
-    tab->raise();
-    QCoreApplication::processEvents();
-    for (QHeaderView* header : tab->findChildren<QHeaderView*>()) {
-      if (header->orientation() != Qt::Horizontal || !header->isVisible()) continue;
-      for (int i = 0; i < header->count(); ++i) {
-        if (header->isSectionHidden(i)) continue;
-        const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
-        EXPECT_GE(header->sectionSize(i), header->fontMetrics().horizontalAdvance(title))
-            << header->parentWidget()->objectName().toStdString() << ": " << title.toStdString();
-      }
-    }
+    f.ExpectTitlesRead(tab);
     // The tabs beside the tree, the properties beyond them.
     EXPECT_GT(tab->x(), f.Form->Tree()->mapTo(f.Form.get(), QPoint(0, 0)).x());
     EXPECT_GT(properties->x(), tab->x());
@@ -124,6 +128,9 @@ TEST(DockLayoutTest, PanesStayOnTheScreenAndClosingADockTurnsItOff) {
     EXPECT_TRUE(room.contains(f.Form->frameGeometry())) << item;
   }
   EXPECT_GT(f.Form->width(), narrow);
+  // The tabs and the properties beside the tree in a window that the screen bounds.
+  for (QWidget* pane : std::vector<QWidget*>{f.Form->FilesPane(), f.Panes().Statistics()}) f.ExpectTitlesRead(f.Dock(pane));
+  // By the title bar's button, or by the window's menu of docks and back.
   for (QWidget* pane : f.PanesShown()) {
     const std::string name = pane->objectName().toStdString();
     f.Dock(pane)->close();
@@ -131,6 +138,13 @@ TEST(DockLayoutTest, PanesStayOnTheScreenAndClosingADockTurnsItOff) {
     EXPECT_TRUE(f.Dock(pane)->isHidden()) << name;
   }
   for (const char* item : PaneItems) EXPECT_FALSE(f.Form->Action(item)->isChecked()) << item;
+  QAction* fromMenu = f.Dock(f.Panes().Treemap())->toggleViewAction();
+  fromMenu->trigger();
+  EXPECT_TRUE(f.Form->Action("ViewTreemap")->isChecked());
+  EXPECT_FALSE(f.Panes().Treemap()->isHidden());
+  fromMenu->trigger();
+  EXPECT_FALSE(f.Form->Action("ViewTreemap")->isChecked());
+  EXPECT_TRUE(f.Panes().Treemap()->isHidden());
 }
 
 // Where the user put the docks is kept across a restart: a dock moved to the left, the

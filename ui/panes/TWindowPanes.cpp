@@ -3,13 +3,13 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QDockWidget>
-#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <stdexcept>
@@ -65,12 +65,12 @@ void TWindowPanes::MakeDock(QWidget* pane, const QString& title, const char* nam
   dock->setWidget(pane);
   pane->hide();
   dock->hide();
-  dock->installEventFilter(this);
   TDock entry{pane, dock, place, action};
   // A dock made after the window's docks were restored takes its stored place.
   entry.Placed = Host.Window->restoreDockWidget(dock);
   if (entry.Placed) dock->hide();
   Docks.push_back(entry);
+  Follow(dock);
 }
 
 TWindowPanes::TDock* TWindowPanes::Find(const QWidget* pane) {
@@ -98,7 +98,6 @@ QDockWidget* TWindowPanes::Shown(TPlace place, const QDockWidget* except) const 
 
 void TWindowPanes::AddTab(QDockWidget* dock) {
   if (Find(dock) == nullptr) {
-    dock->installEventFilter(this);
     TDock entry{dock, dock, TPlace::Tabs, nullptr};
     entry.Placed = Host.Window->restoreDockWidget(dock);
     Docks.push_back(entry);
@@ -106,16 +105,17 @@ void TWindowPanes::AddTab(QDockWidget* dock) {
   ShowPane(dock, true);
 }
 
-bool TWindowPanes::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Close) return false;
-  for (TDock& dock : Docks) {
-    if (dock.Dock != watched) continue;
-    // Closed by its title bar's button: the pane goes off as its View item would turn it off.
-    QAction* item = dock.Action != nullptr ? Host.Action(dock.Action) : nullptr;
-    if (item != nullptr && item->isChecked()) item->trigger();
-    else if (dock.Pane != dock.Dock) dock.Pane->hide();
-  }
-  return false;
+void TWindowPanes::Follow(QDockWidget* dock) {
+  // Closed by its title bar's button or turned off or on in the window's menu of docks:
+  // the pane goes as its View item would have it.
+  connect(dock->toggleViewAction(), &QAction::toggled, this, [this, dock](bool on) {
+    TDock* entry = nullptr;
+    for (TDock& each : Docks) entry = each.Dock == dock ? &each : entry;
+    if (entry == nullptr) return;
+    QAction* item = entry->Action != nullptr ? Host.Action(entry->Action) : nullptr;
+    if (item != nullptr && item->isChecked() != on) return item->trigger();
+    if (item == nullptr && entry->Pane != dock) entry->Pane->setVisible(on);
+  });
 }
 
 void TWindowPanes::ViewStatistics(bool on) {
@@ -256,6 +256,18 @@ void FitTitles(QWidget* pane) {
   }
 }
 
+// Moves window left or up as far as it reaches past the screen's right or bottom edge.
+void KeepOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QRect outer = window.frameGeometry();
+  QPoint place = outer.topLeft();
+  if (outer.right() > room.right()) place.setX(std::max(room.left(), room.right() + 1 - outer.width()));
+  if (outer.bottom() > room.bottom()) place.setY(std::max(room.top(), room.bottom() + 1 - outer.height()));
+  if (place != outer.topLeft()) window.move(place);
+}
+
 constexpr int TabsWidth = 480;     // the tabs beside the tree
 constexpr int SideWidth = 260;     // the properties
 constexpr int BottomHeight = 320;  // the treemap
@@ -304,8 +316,10 @@ void TWindowPanes::MakeRoom(const TDock& dock) {
   if (window->isMaximized() || window->isFullScreen()) return;
   const bool bottom = dock.Place == TPlace::Bottom;
   const int extent = bottom ? BottomHeight : dock.Place == TPlace::Tabs ? TabsWidth : SideWidth;
-  int width = bottom ? std::max(window->width(), BottomWidth) : window->width() + extent;
-  int height = bottom ? window->height() + extent : window->height();
+  // At least what the dock and the tree need beside each other.
+  const QSize least = window->minimumSizeHint();
+  int width = std::max(least.width(), bottom ? std::max(window->width(), BottomWidth) : window->width() + extent);
+  int height = std::max(least.height(), bottom ? window->height() + extent : window->height());
   QPoint place = window->pos();
   if (const QScreen* screen = window->screen()) {
     // Never wider or taller than the screen, frame included: moved left or up where the
@@ -321,6 +335,8 @@ void TWindowPanes::MakeRoom(const TDock& dock) {
   if (width == window->width() && height == window->height()) return;
   if (place != window->pos()) window->move(place);
   window->resize(width, height);
+  // The dock's least width is known once it is laid out, and may have widened the window.
+  QTimer::singleShot(0, window, [window] { KeepOnScreen(*window); });
 }
 
 void TWindowPanes::FitDocks(TPlace place) {

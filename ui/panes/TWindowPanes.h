@@ -126,11 +126,12 @@ class TWindowPanes : public QObject {
   TStatisticsPane* Stats = nullptr;
   int64_t DiscoverAsideEntries = 1000000;
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void BuildTreemap();
   // Puts pane in a dock of the window, hidden.
   void MakeDock(QWidget* pane, const QString& title, const char* name, TPlace place, const char* action);
   TDock* Find(const QWidget* pane);
+  // Keeps the View menu's item and the pane as the user shows or closes dock.
+  void Follow(QDockWidget* dock);
   // The first shown dock placed at place, other than except; null for none.
   QDockWidget* Shown(TPlace place, const QDockWidget* except) const;
   void ShowPane(QWidget* pane, bool on);
