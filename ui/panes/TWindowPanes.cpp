@@ -335,8 +335,11 @@ void TWindowPanes::MakeRoom(const TDock& dock) {
   if (width == window->width() && height == window->height()) return;
   if (place != window->pos()) window->move(place);
   window->resize(width, height);
-  // The dock's least width is known once it is laid out, and may have widened the window.
-  QTimer::singleShot(0, window, [window] { KeepOnScreen(*window); });
+  // The dock's least width is known once it is laid out, and may have widened the window;
+  // a place given meanwhile (a stored one) stays.
+  QTimer::singleShot(0, window, [window, set = window->pos()] {
+    if (window->pos() == set) KeepOnScreen(*window);
+  });
 }
 
 void TWindowPanes::FitDocks(TPlace place) {
