@@ -187,6 +187,14 @@ TEST(DockLayoutTest, OldSettingsOpenTheirPanes) {
   EXPECT_EQ(f.Form->dockWidgetArea(f.Dock(f.Panes().Treemap())), Qt::BottomDockWidgetArea);
   EXPECT_EQ(f.Form->geometry(), QRect(10, 20, 900, 700));
   EXPECT_FALSE(f.Bar()->isHidden());   // a [Window] section has left the first layout
+
+  // Every pane at once, with no place stored, in a window the screen bounds: the docks give
+  // way to the tree as far as their own least widths allow, and it is not squeezed to its.
+  TDockFixture all;
+  all.Open("[Window]\nFiles=1\nDetails=1\nTreemap=1\nProperties=1\nStatistics=1\n");
+  QCoreApplication::processEvents();
+  for (QWidget* pane : all.PanesShown()) EXPECT_FALSE(pane->isHidden()) << pane->objectName().toStdString();
+  EXPECT_GT(all.Panes().Splitter()->width(), all.Panes().Splitter()->minimumSizeHint().width());
 }
 
 // The toolbar comes on with the first pane, View > Toolbar turns it off and on, and the

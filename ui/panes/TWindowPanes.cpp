@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include "core/discover/Discover.h"
@@ -280,8 +281,7 @@ void TWindowPanes::ShowPane(QWidget* pane, bool on) {
   if (dock == nullptr) return;
   pane->setVisible(on);
   if (!on) return dock->Dock->hide();
-  const bool alone = Shown(dock->Place, dock->Dock) == nullptr &&
-                     (dock->Place == TPlace::Bottom || Shown(dock->Place == TPlace::Tabs ? TPlace::Side : TPlace::Tabs, dock->Dock) == nullptr);
+  const bool alone = Shown(dock->Place, dock->Dock) == nullptr;   // a new row or column of docks
   const bool wasShown = dock->Placed && !dock->Dock->isHidden();
   if (!dock->Placed) Place(*dock);
   dock->Dock->show();
@@ -289,7 +289,7 @@ void TWindowPanes::ShowPane(QWidget* pane, bool on) {
   FitTitles(pane);
   if (wasShown) return;
   if (alone) MakeRoom(*dock);
-  if (alone || dock->Place != TPlace::Bottom) FitDocks(dock->Place);
+  if (alone) FitDocks(dock->Place);
 }
 
 void TWindowPanes::Place(TDock& dock) {
@@ -359,6 +359,12 @@ void TWindowPanes::FitDocks(TPlace place) {
     if (dock == nullptr || window->dockWidgetArea(dock) != Qt::RightDockWidgetArea) continue;
     docks << dock;
     widths << std::max(right == TPlace::Tabs ? TabsWidth : SideWidth, dock->minimumSizeHint().width());
+  }
+  // The tree keeps a third of the window at least, where the docks' own least widths allow.
+  const int room = window->width() * 2 / 3;
+  const int wanted = std::accumulate(widths.begin(), widths.end(), 0);
+  for (qsizetype i = 0; i < widths.size() && wanted > room; ++i) {
+    widths[i] = std::max(docks[i]->minimumSizeHint().width(), int(int64_t(widths[i]) * room / wanted));
   }
   if (!docks.isEmpty()) window->resizeDocks(docks, widths, Qt::Horizontal);
 }
