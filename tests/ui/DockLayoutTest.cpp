@@ -232,8 +232,11 @@ TEST(DockLayoutTest, ToolbarComesWithThePanesAndIsKept) {
     auto* button = third.Bar()->findChild<QAction*>(QString("Tool") + name);
     ASSERT_NE(button, nullptr) << name;
     EXPECT_FALSE(button->icon().pixmap(16).isNull()) << name;
-    EXPECT_EQ(button->isEnabled(), third.Form->Action(name)->isEnabled() && third.Form->Action(name)->isVisible()) << name;
   }
+  // No scan runs: Stop is off, Update and Find are on.
+  EXPECT_FALSE(third.Bar()->findChild<QAction*>("ToolStopScanItem")->isEnabled());
+  EXPECT_TRUE(third.Bar()->findChild<QAction*>("ToolUpdate1")->isEnabled());
+  EXPECT_TRUE(third.Bar()->findChild<QAction*>("ToolFindItem")->isEnabled());
   for (const char* menu : {"Show", "Sortby"}) {
     auto* button = third.Bar()->findChild<QToolButton*>(QString("Tool") + menu);
     ASSERT_NE(button, nullptr) << menu;

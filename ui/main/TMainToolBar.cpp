@@ -1,6 +1,7 @@
 #include "ui/main/TMainToolBar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
@@ -54,13 +55,23 @@ void TMainToolBar::AddButton(const char* item, const char* icon) {
   QAction* button = Tools->addAction(ThemeIcon(icon), QString(source->text()).remove('&'));
   button->setObjectName(QString("Tool") + item);
   auto follow = [button, source] {
-    button->setEnabled(source->isEnabled() && source->isVisible());   // Stop Scan is shown while a scan runs
+    // Stop Scan is in the File menu while a scan runs, and in no menu otherwise.
+    button->setEnabled(source->isEnabled() && source->isVisible() && !source->associatedObjects().isEmpty());
     button->setToolTip(QString(source->text()).remove('&') +
                        (source->shortcut().isEmpty() ? "" : " (" + source->shortcut().toString(QKeySequence::NativeText) + ")"));
   };
   follow();
+  Follows.push_back(follow);
   connect(source, &QAction::changed, button, follow);
+  if (auto* menu = qobject_cast<QMenu*>(source->parent())) menu->installEventFilter(this);
   connect(button, &QAction::triggered, source, &QAction::trigger);
+}
+
+bool TMainToolBar::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved) {
+    for (const std::function<void()>& follow : Follows) follow();
+  }
+  return false;
 }
 
 void TMainToolBar::AddChoices(const char* menu, const char* icon, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <vector>
 
 #include "platform/Settings.h"
 
@@ -31,6 +32,10 @@ class TMainToolBar : public QObject {
   std::function<QAction*(const char*)> Action;
   QToolBar* Tools = nullptr;
   bool Chosen = false;   // View > Toolbar or the settings file said on or off
+  std::vector<std::function<void()>> Follows;   // each button takes its item's state
+
+  // An item added to or removed from a menu: Stop Scan comes and goes with a scan.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   void AddButton(const char* item, const char* icon);
   void AddChoices(const char* menu, const char* icon, const QString& text);
