@@ -122,7 +122,7 @@ void TWindowPanes::Follow(QDockWidget* dock) {
 void TWindowPanes::ViewStatistics(bool on) {
   if (Stats == nullptr) {
     if (!on) return;
-    // Made when first wanted, below the other panes.
+    // Made when first wanted.
     Stats = new TStatisticsPane(Host.Window);
     Stats->RegisterReaders(Host.Model->Readers());
     MakeDock(Stats, "Statistics", "StatisticsDock", TPlace::Tabs, "ViewStatistics");
@@ -155,7 +155,7 @@ void TWindowPanes::ListStatRow(const TNode* top, const TStatRow& row) {
 void TWindowPanes::ViewProperties(bool on) {
   if (Details == nullptr) {
     if (!on) return;
-    // Made when first wanted, below the other panes.
+    // Made when first wanted.
     Details = new TPropertiesPane(Host.Window);
     MakeDock(Details, "Properties", "PropertiesDock", TPlace::Side, "ViewProperties");
   }
@@ -451,7 +451,7 @@ void TWindowPanes::Discover(TDiscover list) {
 
 void TWindowPanes::ShowDuplicates(std::shared_ptr<const TDuplicateResult> result, const TNode* top) {
   if (Dupes == nullptr) {
-    // Made on the first search, below the other panes.
+    // Made on the first search.
     TDuplicatesPaneHost duplicates = Host.Duplicates;
     duplicates.Closed = [this] { ShowPane(Dupes, false); };
     Dupes = new TDuplicatesPane(std::move(duplicates), Host.Window);
