@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QDockWidget>
 #include <QSplitter>
 #include <QTest>
 #include <QTreeView>
@@ -105,7 +106,7 @@ TEST(FilesPaneTest, ListsSortsAndActsOnFiles) {
   TFilesPane* pane = f.Form->FilesPane();
   // A first start shows the tree alone, as it always did.
   EXPECT_TRUE(pane->isHidden());
-  EXPECT_TRUE(f.Form->Panes().RightSplitter()->isHidden());
+  EXPECT_TRUE(f.Form->Panes().DockOf(pane)->isHidden());
   EXPECT_TRUE(f.Form->Tree()->isHeaderHidden());
   const int narrow = f.Form->width();
 
@@ -396,9 +397,10 @@ TEST(FilesPaneTest, WindowLayoutIsRemembered) {
   EXPECT_EQ(f.Model().data(f.Root().siblingAtColumn(TFolderModel::ColumnEntries)).toString(), "8");
   f.Form->setGeometry(40, 50, 900, 500);
   QCoreApplication::processEvents();
-  f.Form->Panes().Splitter()->setSizes({300, 600});
+  QDockWidget* dock = f.Form->Panes().DockOf(f.Form->FilesPane());
+  f.Form->resizeDocks({dock}, {500}, Qt::Horizontal);
   QCoreApplication::processEvents();
-  const QList<int> sizes = f.Form->Panes().Splitter()->sizes();
+  const int width = dock->width();
   f.Form->close();
   const std::string text = ReadFile(f.Config.At("varnelok.ini"));
   EXPECT_NE(text.find("[Window]\nFiles=1\nDetails=1\nTreemap=0\nGeometry=40,50,900,500\n"), std::string::npos) << text;
@@ -409,7 +411,8 @@ TEST(FilesPaneTest, WindowLayoutIsRemembered) {
   EXPECT_TRUE(again.Form->Action("ViewFiles")->isChecked());
   EXPECT_FALSE(again.Form->Tree()->isHeaderHidden());
   EXPECT_EQ(again.Form->geometry(), QRect(40, 50, 900, 500));
-  EXPECT_EQ(again.Form->Panes().Splitter()->sizes(), sizes);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(again.Form->Panes().DockOf(again.Form->FilesPane())->width(), width);
 
   // A [Window] section with nothing turned on starts as a first run does.
   TFilesFixture plain;

@@ -1,6 +1,6 @@
 #include <QMenu>
 #include <QSignalSpy>
-#include <QSplitter>
+#include <QDockWidget>
 #include <QTest>
 #include <QScrollBar>
 #include <QToolButton>
@@ -94,10 +94,9 @@ TEST(TreemapPaneTest, PaneIsOptionalAndRemembered) {
   EXPECT_FALSE(first.Pane()->isHidden());
   EXPECT_TRUE(first.WaitDrawn());
   first.Trigger("ViewFiles");
-  QSplitter* right = first.Form->Panes().RightSplitter();
-  ASSERT_EQ(right->count(), 2);
-  EXPECT_EQ(right->widget(0)->objectName(), "FilesPane");
-  EXPECT_EQ(right->widget(1)->objectName(), "TreemapPane");
+  // The files beside the tree, the treemap below both.
+  EXPECT_EQ(first.Form->dockWidgetArea(first.Form->Panes().DockOf(first.Form->FilesPane())), Qt::RightDockWidgetArea);
+  EXPECT_EQ(first.Form->dockWidgetArea(first.Form->Panes().DockOf(first.Pane())), Qt::BottomDockWidgetArea);
   first.Form->close();
   const std::string text = ReadFile(first.Config.At("varnelok.ini"));
   EXPECT_NE(text.find("Files=1\nDetails=0\nTreemap=1\n"), std::string::npos) << text;

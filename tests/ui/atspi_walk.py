@@ -76,7 +76,8 @@ try:
         if not any(re.fullmatch(re.escape(folder) + r", \d+ (kb|MB)", name or "") for name in names):
             failures.append("no row reads %r with its size" % folder)
 
-    maps = [n for n in nodes if n.name == "Treemap" and n.getRoleName() != "filler"]
+    # The dock that holds the map is called Treemap too: it is a frame.
+    maps = [n for n in nodes if n.name == "Treemap" and n.getRoleName() not in ("filler", "frame")]
     if not maps:
         failures.append("no treemap among the accessibles")
     else:

@@ -41,8 +41,11 @@ TWindowLayout ReadWindowLayout(const TSettingsStore& store) {
   if (geometry.size() == 4 && geometry[2] > 0 && geometry[3] > 0) {
     layout.Geometry = QRect(geometry[0], geometry[1], geometry[2], geometry[3]);
   }
-  layout.Splitter = Numbers(store.ReadText(Section, "Splitter"));
-  layout.RightSplitter = Numbers(store.ReadText(Section, "RightSplitter"));
+  layout.Properties = Flag(store, "Properties");
+  layout.Statistics = Flag(store, "Statistics");
+  if (const std::optional<std::string> docks = store.ReadText(Section, "Docks")) {
+    layout.Docks = QByteArray::fromBase64(QByteArray::fromStdString(*docks));
+  }
   return layout;
 }
 
@@ -54,8 +57,9 @@ void WriteWindowLayout(TSettingsStore& store, const TWindowLayout& layout) {
     const QRect& g = *layout.Geometry;
     store.WriteText(Section, "Geometry", Joined({g.x(), g.y(), g.width(), g.height()}));
   }
-  if (!layout.Splitter.isEmpty()) store.WriteText(Section, "Splitter", Joined(layout.Splitter));
-  if (!layout.RightSplitter.isEmpty()) store.WriteText(Section, "RightSplitter", Joined(layout.RightSplitter));
+  store.WriteInteger(Section, "Properties", layout.Properties ? 1 : 0);
+  store.WriteInteger(Section, "Statistics", layout.Statistics ? 1 : 0);
+  if (!layout.Docks.isEmpty()) store.WriteText(Section, "Docks", layout.Docks.toBase64().toStdString());
 }
 
 }  // namespace varnelok

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include <QByteArray>
 #include <QRect>
 #include <optional>
 
@@ -9,14 +9,17 @@
 namespace varnelok {
 
 // What the window remembers of its layout, in the settings file's section [Window]: which
-// panes are shown, the window's place and size, and the sizes of the splitters' panes.
+// panes are shown, the window's place and size, and where its docks and toolbar are
+// (QMainWindow::saveState). Settings files from before the docks name the panes alone.
 struct TWindowLayout {
   bool Files = false;
   bool Details = false;
   bool Treemap = false;
+  bool Properties = false;
+  bool Statistics = false;
   std::optional<QRect> Geometry;
-  QList<int> Splitter;        // the tree, the right-hand side
-  QList<int> RightSplitter;   // the panes of the right-hand side, top to bottom
+  QByteArray Docks;   // QMainWindow::saveState, empty for none
+
 
   bool operator==(const TWindowLayout&) const = default;
 };

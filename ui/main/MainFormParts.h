@@ -7,6 +7,7 @@ class TDuplicateFinder;
 class TFileActions;
 class TFindAction;
 class TFolderMenu;
+class TMainToolBar;
 class THistoryActions;
 class TNavigation;
 class TRemoteFolders;
@@ -30,6 +31,7 @@ struct TMainFormParts {
   TStartPlaces* StartPlaces = nullptr;    // the start screen, drops and Recent Folders
   TFolderMenu* FolderMenu = nullptr;      // the tree's context menu
   TNavigation* Navigation = nullptr;      // the Go menu and the path bar
+  TMainToolBar* ToolBar = nullptr;        // off in the first layout
 };
 
 }  // namespace varnelok

@@ -18,6 +18,7 @@
 #include "ui/actions/TScanRunner.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/TMainToolBar.h"
 #include "ui/main/TReclaimPane.h"
 #include "ui/main/TReclaimTint.h"
 #include "ui/panes/TWindowPanes.h"
@@ -64,6 +65,8 @@ const std::vector<TMenuRow>& MainMenuTable() {
       {"ViewMenu", "&View", "ViewPathBar", "P&ath Bar", "", 0, CheckableItem,
        [](TMainForm& f, QAction& a) { f.Navigation().ViewPathBar(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewCollapseAll", "&Collapse All", "", 0, 0, [](TMainForm& f, QAction&) { f.Navigation().CollapseAll(); }},
+      {"ViewMenu", "&View", "ViewToolbar", "T&oolbar", "", 0, CheckableItem,
+       [](TMainForm& f, QAction& a) { f.ToolBar().ViewToolbar(a.isChecked()); }},
       {"ViewMenu", "&View", "ViewReclaimTint", "Tint Recla&imable Space", "", 0, CheckableItem,
        [](TMainForm& f, QAction& a) { ReclaimTint(f).SetOn(a.isChecked()); }},
       {"DiscoverMenu", "&Discover", "DiscoverLargest", "&Largest Files", "", 0, 0,

@@ -25,6 +25,7 @@
 #include "ui/actions/TDuplicateFinder.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/actions/TNavigation.h"
+#include "ui/main/TMainToolBar.h"
 #include "ui/actions/TFolderMenu.h"
 #include "ui/actions/THistoryActions.h"
 #include "ui/actions/TRemoteFolders.h"
@@ -116,6 +117,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   connect(this, &TMainForm::TreeClearing, Parts.Navigation, &TNavigation::TreeClearing);
   connect(this, &TMainForm::TreeChanged, Parts.Navigation, &TNavigation::TreeChanged);
   AddCleanupMenus(*this);
+  Parts.ToolBar = new TMainToolBar(*this, [this](const char* name) { return Action(name); });
   // The check mark of the daily record follows the folder shown.
   connect(findChild<QMenu*>("FileMenu"), &QMenu::aboutToShow, this,
           [this] { Action("RecordHistoryItem")->setChecked(Parts.History->Recorded()); });
@@ -359,6 +361,7 @@ void TMainForm::FormCreate() {
   Parts.Navigation->Load(*RegFile);
   Parts.RemoteFolders->Load(*RegFile);
   ReclaimTint(*this).Load(*RegFile);
+  Parts.ToolBar->Load(*RegFile);
   Disk->Show();
   AddUnreadableBar();
 }
@@ -371,6 +374,7 @@ void TMainForm::FormClose() {
   RegFile->WriteInteger("Varnelok", "ShowType", ProgramState.ShowType);
   Layout.Store(*RegFile, *Parts.Panes);
   Parts.Navigation->Store(*RegFile);
+  Parts.ToolBar->Store(*RegFile);
   if (ScanStored) WriteScanSettings(*RegFile, Parts.Runner->Settings());
   Parts.StartPlaces->Store(*RegFile);
   Parts.Cleanups->Store(*RegFile);
@@ -384,10 +388,7 @@ void TMainForm::showEvent(QShowEvent* event) {
   if (!Painted) {
     Painted = true;
     Layout.Shown(geometry());
-    QTimer::singleShot(0, this, [this] {
-      Parts.Panes->ApplySplitters();
-      RunCommand([this] { FormPaint(); });
-    });
+    QTimer::singleShot(0, this, [this] { RunCommand([this] { FormPaint(); }); });
   }
 }
 

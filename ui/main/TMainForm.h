@@ -97,6 +97,7 @@ class TMainForm : public QMainWindow {
   TStartPlaces& StartPlaces() const { return *Parts.StartPlaces; }
   TFolderMenu& FolderMenu() const { return *Parts.FolderMenu; }
   TNavigation& Navigation() const { return *Parts.Navigation; }
+  TMainToolBar& ToolBar() const { return *Parts.ToolBar; }
   const TSettingsStore& SettingsFile() const { return *RegFile; }
   QAction* Action(const char* name) const;
   QString StatusText(int panel) const;

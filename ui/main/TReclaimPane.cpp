@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "ui/actions/TCleanups.h"
 #include "ui/actions/TFileActions.h"
 #include "ui/main/TMainForm.h"
+#include "ui/panes/TWindowPanes.h"
 #include "ui/panes/TTreemapView.h"
 
 namespace varnelok {
@@ -233,21 +233,9 @@ void TReclaimPane::MoveToTrash(const TReclaimMatch& match) {
 
 void ShowReclaimable(TMainForm& form) {
   auto* pane = form.findChild<TReclaimPane*>("ReclaimPane", Qt::FindDirectChildrenOnly);
-  if (pane == nullptr) {
-    pane = new TReclaimPane(form);
-    form.addDockWidget(Qt::RightDockWidgetArea, pane);
-    // Room for the pane beside the tree as it was, within the screen.
-    constexpr int PaneWidth = 640;
-    int wanted = form.width() + PaneWidth;
-    if (const QScreen* screen = form.screen()) {
-      const QRect room = screen->availableGeometry();
-      wanted = std::min(wanted, room.right() + 1 - std::max(form.x(), room.left()));
-    }
-    if (form.width() < wanted) form.resize(wanted, std::max(form.height(), 480));
-    form.resizeDocks({pane}, {std::min(PaneWidth, form.width() / 2)}, Qt::Horizontal);
-  }
-  pane->show();
-  pane->raise();
+  if (pane == nullptr) pane = new TReclaimPane(form);
+  // Among the tabs beside the tree, with room for them within the screen.
+  form.Panes().AddTab(pane);
   pane->Fill();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <vector>
 
 #include "core/Scan.h"
 #include "ui/base/WindowLayout.h"
@@ -9,6 +10,7 @@
 #include "ui/panes/TFilesPane.h"
 
 class QAction;
+class QDockWidget;
 class QMainWindow;
 class QSplitter;
 class QTreeView;
@@ -49,17 +51,22 @@ struct TWindowPanesHost {
   std::function<void(const QString& status, const std::function<void()>& work)> RunAside;
 };
 
-// The panes beside the tree and the window's layout: the tree alone until View turns on
-// the files pane or the treemap, which share the right-hand side; the detail columns of
-// the tree; and what the settings file keeps of it all.
+// The panes around the tree and the window's layout: the tree alone until View turns a
+// pane on. Each pane is a dock widget of the window (moved, tabbed, floated, closed by the
+// user); first the treemap takes the full width under the tree, the files, duplicates and
+// statistics panes are tabs beside it, and the properties a narrow panel at the side.
+// Also the detail columns of the tree, and what the settings file keeps of it all.
 class TWindowPanes : public QObject {
   Q_OBJECT
  public:
-  // Builds the splitters around host.Tree and makes them the window's central widget.
+  // Makes a splitter holding host.Tree the window's central widget.
   TWindowPanes(TWindowPanesHost host, QObject* parent);
 
   QSplitter* Splitter() const { return MainSplitter; }
-  QSplitter* RightSplitter() const { return RightSide; }
+  // The dock that holds pane, or null.
+  QDockWidget* DockOf(const QWidget* pane) const;
+  // Places a dock widget of the window's own (made shown) among the tabs beside the tree.
+  void AddTab(QDockWidget* dock);
   TFilesPane* Files() const { return FilesList; }
   TTreemapPane* Treemap() const { return Map; }
   // Null until View > Properties first shows it.
@@ -92,10 +99,8 @@ class TWindowPanes : public QObject {
 
   // The layout as it would be stored now.
   TWindowLayout Layout() const;
-  // Turns on the panes of layout and gives the window its place; the splitters take their
-  // sizes with ApplySplitters, once the window is shown.
+  // Turns on the panes of layout, gives the window its place and the docks theirs.
   void ApplyLayout(const TWindowLayout& layout);
-  void ApplySplitters();
 
   // The window's signals, passed on to the panes.
   void TreeClearing();
@@ -103,19 +108,41 @@ class TWindowPanes : public QObject {
   void FolderChanged(TNode* node);
 
  private:
+  // Where a dock goes when first shown.
+  enum class TPlace { Bottom, Tabs, Side };
+  struct TDock {
+    QWidget* Pane;
+    QDockWidget* Dock;
+    TPlace Place;
+    const char* Action;   // its View menu item, or null
+    bool Placed = false;  // in the window's dock areas (or floating)
+  };
+
   TWindowPanesHost Host;
   QSplitter* MainSplitter = nullptr;
-  QSplitter* RightSide = nullptr;
+  std::vector<TDock> Docks;
   TFilesPane* FilesList = nullptr;
   TTreemapPane* Map = nullptr;
   TDuplicatesPane* Dupes = nullptr;
   TPropertiesPane* Details = nullptr;
   TStatisticsPane* Stats = nullptr;
   int64_t DiscoverAsideEntries = 1000000;
-  TWindowLayout PendingSplitters;
 
   void BuildTreemap();
+  // Puts pane in a dock of the window, hidden.
+  void MakeDock(QWidget* pane, const QString& title, const char* name, TPlace place, const char* action);
+  TDock* Find(const QWidget* pane);
+  // Keeps the View menu's item and the pane as the user shows or closes dock.
+  void Follow(QDockWidget* dock);
+  // The first shown dock placed at place, other than except; null for none.
+  QDockWidget* Shown(TPlace place, const QDockWidget* except) const;
   void ShowPane(QWidget* pane, bool on);
+  void Place(TDock& dock);
+  // Widens or heightens the window, within the screen, for a dock that is alone in its area.
+  void MakeRoom(const TDock& dock);
+  // Gives the docks of the first arrangement at the right their widths, or at the bottom
+  // the treemap its height.
+  void FitDocks(TPlace place);
   void FillFiles();
   void FillProperties();
   void FillStatistics();
