@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +56,18 @@ TEST(FreedColumnTest, FillsInWhenAskedForAndTheFifthMeasureLabelsWithIt) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(f.Form->Tree()->isColumnHidden(TFolderModel::ColumnFreed));
   EXPECT_FALSE(f.Model().HasFreed());   // not asked for: no pass
+  // Hidden, it takes no room: the share comes right after the other measure, also in a
+  // window that starts with the details on.
+  for (const char* settings : {"", "[Window]\nDetails=1\n"}) {
+    TFormFixture shown;
+    shown.Start(tree.Path, settings);
+    if (*settings == '\0') shown.Trigger("ViewDetails");
+    QCoreApplication::processEvents();
+    const QHeaderView* header = shown.Form->Tree()->header();
+    EXPECT_EQ(header->sectionViewportPosition(TFolderModel::ColumnShare),
+              header->sectionViewportPosition(TFolderModel::ColumnOther) + header->sectionSize(TFolderModel::ColumnOther))
+        << settings;
+  }
   f.Trigger("ViewFreed");
   ASSERT_TRUE(testing::WaitFor([&] { return f.Model().HasFreed(); }));
   EXPECT_FALSE(f.Form->Tree()->isColumnHidden(TFolderModel::ColumnFreed));

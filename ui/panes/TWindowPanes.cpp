@@ -191,8 +191,15 @@ void TWindowPanes::TreeClearing() {
   Host.Model->SetCopies({});
   Host.Tree->setColumnHidden(TFolderModel::ColumnCopies, true);
   // What deleting a folder would free stands beside what it takes.
+  // Moved only once, and while shown: a hidden section that moves keeps taking its old room.
   QHeaderView* header = Host.Tree->header();
-  header->moveSection(header->visualIndex(TFolderModel::ColumnFreed), header->visualIndex(TFolderModel::ColumnOther) + 1);
+  const int beside = header->visualIndex(TFolderModel::ColumnOther) + 1;
+  if (header->visualIndex(TFolderModel::ColumnFreed) != beside) {
+    const bool hidden = header->isSectionHidden(TFolderModel::ColumnFreed);
+    header->showSection(TFolderModel::ColumnFreed);
+    header->moveSection(header->visualIndex(TFolderModel::ColumnFreed), beside);
+    if (hidden) header->hideSection(TFolderModel::ColumnFreed);
+  }
   Map->TreeClearing();
 }
 
