@@ -65,15 +65,14 @@ class TStreamSink : public TByteSink {
   std::ostream& Out;
 };
 
-// Reads the saved scan at path into tree; false with the message on err when it cannot.
+}  // namespace
+
 bool ReadSaved(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, std::ostream& err) {
   std::string message;
   if (ReadSnapshotFile(path, tree, info, message)) return true;
   err << "varnelok: " << PrintableText(message) << '\n';
   return false;
 }
-
-}  // namespace
 
 TSnapshotInfo SnapshotInfoOf(const TFolderTree& tree, const TProgramState& state, const TCommandLine& line, int64_t time) {
   TSnapshotInfo info;

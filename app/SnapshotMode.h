@@ -24,6 +24,10 @@ TSnapshotInfo SnapshotInfoOf(const TFolderTree& tree, const TProgramState& state
 // err when the file cannot be read.
 int RunPrintImport(const TCommandLine& line, std::ostream& out, std::ostream& err);
 
+// Reads the saved scan at path ("-": standard input) into tree; false with the message on
+// err when it cannot.
+bool ReadSaved(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, std::ostream& err);
+
 // The saved scan line.ImportFile shown in tree as a scan would show it, in state's measure,
 // with hard links counted once when the line asks for it; false with the reason on err when
 // it cannot be read.

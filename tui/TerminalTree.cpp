@@ -10,22 +10,12 @@
 #include "platform/System.h"
 #include "app/PrintMode.h"
 #include "app/RemoteMode.h"
+#include "app/SnapshotMode.h"
 #include "tui/ScanScreen.h"
 #include "tui/TScreen.h"
 #include "core/CountingFileSystem.h"
 
 namespace varnelok {
-
-namespace {
-
-bool ReadSaved(const std::string& path, TFolderTree& tree, TSnapshotInfo& info, std::ostream& err) {
-  std::string message;
-  if (ReadSnapshotFile(path, tree, info, message)) return true;
-  err << "varnelok: " << PrintableText(message) << '\n';
-  return false;
-}
-
-}  // namespace
 
 bool ReadBeforeScreen(const TCommandLine& line, TFileSystem& fs, TShownTree& shown, TFolderTree& saved,
                       std::ostream& err) {

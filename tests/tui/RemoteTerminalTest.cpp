@@ -45,7 +45,7 @@ std::string RunProgram(const std::vector<std::string>& args, bool* ok = nullptr)
   return out;
 }
 
-// A tmux server of the test's own, with one session running the terminal interface.
+// A tmux server of the test's own, with one tmux session running the terminal interface.
 class TTmux {
  public:
   explicit TTmux(const std::string& socket) : Socket(socket) {}
