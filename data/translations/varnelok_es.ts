@@ -160,4 +160,390 @@
         <translation>Mostrar en el &amp;treemap</translation>
     </message>
 </context>
+<context>
+    <name>TDuplicatesModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>To Get Back</source>
+        <translation>Recuperable</translation>
+    </message>
+</context>
+<context>
+    <name>TDuplicatesPane</name>
+    <message>
+        <source>Duplicates pane</source>
+        <translation>Panel de duplicados</translation>
+    </message>
+    <message>
+        <source>Duplicate files</source>
+        <translation>Archivos duplicados</translation>
+    </message>
+    <message>
+        <source>All but &amp;First</source>
+        <translation>Todos menos el &amp;primero</translation>
+    </message>
+    <message>
+        <source>All but &amp;Newest</source>
+        <translation>Todos menos el más &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>All but &amp;Oldest</source>
+        <translation>Todos menos el más &amp;antiguo</translation>
+    </message>
+    <message>
+        <source>Move Checked to &amp;Trash...</source>
+        <translation>Mover los marcados a la pape&amp;lera...</translation>
+    </message>
+</context>
+<context>
+    <name>TFilesModel</name>
+    <message>
+        <source>Changed</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Gone</source>
+        <translation>Desaparecido</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Modified</source>
+        <translation>Última modificación</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Asignado</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Link Target</source>
+        <translation>Destino del enlace</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+</context>
+<context>
+    <name>TFilesPane</name>
+    <message>
+        <source>Files pane</source>
+        <translation>Panel de archivos</translation>
+    </message>
+    <message>
+        <source>Largest below</source>
+        <translation>Los más grandes por debajo</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Mostrar en la &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Path</source>
+        <translation>Copiar &amp;ruta</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash...</source>
+        <translation>Mover a la &amp;papelera...</translation>
+    </message>
+</context>
+<context>
+    <name>TFindBar</name>
+    <message>
+        <source>Find folders</source>
+        <translation>Buscar carpetas</translation>
+    </message>
+    <message>
+        <source>Name, or a pattern such as *.log</source>
+        <translation>Nombre, o un patrón como *.log</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Cerrar (Esc)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+</context>
+<context>
+    <name>TPathBar</name>
+    <message>
+        <source>Folders above these</source>
+        <translation>Carpetas superiores</translation>
+    </message>
+</context>
+<context>
+    <name>TPropertiesPane</name>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Asignado</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Last change</source>
+        <translation>Último cambio</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Enlaces</translation>
+    </message>
+    <message>
+        <source>Own size</source>
+        <translation>Tamaño propio</translation>
+    </message>
+    <message>
+        <source>Properties pane</source>
+        <translation>Panel de propiedades</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>TStartScreen</name>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Choose a folder with File &gt; Select Directory, or drop one here</source>
+        <translation>Elija una carpeta con «File &gt; Select Directory» o suéltela aquí</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsModel</name>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificación</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Proporción</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsPane</name>
+    <message>
+        <source>Statistics pane</source>
+        <translation>Panel de estadísticas</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>T&amp;ypes</source>
+        <translation>&amp;Tipos</translation>
+    </message>
+    <message>
+        <source>Si&amp;zes</source>
+        <translation>Tama&amp;ños</translation>
+    </message>
+    <message>
+        <source>&amp;Ages</source>
+        <translation>&amp;Antigüedad</translation>
+    </message>
+    <message>
+        <source>O&amp;wners</source>
+        <translation>&amp;Propietarios</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>TTreemapPane</name>
+    <message>
+        <source>Treemap pane</source>
+        <translation>Panel del treemap</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Tipos de archivo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Proporción</translation>
+    </message>
+</context>
+<context>
+    <name>TTreemapView</name>
+    <message>
+        <source>Treemap</source>
+        <translation>Treemap</translation>
+    </message>
+</context>
+<context>
+    <name>TWindowPanes</name>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Analizando...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Treemap</source>
+        <translation>Treemap</translation>
+    </message>
+    <message>
+        <source>Looking through the files ... </source>
+        <translation>Revisando los archivos ... </translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplicados</translation>
+    </message>
+</context>
 </TS>

@@ -26,11 +26,11 @@ size_t FirstFile(const TDuplicateGroup&) { return 0; }
 
 TDuplicatesPane::TDuplicatesPane(TDuplicatesPaneHost host, QWidget* parent) : QWidget(parent), Host(std::move(host)) {
   setObjectName("DuplicatesPane");
-  setAccessibleName("Duplicates pane");
+  setAccessibleName(tr("Duplicates pane"));
   Groups = new TDuplicatesModel(this);
   List = new QTreeView(this);
   List->setObjectName("DuplicatesList");
-  List->setAccessibleName("Duplicate files");
+  List->setAccessibleName(tr("Duplicate files"));
   List->setModel(Groups);
   List->setUniformRowHeights(true);
   List->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -47,13 +47,13 @@ TDuplicatesPane::TDuplicatesPane(TDuplicatesPaneHost host, QWidget* parent) : QW
     const char* Caption;
     void (TDuplicatesPane::*Command)();
   } rows[] = {
-      {"AllButFirst", "All but &First", &TDuplicatesPane::CheckAllButFirst},
-      {"AllButNewest", "All but &Newest", &TDuplicatesPane::CheckAllButNewest},
-      {"AllButOldest", "All but &Oldest", &TDuplicatesPane::CheckAllButOldest},
-      {"TrashChecked", "Move Checked to &Trash...", &TDuplicatesPane::TrashChecked},
+      {"AllButFirst", QT_TR_NOOP("All but &First"), &TDuplicatesPane::CheckAllButFirst},
+      {"AllButNewest", QT_TR_NOOP("All but &Newest"), &TDuplicatesPane::CheckAllButNewest},
+      {"AllButOldest", QT_TR_NOOP("All but &Oldest"), &TDuplicatesPane::CheckAllButOldest},
+      {"TrashChecked", QT_TR_NOOP("Move Checked to &Trash..."), &TDuplicatesPane::TrashChecked},
   };
   for (const auto& row : rows) {
-    auto* button = new QPushButton(row.Caption, this);
+    auto* button = new QPushButton(tr(row.Caption), this);
     button->setObjectName(row.Name);
     const auto command = row.Command;
     connect(button, &QPushButton::clicked, this, [this, command] { Host.RunCommand([this, command] { (this->*command)(); }); });

@@ -193,10 +193,10 @@ QVariant TStatisticsModel::data(const QModelIndex& index, int role) const {
 
 QVariant TStatisticsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const Firsts[] = {"Type", "Size", "Modified", "Owner"};
-  static const char* const Titles[] = {"", "Files", "Bytes", "Share"};
-  if (section == ColumnName) return Firsts[Kind];
-  return section > 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
+  static const char* const Firsts[] = {QT_TR_NOOP("Type"), QT_TR_NOOP("Size"), QT_TR_NOOP("Modified"), QT_TR_NOOP("Owner")};
+  static const char* const Titles[] = {"", QT_TR_NOOP("Files"), QT_TR_NOOP("Bytes"), QT_TR_NOOP("Share")};
+  if (section == ColumnName) return tr(Firsts[Kind]);
+  return section > 0 && section < ColumnCount ? QVariant(tr(Titles[section])) : QVariant();
 }
 
 }  // namespace varnelok

@@ -63,25 +63,28 @@ QString PathText(const TNode& folder) { return FromBytes(PrintableText(NodePath(
 
 TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::make_unique<TSystemOwnerNames>()) {
   setObjectName("StatisticsPane");
-  setAccessibleName("Statistics pane");
+  setAccessibleName(tr("Statistics pane"));
   Heading = new QLabel(this);
   Heading->setObjectName("StatisticsSummary");
   Heading->setWordWrap(true);
   Heading->setTextFormat(Qt::PlainText);
   Pages = new QTabWidget(this);
   Pages->setObjectName("StatisticsTabs");
-  Pages->setAccessibleName("Statistics");
+  Pages->setAccessibleName(tr("Statistics"));
   static const struct {
     const char* Name;
     const char* Caption;
-  } tables[] = {{"StatisticsTypes", "T&ypes"}, {"StatisticsSizes", "Si&zes"}, {"StatisticsAges", "&Ages"}, {"StatisticsOwners", "O&wners"}};
+  } tables[] = {{"StatisticsTypes", QT_TR_NOOP("T&ypes")},
+                {"StatisticsSizes", QT_TR_NOOP("Si&zes")},
+                {"StatisticsAges", QT_TR_NOOP("&Ages")},
+                {"StatisticsOwners", QT_TR_NOOP("O&wners")}};
   auto* bars = new TBarDelegate(this);
   for (int t = 0; t < TStatisticsModel::TableCount; ++t) {
     const auto table = static_cast<TStatisticsModel::TTable>(t);
     Models[t] = new TStatisticsModel(table, *Names, this);
     QTreeView* view = Views[t] = new QTreeView;
     view->setObjectName(tables[t].Name);
-    view->setAccessibleName(QString(tables[t].Caption).remove('&'));
+    view->setAccessibleName(tr(tables[t].Caption).remove('&'));
     view->setModel(Models[t]);
     view->setUniformRowHeights(true);
     view->setAllColumnsShowFocus(true);
@@ -116,12 +119,12 @@ TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::
       layout->addWidget(view);
       layout->addWidget(Median);
     }
-    Pages->addTab(page, tables[t].Caption);
+    Pages->addTab(page, tr(tables[t].Caption));
   }
   Disk = new QTreeWidget;
   Disk->setObjectName("StatisticsDisk");
   Disk->setColumnCount(2);
-  Disk->setHeaderLabels({"Disk", "Bytes"});
+  Disk->setHeaderLabels({tr("Disk"), tr("Bytes")});
   Disk->setRootIsDecorated(false);
   Disk->header()->setStretchLastSection(false);
   Disk->header()->setSectionResizeMode(0, QHeaderView::Stretch);
