@@ -161,7 +161,62 @@
     </message>
 </context>
 <context>
-    <name>TDuplicatesModel</name>
+    <name>TPropertiesPane</name>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Belegt</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <source>Last change</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Verweise</translation>
+    </message>
+    <message>
+        <source>Own size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TDuplicatesModel</name>
     <message>
         <source>Name</source>
         <translation>Name</translation>
@@ -184,7 +239,7 @@
     </message>
 </context>
 <context>
-    <name>TDuplicatesPane</name>
+    <name>varnelok::TDuplicatesPane</name>
     <message>
         <source>Duplicates pane</source>
         <translation>Bereich Duplikate</translation>
@@ -211,7 +266,7 @@
     </message>
 </context>
 <context>
-    <name>TFilesModel</name>
+    <name>varnelok::TFilesModel</name>
     <message>
         <source>Changed</source>
         <translation>Geändert</translation>
@@ -266,7 +321,7 @@
     </message>
 </context>
 <context>
-    <name>TFilesPane</name>
+    <name>varnelok::TFilesPane</name>
     <message>
         <source>Files pane</source>
         <translation>Bereich Dateien</translation>
@@ -297,7 +352,7 @@
     </message>
 </context>
 <context>
-    <name>TFindBar</name>
+    <name>varnelok::TFindBar</name>
     <message>
         <source>Find folders</source>
         <translation>Ordner suchen</translation>
@@ -320,7 +375,7 @@
     </message>
 </context>
 <context>
-    <name>TMainToolBar</name>
+    <name>varnelok::TMainToolBar</name>
     <message>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
@@ -335,66 +390,14 @@
     </message>
 </context>
 <context>
-    <name>TPathBar</name>
+    <name>varnelok::TPathBar</name>
     <message>
         <source>Folders above these</source>
         <translation>Übergeordnete Ordner</translation>
     </message>
 </context>
 <context>
-    <name>TPropertiesPane</name>
-    <message>
-        <source>Path</source>
-        <translation>Pfad</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Allocated</source>
-        <translation>Belegt</translation>
-    </message>
-    <message>
-        <source>Entries</source>
-        <translation>Einträge</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Dateien</translation>
-    </message>
-    <message>
-        <source>Folders</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Owner</source>
-        <translation>Eigentümer</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Gruppe</translation>
-    </message>
-    <message>
-        <source>Permissions</source>
-        <translation>Berechtigungen</translation>
-    </message>
-    <message>
-        <source>Last change</source>
-        <translation>Letzte Änderung</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Verweise</translation>
-    </message>
-    <message>
-        <source>Own size</source>
-        <translation>Eigene Größe</translation>
-    </message>
+    <name>varnelok::TPropertiesPane</name>
     <message>
         <source>Properties pane</source>
         <translation>Bereich Eigenschaften</translation>
@@ -405,7 +408,7 @@
     </message>
 </context>
 <context>
-    <name>TStartScreen</name>
+    <name>varnelok::TStartScreen</name>
     <message>
         <source>Start</source>
         <translation>Start</translation>
@@ -416,7 +419,7 @@
     </message>
 </context>
 <context>
-    <name>TStatisticsModel</name>
+    <name>varnelok::TStatisticsModel</name>
     <message>
         <source>Type</source>
         <translation>Typ</translation>
@@ -447,7 +450,7 @@
     </message>
 </context>
 <context>
-    <name>TStatisticsPane</name>
+    <name>varnelok::TStatisticsPane</name>
     <message>
         <source>Statistics pane</source>
         <translation>Bereich Statistik</translation>
@@ -482,7 +485,7 @@
     </message>
 </context>
 <context>
-    <name>TTreemapPane</name>
+    <name>varnelok::TTreemapPane</name>
     <message>
         <source>Treemap pane</source>
         <translation>Bereich Treemap</translation>
@@ -509,14 +512,14 @@
     </message>
 </context>
 <context>
-    <name>TTreemapView</name>
+    <name>varnelok::TTreemapView</name>
     <message>
         <source>Treemap</source>
         <translation>Treemap</translation>
     </message>
 </context>
 <context>
-    <name>TWindowPanes</name>
+    <name>varnelok::TWindowPanes</name>
     <message>
         <source>Files</source>
         <translation>Dateien</translation>

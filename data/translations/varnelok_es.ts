@@ -161,7 +161,62 @@
     </message>
 </context>
 <context>
-    <name>TDuplicatesModel</name>
+    <name>TPropertiesPane</name>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Asignado</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Last change</source>
+        <translation>Último cambio</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Enlaces</translation>
+    </message>
+    <message>
+        <source>Own size</source>
+        <translation>Tamaño propio</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TDuplicatesModel</name>
     <message>
         <source>Name</source>
         <translation>Nombre</translation>
@@ -184,7 +239,7 @@
     </message>
 </context>
 <context>
-    <name>TDuplicatesPane</name>
+    <name>varnelok::TDuplicatesPane</name>
     <message>
         <source>Duplicates pane</source>
         <translation>Panel de duplicados</translation>
@@ -211,7 +266,7 @@
     </message>
 </context>
 <context>
-    <name>TFilesModel</name>
+    <name>varnelok::TFilesModel</name>
     <message>
         <source>Changed</source>
         <translation>Modificado</translation>
@@ -266,7 +321,7 @@
     </message>
 </context>
 <context>
-    <name>TFilesPane</name>
+    <name>varnelok::TFilesPane</name>
     <message>
         <source>Files pane</source>
         <translation>Panel de archivos</translation>
@@ -297,7 +352,7 @@
     </message>
 </context>
 <context>
-    <name>TFindBar</name>
+    <name>varnelok::TFindBar</name>
     <message>
         <source>Find folders</source>
         <translation>Buscar carpetas</translation>
@@ -320,7 +375,7 @@
     </message>
 </context>
 <context>
-    <name>TMainToolBar</name>
+    <name>varnelok::TMainToolBar</name>
     <message>
         <source>Toolbar</source>
         <translation>Barra de herramientas</translation>
@@ -335,66 +390,14 @@
     </message>
 </context>
 <context>
-    <name>TPathBar</name>
+    <name>varnelok::TPathBar</name>
     <message>
         <source>Folders above these</source>
         <translation>Carpetas superiores</translation>
     </message>
 </context>
 <context>
-    <name>TPropertiesPane</name>
-    <message>
-        <source>Path</source>
-        <translation>Ruta</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamaño</translation>
-    </message>
-    <message>
-        <source>Allocated</source>
-        <translation>Asignado</translation>
-    </message>
-    <message>
-        <source>Entries</source>
-        <translation>Entradas</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Archivos</translation>
-    </message>
-    <message>
-        <source>Folders</source>
-        <translation>Carpetas</translation>
-    </message>
-    <message>
-        <source>Owner</source>
-        <translation>Propietario</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Grupo</translation>
-    </message>
-    <message>
-        <source>Permissions</source>
-        <translation>Permisos</translation>
-    </message>
-    <message>
-        <source>Last change</source>
-        <translation>Último cambio</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Enlaces</translation>
-    </message>
-    <message>
-        <source>Own size</source>
-        <translation>Tamaño propio</translation>
-    </message>
+    <name>varnelok::TPropertiesPane</name>
     <message>
         <source>Properties pane</source>
         <translation>Panel de propiedades</translation>
@@ -405,7 +408,7 @@
     </message>
 </context>
 <context>
-    <name>TStartScreen</name>
+    <name>varnelok::TStartScreen</name>
     <message>
         <source>Start</source>
         <translation>Inicio</translation>
@@ -416,7 +419,7 @@
     </message>
 </context>
 <context>
-    <name>TStatisticsModel</name>
+    <name>varnelok::TStatisticsModel</name>
     <message>
         <source>Type</source>
         <translation>Tipo</translation>
@@ -447,7 +450,7 @@
     </message>
 </context>
 <context>
-    <name>TStatisticsPane</name>
+    <name>varnelok::TStatisticsPane</name>
     <message>
         <source>Statistics pane</source>
         <translation>Panel de estadísticas</translation>
@@ -482,7 +485,7 @@
     </message>
 </context>
 <context>
-    <name>TTreemapPane</name>
+    <name>varnelok::TTreemapPane</name>
     <message>
         <source>Treemap pane</source>
         <translation>Panel del treemap</translation>
@@ -509,14 +512,14 @@
     </message>
 </context>
 <context>
-    <name>TTreemapView</name>
+    <name>varnelok::TTreemapView</name>
     <message>
         <source>Treemap</source>
         <translation>Treemap</translation>
     </message>
 </context>
 <context>
-    <name>TWindowPanes</name>
+    <name>varnelok::TWindowPanes</name>
     <message>
         <source>Files</source>
         <translation>Archivos</translation>

@@ -161,7 +161,62 @@
     </message>
 </context>
 <context>
-    <name>TDuplicatesModel</name>
+    <name>TPropertiesPane</name>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Alloué</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Droits</translation>
+    </message>
+    <message>
+        <source>Last change</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>Own size</source>
+        <translation>Taille propre</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TDuplicatesModel</name>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
@@ -184,7 +239,7 @@
     </message>
 </context>
 <context>
-    <name>TDuplicatesPane</name>
+    <name>varnelok::TDuplicatesPane</name>
     <message>
         <source>Duplicates pane</source>
         <translation>Panneau des doublons</translation>
@@ -211,7 +266,7 @@
     </message>
 </context>
 <context>
-    <name>TFilesModel</name>
+    <name>varnelok::TFilesModel</name>
     <message>
         <source>Changed</source>
         <translation>Modifié</translation>
@@ -266,7 +321,7 @@
     </message>
 </context>
 <context>
-    <name>TFilesPane</name>
+    <name>varnelok::TFilesPane</name>
     <message>
         <source>Files pane</source>
         <translation>Panneau des fichiers</translation>
@@ -297,7 +352,7 @@
     </message>
 </context>
 <context>
-    <name>TFindBar</name>
+    <name>varnelok::TFindBar</name>
     <message>
         <source>Find folders</source>
         <translation>Rechercher des dossiers</translation>
@@ -320,7 +375,7 @@
     </message>
 </context>
 <context>
-    <name>TMainToolBar</name>
+    <name>varnelok::TMainToolBar</name>
     <message>
         <source>Toolbar</source>
         <translation>Barre d&apos;outils</translation>
@@ -335,66 +390,14 @@
     </message>
 </context>
 <context>
-    <name>TPathBar</name>
+    <name>varnelok::TPathBar</name>
     <message>
         <source>Folders above these</source>
         <translation>Dossiers au-dessus</translation>
     </message>
 </context>
 <context>
-    <name>TPropertiesPane</name>
-    <message>
-        <source>Path</source>
-        <translation>Chemin</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Allocated</source>
-        <translation>Alloué</translation>
-    </message>
-    <message>
-        <source>Entries</source>
-        <translation>Entrées</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Fichiers</translation>
-    </message>
-    <message>
-        <source>Folders</source>
-        <translation>Dossiers</translation>
-    </message>
-    <message>
-        <source>Owner</source>
-        <translation>Propriétaire</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Groupe</translation>
-    </message>
-    <message>
-        <source>Permissions</source>
-        <translation>Droits</translation>
-    </message>
-    <message>
-        <source>Last change</source>
-        <translation>Dernière modification</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Liens</translation>
-    </message>
-    <message>
-        <source>Own size</source>
-        <translation>Taille propre</translation>
-    </message>
+    <name>varnelok::TPropertiesPane</name>
     <message>
         <source>Properties pane</source>
         <translation>Panneau des propriétés</translation>
@@ -405,7 +408,7 @@
     </message>
 </context>
 <context>
-    <name>TStartScreen</name>
+    <name>varnelok::TStartScreen</name>
     <message>
         <source>Start</source>
         <translation>Accueil</translation>
@@ -416,7 +419,7 @@
     </message>
 </context>
 <context>
-    <name>TStatisticsModel</name>
+    <name>varnelok::TStatisticsModel</name>
     <message>
         <source>Type</source>
         <translation>Type</translation>
@@ -447,7 +450,7 @@
     </message>
 </context>
 <context>
-    <name>TStatisticsPane</name>
+    <name>varnelok::TStatisticsPane</name>
     <message>
         <source>Statistics pane</source>
         <translation>Panneau des statistiques</translation>
@@ -482,7 +485,7 @@
     </message>
 </context>
 <context>
-    <name>TTreemapPane</name>
+    <name>varnelok::TTreemapPane</name>
     <message>
         <source>Treemap pane</source>
         <translation>Panneau de la treemap</translation>
@@ -509,14 +512,14 @@
     </message>
 </context>
 <context>
-    <name>TTreemapView</name>
+    <name>varnelok::TTreemapView</name>
     <message>
         <source>Treemap</source>
         <translation>Treemap</translation>
     </message>
 </context>
 <context>
-    <name>TWindowPanes</name>
+    <name>varnelok::TWindowPanes</name>
     <message>
         <source>Files</source>
         <translation>Fichiers</translation>

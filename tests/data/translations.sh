@@ -10,7 +10,7 @@ status=0
 for ts in "$src"/data/translations/varnelok_*.ts; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
-  report=$("$lupdate" -no-obsolete -locations none "$src/ui" -ts "$work/$name" 2>&1)
+  report=$("$lupdate" -I "$src" -no-obsolete -locations none "$src/ui" -ts "$work/$name" 2>&1)
   new=$(sed -n 's/.*Found [0-9]* source text(s) (\([0-9]*\) new.*/\1/p' <<<"$report")
   if [ "$new" != 0 ]; then
     echo "$name: $new text(s) of the sources missing:"
