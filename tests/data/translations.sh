@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every .ts holds every text of the window's sources, each translated: lupdate over a copy adds
-# no new text, and lrelease reports no unfinished entry.
+# no new text, and lrelease reports no unfinished and no untranslated entry.
 #   translations.sh SOURCE_FOLDER LUPDATE LRELEASE
 set -euo pipefail
 src=$1 lupdate=$2 lrelease=$3
@@ -24,7 +24,7 @@ for ts in "$src"/data/translations/varnelok_*.ts; do
   fi
   release=$("$lrelease" "$ts" -qm "$work/out.qm" 2>&1)
   unfinished=$(sed -n 's/.*(\([0-9]*\) finished and \([0-9]*\) unfinished).*/\2/p' <<<"$release")
-  if [ -z "$unfinished" ] || [ "$unfinished" != 0 ]; then
+  if [ -z "$unfinished" ] || [ "$unfinished" != 0 ] || grep -q untranslated <<<"$release"; then
     echo "$name: lrelease: $release"
     status=1
   fi
