@@ -161,6 +161,63 @@
     </message>
 </context>
 <context>
+    <name>TFileActions</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Moving to trash: %1</source>
+        <translation>In den Papierkorb verschieben: %1</translation>
+    </message>
+    <message>
+        <source>To trash: %1</source>
+        <translation>In den Papierkorb: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: moved %Ln item (%1) to the trash</source>
+        <translation>
+            <numerusform>Abgebrochen: %Ln Element (%1) in den Papierkorb verschoben</numerusform>
+            <numerusform>Abgebrochen: %Ln Elemente (%1) in den Papierkorb verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: moved %Ln items (%1) to the trash</source>
+        <translation>
+            <numerusform>Abgebrochen: %Ln Element (%1) in den Papierkorb verschoben</numerusform>
+            <numerusform>Abgebrochen: %Ln Elemente (%1) in den Papierkorb verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %Ln item (%1) to the trash</source>
+        <translation>
+            <numerusform>%Ln Element (%1) in den Papierkorb verschoben</numerusform>
+            <numerusform>%Ln Elemente (%1) in den Papierkorb verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %Ln items (%1) to the trash</source>
+        <translation>
+            <numerusform>%Ln Element (%1) in den Papierkorb verschoben</numerusform>
+            <numerusform>%Ln Elemente (%1) in den Papierkorb verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln item (%1) was not moved</source>
+        <translation>
+            <numerusform>; %Ln Element (%1) wurde nicht verschoben</numerusform>
+            <numerusform>; %Ln Elemente (%1) wurden nicht verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln items (%1) were not moved</source>
+        <translation>
+            <numerusform>; %Ln Element (%1) wurde nicht verschoben</numerusform>
+            <numerusform>; %Ln Elemente (%1) wurden nicht verschoben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TPropertiesPane</name>
     <message>
         <source>Path</source>
@@ -263,6 +320,49 @@
     <message>
         <source>Move Checked to &amp;Trash...</source>
         <translation>Markierte in den &amp;Papierkorb verschieben ...</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TFileActions</name>
+    <message numerus="yes">
+        <source> in %Ln entry</source>
+        <translation>
+            <numerusform> in %Ln Eintrag</numerusform>
+            <numerusform> in %Ln Einträgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %Ln entries</source>
+        <translation>
+            <numerusform> in %Ln Eintrag</numerusform>
+            <numerusform> in %Ln Einträgen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this to the trash?</source>
+        <translation>Dies in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>In den &amp;Papierkorb verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move these %Ln items to the trash?</source>
+        <translation>
+            <numerusform>Dieses %Ln Element in den Papierkorb verschieben?</numerusform>
+            <numerusform>Diese %Ln Elemente in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>und %Ln weiteres</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The root and mount points of the selection stay where they are.</source>
+        <translation>Die Wurzel und die Einhängepunkte der Auswahl bleiben, wo sie sind.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +490,13 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TNavigation</name>
+    <message>
+        <source>Expand to &amp;Level</source>
+        <translation>Bis &amp;Ebene aufklappen</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TPathBar</name>
     <message>
         <source>Folders above these</source>
@@ -405,6 +512,48 @@
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TReclaimPane</name>
+    <message>
+        <source>Reclaimable Space</source>
+        <translation>Freigebbarer Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TScanOptionsDialog</name>
+    <message>
+        <source>Scan Options</source>
+        <translation>Scan-Optionen</translation>
+    </message>
+    <message>
+        <source>Count &amp;hard-linked files once</source>
+        <translation>&amp;Hart verknüpfte Dateien nur einmal zählen</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;one file system</source>
+        <translation>Auf &amp;einem Dateisystem bleiben</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,63 @@
     </message>
 </context>
 <context>
+    <name>TFileActions</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Moving to trash: %1</source>
+        <translation>Moviendo a la papelera: %1</translation>
+    </message>
+    <message>
+        <source>To trash: %1</source>
+        <translation>A la papelera: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: moved %Ln item (%1) to the trash</source>
+        <translation>
+            <numerusform>Detenido: %Ln elemento (%1) movido a la papelera</numerusform>
+            <numerusform>Detenido: %Ln elementos (%1) movidos a la papelera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: moved %Ln items (%1) to the trash</source>
+        <translation>
+            <numerusform>Detenido: %Ln elemento (%1) movido a la papelera</numerusform>
+            <numerusform>Detenido: %Ln elementos (%1) movidos a la papelera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %Ln item (%1) to the trash</source>
+        <translation>
+            <numerusform>%Ln elemento (%1) movido a la papelera</numerusform>
+            <numerusform>%Ln elementos (%1) movidos a la papelera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %Ln items (%1) to the trash</source>
+        <translation>
+            <numerusform>%Ln elemento (%1) movido a la papelera</numerusform>
+            <numerusform>%Ln elementos (%1) movidos a la papelera</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln item (%1) was not moved</source>
+        <translation>
+            <numerusform>; %Ln elemento (%1) no se ha movido</numerusform>
+            <numerusform>; %Ln elementos (%1) no se han movido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln items (%1) were not moved</source>
+        <translation>
+            <numerusform>; %Ln elemento (%1) no se ha movido</numerusform>
+            <numerusform>; %Ln elementos (%1) no se han movido</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TPropertiesPane</name>
     <message>
         <source>Path</source>
@@ -263,6 +320,49 @@
     <message>
         <source>Move Checked to &amp;Trash...</source>
         <translation>Mover los marcados a la pape&amp;lera...</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TFileActions</name>
+    <message numerus="yes">
+        <source> in %Ln entry</source>
+        <translation>
+            <numerusform> en %Ln entrada</numerusform>
+            <numerusform> en %Ln entradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %Ln entries</source>
+        <translation>
+            <numerusform> en %Ln entrada</numerusform>
+            <numerusform> en %Ln entradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this to the trash?</source>
+        <translation>¿Mover esto a la papelera?</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>Mover a la &amp;papelera</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move these %Ln items to the trash?</source>
+        <translation>
+            <numerusform>¿Mover este %Ln elemento a la papelera?</numerusform>
+            <numerusform>¿Mover estos %Ln elementos a la papelera?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The root and mount points of the selection stay where they are.</source>
+        <translation>La raíz y los puntos de montaje de la selección se quedan donde están.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +490,13 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TNavigation</name>
+    <message>
+        <source>Expand to &amp;Level</source>
+        <translation>Expandir hasta el &amp;nivel</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TPathBar</name>
     <message>
         <source>Folders above these</source>
@@ -405,6 +512,48 @@
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TReclaimPane</name>
+    <message>
+        <source>Reclaimable Space</source>
+        <translation>Espacio recuperable</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Orden</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TScanOptionsDialog</name>
+    <message>
+        <source>Scan Options</source>
+        <translation>Opciones de análisis</translation>
+    </message>
+    <message>
+        <source>Count &amp;hard-linked files once</source>
+        <translation>Contar una sola vez los archivos con enlaces &amp;duros</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;one file system</source>
+        <translation>Permanecer en un &amp;solo sistema de archivos</translation>
     </message>
 </context>
 <context>

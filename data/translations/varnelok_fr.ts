@@ -161,6 +161,63 @@
     </message>
 </context>
 <context>
+    <name>TFileActions</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Moving to trash: %1</source>
+        <translation>Mise à la corbeille : %1</translation>
+    </message>
+    <message>
+        <source>To trash: %1</source>
+        <translation>À la corbeille : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: moved %Ln item (%1) to the trash</source>
+        <translation>
+            <numerusform>Arrêté : %Ln élément (%1) mis à la corbeille</numerusform>
+            <numerusform>Arrêté : %Ln éléments (%1) mis à la corbeille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: moved %Ln items (%1) to the trash</source>
+        <translation>
+            <numerusform>Arrêté : %Ln élément (%1) mis à la corbeille</numerusform>
+            <numerusform>Arrêté : %Ln éléments (%1) mis à la corbeille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %Ln item (%1) to the trash</source>
+        <translation>
+            <numerusform>%Ln élément (%1) mis à la corbeille</numerusform>
+            <numerusform>%Ln éléments (%1) mis à la corbeille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %Ln items (%1) to the trash</source>
+        <translation>
+            <numerusform>%Ln élément (%1) mis à la corbeille</numerusform>
+            <numerusform>%Ln éléments (%1) mis à la corbeille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln item (%1) was not moved</source>
+        <translation>
+            <numerusform> ; %Ln élément (%1) n&apos;a pas été déplacé</numerusform>
+            <numerusform> ; %Ln éléments (%1) n&apos;ont pas été déplacés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln items (%1) were not moved</source>
+        <translation>
+            <numerusform> ; %Ln élément (%1) n&apos;a pas été déplacé</numerusform>
+            <numerusform> ; %Ln éléments (%1) n&apos;ont pas été déplacés</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TPropertiesPane</name>
     <message>
         <source>Path</source>
@@ -263,6 +320,49 @@
     <message>
         <source>Move Checked to &amp;Trash...</source>
         <translation>Mettre les cochés à la &amp;corbeille...</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TFileActions</name>
+    <message numerus="yes">
+        <source> in %Ln entry</source>
+        <translation>
+            <numerusform> en %Ln entrée</numerusform>
+            <numerusform> en %Ln entrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> in %Ln entries</source>
+        <translation>
+            <numerusform> en %Ln entrée</numerusform>
+            <numerusform> en %Ln entrées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move this to the trash?</source>
+        <translation>Mettre ceci à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>Mettre à la &amp;corbeille</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move these %Ln items to the trash?</source>
+        <translation>
+            <numerusform>Mettre cet élément à la corbeille ?</numerusform>
+            <numerusform>Mettre ces %Ln éléments à la corbeille ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The root and mount points of the selection stay where they are.</source>
+        <translation>La racine et les points de montage de la sélection restent où ils sont.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +490,13 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TNavigation</name>
+    <message>
+        <source>Expand to &amp;Level</source>
+        <translation>Déplier jusqu&apos;au &amp;niveau</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TPathBar</name>
     <message>
         <source>Folders above these</source>
@@ -405,6 +512,48 @@
     <message>
         <source>%1:</source>
         <translation>%1 :</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TReclaimPane</name>
+    <message>
+        <source>Reclaimable Space</source>
+        <translation>Espace récupérable</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TScanOptionsDialog</name>
+    <message>
+        <source>Scan Options</source>
+        <translation>Options d&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Count &amp;hard-linked files once</source>
+        <translation>Compter une seule fois les fichiers à liens &amp;physiques</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;one file system</source>
+        <translation>Rester sur un &amp;seul système de fichiers</translation>
     </message>
 </context>
 <context>

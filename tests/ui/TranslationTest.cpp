@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "tests/ui/UiFixture.h"
+#include "ui/actions/TFileActions.h"
 #include "ui/base/Translations.h"
 
 namespace varnelok::testing {
@@ -42,6 +43,37 @@ TEST(Translation, MenusFollowTheLocaleButFixedTextsStay) {
       EXPECT_EQ(f.Form->findChild<QMenu*>("FileMenu")->title(), "&File");
       EXPECT_EQ(f.Form->Action("explore1")->text(), "&explore");
     }
+    if (translator != nullptr) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+}
+
+// The trash's summary: English picks item or items itself, a translation its own plural forms.
+TEST(Translation, TrashSummaryHasThePluralOfItsLanguage) {
+  const struct {
+    const char* Locale;
+    size_t Moved;
+    size_t Left;
+    const char* Starts;
+    const char* Has;
+  } cases[] = {
+      {"C", 1, 0, "Moved 1 item (", " to the trash"},
+      {"C", 3, 1, "Moved 3 items (", "; 1 item ("},
+      {"C", 3, 2, "Moved 3 items (", "were not moved"},
+      {"de_DE", 1, 0, "1 Element (", "in den Papierkorb verschoben"},
+      {"de_DE", 3, 2, "3 Elemente (", "2 Elemente"},
+      {"fr_FR", 0, 1, "0 élément (", "1 élément"},
+      {"fr_FR", 2, 0, "2 éléments (", "mis à la corbeille"},
+      {"es_ES", 1, 3, "1 elemento (", "3 elementos"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Locale) + " " + std::to_string(c.Moved) + " " + std::to_string(c.Left));
+    QTranslator* translator = InstallTranslation(QLocale(c.Locale), VARNELOK_BUILD_FOLDER);
+    const QString text = TrashSummary(c.Moved, 1000, c.Left, 10, false);
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.Starts))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.Has))) << text.toStdString();
     if (translator != nullptr) {
       QCoreApplication::removeTranslator(translator);
       delete translator;

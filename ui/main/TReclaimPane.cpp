@@ -69,7 +69,7 @@ QString FreeingText(const TReclaimRule& rule, const std::string& path) {
 
 }  // namespace
 
-TReclaimPane::TReclaimPane(TMainForm& form) : QDockWidget("Reclaimable Space", &form), Form(form) {
+TReclaimPane::TReclaimPane(TMainForm& form) : QDockWidget(tr("Reclaimable Space"), &form), Form(form) {
   setObjectName("ReclaimPane");
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
@@ -79,7 +79,7 @@ TReclaimPane::TReclaimPane(TMainForm& form) : QDockWidget("Reclaimable Space", &
   Rows = new QTreeWidget(body);
   Rows->setObjectName("ReclaimList");
   Rows->setColumnCount(ColumnCount);
-  Rows->setHeaderLabels({"Size", "Path", "State", "Note", "Command"});
+  Rows->setHeaderLabels({tr("Size"), tr("Path"), tr("State"), tr("Note"), tr("Command")});
   Rows->setRootIsDecorated(true);
   Free = new QPushButton("&Free This", body);
   Free->setObjectName("ReclaimFree");

@@ -13,11 +13,11 @@ namespace varnelok {
 
 TScanOptionsDialog::TScanOptionsDialog(const TScanSettings& settings, QWidget* parent) : QDialog(parent) {
   setObjectName("ScanOptions");
-  setWindowTitle("Scan Options");
-  HardLinks = new QCheckBox("Count &hard-linked files once", this);
+  setWindowTitle(tr("Scan Options"));
+  HardLinks = new QCheckBox(tr("Count &hard-linked files once"), this);
   HardLinks->setObjectName("HardLinksOnce");
   HardLinks->setChecked(settings.HardLinksOnce);
-  OneFileSystem = new QCheckBox("Stay on &one file system", this);
+  OneFileSystem = new QCheckBox(tr("Stay on &one file system"), this);
   OneFileSystem->setObjectName("OneFileSystem");
   OneFileSystem->setChecked(settings.OneFileSystem);
   auto* label = new QLabel("&Exclude entries that match these shell patterns, one per line (a pattern with\n"
