@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>&amp;Vue</translation>
     </message>
     <message>
         <source>&amp;Files</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>&amp;Discover</source>
-        <translation>&amp;Découvrir</translation>
+        <translation>&amp;Explorer</translation>
     </message>
     <message>
         <source>&amp;Largest Files</source>

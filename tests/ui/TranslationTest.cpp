@@ -1,6 +1,8 @@
 // The window under a translation: our texts follow the locale, the fixed ones stay as they are.
 #include <QDockWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QTranslator>
 
 #include "tests/ui/UiFixture.h"
@@ -24,7 +26,7 @@ TEST(Translation, MenusFollowTheLocaleButFixedTextsStay) {
       {"C", false, "&Files", "&View", "Move to &Trash...", "Files"},
       {"en_US", false, "&Files", "&View", "Move to &Trash...", "Files"},
       {"de_DE", true, "&Dateien", "&Ansicht", "In den &Papierkorb verschieben ...", "Dateien"},
-      {"fr_FR", true, "&Fichiers", "&Affichage", "Mettre à la cor&beille...", "Fichiers"},
+      {"fr_FR", true, "&Fichiers", "&Vue", "Mettre à la cor&beille...", "Fichiers"},
       {"es_ES", true, "&Archivos", "&Ver", "Mover a la &papelera...", "Archivos"},
   };
   for (const TLocaleCase& c : cases) {
@@ -42,6 +44,12 @@ TEST(Translation, MenusFollowTheLocaleButFixedTextsStay) {
       EXPECT_EQ(f.Form->Action("Show2")->text(), "Bytes &Alllocated");
       EXPECT_EQ(f.Form->findChild<QMenu*>("FileMenu")->title(), "&File");
       EXPECT_EQ(f.Form->Action("explore1")->text(), "&explore");
+      // Longer words must still leave every menu room in the window's first width.
+      QApplication::processEvents();
+      QMenuBar* bar = f.Form->menuBar();
+      for (QAction* menu : bar->actions()) {
+        EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << menu->text().toStdString();
+      }
     }
     if (translator != nullptr) {
       QCoreApplication::removeTranslator(translator);
