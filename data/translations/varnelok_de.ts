@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Saved scans (*.json *.json.gz *.gz);;All files (*)</source>
+        <translation>Gespeicherte Scans (*.json *.json.gz *.gz);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save Scan</source>
+        <translation>Scan speichern</translation>
+    </message>
+</context>
+<context>
     <name>MainMenus</name>
     <message>
         <source>Sa&amp;ve Scan...</source>
@@ -273,6 +284,110 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TCleanupsDialog</name>
+    <message>
+        <source>Applies to &amp;folders</source>
+        <translation>Gilt für &amp;Ordner</translation>
+    </message>
+    <message>
+        <source>Applies to f&amp;iles</source>
+        <translation>Gilt für &amp;Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Asks first</source>
+        <translation>&amp;Fragt vorher</translation>
+    </message>
+    <message>
+        <source>&amp;Refreshes the folder afterwards</source>
+        <translation>&amp;Aktualisiert danach den Ordner</translation>
+    </message>
+    <message>
+        <source>Runs in a &amp;terminal</source>
+        <translation>Läuft in einem &amp;Terminal</translation>
+    </message>
+    <message>
+        <source>Cleanups</source>
+        <translation>Aufräumaktionen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Command line:</source>
+        <translation>&amp;Befehlszeile:</translation>
+    </message>
+    <message>
+        <source>&amp;Runs in:</source>
+        <translation>&amp;Läuft in:</translation>
+    </message>
+    <message>
+        <source>Folder &amp;holds one of:</source>
+        <translation>Ordner &amp;enthält eines von:</translation>
+    </message>
+    <message>
+        <source>Split into words as a shell splits them, but never run by a shell. %p: the path, %n: the name, %d: the folder; each is one word, whatever it holds.</source>
+        <translation>In Wörter zerlegt wie von einer Shell, aber nie von einer Shell ausgeführt. %p: der Pfad, %n: der Name, %d: der Ordner; jedes ist ein Wort, was immer es enthält.</translation>
+    </message>
+    <message>
+        <source>Names separated by |, of which a folder must hold one; empty for any folder</source>
+        <translation>Durch | getrennte Namen, von denen ein Ordner einen enthalten muss; leer für jeden Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TDuplicateFinder</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Looking for duplicate files below %1</source>
+        <translation>Doppelte Dateien unterhalb von %1 werden gesucht</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln copy (%1) to the trash?</source>
+        <translation>
+            <numerusform>%Ln Kopie (%1) in den Papierkorb verschieben?</numerusform>
+            <numerusform>%Ln Kopien (%1) in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln copies (%1) to the trash?</source>
+        <translation>
+            <numerusform>%Ln Kopie (%1) in den Papierkorb verschieben?</numerusform>
+            <numerusform>%Ln Kopien (%1) in den Papierkorb verschieben?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each is first compared byte for byte with the file of its group that stays.</source>
+        <translation>Jede wird zuerst Byte für Byte mit der Datei ihrer Gruppe verglichen, die bleibt.</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>In den &amp;Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Comparing copies before they go to the trash</source>
+        <translation>Kopien werden vor dem Verschieben in den Papierkorb verglichen</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TDuplicatesModel</name>
     <message>
         <source>Name</source>
@@ -452,6 +567,25 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TFindAction</name>
+    <message>
+        <source>Waiting for the scan</source>
+        <translation>Warten auf den Scan</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suchen ...</translation>
+    </message>
+    <message>
+        <source>Searching... %1 found</source>
+        <translation>Suchen ... %1 gefunden</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Kein Treffer</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TFindBar</name>
     <message>
         <source>Find folders</source>
@@ -472,6 +606,41 @@
     <message>
         <source>Find:</source>
         <translation>Suchen:</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::THistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>Verlauf von %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Since a &amp;Week Ago</source>
+        <translation>Seit einer &amp;Woche</translation>
+    </message>
+    <message>
+        <source>Since a &amp;Month Ago</source>
+        <translation>Seit einem &amp;Monat</translation>
+    </message>
+    <message>
+        <source>Since a &amp;Year Ago</source>
+        <translation>Seit einem &amp;Jahr</translation>
+    </message>
+    <message>
+        <source>No scan of %1 is recorded that long ago.</source>
+        <translation>Von %1 ist kein so alter Scan aufgezeichnet.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +708,24 @@
     <message>
         <source>Command</source>
         <translation>Befehl</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TRemoteFolders</name>
+    <message>
+        <source>Select Remote Folder</source>
+        <translation>Entfernten Ordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TSavedScans</name>
+    <message>
+        <source>Reading Saved Scan ... </source>
+        <translation>Gespeicherter Scan wird gelesen ... </translation>
+    </message>
+    <message>
+        <source>Saving Scan ... </source>
+        <translation>Scan wird gespeichert ... </translation>
     </message>
 </context>
 <context>
@@ -665,6 +852,13 @@
     <message>
         <source>Treemap</source>
         <translation>Treemap</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TUnreadableBar</name>
+    <message>
+        <source>Folders that could not be read</source>
+        <translation>Ordner, die nicht gelesen werden konnten</translation>
     </message>
 </context>
 <context>

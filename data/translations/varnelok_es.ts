@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Saved scans (*.json *.json.gz *.gz);;All files (*)</source>
+        <translation>Análisis guardados (*.json *.json.gz *.gz);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save Scan</source>
+        <translation>Guardar análisis</translation>
+    </message>
+</context>
+<context>
     <name>MainMenus</name>
     <message>
         <source>Sa&amp;ve Scan...</source>
@@ -273,6 +284,110 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TCleanupsDialog</name>
+    <message>
+        <source>Applies to &amp;folders</source>
+        <translation>Se aplica a &amp;carpetas</translation>
+    </message>
+    <message>
+        <source>Applies to f&amp;iles</source>
+        <translation>Se aplica a &amp;archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Asks first</source>
+        <translation>&amp;Pregunta antes</translation>
+    </message>
+    <message>
+        <source>&amp;Refreshes the folder afterwards</source>
+        <translation>A&amp;ctualiza la carpeta después</translation>
+    </message>
+    <message>
+        <source>Runs in a &amp;terminal</source>
+        <translation>Se ejecuta en una &amp;terminal</translation>
+    </message>
+    <message>
+        <source>Cleanups</source>
+        <translation>Limpiezas</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Command line:</source>
+        <translation>&amp;Línea de órdenes:</translation>
+    </message>
+    <message>
+        <source>&amp;Runs in:</source>
+        <translation>Se &amp;ejecuta en:</translation>
+    </message>
+    <message>
+        <source>Folder &amp;holds one of:</source>
+        <translation>La carpeta &amp;contiene uno de:</translation>
+    </message>
+    <message>
+        <source>Split into words as a shell splits them, but never run by a shell. %p: the path, %n: the name, %d: the folder; each is one word, whatever it holds.</source>
+        <translation>Se divide en palabras como lo haría un shell, pero nunca la ejecuta un shell. %p: la ruta, %n: el nombre, %d: la carpeta; cada uno es una sola palabra, contenga lo que contenga.</translation>
+    </message>
+    <message>
+        <source>Names separated by |, of which a folder must hold one; empty for any folder</source>
+        <translation>Nombres separados por |, de los que una carpeta debe contener uno; vacío para cualquier carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TDuplicateFinder</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Looking for duplicate files below %1</source>
+        <translation>Buscando archivos duplicados dentro de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln copy (%1) to the trash?</source>
+        <translation>
+            <numerusform>¿Mover %Ln copia (%1) a la papelera?</numerusform>
+            <numerusform>¿Mover %Ln copias (%1) a la papelera?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln copies (%1) to the trash?</source>
+        <translation>
+            <numerusform>¿Mover %Ln copia (%1) a la papelera?</numerusform>
+            <numerusform>¿Mover %Ln copias (%1) a la papelera?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each is first compared byte for byte with the file of its group that stays.</source>
+        <translation>Cada una se compara antes byte a byte con el archivo de su grupo que se queda.</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>Mover a la &amp;papelera</translation>
+    </message>
+    <message>
+        <source>Comparing copies before they go to the trash</source>
+        <translation>Comparando las copias antes de moverlas a la papelera</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TDuplicatesModel</name>
     <message>
         <source>Name</source>
@@ -452,6 +567,25 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TFindAction</name>
+    <message>
+        <source>Waiting for the scan</source>
+        <translation>Esperando al análisis</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>Searching... %1 found</source>
+        <translation>Buscando... %1 encontrados</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TFindBar</name>
     <message>
         <source>Find folders</source>
@@ -472,6 +606,41 @@
     <message>
         <source>Find:</source>
         <translation>Buscar:</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::THistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>Historial de %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Since a &amp;Week Ago</source>
+        <translation>Desde hace una &amp;semana</translation>
+    </message>
+    <message>
+        <source>Since a &amp;Month Ago</source>
+        <translation>Desde hace un &amp;mes</translation>
+    </message>
+    <message>
+        <source>Since a &amp;Year Ago</source>
+        <translation>Desde hace un &amp;año</translation>
+    </message>
+    <message>
+        <source>No scan of %1 is recorded that long ago.</source>
+        <translation>No hay ningún análisis de %1 registrado de hace tanto tiempo.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +708,24 @@
     <message>
         <source>Command</source>
         <translation>Orden</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TRemoteFolders</name>
+    <message>
+        <source>Select Remote Folder</source>
+        <translation>Seleccionar carpeta remota</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TSavedScans</name>
+    <message>
+        <source>Reading Saved Scan ... </source>
+        <translation>Leyendo análisis guardado ... </translation>
+    </message>
+    <message>
+        <source>Saving Scan ... </source>
+        <translation>Guardando análisis ... </translation>
     </message>
 </context>
 <context>
@@ -665,6 +852,13 @@
     <message>
         <source>Treemap</source>
         <translation>Treemap</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TUnreadableBar</name>
+    <message>
+        <source>Folders that could not be read</source>
+        <translation>Carpetas que no se pudieron leer</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Saved scans (*.json *.json.gz *.gz);;All files (*)</source>
+        <translation>Analyses enregistrées (*.json *.json.gz *.gz);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save Scan</source>
+        <translation>Enregistrer l&apos;analyse</translation>
+    </message>
+</context>
+<context>
     <name>MainMenus</name>
     <message>
         <source>Sa&amp;ve Scan...</source>
@@ -273,6 +284,110 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TCleanupsDialog</name>
+    <message>
+        <source>Applies to &amp;folders</source>
+        <translation>S&apos;applique aux &amp;dossiers</translation>
+    </message>
+    <message>
+        <source>Applies to f&amp;iles</source>
+        <translation>S&apos;applique aux &amp;fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Asks first</source>
+        <translation>&amp;Demande d&apos;abord</translation>
+    </message>
+    <message>
+        <source>&amp;Refreshes the folder afterwards</source>
+        <translation>&amp;Actualise le dossier ensuite</translation>
+    </message>
+    <message>
+        <source>Runs in a &amp;terminal</source>
+        <translation>S&apos;exécute dans un &amp;terminal</translation>
+    </message>
+    <message>
+        <source>Cleanups</source>
+        <translation>Nettoyages</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>D&amp;escendre</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Command line:</source>
+        <translation>&amp;Ligne de commande :</translation>
+    </message>
+    <message>
+        <source>&amp;Runs in:</source>
+        <translation>S&apos;&amp;exécute dans :</translation>
+    </message>
+    <message>
+        <source>Folder &amp;holds one of:</source>
+        <translation>Le dossier &amp;contient l&apos;un de :</translation>
+    </message>
+    <message>
+        <source>Split into words as a shell splits them, but never run by a shell. %p: the path, %n: the name, %d: the folder; each is one word, whatever it holds.</source>
+        <translation>Découpée en mots comme le fait un shell, mais jamais exécutée par un shell. %p : le chemin, %n : le nom, %d : le dossier ; chacun est un seul mot, quoi qu&apos;il contienne.</translation>
+    </message>
+    <message>
+        <source>Names separated by |, of which a folder must hold one; empty for any folder</source>
+        <translation>Noms séparés par |, dont un dossier doit contenir l&apos;un ; vide pour tout dossier</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TDuplicateFinder</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Looking for duplicate files below %1</source>
+        <translation>Recherche des fichiers en double sous %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln copy (%1) to the trash?</source>
+        <translation>
+            <numerusform>Mettre %Ln copie (%1) à la corbeille ?</numerusform>
+            <numerusform>Mettre %Ln copies (%1) à la corbeille ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %Ln copies (%1) to the trash?</source>
+        <translation>
+            <numerusform>Mettre %Ln copie (%1) à la corbeille ?</numerusform>
+            <numerusform>Mettre %Ln copies (%1) à la corbeille ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each is first compared byte for byte with the file of its group that stays.</source>
+        <translation>Chacune est d&apos;abord comparée octet par octet au fichier de son groupe qui reste.</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>Mettre à la &amp;corbeille</translation>
+    </message>
+    <message>
+        <source>Comparing copies before they go to the trash</source>
+        <translation>Comparaison des copies avant leur mise à la corbeille</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TDuplicatesModel</name>
     <message>
         <source>Name</source>
@@ -452,6 +567,25 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TFindAction</name>
+    <message>
+        <source>Waiting for the scan</source>
+        <translation>En attente de l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>Searching... %1 found</source>
+        <translation>Recherche... %1 trouvés</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Aucun résultat</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TFindBar</name>
     <message>
         <source>Find folders</source>
@@ -472,6 +606,41 @@
     <message>
         <source>Find:</source>
         <translation>Rechercher :</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::THistoryDialog</name>
+    <message>
+        <source>History of %1</source>
+        <translation>Historique de %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Since a &amp;Week Ago</source>
+        <translation>Depuis une &amp;semaine</translation>
+    </message>
+    <message>
+        <source>Since a &amp;Month Ago</source>
+        <translation>Depuis un &amp;mois</translation>
+    </message>
+    <message>
+        <source>Since a &amp;Year Ago</source>
+        <translation>Depuis un &amp;an</translation>
+    </message>
+    <message>
+        <source>No scan of %1 is recorded that long ago.</source>
+        <translation>Aucune analyse de %1 n&apos;est enregistrée d&apos;il y a si longtemps.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +708,24 @@
     <message>
         <source>Command</source>
         <translation>Commande</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TRemoteFolders</name>
+    <message>
+        <source>Select Remote Folder</source>
+        <translation>Choisir un dossier distant</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TSavedScans</name>
+    <message>
+        <source>Reading Saved Scan ... </source>
+        <translation>Lecture de l&apos;analyse enregistrée ... </translation>
+    </message>
+    <message>
+        <source>Saving Scan ... </source>
+        <translation>Enregistrement de l&apos;analyse ... </translation>
     </message>
 </context>
 <context>
@@ -665,6 +852,13 @@
     <message>
         <source>Treemap</source>
         <translation>Treemap</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TUnreadableBar</name>
+    <message>
+        <source>Folders that could not be read</source>
+        <translation>Dossiers qui n&apos;ont pas pu être lus</translation>
     </message>
 </context>
 <context>

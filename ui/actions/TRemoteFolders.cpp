@@ -1,5 +1,6 @@
 #include "ui/actions/TRemoteFolders.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -49,7 +50,7 @@ bool Storable(const std::string& address) {
 // The dialog's answer: an address, or nothing when cancelled.
 std::optional<QString> AskAddress(QWidget* window, const std::vector<std::string>& offered, const QString& first) {
   QDialog dialog(window);
-  dialog.setWindowTitle("Select Remote Folder");
+  dialog.setWindowTitle(QCoreApplication::translate("varnelok::TRemoteFolders", "Select Remote Folder"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* label = new QLabel("&Address: ssh://[USER@]HOST[:PORT]/PATH", &dialog);
   auto* addresses = new QComboBox(&dialog);

@@ -12,7 +12,7 @@ namespace varnelok {
 TUnreadableBar::TUnreadableBar(TFolderModel& model, std::function<bool()> allowed, QWidget* parent)
     : QWidget(parent), Model(model), Allowed(std::move(allowed)) {
   setObjectName("UnreadableBar");
-  setAccessibleName("Folders that could not be read");
+  setAccessibleName(tr("Folders that could not be read"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 3, 6, 3);
   auto* icon = new QLabel(this);
