@@ -709,6 +709,53 @@
         <source>Command</source>
         <translation>Befehl</translation>
     </message>
+    <message>
+        <source>The scan is still running.</source>
+        <translation>Der Scan läuft noch.</translation>
+    </message>
+    <message>
+        <source>Nothing is scanned yet.</source>
+        <translation>Noch ist nichts eingelesen.</translation>
+    </message>
+    <message>
+        <source>Nothing the rules know of was found.</source>
+        <translation>Nichts gefunden, was die Regeln kennen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches.</source>
+        <translation>
+            <numerusform>%n Treffer.</numerusform>
+            <numerusform>%n Treffer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only listed: %1</source>
+        <translation>Nur aufgeführt: %1</translation>
+    </message>
+    <message>
+        <source>Free %1 in %2?</source>
+        <translation>%1 in %2 freigeben?</translation>
+    </message>
+    <message>
+        <source>This runs: %1</source>
+        <translation>Dies führt aus: %1</translation>
+    </message>
+    <message>
+        <source>In use: the project changed in the last 30 days.</source>
+        <translation>In Gebrauch: das Projekt wurde in den letzten 30 Tagen geändert.</translation>
+    </message>
+    <message>
+        <source>The command needs root: it runs with pkexec, which asks for the password.</source>
+        <translation>Der Befehl braucht Root-Rechte: er läuft mit pkexec, das nach dem Passwort fragt.</translation>
+    </message>
+    <message>
+        <source>Run as &amp;Root</source>
+        <translation>Als &amp;Root ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Free</source>
+        <translation>&amp;Freigeben</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TRemoteFolders</name>
@@ -818,6 +865,86 @@
     <message>
         <source>Bytes</source>
         <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Counting the files below %1...</source>
+        <translation>Dateien unterhalb von %1 werden gezählt ...</translation>
+    </message>
+    <message>
+        <source>Only for a folder of this machine&apos;s disks</source>
+        <translation>Nur für einen Ordner auf den Datenträgern dieses Rechners</translation>
+    </message>
+    <message>
+        <source>Used, as df counts it</source>
+        <translation>Belegt, wie df es zählt</translation>
+    </message>
+    <message>
+        <source>In the tree (scanned)</source>
+        <translation>Im Baum (eingelesen)</translation>
+    </message>
+    <message>
+        <source>In the tree (scanned; not the file system&apos;s root)</source>
+        <translation>Im Baum (eingelesen; nicht die Wurzel des Dateisystems)</translation>
+    </message>
+    <message>
+        <source>Deleted but still open</source>
+        <translation>Gelöscht, aber noch geöffnet</translation>
+    </message>
+    <message>
+        <source>Hidden under mount points</source>
+        <translation>Unter Einhängepunkten verborgen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Unreadable folders: %1</source>
+        <translation>Nicht lesbare Ordner: %1</translation>
+    </message>
+    <message>
+        <source>The file system&apos;s own</source>
+        <translation>Vom Dateisystem selbst</translation>
+    </message>
+    <message>
+        <source>The rest (the file system&apos;s own, and all outside the tree)</source>
+        <translation>Der Rest (vom Dateisystem selbst und alles außerhalb des Baums)</translation>
+    </message>
+    <message>
+        <source>Reserved (neither used nor available)</source>
+        <translation>Reserviert (weder belegt noch verfügbar)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln file, %2</source>
+        <translation>
+            <numerusform>%1: %Ln Datei, %2</numerusform>
+            <numerusform>%1: %Ln Dateien, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln files, %2</source>
+        <translation>
+            <numerusform>%1: %Ln Datei, %2</numerusform>
+            <numerusform>%1: %Ln Dateien, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder could not be read: its files are not counted</source>
+        <translation>
+            <numerusform>%Ln Ordner konnte nicht gelesen werden: seine Dateien sind nicht gezählt</numerusform>
+            <numerusform>%Ln Ordner konnten nicht gelesen werden: ihre Dateien sind nicht gezählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folders could not be read: their files are not counted</source>
+        <translation>
+            <numerusform>%Ln Ordner konnte nicht gelesen werden: seine Dateien sind nicht gezählt</numerusform>
+            <numerusform>%Ln Ordner konnten nicht gelesen werden: ihre Dateien sind nicht gezählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Median %1, 90th percentile %2, 99th percentile %3</source>
+        <translation>Median %1, 90. Perzentil %2, 99. Perzentil %3</translation>
     </message>
 </context>
 <context>

@@ -709,6 +709,53 @@
         <source>Command</source>
         <translation>Orden</translation>
     </message>
+    <message>
+        <source>The scan is still running.</source>
+        <translation>El análisis aún está en curso.</translation>
+    </message>
+    <message>
+        <source>Nothing is scanned yet.</source>
+        <translation>Todavía no se ha analizado nada.</translation>
+    </message>
+    <message>
+        <source>Nothing the rules know of was found.</source>
+        <translation>No se encontró nada de lo que conocen las reglas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches.</source>
+        <translation>
+            <numerusform>%n coincidencia.</numerusform>
+            <numerusform>%n coincidencias.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only listed: %1</source>
+        <translation>Solo listado: %1</translation>
+    </message>
+    <message>
+        <source>Free %1 in %2?</source>
+        <translation>¿Liberar %1 en %2?</translation>
+    </message>
+    <message>
+        <source>This runs: %1</source>
+        <translation>Esto ejecuta: %1</translation>
+    </message>
+    <message>
+        <source>In use: the project changed in the last 30 days.</source>
+        <translation>En uso: el proyecto cambió en los últimos 30 días.</translation>
+    </message>
+    <message>
+        <source>The command needs root: it runs with pkexec, which asks for the password.</source>
+        <translation>La orden necesita root: se ejecuta con pkexec, que pide la contraseña.</translation>
+    </message>
+    <message>
+        <source>Run as &amp;Root</source>
+        <translation>Ejecutar como &amp;root</translation>
+    </message>
+    <message>
+        <source>&amp;Free</source>
+        <translation>&amp;Liberar</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TRemoteFolders</name>
@@ -818,6 +865,86 @@
     <message>
         <source>Bytes</source>
         <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Counting the files below %1...</source>
+        <translation>Contando los archivos dentro de %1...</translation>
+    </message>
+    <message>
+        <source>Only for a folder of this machine&apos;s disks</source>
+        <translation>Solo para una carpeta de los discos de esta máquina</translation>
+    </message>
+    <message>
+        <source>Used, as df counts it</source>
+        <translation>Usado, según df</translation>
+    </message>
+    <message>
+        <source>In the tree (scanned)</source>
+        <translation>En el árbol (analizado)</translation>
+    </message>
+    <message>
+        <source>In the tree (scanned; not the file system&apos;s root)</source>
+        <translation>En el árbol (analizado; no es la raíz del sistema de archivos)</translation>
+    </message>
+    <message>
+        <source>Deleted but still open</source>
+        <translation>Borrado pero aún abierto</translation>
+    </message>
+    <message>
+        <source>Hidden under mount points</source>
+        <translation>Oculto bajo puntos de montaje</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Unreadable folders: %1</source>
+        <translation>Carpetas ilegibles: %1</translation>
+    </message>
+    <message>
+        <source>The file system&apos;s own</source>
+        <translation>Propio del sistema de archivos</translation>
+    </message>
+    <message>
+        <source>The rest (the file system&apos;s own, and all outside the tree)</source>
+        <translation>El resto (propio del sistema de archivos y todo lo que está fuera del árbol)</translation>
+    </message>
+    <message>
+        <source>Reserved (neither used nor available)</source>
+        <translation>Reservado (ni usado ni disponible)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln file, %2</source>
+        <translation>
+            <numerusform>%1: %Ln archivo, %2</numerusform>
+            <numerusform>%1: %Ln archivos, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln files, %2</source>
+        <translation>
+            <numerusform>%1: %Ln archivo, %2</numerusform>
+            <numerusform>%1: %Ln archivos, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder could not be read: its files are not counted</source>
+        <translation>
+            <numerusform>%Ln carpeta no se pudo leer: sus archivos no se cuentan</numerusform>
+            <numerusform>%Ln carpetas no se pudieron leer: sus archivos no se cuentan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folders could not be read: their files are not counted</source>
+        <translation>
+            <numerusform>%Ln carpeta no se pudo leer: sus archivos no se cuentan</numerusform>
+            <numerusform>%Ln carpetas no se pudieron leer: sus archivos no se cuentan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Median %1, 90th percentile %2, 99th percentile %3</source>
+        <translation>Mediana %1, percentil 90 %2, percentil 99 %3</translation>
     </message>
 </context>
 <context>

@@ -709,6 +709,53 @@
         <source>Command</source>
         <translation>Commande</translation>
     </message>
+    <message>
+        <source>The scan is still running.</source>
+        <translation>L&apos;analyse est encore en cours.</translation>
+    </message>
+    <message>
+        <source>Nothing is scanned yet.</source>
+        <translation>Rien n&apos;est encore analysé.</translation>
+    </message>
+    <message>
+        <source>Nothing the rules know of was found.</source>
+        <translation>Rien de ce que connaissent les règles n&apos;a été trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches.</source>
+        <translation>
+            <numerusform>%n correspondance.</numerusform>
+            <numerusform>%n correspondances.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Only listed: %1</source>
+        <translation>Seulement listé : %1</translation>
+    </message>
+    <message>
+        <source>Free %1 in %2?</source>
+        <translation>Libérer %1 dans %2 ?</translation>
+    </message>
+    <message>
+        <source>This runs: %1</source>
+        <translation>Ceci exécute : %1</translation>
+    </message>
+    <message>
+        <source>In use: the project changed in the last 30 days.</source>
+        <translation>En cours d&apos;utilisation : le projet a changé ces 30 derniers jours.</translation>
+    </message>
+    <message>
+        <source>The command needs root: it runs with pkexec, which asks for the password.</source>
+        <translation>La commande nécessite root : elle s&apos;exécute avec pkexec, qui demande le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Run as &amp;Root</source>
+        <translation>Exécuter en tant que &amp;root</translation>
+    </message>
+    <message>
+        <source>&amp;Free</source>
+        <translation>&amp;Libérer</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TRemoteFolders</name>
@@ -818,6 +865,86 @@
     <message>
         <source>Bytes</source>
         <translation>Octets</translation>
+    </message>
+    <message>
+        <source>Counting the files below %1...</source>
+        <translation>Décompte des fichiers sous %1...</translation>
+    </message>
+    <message>
+        <source>Only for a folder of this machine&apos;s disks</source>
+        <translation>Seulement pour un dossier des disques de cette machine</translation>
+    </message>
+    <message>
+        <source>Used, as df counts it</source>
+        <translation>Utilisé, selon df</translation>
+    </message>
+    <message>
+        <source>In the tree (scanned)</source>
+        <translation>Dans l&apos;arbre (analysé)</translation>
+    </message>
+    <message>
+        <source>In the tree (scanned; not the file system&apos;s root)</source>
+        <translation>Dans l&apos;arbre (analysé ; pas la racine du système de fichiers)</translation>
+    </message>
+    <message>
+        <source>Deleted but still open</source>
+        <translation>Supprimé mais encore ouvert</translation>
+    </message>
+    <message>
+        <source>Hidden under mount points</source>
+        <translation>Caché sous des points de montage</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Unreadable folders: %1</source>
+        <translation>Dossiers illisibles : %1</translation>
+    </message>
+    <message>
+        <source>The file system&apos;s own</source>
+        <translation>Propre au système de fichiers</translation>
+    </message>
+    <message>
+        <source>The rest (the file system&apos;s own, and all outside the tree)</source>
+        <translation>Le reste (propre au système de fichiers, et tout ce qui est hors de l&apos;arbre)</translation>
+    </message>
+    <message>
+        <source>Reserved (neither used nor available)</source>
+        <translation>Réservé (ni utilisé ni disponible)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln file, %2</source>
+        <translation>
+            <numerusform>%1 : %Ln fichier, %2</numerusform>
+            <numerusform>%1 : %Ln fichiers, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %Ln files, %2</source>
+        <translation>
+            <numerusform>%1 : %Ln fichier, %2</numerusform>
+            <numerusform>%1 : %Ln fichiers, %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folder could not be read: its files are not counted</source>
+        <translation>
+            <numerusform>%Ln dossier n&apos;a pas pu être lu : ses fichiers ne sont pas comptés</numerusform>
+            <numerusform>%Ln dossiers n&apos;ont pas pu être lus : leurs fichiers ne sont pas comptés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln folders could not be read: their files are not counted</source>
+        <translation>
+            <numerusform>%Ln dossier n&apos;a pas pu être lu : ses fichiers ne sont pas comptés</numerusform>
+            <numerusform>%Ln dossiers n&apos;ont pas pu être lus : leurs fichiers ne sont pas comptés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Median %1, 90th percentile %2, 99th percentile %3</source>
+        <translation>Médiane %1, 90e centile %2, 99e centile %3</translation>
     </message>
 </context>
 <context>

@@ -129,7 +129,7 @@ void TReclaimPane::Fill() {
   Clear();
   TFolderTree& tree = Form.FolderTree();
   if (Form.IsScanning() || tree.Empty()) {
-    Status->setText(Form.IsScanning() ? "The scan is still running." : "Nothing is scanned yet.");
+    Status->setText(Form.IsScanning() ? tr("The scan is still running.") : tr("Nothing is scanned yet."));
     return;
   }
   std::ostringstream problems;
@@ -164,7 +164,7 @@ void TReclaimPane::Fill() {
   }
   Rows->expandAll();
   for (int column = 0; column < ColumnCount; ++column) Rows->resizeColumnToContents(column);
-  QString status = Found.empty() ? "Nothing the rules know of was found." : QString("%1 matches.").arg(Found.size());
+  QString status = Found.empty() ? tr("Nothing the rules know of was found.") : tr("%n matches.", nullptr, static_cast<int>(Found.size()));
   if (!here) status += " " + FromBytes(Refusal());
   if (!problems.str().empty()) status += "\n" + FromBytes(problems.str()).trimmed();
   Status->setText(status);
@@ -174,7 +174,7 @@ void TReclaimPane::CurrentChanged(QTreeWidgetItem* item) {
   const TReclaimMatch* match = MatchOf(item);
   const bool freeable = match != nullptr && (!match->Rule->Command.empty() || match->Rule->Trash);
   Free->setEnabled(freeable);
-  Free->setToolTip(match != nullptr && !freeable ? "Only listed: " + FromBytes(match->Rule->Note) : QString());
+  Free->setToolTip(match != nullptr && !freeable ? tr("Only listed: %1").arg(FromBytes(match->Rule->Note)) : QString());
   if (match != nullptr) Form.SelectFolder(const_cast<TNode*>(match->Folder));
 }
 
@@ -193,12 +193,12 @@ void TReclaimPane::FreeCurrent() {
 void TReclaimPane::RunCommand(const TReclaimMatch& match, const std::string& path) {
   const TReclaimRule& rule = *match.Rule;
   std::vector<std::string> args = *ReclaimArguments(rule, path);
-  QString text = "Free " + SizeText(match.Size) + " in " + FromBytes(PrintableText(path)) +
-                 "?\n\n" + FromBytes(rule.Note) + "\n\nThis runs: " + FromBytes(PrintableText(CommandText(args)));
-  if (match.InUse) text += "\n\nIn use: the project changed in the last 30 days.";
-  if (rule.Root) text += "\n\nThe command needs root: it runs with pkexec, which asks for the password.";
+  QString text = tr("Free %1 in %2?").arg(SizeText(match.Size), FromBytes(PrintableText(path))) + "\n\n" + FromBytes(rule.Note) +
+                 "\n\n" + tr("This runs: %1").arg(FromBytes(PrintableText(CommandText(args))));
+  if (match.InUse) text += "\n\n" + tr("In use: the project changed in the last 30 days.");
+  if (rule.Root) text += "\n\n" + tr("The command needs root: it runs with pkexec, which asks for the password.");
   QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, &Form);
-  QPushButton* run = box.addButton(rule.Root ? "Run as &Root" : "&Free", QMessageBox::AcceptRole);
+  QPushButton* run = box.addButton(rule.Root ? tr("Run as &Root") : tr("&Free"), QMessageBox::AcceptRole);
   box.setDefaultButton(QMessageBox::Cancel);
   box.exec();
   if (box.clickedButton() != run) return;

@@ -175,7 +175,7 @@ void TStatisticsPane::Count() {
   // so that switching folders never waits for them.
   const TNode* folder = Wanted;
   const int32_t measure = Measure;
-  Heading->setText("Counting the files below " + PathText(*folder) + "...");
+  Heading->setText(tr("Counting the files below %1...").arg(PathText(*folder)));
   const bool local = LocalTree && LocalTree();
   Counts->Start([this, folder, measure, local](const std::function<bool()>& stale) -> std::function<void()> {
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
@@ -209,36 +209,38 @@ void TStatisticsPane::ShowDisk(const TDiskFacts* facts, const TDiskRows& rows) {
     return item;
   };
   if (facts == nullptr) {
-    add("Only for a folder of this machine's disks", QString());
+    add(tr("Only for a folder of this machine's disks"), QString());
     return;
   }
   const auto bytes = [](int64_t value) { return QLocale().toString(static_cast<qlonglong>(value)); };
-  add("Used, as df counts it", bytes(rows.Used));
-  add(facts->WholeFileSystem ? "In the tree (scanned)" : "In the tree (scanned; not the file system's root)",
+  add(tr("Used, as df counts it"), bytes(rows.Used));
+  add(facts->WholeFileSystem ? tr("In the tree (scanned)") : tr("In the tree (scanned; not the file system's root)"),
       bytes(rows.Scanned));
-  add("Deleted but still open", bytes(rows.OpenDeleted));
+  add(tr("Deleted but still open"), bytes(rows.OpenDeleted));
   for (const TOpenDeleted& file : facts->OpenDeleted)
     add(QString("    %1 %2").arg(file.Pid).arg(FromBytes(PrintableText(file.Program))), bytes(file.Allocated));
-  add("Hidden under mount points", rows.Hidden < 0 ? QString("unknown") : bytes(rows.Hidden));
-  add(QString("Unreadable folders: %1").arg(rows.Unreadable), "unknown");
-  add(facts->WholeFileSystem ? "The file system's own" : "The rest (the file system's own, and all outside the tree)",
+  add(tr("Hidden under mount points"), rows.Hidden < 0 ? tr("unknown") : bytes(rows.Hidden));
+  add(tr("Unreadable folders: %1").arg(rows.Unreadable), tr("unknown"));
+  add(facts->WholeFileSystem ? tr("The file system's own") : tr("The rest (the file system's own, and all outside the tree)"),
       bytes(rows.Own));
-  add("Reserved (neither used nor available)", bytes(rows.Reserved));
+  add(tr("Reserved (neither used nor available)"), bytes(rows.Reserved));
 }
 
 void TStatisticsPane::ShowRows(const TStatistics& stats) {
   for (TStatisticsModel* model : Models) model->Show(stats);
-  QString text = PathText(*Shown) + ": " + QLocale().toString(static_cast<qlonglong>(stats.All.Files)) +
-                 (stats.All.Files == 1 ? " file, " : " files, ") + SizeText(stats.All.Bytes);
+  // The English texts choose their number here; a translation chooses its own plural forms.
+  const int files = static_cast<int>(std::min<int64_t>(stats.All.Files, INT32_MAX));
+  QString text = (stats.All.Files == 1 ? tr("%1: %Ln file, %2", nullptr, files) : tr("%1: %Ln files, %2", nullptr, files))
+                     .arg(PathText(*Shown), SizeText(stats.All.Bytes));
   if (stats.FoldersUnread > 0) {
-    text += "\n" + QLocale().toString(static_cast<qlonglong>(stats.FoldersUnread)) +
-            (stats.FoldersUnread == 1 ? " folder" : " folders") + " could not be read: their files are not counted";
+    const int unread = static_cast<int>(std::min<int64_t>(stats.FoldersUnread, INT32_MAX));
+    text += "\n" + (unread == 1 ? tr("%Ln folder could not be read: its files are not counted", nullptr, unread)
+                                 : tr("%Ln folders could not be read: their files are not counted", nullptr, unread));
   }
   Heading->setText(text);
   Median->setText(stats.All.Files == 0 ? QString()
-                                       : "Median " + SizeText(stats.Median) + ", 90th percentile " +
-                                             SizeText(stats.Percentile90) + ", 99th percentile " +
-                                             SizeText(stats.Percentile99));
+                                       : tr("Median %1, 90th percentile %2, 99th percentile %3")
+                                             .arg(SizeText(stats.Median), SizeText(stats.Percentile90), SizeText(stats.Percentile99)));
 }
 
 }  // namespace varnelok
