@@ -479,6 +479,10 @@
         <source>The root and mount points of the selection stay where they are.</source>
         <translation>Die Wurzel und die Einhängepunkte der Auswahl bleiben, wo sie sind.</translation>
     </message>
+    <message>
+        <source>Moving to trash</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TFilesModel</name>
@@ -606,6 +610,85 @@
     <message>
         <source>Find:</source>
         <translation>Suchen:</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TFolderModel</name>
+    <message>
+        <source>Not finished: the scan stopped before its end</source>
+        <translation>Nicht fertig: der Scan endete vorzeitig</translation>
+    </message>
+    <message>
+        <source>Some entries cannot be measured: %1</source>
+        <translation>Manche Einträge können nicht gemessen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Belegt</translation>
+    </message>
+    <message>
+        <source>Freed (at most)</source>
+        <translation>Frei nach dem Löschen (höchstens)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Eigentümer</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopien</translation>
+    </message>
+    <message>
+        <source>Freed</source>
+        <translation>Frei nach dem Löschen</translation>
+    </message>
+    <message>
+        <source>What deleting the folder would give back to the file system</source>
+        <translation>Was das Löschen des Ordners dem Dateisystem zurückgäbe</translation>
+    </message>
+    <message>
+        <source>The sizes of compressed extents need root: their lengths count (at most)</source>
+        <translation>Die Größen komprimierter Bereiche brauchen Root-Rechte: ihre Längen zählen (höchstens)</translation>
+    </message>
+    <message>
+        <source>%1 files could not be read and count their allocated size where all their names are inside</source>
+        <translation>%1 Dateien konnten nicht gelesen werden und zählen mit ihrer belegten Größe dort, wo alle ihre Namen liegen</translation>
+    </message>
+    <message>
+        <source>%1 files on file systems that give no extents count their allocated size</source>
+        <translation>%1 Dateien auf Dateisystemen ohne Auskunft über Bereiche zählen mit ihrer belegten Größe</translation>
     </message>
 </context>
 <context>
@@ -791,6 +874,13 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TStartPlaces</name>
+    <message>
+        <source>Recent &amp;Folders</source>
+        <translation>&amp;Zuletzt geöffnete Ordner</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TStartScreen</name>
     <message>
         <source>Start</source>
@@ -803,6 +893,22 @@
 </context>
 <context>
     <name>varnelok::TStatisticsModel</name>
+    <message>
+        <source>By year</source>
+        <translation>Nach Jahr</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
     <message>
         <source>Type</source>
         <translation>Typ</translation>

@@ -479,6 +479,10 @@
         <source>The root and mount points of the selection stay where they are.</source>
         <translation>La raíz y los puntos de montaje de la selección se quedan donde están.</translation>
     </message>
+    <message>
+        <source>Moving to trash</source>
+        <translation>Moviendo a la papelera</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TFilesModel</name>
@@ -606,6 +610,85 @@
     <message>
         <source>Find:</source>
         <translation>Buscar:</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TFolderModel</name>
+    <message>
+        <source>Not finished: the scan stopped before its end</source>
+        <translation>Sin terminar: el análisis se detuvo antes del final</translation>
+    </message>
+    <message>
+        <source>Some entries cannot be measured: %1</source>
+        <translation>Algunas entradas no se pueden medir: %1</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>No se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Asignado</translation>
+    </message>
+    <message>
+        <source>Freed (at most)</source>
+        <translation>Liberado (como máximo)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Último cambio</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>Freed</source>
+        <translation>Liberado</translation>
+    </message>
+    <message>
+        <source>What deleting the folder would give back to the file system</source>
+        <translation>Lo que borrar la carpeta devolvería al sistema de archivos</translation>
+    </message>
+    <message>
+        <source>The sizes of compressed extents need root: their lengths count (at most)</source>
+        <translation>Los tamaños de los extents comprimidos necesitan root: cuentan sus longitudes (como máximo)</translation>
+    </message>
+    <message>
+        <source>%1 files could not be read and count their allocated size where all their names are inside</source>
+        <translation>%1 archivos no se pudieron leer y cuentan su tamaño asignado donde están todos sus nombres</translation>
+    </message>
+    <message>
+        <source>%1 files on file systems that give no extents count their allocated size</source>
+        <translation>%1 archivos en sistemas de archivos que no dan extents cuentan su tamaño asignado</translation>
     </message>
 </context>
 <context>
@@ -791,6 +874,13 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TStartPlaces</name>
+    <message>
+        <source>Recent &amp;Folders</source>
+        <translation>Carpetas &amp;recientes</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TStartScreen</name>
     <message>
         <source>Start</source>
@@ -803,6 +893,22 @@
 </context>
 <context>
     <name>varnelok::TStatisticsModel</name>
+    <message>
+        <source>By year</source>
+        <translation>Por año</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
     <message>
         <source>Type</source>
         <translation>Tipo</translation>

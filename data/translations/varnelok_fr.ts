@@ -479,6 +479,10 @@
         <source>The root and mount points of the selection stay where they are.</source>
         <translation>La racine et les points de montage de la sélection restent où ils sont.</translation>
     </message>
+    <message>
+        <source>Moving to trash</source>
+        <translation>Mise à la corbeille</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TFilesModel</name>
@@ -606,6 +610,85 @@
     <message>
         <source>Find:</source>
         <translation>Rechercher :</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TFolderModel</name>
+    <message>
+        <source>Not finished: the scan stopped before its end</source>
+        <translation>Inachevé : l&apos;analyse s&apos;est arrêtée avant la fin</translation>
+    </message>
+    <message>
+        <source>Some entries cannot be measured: %1</source>
+        <translation>Certaines entrées ne peuvent pas être mesurées : %1</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1</source>
+        <translation>Illisible : %1</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Allocated</source>
+        <translation>Alloué</translation>
+    </message>
+    <message>
+        <source>Freed (at most)</source>
+        <translation>Libéré (au plus)</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>Last Change</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>Freed</source>
+        <translation>Libéré</translation>
+    </message>
+    <message>
+        <source>What deleting the folder would give back to the file system</source>
+        <translation>Ce que la suppression du dossier rendrait au système de fichiers</translation>
+    </message>
+    <message>
+        <source>The sizes of compressed extents need root: their lengths count (at most)</source>
+        <translation>Les tailles des extents compressés nécessitent root : leurs longueurs comptent (au plus)</translation>
+    </message>
+    <message>
+        <source>%1 files could not be read and count their allocated size where all their names are inside</source>
+        <translation>%1 fichiers n&apos;ont pas pu être lus et comptent leur taille allouée là où se trouvent tous leurs noms</translation>
+    </message>
+    <message>
+        <source>%1 files on file systems that give no extents count their allocated size</source>
+        <translation>%1 fichiers sur des systèmes de fichiers qui ne donnent pas d&apos;extents comptent leur taille allouée</translation>
     </message>
 </context>
 <context>
@@ -791,6 +874,13 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TStartPlaces</name>
+    <message>
+        <source>Recent &amp;Folders</source>
+        <translation>Dossiers &amp;récents</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TStartScreen</name>
     <message>
         <source>Start</source>
@@ -803,6 +893,22 @@
 </context>
 <context>
     <name>varnelok::TStatisticsModel</name>
+    <message>
+        <source>By year</source>
+        <translation>Par année</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
     <message>
         <source>Type</source>
         <translation>Type</translation>

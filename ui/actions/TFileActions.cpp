@@ -315,7 +315,7 @@ void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bo
     RemoveGone(gone);
     Host.Runner->SetStatus(TrashProgressTexts(handled, items.size()));
   };
-  Host.Runner->RunAside("Moving to trash", progress, [&] {
+  Host.Runner->RunAside(tr("Moving to trash"), progress, [&] {
     for (size_t i = 0; i < paths.size() && !progress.Abort.load(); ++i) {
       std::optional<std::string> problem = ReplacedSince(paths[i], items[i].Seen);
       if (problem) {

@@ -83,9 +83,9 @@ void TStatisticsModel::AddRows(const TStatistics& stats) {
       break;
     }
     case TableAges:
-      for (const auto& [name, table, periods] : {std::tuple("By year", TStatRow::Years, &stats.Years),
-                                                  std::tuple("Last 12 months", TStatRow::Months, &stats.Months)}) {
-        TItem heading{name, {}, std::nullopt, 0, 0, {}};
+      for (const auto& [name, table, periods] : {std::tuple(QT_TR_NOOP("By year"), TStatRow::Years, &stats.Years),
+                                                  std::tuple(QT_TR_NOOP("Last 12 months"), TStatRow::Months, &stats.Months)}) {
+        TItem heading{tr(name), {}, std::nullopt, 0, 0, {}};
         for (const TPeriodStat& period : *periods) {
           TStatRow row = RowOf(table);
           row.Year = period.Year, row.Month = period.Month;
@@ -97,9 +97,9 @@ void TStatisticsModel::AddRows(const TStatistics& stats) {
       }
       break;
     case TableOwners:
-      for (const auto& [name, table, owners] : {std::tuple("Users", TStatRow::Users, &stats.Users),
-                                                 std::tuple("Groups", TStatRow::Groups, &stats.Groups)}) {
-        TItem heading{name, {}, std::nullopt, 0, 0, {}};
+      for (const auto& [name, table, owners] : {std::tuple(QT_TR_NOOP("Users"), TStatRow::Users, &stats.Users),
+                                                 std::tuple(QT_TR_NOOP("Groups"), TStatRow::Groups, &stats.Groups)}) {
+        TItem heading{tr(name), {}, std::nullopt, 0, 0, {}};
         for (const TOwnerStat& owner : *owners) {
           TStatRow row = RowOf(table);
           row.Id = owner.Id;
