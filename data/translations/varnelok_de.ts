@@ -436,6 +436,14 @@
         <source>Move Checked to &amp;Trash...</source>
         <translation>Markierte in den &amp;Papierkorb verschieben ...</translation>
     </message>
+    <message>
+        <source>Choose a group of identical files first</source>
+        <translation>Wählen Sie zuerst eine Gruppe gleicher Dateien</translation>
+    </message>
+    <message>
+        <source>No file is checked</source>
+        <translation>Keine Datei ist markiert</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TFileActions</name>
@@ -461,6 +469,10 @@
         <source>Move to &amp;Trash</source>
         <translation>In den &amp;Papierkorb verschieben</translation>
     </message>
+    <message>
+        <source>A saved scan shows its files as they were; use Update to see them as they are</source>
+        <translation>Ein gespeicherter Scan zeigt seine Dateien, wie sie waren; mit „Update“ sehen Sie sie, wie sie sind</translation>
+    </message>
     <message numerus="yes">
         <source>Move these %Ln items to the trash?</source>
         <translation>
@@ -478,6 +490,10 @@
     <message>
         <source>The root and mount points of the selection stay where they are.</source>
         <translation>Die Wurzel und die Einhängepunkte der Auswahl bleiben, wo sie sind.</translation>
+    </message>
+    <message>
+        <source>The root and mount points cannot go to the trash</source>
+        <translation>Die Wurzel und Einhängepunkte können nicht in den Papierkorb</translation>
     </message>
     <message>
         <source>Moving to trash</source>
@@ -692,6 +708,17 @@
     </message>
 </context>
 <context>
+    <name>varnelok::THistoryActions</name>
+    <message>
+        <source>Select a directory first</source>
+        <translation>Wählen Sie zuerst ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>To record the history of %1 every night, add this line with &quot;crontab -e&quot;:</source>
+        <translation>Um den Verlauf von %1 jede Nacht aufzuzeichnen, fügen Sie diese Zeile mit „crontab -e“ hinzu:</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::THistoryDialog</name>
     <message>
         <source>History of %1</source>
@@ -793,6 +820,10 @@
         <translation>Befehl</translation>
     </message>
     <message>
+        <source>The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.</source>
+        <translation>Der gezeigte Baum ist ein gespeicherter Scan: seine Dateien liegen anderswo, und hier wird nichts freigegeben.</translation>
+    </message>
+    <message>
         <source>The scan is still running.</source>
         <translation>Der Scan läuft noch.</translation>
     </message>
@@ -846,6 +877,10 @@
         <source>Select Remote Folder</source>
         <translation>Entfernten Ordner wählen</translation>
     </message>
+    <message>
+        <source>The folders of %1 are on another machine</source>
+        <translation>Die Ordner von %1 liegen auf einem anderen Rechner</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TSavedScans</name>
@@ -854,8 +889,16 @@
         <translation>Gespeicherter Scan wird gelesen ... </translation>
     </message>
     <message>
+        <source>There is no scan to save</source>
+        <translation>Es gibt keinen Scan zum Speichern</translation>
+    </message>
+    <message>
         <source>Saving Scan ... </source>
         <translation>Scan wird gespeichert ... </translation>
+    </message>
+    <message>
+        <source>Scan a directory or open a scan first</source>
+        <translation>Lesen Sie zuerst ein Verzeichnis ein oder öffnen Sie einen Scan</translation>
     </message>
 </context>
 <context>

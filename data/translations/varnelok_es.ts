@@ -436,6 +436,14 @@
         <source>Move Checked to &amp;Trash...</source>
         <translation>Mover los marcados a la pape&amp;lera...</translation>
     </message>
+    <message>
+        <source>Choose a group of identical files first</source>
+        <translation>Elija primero un grupo de archivos idénticos</translation>
+    </message>
+    <message>
+        <source>No file is checked</source>
+        <translation>No hay ningún archivo marcado</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TFileActions</name>
@@ -461,6 +469,10 @@
         <source>Move to &amp;Trash</source>
         <translation>Mover a la &amp;papelera</translation>
     </message>
+    <message>
+        <source>A saved scan shows its files as they were; use Update to see them as they are</source>
+        <translation>Un análisis guardado muestra sus archivos como eran; use «Update» para verlos como son</translation>
+    </message>
     <message numerus="yes">
         <source>Move these %Ln items to the trash?</source>
         <translation>
@@ -478,6 +490,10 @@
     <message>
         <source>The root and mount points of the selection stay where they are.</source>
         <translation>La raíz y los puntos de montaje de la selección se quedan donde están.</translation>
+    </message>
+    <message>
+        <source>The root and mount points cannot go to the trash</source>
+        <translation>La raíz y los puntos de montaje no pueden ir a la papelera</translation>
     </message>
     <message>
         <source>Moving to trash</source>
@@ -692,6 +708,17 @@
     </message>
 </context>
 <context>
+    <name>varnelok::THistoryActions</name>
+    <message>
+        <source>Select a directory first</source>
+        <translation>Seleccione primero un directorio</translation>
+    </message>
+    <message>
+        <source>To record the history of %1 every night, add this line with &quot;crontab -e&quot;:</source>
+        <translation>Para registrar el historial de %1 cada noche, añada esta línea con «crontab -e»:</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::THistoryDialog</name>
     <message>
         <source>History of %1</source>
@@ -793,6 +820,10 @@
         <translation>Orden</translation>
     </message>
     <message>
+        <source>The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.</source>
+        <translation>El árbol mostrado es un análisis guardado: sus archivos están en otro lugar y aquí no se libera nada.</translation>
+    </message>
+    <message>
         <source>The scan is still running.</source>
         <translation>El análisis aún está en curso.</translation>
     </message>
@@ -846,6 +877,10 @@
         <source>Select Remote Folder</source>
         <translation>Seleccionar carpeta remota</translation>
     </message>
+    <message>
+        <source>The folders of %1 are on another machine</source>
+        <translation>Las carpetas de %1 están en otra máquina</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TSavedScans</name>
@@ -854,8 +889,16 @@
         <translation>Leyendo análisis guardado ... </translation>
     </message>
     <message>
+        <source>There is no scan to save</source>
+        <translation>No hay ningún análisis que guardar</translation>
+    </message>
+    <message>
         <source>Saving Scan ... </source>
         <translation>Guardando análisis ... </translation>
+    </message>
+    <message>
+        <source>Scan a directory or open a scan first</source>
+        <translation>Analice primero un directorio o abra un análisis</translation>
     </message>
 </context>
 <context>

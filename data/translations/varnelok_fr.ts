@@ -436,6 +436,14 @@
         <source>Move Checked to &amp;Trash...</source>
         <translation>Mettre les cochés à la &amp;corbeille...</translation>
     </message>
+    <message>
+        <source>Choose a group of identical files first</source>
+        <translation>Choisissez d&apos;abord un groupe de fichiers identiques</translation>
+    </message>
+    <message>
+        <source>No file is checked</source>
+        <translation>Aucun fichier n&apos;est coché</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TFileActions</name>
@@ -461,6 +469,10 @@
         <source>Move to &amp;Trash</source>
         <translation>Mettre à la &amp;corbeille</translation>
     </message>
+    <message>
+        <source>A saved scan shows its files as they were; use Update to see them as they are</source>
+        <translation>Une analyse enregistrée montre ses fichiers tels qu&apos;ils étaient ; utilisez « Update » pour les voir tels qu&apos;ils sont</translation>
+    </message>
     <message numerus="yes">
         <source>Move these %Ln items to the trash?</source>
         <translation>
@@ -478,6 +490,10 @@
     <message>
         <source>The root and mount points of the selection stay where they are.</source>
         <translation>La racine et les points de montage de la sélection restent où ils sont.</translation>
+    </message>
+    <message>
+        <source>The root and mount points cannot go to the trash</source>
+        <translation>La racine et les points de montage ne peuvent pas aller à la corbeille</translation>
     </message>
     <message>
         <source>Moving to trash</source>
@@ -692,6 +708,17 @@
     </message>
 </context>
 <context>
+    <name>varnelok::THistoryActions</name>
+    <message>
+        <source>Select a directory first</source>
+        <translation>Choisissez d&apos;abord un répertoire</translation>
+    </message>
+    <message>
+        <source>To record the history of %1 every night, add this line with &quot;crontab -e&quot;:</source>
+        <translation>Pour enregistrer l&apos;historique de %1 chaque nuit, ajoutez cette ligne avec « crontab -e » :</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::THistoryDialog</name>
     <message>
         <source>History of %1</source>
@@ -793,6 +820,10 @@
         <translation>Commande</translation>
     </message>
     <message>
+        <source>The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.</source>
+        <translation>L&apos;arbre affiché est une analyse enregistrée : ses fichiers sont ailleurs, et rien n&apos;est libéré ici.</translation>
+    </message>
+    <message>
         <source>The scan is still running.</source>
         <translation>L&apos;analyse est encore en cours.</translation>
     </message>
@@ -846,6 +877,10 @@
         <source>Select Remote Folder</source>
         <translation>Choisir un dossier distant</translation>
     </message>
+    <message>
+        <source>The folders of %1 are on another machine</source>
+        <translation>Les dossiers de %1 sont sur une autre machine</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TSavedScans</name>
@@ -854,8 +889,16 @@
         <translation>Lecture de l&apos;analyse enregistrée ... </translation>
     </message>
     <message>
+        <source>There is no scan to save</source>
+        <translation>Il n&apos;y a pas d&apos;analyse à enregistrer</translation>
+    </message>
+    <message>
         <source>Saving Scan ... </source>
         <translation>Enregistrement de l&apos;analyse ... </translation>
+    </message>
+    <message>
+        <source>Scan a directory or open a scan first</source>
+        <translation>Analysez d&apos;abord un répertoire ou ouvrez une analyse</translation>
     </message>
 </context>
 <context>

@@ -162,7 +162,7 @@ void TFileActions::TrashFolder(TNode& node) {
 void TFileActions::TrashFile(const TFileRef& ref) {
   if (Host.Runner->Running()) return;
   if (Scans.ShowsSavedScan()) {
-    throw std::runtime_error("A saved scan shows its files as they were; use Update to see them as they are");
+    throw std::runtime_error(tr("A saved scan shows its files as they were; use Update to see them as they are").toStdString());
   }
   std::string path = NodePath(*ref.Folder);
   if (path.empty() || path.back() != '/') path += '/';
@@ -233,7 +233,7 @@ void TFileActions::TrashFolders(const std::vector<TNode*>& nodes) {
 void TFileActions::TrashFiles(const std::vector<TFileRef>& refs) {
   if (Host.Runner->Running()) return;
   if (Scans.ShowsSavedScan()) {
-    throw std::runtime_error("A saved scan shows its files as they were; use Update to see them as they are");
+    throw std::runtime_error(tr("A saved scan shows its files as they were; use Update to see them as they are").toStdString());
   }
   std::vector<TTrashItem> items;
   std::set<std::pair<const TNode*, std::string_view>> seen;
@@ -264,7 +264,7 @@ bool TFileActions::ConfirmTrash(const std::vector<TTrashItem>& items, int64_t en
 
 void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bool leftOut) {
   if (items.empty()) {
-    if (leftOut) throw std::runtime_error("The root and mount points cannot go to the trash");
+    if (leftOut) throw std::runtime_error(tr("The root and mount points cannot go to the trash").toStdString());
     return;
   }
   if (items.size() == 1 && !leftOut) {

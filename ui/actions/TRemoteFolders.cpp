@@ -74,7 +74,7 @@ std::optional<QString> AskAddress(QWidget* window, const std::vector<std::string
 }  // namespace
 
 QString RemoteTip(const std::string& address) {
-  return "The folders of " + FromBytes(address) + " are on another machine";
+  return QCoreApplication::translate("varnelok::TRemoteFolders", "The folders of %1 are on another machine").arg(FromBytes(address));
 }
 
 TRemoteFolders::TRemoteFolders(TActionHost host, TSavedScans& scans, QObject* parent)

@@ -119,7 +119,7 @@ void TSavedScans::ShowRead(const TSnapshotInfo& info, const std::string& directo
 
 void TSavedScans::SaveClick() {
   if (Host.Runner->Running()) return;
-  if (!HasTree()) throw std::runtime_error("There is no scan to save");
+  if (!HasTree()) throw std::runtime_error(tr("There is no scan to save").toStdString());
   if (const std::optional<std::string> chosen = Files.ChooseScanFile(Host.Window, true, SuggestedName(*Host.Tree))) {
     Save(*chosen);
   }
@@ -159,7 +159,7 @@ void TSavedScans::Save(const std::string& path) {
 
 void TSavedScans::CompareClick() {
   if (Host.Runner->Running()) return;
-  if (!HasTree()) throw std::runtime_error("Scan a directory or open a scan first");
+  if (!HasTree()) throw std::runtime_error(tr("Scan a directory or open a scan first").toStdString());
   if (const std::optional<std::string> chosen = Files.ChooseScanFile(Host.Window, false, {})) Compare(*chosen);
 }
 

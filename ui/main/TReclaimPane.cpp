@@ -1,5 +1,6 @@
 #include "ui/main/TReclaimPane.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -117,7 +118,8 @@ std::vector<TReclaimRule> WindowReclaimRules(const TMainForm& form, std::ostream
 
 std::string ReclaimRefusal(const TMainForm& form) {
   if (!form.FileActions().Live()) {
-    return "The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.";
+    return QCoreApplication::translate("varnelok::TReclaimPane", "The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.")
+        .toStdString();
   }
   const std::string other = form.Cleanups().DiskRefusal ? form.Cleanups().DiskRefusal() : std::string();
   return other.empty() ? other : other + " Nothing is freed here.";

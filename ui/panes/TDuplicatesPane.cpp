@@ -112,7 +112,7 @@ int TDuplicatesPane::CurrentGroup() const { return Groups->GroupOf(List->current
 
 void TDuplicatesPane::CheckAllBut(size_t (*keep)(const TDuplicateGroup&)) {
   const int group = CurrentGroup();
-  if (group < 0) throw std::runtime_error("Choose a group of identical files first");
+  if (group < 0) throw std::runtime_error(tr("Choose a group of identical files first").toStdString());
   Groups->CheckAllBut(group, static_cast<int>(keep(Groups->Result()->Groups[static_cast<size_t>(group)])));
   List->expand(Groups->index(group, 0));
 }
@@ -135,7 +135,7 @@ void TDuplicatesPane::TrashChecked() {
     throw std::runtime_error("Every file of a group is checked: leave one of '" +
                              PrintableText(DuplicatePath(*Groups->Top(), refused.front())) + "' and its copies unchecked");
   }
-  if (plan.empty()) throw std::runtime_error("No file is checked");
+  if (plan.empty()) throw std::runtime_error(tr("No file is checked").toStdString());
   Host.TrashCopies(plan, Groups->Shared(), Groups->Top());
 }
 
