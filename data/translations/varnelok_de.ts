@@ -284,6 +284,35 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TCleanupOutput</name>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TCleanups</name>
+    <message>
+        <source>&amp;Configure...</source>
+        <translation>&amp;Einrichten ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run %1 on %2?</source>
+        <translation>%1 auf %2 ausführen?</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Ausführen</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TCleanupsDialog</name>
     <message>
         <source>Applies to &amp;folders</source>
@@ -435,6 +464,10 @@
     <message>
         <source>Move Checked to &amp;Trash...</source>
         <translation>Markierte in den &amp;Papierkorb verschieben ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Choose a group of identical files first</source>
@@ -603,6 +636,27 @@
     <message>
         <source>No match</source>
         <translation>Kein Treffer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln match</source>
+        <translation>
+            <numerusform>%Ln Treffer</numerusform>
+            <numerusform>%Ln Treffer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln matches</source>
+        <translation>
+            <numerusform>%Ln Treffer</numerusform>
+            <numerusform>%Ln Treffer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln matches shown</source>
+        <translation>
+            <numerusform>%1 von %Ln Treffer angezeigt</numerusform>
+            <numerusform>%1 von %Ln Treffern angezeigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -820,6 +874,10 @@
         <translation>Befehl</translation>
     </message>
     <message>
+        <source>&amp;Free This</source>
+        <translation>Dies &amp;freigeben</translation>
+    </message>
+    <message>
         <source>The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.</source>
         <translation>Der gezeigte Baum ist ein gespeicherter Scan: seine Dateien liegen anderswo, und hier wird nichts freigegeben.</translation>
     </message>
@@ -914,6 +972,19 @@
     <message>
         <source>Stay on &amp;one file system</source>
         <translation>Auf &amp;einem Dateisystem bleiben</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude entries that match these shell patterns, one per line (a pattern with
+&quot;/&quot; is matched against the path below the scanned folder):</source>
+        <translation>Einträge &amp;ausschließen, die auf diese Shell-Muster passen, eines pro Zeile (ein Muster mit
+„/“ wird mit dem Pfad unterhalb des eingelesenen Ordners verglichen):</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TScanRunner</name>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1206,10 @@
     <message>
         <source>Folders that could not be read</source>
         <translation>Ordner, die nicht gelesen werden konnten</translation>
+    </message>
+    <message>
+        <source>&amp;List Them</source>
+        <translation>&amp;Auflisten</translation>
     </message>
 </context>
 <context>

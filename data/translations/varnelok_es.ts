@@ -284,6 +284,35 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TCleanupOutput</name>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TCleanups</name>
+    <message>
+        <source>&amp;Configure...</source>
+        <translation>&amp;Configurar...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run %1 on %2?</source>
+        <translation>¿Ejecutar %1 en %2?</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Ejecutar</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TCleanupsDialog</name>
     <message>
         <source>Applies to &amp;folders</source>
@@ -435,6 +464,10 @@
     <message>
         <source>Move Checked to &amp;Trash...</source>
         <translation>Mover los marcados a la pape&amp;lera...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Choose a group of identical files first</source>
@@ -603,6 +636,27 @@
     <message>
         <source>No match</source>
         <translation>Sin coincidencias</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln match</source>
+        <translation>
+            <numerusform>%Ln coincidencia</numerusform>
+            <numerusform>%Ln coincidencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln matches</source>
+        <translation>
+            <numerusform>%Ln coincidencia</numerusform>
+            <numerusform>%Ln coincidencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln matches shown</source>
+        <translation>
+            <numerusform>%1 de %Ln coincidencia mostradas</numerusform>
+            <numerusform>%1 de %Ln coincidencias mostradas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -820,6 +874,10 @@
         <translation>Orden</translation>
     </message>
     <message>
+        <source>&amp;Free This</source>
+        <translation>&amp;Liberar esto</translation>
+    </message>
+    <message>
         <source>The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.</source>
         <translation>El árbol mostrado es un análisis guardado: sus archivos están en otro lugar y aquí no se libera nada.</translation>
     </message>
@@ -914,6 +972,19 @@
     <message>
         <source>Stay on &amp;one file system</source>
         <translation>Permanecer en un &amp;solo sistema de archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude entries that match these shell patterns, one per line (a pattern with
+&quot;/&quot; is matched against the path below the scanned folder):</source>
+        <translation>&amp;Excluir las entradas que coincidan con estos patrones del shell, uno por línea (un patrón con
+«/» se compara con la ruta dentro de la carpeta analizada):</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TScanRunner</name>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1206,10 @@
     <message>
         <source>Folders that could not be read</source>
         <translation>Carpetas que no se pudieron leer</translation>
+    </message>
+    <message>
+        <source>&amp;List Them</source>
+        <translation>&amp;Listarlas</translation>
     </message>
 </context>
 <context>

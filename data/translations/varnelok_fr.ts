@@ -284,6 +284,35 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TCleanupOutput</name>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TCleanups</name>
+    <message>
+        <source>&amp;Configure...</source>
+        <translation>&amp;Configurer...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run %1 on %2?</source>
+        <translation>Exécuter %1 sur %2 ?</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Exécuter</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TCleanupsDialog</name>
     <message>
         <source>Applies to &amp;folders</source>
@@ -435,6 +464,10 @@
     <message>
         <source>Move Checked to &amp;Trash...</source>
         <translation>Mettre les cochés à la &amp;corbeille...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Choose a group of identical files first</source>
@@ -603,6 +636,27 @@
     <message>
         <source>No match</source>
         <translation>Aucun résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln match</source>
+        <translation>
+            <numerusform>%Ln résultat</numerusform>
+            <numerusform>%Ln résultats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln matches</source>
+        <translation>
+            <numerusform>%Ln résultat</numerusform>
+            <numerusform>%Ln résultats</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln matches shown</source>
+        <translation>
+            <numerusform>%1 sur %Ln résultat affichés</numerusform>
+            <numerusform>%1 sur %Ln résultats affichés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -820,6 +874,10 @@
         <translation>Commande</translation>
     </message>
     <message>
+        <source>&amp;Free This</source>
+        <translation>&amp;Libérer ceci</translation>
+    </message>
+    <message>
         <source>The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.</source>
         <translation>L&apos;arbre affiché est une analyse enregistrée : ses fichiers sont ailleurs, et rien n&apos;est libéré ici.</translation>
     </message>
@@ -914,6 +972,19 @@
     <message>
         <source>Stay on &amp;one file system</source>
         <translation>Rester sur un &amp;seul système de fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude entries that match these shell patterns, one per line (a pattern with
+&quot;/&quot; is matched against the path below the scanned folder):</source>
+        <translation>&amp;Exclure les entrées qui correspondent à ces motifs du shell, un par ligne (un motif avec
+« / » est comparé au chemin sous le dossier analysé) :</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TScanRunner</name>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1206,10 @@
     <message>
         <source>Folders that could not be read</source>
         <translation>Dossiers qui n&apos;ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>&amp;List Them</source>
+        <translation>&amp;Les lister</translation>
     </message>
 </context>
 <context>

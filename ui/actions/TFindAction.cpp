@@ -87,15 +87,15 @@ void TFindAction::List() {
   const size_t count = Search->Count();
   const TNode& top = Search->Top();
   const QLocale locale;
-  const QString all = locale.toString(static_cast<qulonglong>(count));
   if (count == 0) {
     Box->SetStatus(tr("No match"));
   } else if (count == 1) {
-    Box->SetStatus("1 match");
+    Box->SetStatus(tr("%Ln match", nullptr, 1));
   } else if (count <= MatchLimit) {
-    Box->SetStatus(QString("%1 matches").arg(all));
+    Box->SetStatus(tr("%Ln matches", nullptr, static_cast<int>(count)));
   } else {
-    Box->SetStatus(QString("%1 of %2 matches shown").arg(locale.toString(static_cast<qulonglong>(MatchLimit)), all));
+    Box->SetStatus(tr("%1 of %Ln matches shown", nullptr, static_cast<int>(count))
+                       .arg(locale.toString(static_cast<qulonglong>(MatchLimit))));
   }
   ChosenFolder = nullptr;
   // In the order the pane has, which it keeps for the folder's files afterwards.

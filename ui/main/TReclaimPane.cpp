@@ -82,7 +82,7 @@ TReclaimPane::TReclaimPane(TMainForm& form) : QDockWidget(tr("Reclaimable Space"
   Rows->setColumnCount(ColumnCount);
   Rows->setHeaderLabels({tr("Size"), tr("Path"), tr("State"), tr("Note"), tr("Command")});
   Rows->setRootIsDecorated(true);
-  Free = new QPushButton("&Free This", body);
+  Free = new QPushButton(tr("&Free This"), body);
   Free->setObjectName("ReclaimFree");
   Free->setEnabled(false);
   layout->addWidget(Status);

@@ -20,8 +20,8 @@ TScanOptionsDialog::TScanOptionsDialog(const TScanSettings& settings, QWidget* p
   OneFileSystem = new QCheckBox(tr("Stay on &one file system"), this);
   OneFileSystem->setObjectName("OneFileSystem");
   OneFileSystem->setChecked(settings.OneFileSystem);
-  auto* label = new QLabel("&Exclude entries that match these shell patterns, one per line (a pattern with\n"
-                           "\"/\" is matched against the path below the scanned folder):",
+  auto* label = new QLabel(tr("&Exclude entries that match these shell patterns, one per line (a pattern with\n"
+                              "\"/\" is matched against the path below the scanned folder):"),
                            this);
   Patterns = new QPlainTextEdit(this);
   Patterns->setObjectName("ExcludePatterns");

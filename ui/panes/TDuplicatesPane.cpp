@@ -60,7 +60,7 @@ TDuplicatesPane::TDuplicatesPane(TDuplicatesPaneHost host, QWidget* parent) : QW
     buttons->addWidget(button);
   }
   buttons->addStretch(1);
-  auto* close = new QPushButton("&Close", this);
+  auto* close = new QPushButton(tr("&Close"), this);
   close->setObjectName("CloseDuplicates");
   connect(close, &QPushButton::clicked, this, [this] {
     if (Host.Closed) Host.Closed();

@@ -22,7 +22,7 @@ TUnreadableBar::TUnreadableBar(TFolderModel& model, std::function<bool()> allowe
   Message = new QLabel(this);
   Message->setObjectName("UnreadableText");
   layout->addWidget(Message, 1);
-  auto* list = new QPushButton("&List Them", this);
+  auto* list = new QPushButton(tr("&List Them"), this);
   list->setObjectName("UnreadableList");
   connect(list, &QPushButton::clicked, this, &TUnreadableBar::ListWanted);
   layout->addWidget(list);
