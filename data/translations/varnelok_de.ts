@@ -839,12 +839,24 @@
 <context>
     <name>varnelok::TPropertiesPane</name>
     <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
         <source>Properties pane</source>
         <translation>Bereich Eigenschaften</translation>
     </message>
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>folder (gone)</source>
+        <translation>Ordner (entfernt)</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
     </message>
 </context>
 <context>
@@ -930,10 +942,25 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TReclaimTint</name>
+    <message>
+        <source>Reclaimable, %1: %2</source>
+        <translation>Freigebbar, %1: %2</translation>
+    </message>
+    <message>
+        <source> (in use: the project changed in the last 30 days)</source>
+        <translation> (in Gebrauch: das Projekt wurde in den letzten 30 Tagen geändert)</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TRemoteFolders</name>
     <message>
         <source>Select Remote Folder</source>
         <translation>Entfernten Ordner wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Address: ssh://[USER@]HOST[:PORT]/PATH</source>
+        <translation>&amp;Adresse: ssh://[BENUTZER@]RECHNER[:PORT]/PFAD</translation>
     </message>
     <message>
         <source>The folders of %1 are on another machine</source>

@@ -839,12 +839,24 @@
 <context>
     <name>varnelok::TPropertiesPane</name>
     <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
         <source>Properties pane</source>
         <translation>Panel de propiedades</translation>
     </message>
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>folder (gone)</source>
+        <translation>carpeta (desaparecida)</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>carpeta</translation>
     </message>
 </context>
 <context>
@@ -930,10 +942,25 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TReclaimTint</name>
+    <message>
+        <source>Reclaimable, %1: %2</source>
+        <translation>Recuperable, %1: %2</translation>
+    </message>
+    <message>
+        <source> (in use: the project changed in the last 30 days)</source>
+        <translation> (en uso: el proyecto cambió en los últimos 30 días)</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TRemoteFolders</name>
     <message>
         <source>Select Remote Folder</source>
         <translation>Seleccionar carpeta remota</translation>
+    </message>
+    <message>
+        <source>&amp;Address: ssh://[USER@]HOST[:PORT]/PATH</source>
+        <translation>&amp;Dirección: ssh://[USUARIO@]MÁQUINA[:PUERTO]/RUTA</translation>
     </message>
     <message>
         <source>The folders of %1 are on another machine</source>

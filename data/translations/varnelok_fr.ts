@@ -839,12 +839,24 @@
 <context>
     <name>varnelok::TPropertiesPane</name>
     <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
         <source>Properties pane</source>
         <translation>Panneau des propriétés</translation>
     </message>
     <message>
         <source>%1:</source>
         <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>folder (gone)</source>
+        <translation>dossier (disparu)</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>dossier</translation>
     </message>
 </context>
 <context>
@@ -930,10 +942,25 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TReclaimTint</name>
+    <message>
+        <source>Reclaimable, %1: %2</source>
+        <translation>Récupérable, %1 : %2</translation>
+    </message>
+    <message>
+        <source> (in use: the project changed in the last 30 days)</source>
+        <translation> (en cours d&apos;utilisation : le projet a changé ces 30 derniers jours)</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TRemoteFolders</name>
     <message>
         <source>Select Remote Folder</source>
         <translation>Choisir un dossier distant</translation>
+    </message>
+    <message>
+        <source>&amp;Address: ssh://[USER@]HOST[:PORT]/PATH</source>
+        <translation>&amp;Adresse : ssh://[UTILISATEUR@]HÔTE[:PORT]/CHEMIN</translation>
     </message>
     <message>
         <source>The folders of %1 are on another machine</source>

@@ -1,7 +1,7 @@
 #include "ui/actions/TRemoteFolders.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -52,7 +52,7 @@ std::optional<QString> AskAddress(QWidget* window, const std::vector<std::string
   QDialog dialog(window);
   dialog.setWindowTitle(QCoreApplication::translate("varnelok::TRemoteFolders", "Select Remote Folder"));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* label = new QLabel("&Address: ssh://[USER@]HOST[:PORT]/PATH", &dialog);
+  auto* label = new QLabel(QCoreApplication::translate("varnelok::TRemoteFolders", "&Address: ssh://[USER@]HOST[:PORT]/PATH"), &dialog);
   auto* addresses = new QComboBox(&dialog);
   addresses->setObjectName("RemoteAddress");
   addresses->setEditable(true);

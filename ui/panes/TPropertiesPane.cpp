@@ -27,7 +27,7 @@ constexpr const char* Rows[] = {
 QString Bytes(int64_t bytes) { return SizeText(bytes) + " (" + ExactBytesText(bytes) + ")"; }
 
 QString Time(int64_t seconds) {
-  if (seconds == UnknownTime) return "unknown";
+  if (seconds == UnknownTime) return QCoreApplication::translate("varnelok::TPropertiesPane", "unknown");
   return QDateTime::fromSecsSinceEpoch(seconds).toString("yyyy-MM-dd hh:mm:ss");
 }
 
@@ -84,7 +84,7 @@ void TPropertiesPane::ShowFolder(const TNode& folder) {
     });
   });
   Set("Path", FromBytes(NodePath(folder)));
-  Set("Type", folder.Growth == GrowthGone ? "folder (gone)" : "folder");
+  Set("Type", folder.Growth == GrowthGone ? tr("folder (gone)") : tr("folder"));
   Set("Size", Bytes(size));
   Set("Allocated", Bytes(allocated));
   Set("Entries", QString::number(folder.Entries));
