@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
           libicu-dev libglib2.0-dev zlib1g-dev fonts-dejavu-core hicolor-icon-theme
-          libxxhash-dev libncurses-dev)
+          libxxhash-dev libncurses-dev qt6-l10n-tools)
 if [ "${1:-}" = test ]; then
   packages+=(libgtest-dev libgmock-dev clang libclang-rt-14-dev dbus-daemon ncdu gdu libfuse3-dev fuse3)
   packages+=(groff-base appstream desktop-file-utils bash-completion dpkg-dev file lintian systemd)

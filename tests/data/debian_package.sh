@@ -35,7 +35,10 @@ expected="./usr/bin/varnelok
 ./usr/share/lintian/overrides/varnelok
 ./usr/share/man/man1/varnelok.1.gz
 ./usr/share/metainfo/io.github.varnelok.Varnelok.metainfo.xml
-./usr/share/varnelok/reclaimable.rules"
+./usr/share/varnelok/reclaimable.rules
+./usr/share/varnelok/translations/varnelok_de.qm
+./usr/share/varnelok/translations/varnelok_es.qm
+./usr/share/varnelok/translations/varnelok_fr.qm"
 [ "$files" = "$expected" ] || fail "the package holds other files:
 $(diff <(echo "$expected") <(echo "$files"))"
 

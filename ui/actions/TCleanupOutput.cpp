@@ -45,7 +45,7 @@ TCleanupOutput::TCleanupOutput(const QString& title, QWidget* parent) : QDialog(
   Output->setReadOnly(true);
   Output->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   auto* buttons = new QDialogButtonBox(this);
-  StopButton = buttons->addButton("&Stop", QDialogButtonBox::ActionRole);
+  StopButton = buttons->addButton(tr("&Stop"), QDialogButtonBox::ActionRole);
   StopButton->setObjectName("CleanupStop");
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
   connect(StopButton, &QPushButton::clicked, this, &TCleanupOutput::Stop);

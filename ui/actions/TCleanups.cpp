@@ -116,7 +116,7 @@ QMenu* TCleanups::AddMenu(QMenu& parent, TTargets targets) {
     std::vector<QAction*> made;
     Fill(*menu, targets(), made, "c");   // the key of Configure below them
     menu->addSeparator();
-    QAction* configure = menu->addAction("&Configure...");
+    QAction* configure = menu->addAction(tr("&Configure..."));
     configure->setObjectName("CleanupConfigure");
     connect(configure, &QAction::triggered, this, &TCleanups::Configure);
   });
@@ -142,10 +142,10 @@ void TCleanups::Run(const TCleanup& cleanup, const std::vector<TCleanupItem>& it
   const QString name = FromBytes(PlainCaption(cleanup.Name));
   if (cleanup.Confirm) {
     const QString what = items.size() == 1 ? FromBytes(PrintableText(items[0].Path))
-                                           : QString("%1 items").arg(items.size());
-    QMessageBox box(QMessageBox::Question, "Varnelok", "Run " + name + " on " + what + "?", QMessageBox::Cancel,
+                                           : tr("%n items", nullptr, static_cast<int>(items.size()));
+    QMessageBox box(QMessageBox::Question, "Varnelok", tr("Run %1 on %2?").arg(name, what), QMessageBox::Cancel,
                     Host.Window);
-    QPushButton* run = box.addButton("&Run", QMessageBox::AcceptRole);
+    QPushButton* run = box.addButton(tr("&Run"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     if (box.clickedButton() != run) return;

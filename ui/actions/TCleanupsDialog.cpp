@@ -22,11 +22,12 @@ struct TCheck {
   const char* Caption;
   bool TCleanup::*Field;
 };
-constexpr TCheck CheckRows[] = {{"CleanupFolders", "Applies to &folders", &TCleanup::Folders},
-                                {"CleanupFiles", "Applies to f&iles", &TCleanup::Files},
-                                {"CleanupConfirm", "&Asks first", &TCleanup::Confirm},
-                                {"CleanupRefresh", "&Refreshes the folder afterwards", &TCleanup::Refresh},
-                                {"CleanupTerminal", "Runs in a &terminal", &TCleanup::Terminal}};
+constexpr TCheck CheckRows[] = {
+    {"CleanupFolders", QT_TRANSLATE_NOOP("varnelok::TCleanupsDialog", "Applies to &folders"), &TCleanup::Folders},
+    {"CleanupFiles", QT_TRANSLATE_NOOP("varnelok::TCleanupsDialog", "Applies to f&iles"), &TCleanup::Files},
+    {"CleanupConfirm", QT_TRANSLATE_NOOP("varnelok::TCleanupsDialog", "&Asks first"), &TCleanup::Confirm},
+    {"CleanupRefresh", QT_TRANSLATE_NOOP("varnelok::TCleanupsDialog", "&Refreshes the folder afterwards"), &TCleanup::Refresh},
+    {"CleanupTerminal", QT_TRANSLATE_NOOP("varnelok::TCleanupsDialog", "Runs in a &terminal"), &TCleanup::Terminal}};
 
 std::string ToBytes(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -35,14 +36,14 @@ std::string ToBytes(const QString& text) { return text.toUtf8().toStdString(); }
 TCleanupsDialog::TCleanupsDialog(std::vector<TCleanup> cleanups, QWidget* parent)
     : QDialog(parent), List(std::move(cleanups)) {
   setObjectName("CleanupsDialog");
-  setWindowTitle("Cleanups");
+  setWindowTitle(tr("Cleanups"));
   Items = new QListWidget(this);
   Items->setObjectName("CleanupList");
-  Items->setAccessibleName("Cleanups");
-  auto* add = new QPushButton("&New", this);
-  auto* remove = new QPushButton("Re&move", this);
-  auto* up = new QPushButton("&Up", this);
-  auto* down = new QPushButton("&Down", this);
+  Items->setAccessibleName(tr("Cleanups"));
+  auto* add = new QPushButton(tr("&New"), this);
+  auto* remove = new QPushButton(tr("Re&move"), this);
+  auto* up = new QPushButton(tr("&Up"), this);
+  auto* down = new QPushButton(tr("&Down"), this);
   auto* listButtons = new QHBoxLayout;
   for (QPushButton* button : {add, remove, up, down}) listButtons->addWidget(button);
 
@@ -51,21 +52,21 @@ TCleanupsDialog::TCleanupsDialog(std::vector<TCleanup> cleanups, QWidget* parent
     QLineEdit** Edit;
     const char* Name;
     const char* Caption;
-  } edits[] = {{&Name, "CleanupName", "&Name:"},
-               {&Command, "CleanupCommand", "&Command line:"},
-               {&WorkDir, "CleanupWorkDir", "&Runs in:"},
-               {&Needs, "CleanupNeeds", "Folder &holds one of:"}};
+  } edits[] = {{&Name, "CleanupName", QT_TR_NOOP("&Name:")},
+               {&Command, "CleanupCommand", QT_TR_NOOP("&Command line:")},
+               {&WorkDir, "CleanupWorkDir", QT_TR_NOOP("&Runs in:")},
+               {&Needs, "CleanupNeeds", QT_TR_NOOP("Folder &holds one of:")}};
   for (const auto& edit : edits) {
     *edit.Edit = new QLineEdit(this);
     (*edit.Edit)->setObjectName(edit.Name);
-    fields->addRow(edit.Caption, *edit.Edit);
+    fields->addRow(tr(edit.Caption), *edit.Edit);
     connect(*edit.Edit, &QLineEdit::textEdited, this, [this] { KeepFields(); });
   }
-  Command->setToolTip("Split into words as a shell splits them, but never run by a shell. %p: the path, "
-                      "%n: the name, %d: the folder; each is one word, whatever it holds.");
-  Needs->setToolTip("Names separated by |, of which a folder must hold one; empty for any folder");
+  Command->setToolTip(tr("Split into words as a shell splits them, but never run by a shell. %p: the path, "
+                         "%n: the name, %d: the folder; each is one word, whatever it holds."));
+  Needs->setToolTip(tr("Names separated by |, of which a folder must hold one; empty for any folder"));
   for (size_t i = 0; i < std::size(CheckRows); ++i) {
-    Checks[i] = new QCheckBox(CheckRows[i].Caption, this);
+    Checks[i] = new QCheckBox(tr(CheckRows[i].Caption), this);
     Checks[i]->setObjectName(CheckRows[i].Name);
     fields->addRow(Checks[i]);
     connect(Checks[i], &QCheckBox::toggled, this, [this] { KeepFields(); });

@@ -51,7 +51,7 @@ TDuplicateFinder::TDuplicateFinder(TActionHost host, const TFileActions& files, 
     : TWindowAction(std::move(host), parent), Files(files), Threads(threads) {}
 
 void TDuplicateFinder::RunWithProgress(const QString& text, TDuplicateProgress& progress, const std::function<void()>& work) {
-  QProgressDialog box(text, "Cancel", 0, 1000, Host.Window);
+  QProgressDialog box(text, tr("Cancel"), 0, 1000, Host.Window);
   box.setObjectName("DuplicateProgress");
   box.setWindowTitle("Varnelok");
   box.setWindowModality(Qt::WindowModal);
@@ -90,7 +90,7 @@ void TDuplicateFinder::Search(TNode* top) {
   options.Progress = &progress;
   auto result = std::make_shared<TDuplicateResult>();
   const TNode& folder = *top;
-  RunWithProgress("Looking for duplicate files below " + FromBytes(PrintableText(NodePath(folder))), progress,
+  RunWithProgress(tr("Looking for duplicate files below %1").arg(FromBytes(PrintableText(NodePath(folder)))), progress,
                   [&] { *result = FindDuplicates(*Host.Fs, folder, options); });
   if (result->Aborted) return;
   if (result->RootError != 0) {
@@ -103,11 +103,12 @@ void TDuplicateFinder::Search(TNode* top) {
 bool TDuplicateFinder::ConfirmTrash(const std::vector<TCopyToRemove>& copies) {
   int64_t bytes = 0;
   for (const TCopyToRemove& copy : copies) bytes = AddSizes(bytes, copy.Size);
-  const QString count = QLocale().toString(static_cast<qlonglong>(copies.size()));
-  const QString text = "Move " + count + (copies.size() == 1 ? " copy" : " copies") + " (" + SizeText(bytes) +
-                       ") to the trash?\n\nEach is first compared byte for byte with the file of its group that stays.";
+  const int n = static_cast<int>(copies.size());
+  const QString text = (n == 1 ? tr("Move %Ln copy (%1) to the trash?", nullptr, n) : tr("Move %Ln copies (%1) to the trash?", nullptr, n))
+                           .arg(SizeText(bytes)) +
+                       "\n\n" + tr("Each is first compared byte for byte with the file of its group that stays.");
   QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, Host.Window);
-  QPushButton* move = box.addButton("Move to &Trash", QMessageBox::AcceptRole);
+  QPushButton* move = box.addButton(tr("Move to &Trash"), QMessageBox::AcceptRole);
   box.setDefaultButton(QMessageBox::Cancel);
   box.exec();
   return box.clickedButton() == move;
@@ -121,7 +122,7 @@ void TDuplicateFinder::TrashCopies(const std::vector<TCopyToRemove>& copies,
   for (const TCopyToRemove& copy : copies) progress.BytesToRead += 2 * copy.Size;
   std::vector<TDuplicateFile> moved;
   std::vector<std::string> kept;
-  RunWithProgress("Comparing copies before they go to the trash", progress, [&] {
+  RunWithProgress(tr("Comparing copies before they go to the trash"), progress, [&] {
     for (const TCopyToRemove& copy : copies) {
       if (progress.Abort) break;
       const std::string path = FilePath(copy.Copy);

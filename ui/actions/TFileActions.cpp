@@ -1,5 +1,6 @@
 #include "ui/actions/TFileActions.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QItemSelectionModel>
 #include <QMessageBox>
@@ -28,18 +29,30 @@ TFileActions::TFileActions(TActionHost host, const TSavedScans& scans, QObject* 
 
 QStringList TrashProgressTexts(size_t handled, size_t total) {
   const QLocale locale;
-  const QString count = locale.toString(static_cast<qulonglong>(handled)) + " of " + locale.toString(static_cast<qulonglong>(total));
-  return {"Moving to trash: " + count, "To trash: " + count, count};
+  const QString count = QCoreApplication::translate("TFileActions", "%1 of %2")
+                            .arg(locale.toString(static_cast<qulonglong>(handled)), locale.toString(static_cast<qulonglong>(total)));
+  return {QCoreApplication::translate("TFileActions", "Moving to trash: %1").arg(count),
+          QCoreApplication::translate("TFileActions", "To trash: %1").arg(count), count};
 }
 
 QString TrashSummary(size_t moved, int64_t movedSize, size_t left, int64_t leftSize, bool stopped) {
-  const QLocale locale;
-  auto items = [&](size_t n, int64_t size) {
-    return locale.toString(static_cast<qulonglong>(n)) + (n == 1 ? " item (" : " items (") + SizeText(size) + ")";
-  };
-  QString text = (stopped ? "Stopped: moved " : "Moved ") + items(moved, movedSize) + " to the trash";
-  if (left > 0) text += "; " + items(left, leftSize) + (left == 1 ? " was" : " were") + " not moved";
+  // The English texts choose their number here; a translation chooses its own plural forms.
+  const int n = static_cast<int>(moved);
+  QString text = stopped ? (moved == 1 ? QCoreApplication::translate("TFileActions", "Stopped: moved %Ln item (%1) to the trash", nullptr, n)
+                                       : QCoreApplication::translate("TFileActions", "Stopped: moved %Ln items (%1) to the trash", nullptr, n))
+                         : (moved == 1 ? QCoreApplication::translate("TFileActions", "Moved %Ln item (%1) to the trash", nullptr, n)
+                                       : QCoreApplication::translate("TFileActions", "Moved %Ln items (%1) to the trash", nullptr, n));
+  text = text.arg(SizeText(movedSize));
+  const int l = static_cast<int>(left);
+  if (left == 1) text += QCoreApplication::translate("TFileActions", "; %Ln item (%1) was not moved", nullptr, l).arg(SizeText(leftSize));
+  if (left > 1) text += QCoreApplication::translate("TFileActions", "; %Ln items (%1) were not moved", nullptr, l).arg(SizeText(leftSize));
   return text;
+}
+
+QString TFileActions::EntriesText(int64_t entries) {
+  const int n = static_cast<int>(std::min<int64_t>(entries, INT32_MAX));
+  if (entries <= 0) return {};
+  return entries == 1 ? tr(" in %Ln entry", nullptr, n) : tr(" in %Ln entries", nullptr, n);
 }
 
 bool TFileActions::CanTrash(const TNode& node) {
@@ -87,10 +100,10 @@ int32_t TFileActions::ShownMeasure() const {
 
 bool TFileActions::ConfirmTrash(const std::string& path, int64_t size, int64_t entries) {
   // Control characters of a name would break the lines of the question.
-  QString text = "Move this to the trash?\n\n" + FromBytes(PrintableText(path)) + "\n\n" + SizeText(size);
-  if (entries > 0) text += " in " + QLocale().toString(static_cast<qlonglong>(entries)) + (entries == 1 ? " entry" : " entries");
+  QString text = tr("Move this to the trash?") + "\n\n" + FromBytes(PrintableText(path)) + "\n\n" + SizeText(size);
+  text += EntriesText(entries);
   QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, Host.Window);
-  QPushButton* move = box.addButton("Move to &Trash", QMessageBox::AcceptRole);
+  QPushButton* move = box.addButton(tr("Move to &Trash"), QMessageBox::AcceptRole);
   box.setDefaultButton(QMessageBox::Cancel);
   box.exec();
   return box.clickedButton() == move;
@@ -149,7 +162,7 @@ void TFileActions::TrashFolder(TNode& node) {
 void TFileActions::TrashFile(const TFileRef& ref) {
   if (Host.Runner->Running()) return;
   if (Scans.ShowsSavedScan()) {
-    throw std::runtime_error("A saved scan shows its files as they were; use Update to see them as they are");
+    throw std::runtime_error(tr("A saved scan shows its files as they were; use Update to see them as they are").toStdString());
   }
   std::string path = NodePath(*ref.Folder);
   if (path.empty() || path.back() != '/') path += '/';
@@ -220,7 +233,7 @@ void TFileActions::TrashFolders(const std::vector<TNode*>& nodes) {
 void TFileActions::TrashFiles(const std::vector<TFileRef>& refs) {
   if (Host.Runner->Running()) return;
   if (Scans.ShowsSavedScan()) {
-    throw std::runtime_error("A saved scan shows its files as they were; use Update to see them as they are");
+    throw std::runtime_error(tr("A saved scan shows its files as they were; use Update to see them as they are").toStdString());
   }
   std::vector<TTrashItem> items;
   std::set<std::pair<const TNode*, std::string_view>> seen;
@@ -236,15 +249,14 @@ bool TFileActions::ConfirmTrash(const std::vector<TTrashItem>& items, int64_t en
   constexpr size_t Shown = 5;
   int64_t size = 0;
   for (const TTrashItem& item : items) size += item.Size;
-  const QLocale locale;
-  QString text = "Move these " + locale.toString(static_cast<qulonglong>(items.size())) + " items to the trash?\n";
+  QString text = tr("Move these %Ln items to the trash?", nullptr, static_cast<int>(items.size())) + "\n";
   for (size_t i = 0; i < items.size() && i < Shown; ++i) text += "\n" + FromBytes(PrintableText(items[i].Path));
-  if (items.size() > Shown) text += "\nand " + locale.toString(static_cast<qulonglong>(items.size() - Shown)) + " more";
+  if (items.size() > Shown) text += "\n" + tr("and %Ln more", nullptr, static_cast<int>(items.size() - Shown));
   text += "\n\n" + SizeText(size);
-  if (entries > 0) text += " in " + locale.toString(static_cast<qlonglong>(entries)) + (entries == 1 ? " entry" : " entries");
-  if (leftOut) text += "\n\nThe root and mount points of the selection stay where they are.";
+  text += EntriesText(entries);
+  if (leftOut) text += "\n\n" + tr("The root and mount points of the selection stay where they are.");
   QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, Host.Window);
-  QPushButton* move = box.addButton("Move to &Trash", QMessageBox::AcceptRole);
+  QPushButton* move = box.addButton(tr("Move to &Trash"), QMessageBox::AcceptRole);
   box.setDefaultButton(QMessageBox::Cancel);
   box.exec();
   return box.clickedButton() == move;
@@ -252,7 +264,7 @@ bool TFileActions::ConfirmTrash(const std::vector<TTrashItem>& items, int64_t en
 
 void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bool leftOut) {
   if (items.empty()) {
-    if (leftOut) throw std::runtime_error("The root and mount points cannot go to the trash");
+    if (leftOut) throw std::runtime_error(tr("The root and mount points cannot go to the trash").toStdString());
     return;
   }
   if (items.size() == 1 && !leftOut) {
@@ -303,7 +315,7 @@ void TFileActions::TrashItems(std::vector<TTrashItem> items, int64_t entries, bo
     RemoveGone(gone);
     Host.Runner->SetStatus(TrashProgressTexts(handled, items.size()));
   };
-  Host.Runner->RunAside("Moving to trash", progress, [&] {
+  Host.Runner->RunAside(tr("Moving to trash"), progress, [&] {
     for (size_t i = 0; i < paths.size() && !progress.Abort.load(); ++i) {
       std::optional<std::string> problem = ReplacedSince(paths[i], items[i].Seen);
       if (problem) {

@@ -78,6 +78,8 @@ class TFileActions : public TWindowAction {
 
   // The question before anything goes to the trash: what it is, how much it holds.
   bool ConfirmTrash(const std::string& path, int64_t size, int64_t entries);
+  // " in N entries" for a question about entries below what is moved; empty for none.
+  static QString EntriesText(int64_t entries);
   bool ConfirmTrash(const std::vector<TTrashItem>& items, int64_t entries, bool leftOut);
   void TrashItems(std::vector<TTrashItem> items, int64_t entries, bool leftOut);
   // Reads again the folders that hold the items replaced since the scan.

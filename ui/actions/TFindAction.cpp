@@ -50,7 +50,7 @@ void TFindAction::Restart() {
   const QByteArray text = Box->Line()->text().toUtf8();
   TNode* top = Host.Busy() || Host.Tree->Empty() ? nullptr : Host.CurrentFolder();
   if (text.isEmpty() || top == nullptr) {
-    Box->SetStatus(text.isEmpty() || !Host.Busy() ? QString() : "Waiting for the scan");
+    Box->SetStatus(text.isEmpty() || !Host.Busy() ? QString() : tr("Waiting for the scan"));
     if (Host.Files->ListHeld()) {
       Host.Files->HoldList(false);
       Host.FillFiles();
@@ -59,7 +59,7 @@ void TFindAction::Restart() {
   }
   Search = std::make_unique<TNameSearch>(*top, std::string_view(text.constData(), static_cast<size_t>(text.size())),
                                          MatchLimit, Host.Tree->Measure());
-  Box->SetStatus("Searching...");
+  Box->SetStatus(tr("Searching..."));
   Slices.start();
 }
 
@@ -75,7 +75,7 @@ void TFindAction::Slice() {
   // Steps of a few thousand entries take well under a millisecond each.
   while (!Search->Step(4096)) {
     if (clock.elapsed() >= SliceMs) {
-      Box->SetStatus(QString("Searching... %1 found").arg(QLocale().toString(static_cast<qulonglong>(Search->Count()))));
+      Box->SetStatus(tr("Searching... %1 found").arg(QLocale().toString(static_cast<qulonglong>(Search->Count()))));
       return;
     }
   }
@@ -87,15 +87,15 @@ void TFindAction::List() {
   const size_t count = Search->Count();
   const TNode& top = Search->Top();
   const QLocale locale;
-  const QString all = locale.toString(static_cast<qulonglong>(count));
   if (count == 0) {
-    Box->SetStatus("No match");
+    Box->SetStatus(tr("No match"));
   } else if (count == 1) {
-    Box->SetStatus("1 match");
+    Box->SetStatus(tr("%Ln match", nullptr, 1));
   } else if (count <= MatchLimit) {
-    Box->SetStatus(QString("%1 matches").arg(all));
+    Box->SetStatus(tr("%Ln matches", nullptr, static_cast<int>(count)));
   } else {
-    Box->SetStatus(QString("%1 of %2 matches shown").arg(locale.toString(static_cast<qulonglong>(MatchLimit)), all));
+    Box->SetStatus(tr("%1 of %Ln matches shown", nullptr, static_cast<int>(count))
+                       .arg(locale.toString(static_cast<qulonglong>(MatchLimit))));
   }
   ChosenFolder = nullptr;
   // In the order the pane has, which it keeps for the folder's files afterwards.

@@ -25,7 +25,7 @@ THistoryDialog* THistoryActions::Dialog() const { return Shown.data(); }
 
 std::string THistoryActions::AbsoluteDirectory() const {
   const std::string directory = Directory();
-  if (directory.empty()) throw std::runtime_error("Select a directory first");
+  if (directory.empty()) throw std::runtime_error(tr("Select a directory first").toStdString());
   // Histories are kept of this machine's folders; the item is off for another's, and says why.
   if (IsRemoteAddress(directory)) throw std::runtime_error(RemoteTip(directory).toStdString());
   return HistoryDirectory(Host.DesktopPath(directory));
@@ -41,9 +41,9 @@ void THistoryActions::RecordClick(bool on) {
   if (!Timer.Available()) {
     // No user manager to run a timer: cron does it, with the line the user adds.
     QMessageBox::information(Host.Window, "Varnelok",
-                             "To record the history of " + FromBytes(directory) +
-                                 " every night, add this line with \"crontab -e\":\n\n" +
-                                 FromBytes(CrontabLine(directory)));
+                             tr("To record the history of %1 every night, add this line with \"crontab -e\":")
+                                     .arg(FromBytes(directory)) +
+                                 "\n\n" + FromBytes(CrontabLine(directory)));
     return;
   }
   const std::string problem = Timer.Set(directory, on);

@@ -43,7 +43,7 @@ THistoryDialog::THistoryDialog(THistoryIndex index, std::vector<std::string> sca
                                std::vector<std::string> folder, QWidget* parent)
     : QDialog(parent), Index(std::move(index)), ScanPaths(std::move(scanPaths)) {
   setObjectName("HistoryDialog");
-  setWindowTitle("History of " + FromBytes(Index.Directory));
+  setWindowTitle(tr("History of %1").arg(FromBytes(Index.Directory)));
   auto* layout = new QVBoxLayout(this);
   Picture = new THistoryPlot(this);
   Picture->setObjectName("HistoryPlot");
@@ -51,7 +51,7 @@ THistoryDialog::THistoryDialog(THistoryIndex index, std::vector<std::string> sca
   Rows = new QTreeWidget(this);
   Rows->setObjectName("HistoryList");
   Rows->setRootIsDecorated(false);
-  Rows->setHeaderLabels({"Date", "Total", "Change"});
+  Rows->setHeaderLabels({tr("Date"), tr("Total"), tr("Change")});
   Rows->header()->setDefaultAlignment(Qt::AlignLeft);
   layout->addWidget(Rows, 1);
   Note = new QLabel(problems, this);
@@ -84,16 +84,17 @@ THistoryDialog::THistoryDialog(THistoryIndex index, std::vector<std::string> sca
     const char* Name;
     const char* Caption;
     const char* Ago;
-  } since[] = {{"SinceWeek", "Since a &Week Ago", "7d"}, {"SinceMonth", "Since a &Month Ago", "1m"},
-               {"SinceYear", "Since a &Year Ago", "1y"}};
+  } since[] = {{"SinceWeek", QT_TR_NOOP("Since a &Week Ago"), "7d"},
+               {"SinceMonth", QT_TR_NOOP("Since a &Month Ago"), "1m"},
+               {"SinceYear", QT_TR_NOOP("Since a &Year Ago"), "1y"}};
   for (const auto& s : since) {
-    QPushButton* button = buttons->addButton(s.Caption, QDialogButtonBox::ActionRole);
+    QPushButton* button = buttons->addButton(tr(s.Caption), QDialogButtonBox::ActionRole);
     button->setObjectName(s.Name);
     button->setAutoDefault(false);
     const char* ago = s.Ago;
     connect(button, &QPushButton::clicked, this, [this, ago] {
       if (!CompareSince(ago)) {
-        QMessageBox::information(this, "Varnelok", "No scan of " + FromBytes(Index.Directory) + " is recorded that long ago.");
+        QMessageBox::information(this, "Varnelok", tr("No scan of %1 is recorded that long ago.").arg(FromBytes(Index.Directory)));
       }
     });
   }

@@ -51,7 +51,7 @@ TNavigation::TNavigation(TActionHost host, TExpandAll& expander, QObject* parent
 
   if (QAction* collapse = Action("ViewCollapseAll")) {
     auto* menu = qobject_cast<QMenu*>(collapse->parent());
-    auto* levels = new QMenu("Expand to &Level", menu);
+    auto* levels = new QMenu(tr("Expand to &Level"), menu);
     levels->setObjectName("ExpandLevelMenu");
     levels->menuAction()->setObjectName("ViewExpandLevel");
     for (int n = 1; n <= Levels; ++n) {

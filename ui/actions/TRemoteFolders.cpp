@@ -1,6 +1,7 @@
 #include "ui/actions/TRemoteFolders.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -49,9 +50,9 @@ bool Storable(const std::string& address) {
 // The dialog's answer: an address, or nothing when cancelled.
 std::optional<QString> AskAddress(QWidget* window, const std::vector<std::string>& offered, const QString& first) {
   QDialog dialog(window);
-  dialog.setWindowTitle("Select Remote Folder");
+  dialog.setWindowTitle(QCoreApplication::translate("varnelok::TRemoteFolders", "Select Remote Folder"));
   auto* layout = new QVBoxLayout(&dialog);
-  auto* label = new QLabel("&Address: ssh://[USER@]HOST[:PORT]/PATH", &dialog);
+  auto* label = new QLabel(QCoreApplication::translate("varnelok::TRemoteFolders", "&Address: ssh://[USER@]HOST[:PORT]/PATH"), &dialog);
   auto* addresses = new QComboBox(&dialog);
   addresses->setObjectName("RemoteAddress");
   addresses->setEditable(true);
@@ -73,7 +74,7 @@ std::optional<QString> AskAddress(QWidget* window, const std::vector<std::string
 }  // namespace
 
 QString RemoteTip(const std::string& address) {
-  return "The folders of " + FromBytes(address) + " are on another machine";
+  return QCoreApplication::translate("varnelok::TRemoteFolders", "The folders of %1 are on another machine").arg(FromBytes(address));
 }
 
 TRemoteFolders::TRemoteFolders(TActionHost host, TSavedScans& scans, QObject* parent)

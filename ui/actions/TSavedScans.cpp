@@ -84,7 +84,7 @@ void TSavedScans::Open(const std::string& path) {
   const int32_t showType = Host.State->ShowType;
   const bool once = Host.Runner->Settings().HardLinksOnce;
   // The totals of a large file take seconds too: they are worked out with the reading.
-  Host.Runner->RunAside("Reading Saved Scan ... ", progress, [&] {
+  Host.Runner->RunAside(tr("Reading Saved Scan ... "), progress, [&] {
     read = ReadSnapshotFile(path, loaded, info, message, &progress);
     if (read) figures = WorkOutSnapshot(loaded, info, showType, once);
   });
@@ -119,7 +119,7 @@ void TSavedScans::ShowRead(const TSnapshotInfo& info, const std::string& directo
 
 void TSavedScans::SaveClick() {
   if (Host.Runner->Running()) return;
-  if (!HasTree()) throw std::runtime_error("There is no scan to save");
+  if (!HasTree()) throw std::runtime_error(tr("There is no scan to save").toStdString());
   if (const std::optional<std::string> chosen = Files.ChooseScanFile(Host.Window, true, SuggestedName(*Host.Tree))) {
     Save(*chosen);
   }
@@ -150,7 +150,7 @@ void TSavedScans::Save(const std::string& path) {
   TReadProgress progress;
   const int threads = std::min(AvailableCpus(), 8);
   // The tree is only read meanwhile, and input waits, so nothing changes it.
-  Host.Runner->RunAside("Saving Scan ... ", progress, [&] {
+  Host.Runner->RunAside(tr("Saving Scan ... "), progress, [&] {
     written = sink.Open(path) && WriteSnapshotNamed(path, *Host.Tree, info, sink, threads) && sink.Commit();
   });
   if (!written) Host.ShowError(FromBytes("Cannot write '" + path + "': " + sink.ErrorText()));
@@ -159,7 +159,7 @@ void TSavedScans::Save(const std::string& path) {
 
 void TSavedScans::CompareClick() {
   if (Host.Runner->Running()) return;
-  if (!HasTree()) throw std::runtime_error("Scan a directory or open a scan first");
+  if (!HasTree()) throw std::runtime_error(tr("Scan a directory or open a scan first").toStdString());
   if (const std::optional<std::string> chosen = Files.ChooseScanFile(Host.Window, false, {})) Compare(*chosen);
 }
 
@@ -170,7 +170,7 @@ void TSavedScans::Compare(const std::string& path) {
   std::string message;
   bool read = false;
   TReadProgress progress;
-  Host.Runner->RunAside("Reading Saved Scan ... ", progress,
+  Host.Runner->RunAside(tr("Reading Saved Scan ... "), progress,
                         [&] { read = ReadSnapshotFile(path, *saved, info, message, &progress); });
   // A tree of this disk is walked again first, so that the growth is the disk's as it is
   // now, as --compare shows it; a tree from a saved scan is compared as it is.

@@ -105,7 +105,7 @@ class TGrowingTree {
 TScanRunner::TScanRunner(TScanRunnerHost host, QObject* parent) : QObject(parent), Host(std::move(host)) {
   SetSettings(TScanSettings());
   if (Host.Bar != nullptr) {
-    StopButton = new QPushButton("Stop", Host.Bar);
+    StopButton = new QPushButton(tr("Stop"), Host.Bar);
     StopButton->setObjectName("StopButton");
     StopButton->setFlat(true);
     StopButton->hide();

@@ -83,7 +83,7 @@ void TStartPlaces::AddRecentMenu() {
   QMenu* file = Host.Window->menuBar()->findChild<QMenu*>("FileMenu", Qt::FindDirectChildrenOnly);
   QAction* before = Host.Window->findChild<QAction*>("N1");
   if (file == nullptr || before == nullptr) return;
-  RecentMenu = new QMenu("Recent &Folders", file);
+  RecentMenu = new QMenu(tr("Recent &Folders"), file);
   RecentMenu->setObjectName("RecentFolders");
   RecentMenu->menuAction()->setObjectName("RecentFoldersItem");
   file->insertMenu(before, RecentMenu);

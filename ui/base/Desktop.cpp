@@ -1,5 +1,6 @@
 #include "ui/base/Desktop.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -19,8 +20,8 @@ std::optional<std::string> TDesktopFolderChooser::ChooseFolder(QWidget* owner) {
 }
 
 std::optional<std::string> TDesktopScanFileChooser::ChooseScanFile(QWidget* owner, bool save, const std::string& suggested) {
-  static const QString Filter = "Saved scans (*.json *.json.gz *.gz);;All files (*)";
-  const QString chosen = save ? QFileDialog::getSaveFileName(owner, "Save Scan", QFile::decodeName(suggested.c_str()), Filter)
+  const QString Filter = QCoreApplication::translate("Desktop", "Saved scans (*.json *.json.gz *.gz);;All files (*)");
+  const QString chosen = save ? QFileDialog::getSaveFileName(owner, QCoreApplication::translate("Desktop", "Save Scan"), QFile::decodeName(suggested.c_str()), Filter)
                               : QFileDialog::getOpenFileName(owner, QString(), QString(), Filter);
   if (chosen.isEmpty()) return std::nullopt;
   return QFile::encodeName(chosen).toStdString();

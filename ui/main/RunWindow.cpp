@@ -6,11 +6,13 @@
 #include "ui/main/TMainForm.h"
 #include "ui/About/TAboutBox.h"
 #include "ui/base/Resources.h"
+#include "ui/base/Translations.h"
 
 extern "C" __attribute__((visibility("default"))) int VarnelokRunWindow(int* argc, char** argv) {
   using namespace varnelok;
   QApplication app(*argc, argv);   // takes away Qt's own options
   InitResources();
+  InstallTranslation(QLocale::system(), QCoreApplication::applicationDirPath());
   QApplication::setApplicationName("Varnelok");
   QApplication::setDesktopFileName("io.github.varnelok.Varnelok");
   QApplication::setWindowIcon(QIcon(":/icons/varnelok.svg"));

@@ -23,7 +23,7 @@ QIcon ThemeIcon(const char* name) {
 
 TMainToolBar::TMainToolBar(QMainWindow& window, std::function<QAction*(const char* name)> action)
     : QObject(&window), Action(std::move(action)) {
-  Tools = new QToolBar("Toolbar", &window);
+  Tools = new QToolBar(tr("Toolbar"), &window);
   Tools->setObjectName("MainToolBar");
   Tools->setToolButtonStyle(Qt::ToolButtonFollowStyle);
   window.addToolBar(Qt::TopToolBarArea, Tools);
@@ -35,8 +35,8 @@ TMainToolBar::TMainToolBar(QMainWindow& window, std::function<QAction*(const cha
   AddButton("Update1", "view-refresh");
   AddButton("StopScanItem", "process-stop");
   Tools->addSeparator();
-  AddChoices("Show", "view-list-details", "Show");
-  AddChoices("Sortby", "view-sort", "Sort by");
+  AddChoices("Show", "view-list-details", tr("Show"));
+  AddChoices("Sortby", "view-sort", tr("Sort by"));
   Tools->addSeparator();
   AddButton("FindItem", "edit-find");
   for (const char* name : PaneItems) {

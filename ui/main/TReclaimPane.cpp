@@ -1,5 +1,6 @@
 #include "ui/main/TReclaimPane.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -69,7 +70,7 @@ QString FreeingText(const TReclaimRule& rule, const std::string& path) {
 
 }  // namespace
 
-TReclaimPane::TReclaimPane(TMainForm& form) : QDockWidget("Reclaimable Space", &form), Form(form) {
+TReclaimPane::TReclaimPane(TMainForm& form) : QDockWidget(tr("Reclaimable Space"), &form), Form(form) {
   setObjectName("ReclaimPane");
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
@@ -79,9 +80,9 @@ TReclaimPane::TReclaimPane(TMainForm& form) : QDockWidget("Reclaimable Space", &
   Rows = new QTreeWidget(body);
   Rows->setObjectName("ReclaimList");
   Rows->setColumnCount(ColumnCount);
-  Rows->setHeaderLabels({"Size", "Path", "State", "Note", "Command"});
+  Rows->setHeaderLabels({tr("Size"), tr("Path"), tr("State"), tr("Note"), tr("Command")});
   Rows->setRootIsDecorated(true);
-  Free = new QPushButton("&Free This", body);
+  Free = new QPushButton(tr("&Free This"), body);
   Free->setObjectName("ReclaimFree");
   Free->setEnabled(false);
   layout->addWidget(Status);
@@ -117,7 +118,8 @@ std::vector<TReclaimRule> WindowReclaimRules(const TMainForm& form, std::ostream
 
 std::string ReclaimRefusal(const TMainForm& form) {
   if (!form.FileActions().Live()) {
-    return "The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.";
+    return QCoreApplication::translate("varnelok::TReclaimPane", "The tree shown is a saved scan: its files are elsewhere, and nothing is freed here.")
+        .toStdString();
   }
   const std::string other = form.Cleanups().DiskRefusal ? form.Cleanups().DiskRefusal() : std::string();
   return other.empty() ? other : other + " Nothing is freed here.";
@@ -129,7 +131,7 @@ void TReclaimPane::Fill() {
   Clear();
   TFolderTree& tree = Form.FolderTree();
   if (Form.IsScanning() || tree.Empty()) {
-    Status->setText(Form.IsScanning() ? "The scan is still running." : "Nothing is scanned yet.");
+    Status->setText(Form.IsScanning() ? tr("The scan is still running.") : tr("Nothing is scanned yet."));
     return;
   }
   std::ostringstream problems;
@@ -164,7 +166,7 @@ void TReclaimPane::Fill() {
   }
   Rows->expandAll();
   for (int column = 0; column < ColumnCount; ++column) Rows->resizeColumnToContents(column);
-  QString status = Found.empty() ? "Nothing the rules know of was found." : QString("%1 matches.").arg(Found.size());
+  QString status = Found.empty() ? tr("Nothing the rules know of was found.") : tr("%n matches.", nullptr, static_cast<int>(Found.size()));
   if (!here) status += " " + FromBytes(Refusal());
   if (!problems.str().empty()) status += "\n" + FromBytes(problems.str()).trimmed();
   Status->setText(status);
@@ -174,7 +176,7 @@ void TReclaimPane::CurrentChanged(QTreeWidgetItem* item) {
   const TReclaimMatch* match = MatchOf(item);
   const bool freeable = match != nullptr && (!match->Rule->Command.empty() || match->Rule->Trash);
   Free->setEnabled(freeable);
-  Free->setToolTip(match != nullptr && !freeable ? "Only listed: " + FromBytes(match->Rule->Note) : QString());
+  Free->setToolTip(match != nullptr && !freeable ? tr("Only listed: %1").arg(FromBytes(match->Rule->Note)) : QString());
   if (match != nullptr) Form.SelectFolder(const_cast<TNode*>(match->Folder));
 }
 
@@ -193,12 +195,12 @@ void TReclaimPane::FreeCurrent() {
 void TReclaimPane::RunCommand(const TReclaimMatch& match, const std::string& path) {
   const TReclaimRule& rule = *match.Rule;
   std::vector<std::string> args = *ReclaimArguments(rule, path);
-  QString text = "Free " + SizeText(match.Size) + " in " + FromBytes(PrintableText(path)) +
-                 "?\n\n" + FromBytes(rule.Note) + "\n\nThis runs: " + FromBytes(PrintableText(CommandText(args)));
-  if (match.InUse) text += "\n\nIn use: the project changed in the last 30 days.";
-  if (rule.Root) text += "\n\nThe command needs root: it runs with pkexec, which asks for the password.";
+  QString text = tr("Free %1 in %2?").arg(SizeText(match.Size), FromBytes(PrintableText(path))) + "\n\n" + FromBytes(rule.Note) +
+                 "\n\n" + tr("This runs: %1").arg(FromBytes(PrintableText(CommandText(args))));
+  if (match.InUse) text += "\n\n" + tr("In use: the project changed in the last 30 days.");
+  if (rule.Root) text += "\n\n" + tr("The command needs root: it runs with pkexec, which asks for the password.");
   QMessageBox box(QMessageBox::Question, "Varnelok", text, QMessageBox::Cancel, &Form);
-  QPushButton* run = box.addButton(rule.Root ? "Run as &Root" : "&Free", QMessageBox::AcceptRole);
+  QPushButton* run = box.addButton(rule.Root ? tr("Run as &Root") : tr("&Free"), QMessageBox::AcceptRole);
   box.setDefaultButton(QMessageBox::Cancel);
   box.exec();
   if (box.clickedButton() != run) return;

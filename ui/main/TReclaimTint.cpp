@@ -1,6 +1,7 @@
 #include "ui/main/TReclaimTint.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QStatusBar>
 #include <QTimer>
@@ -36,8 +37,9 @@ constexpr int ElsewhereMs = 10000;   // how long the status bar says it
 TTreemapView& MapOf(TMainForm& form) { return *form.Panes().Treemap()->Map(); }
 
 QString NoteOf(const TReclaimMatch& match) {
-  QString note = "Reclaimable, " + FromBytes(match.Rule->Category) + ": " + FromBytes(match.Rule->Note);
-  if (match.InUse) note += " (in use: the project changed in the last 30 days)";
+  QString note = QCoreApplication::translate("varnelok::TReclaimTint", "Reclaimable, %1: %2")
+                     .arg(FromBytes(match.Rule->Category), FromBytes(match.Rule->Note));
+  if (match.InUse) note += QCoreApplication::translate("varnelok::TReclaimTint", " (in use: the project changed in the last 30 days)");
   return note;
 }
 

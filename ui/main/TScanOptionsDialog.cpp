@@ -13,15 +13,15 @@ namespace varnelok {
 
 TScanOptionsDialog::TScanOptionsDialog(const TScanSettings& settings, QWidget* parent) : QDialog(parent) {
   setObjectName("ScanOptions");
-  setWindowTitle("Scan Options");
-  HardLinks = new QCheckBox("Count &hard-linked files once", this);
+  setWindowTitle(tr("Scan Options"));
+  HardLinks = new QCheckBox(tr("Count &hard-linked files once"), this);
   HardLinks->setObjectName("HardLinksOnce");
   HardLinks->setChecked(settings.HardLinksOnce);
-  OneFileSystem = new QCheckBox("Stay on &one file system", this);
+  OneFileSystem = new QCheckBox(tr("Stay on &one file system"), this);
   OneFileSystem->setObjectName("OneFileSystem");
   OneFileSystem->setChecked(settings.OneFileSystem);
-  auto* label = new QLabel("&Exclude entries that match these shell patterns, one per line (a pattern with\n"
-                           "\"/\" is matched against the path below the scanned folder):",
+  auto* label = new QLabel(tr("&Exclude entries that match these shell patterns, one per line (a pattern with\n"
+                              "\"/\" is matched against the path below the scanned folder):"),
                            this);
   Patterns = new QPlainTextEdit(this);
   Patterns->setObjectName("ExcludePatterns");

@@ -97,8 +97,8 @@ bool TDuplicatesModel::setData(const QModelIndex& index, const QVariant& value, 
 
 QVariant TDuplicatesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const Titles[] = {"Name", "Folder", "Size", "Copies", "To Get Back"};
-  return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
+  static const char* const Titles[] = {QT_TR_NOOP("Name"), QT_TR_NOOP("Folder"), QT_TR_NOOP("Size"), QT_TR_NOOP("Copies"), QT_TR_NOOP("To Get Back")};
+  return section >= 0 && section < ColumnCount ? QVariant(tr(Titles[section])) : QVariant();
 }
 
 Qt::ItemFlags TDuplicatesModel::flags(const QModelIndex& index) const {

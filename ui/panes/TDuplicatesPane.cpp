@@ -26,11 +26,11 @@ size_t FirstFile(const TDuplicateGroup&) { return 0; }
 
 TDuplicatesPane::TDuplicatesPane(TDuplicatesPaneHost host, QWidget* parent) : QWidget(parent), Host(std::move(host)) {
   setObjectName("DuplicatesPane");
-  setAccessibleName("Duplicates pane");
+  setAccessibleName(tr("Duplicates pane"));
   Groups = new TDuplicatesModel(this);
   List = new QTreeView(this);
   List->setObjectName("DuplicatesList");
-  List->setAccessibleName("Duplicate files");
+  List->setAccessibleName(tr("Duplicate files"));
   List->setModel(Groups);
   List->setUniformRowHeights(true);
   List->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -47,20 +47,20 @@ TDuplicatesPane::TDuplicatesPane(TDuplicatesPaneHost host, QWidget* parent) : QW
     const char* Caption;
     void (TDuplicatesPane::*Command)();
   } rows[] = {
-      {"AllButFirst", "All but &First", &TDuplicatesPane::CheckAllButFirst},
-      {"AllButNewest", "All but &Newest", &TDuplicatesPane::CheckAllButNewest},
-      {"AllButOldest", "All but &Oldest", &TDuplicatesPane::CheckAllButOldest},
-      {"TrashChecked", "Move Checked to &Trash...", &TDuplicatesPane::TrashChecked},
+      {"AllButFirst", QT_TR_NOOP("All but &First"), &TDuplicatesPane::CheckAllButFirst},
+      {"AllButNewest", QT_TR_NOOP("All but &Newest"), &TDuplicatesPane::CheckAllButNewest},
+      {"AllButOldest", QT_TR_NOOP("All but &Oldest"), &TDuplicatesPane::CheckAllButOldest},
+      {"TrashChecked", QT_TR_NOOP("Move Checked to &Trash..."), &TDuplicatesPane::TrashChecked},
   };
   for (const auto& row : rows) {
-    auto* button = new QPushButton(row.Caption, this);
+    auto* button = new QPushButton(tr(row.Caption), this);
     button->setObjectName(row.Name);
     const auto command = row.Command;
     connect(button, &QPushButton::clicked, this, [this, command] { Host.RunCommand([this, command] { (this->*command)(); }); });
     buttons->addWidget(button);
   }
   buttons->addStretch(1);
-  auto* close = new QPushButton("&Close", this);
+  auto* close = new QPushButton(tr("&Close"), this);
   close->setObjectName("CloseDuplicates");
   connect(close, &QPushButton::clicked, this, [this] {
     if (Host.Closed) Host.Closed();
@@ -112,7 +112,7 @@ int TDuplicatesPane::CurrentGroup() const { return Groups->GroupOf(List->current
 
 void TDuplicatesPane::CheckAllBut(size_t (*keep)(const TDuplicateGroup&)) {
   const int group = CurrentGroup();
-  if (group < 0) throw std::runtime_error("Choose a group of identical files first");
+  if (group < 0) throw std::runtime_error(tr("Choose a group of identical files first").toStdString());
   Groups->CheckAllBut(group, static_cast<int>(keep(Groups->Result()->Groups[static_cast<size_t>(group)])));
   List->expand(Groups->index(group, 0));
 }
@@ -135,7 +135,7 @@ void TDuplicatesPane::TrashChecked() {
     throw std::runtime_error("Every file of a group is checked: leave one of '" +
                              PrintableText(DuplicatePath(*Groups->Top(), refused.front())) + "' and its copies unchecked");
   }
-  if (plan.empty()) throw std::runtime_error("No file is checked");
+  if (plan.empty()) throw std::runtime_error(tr("No file is checked").toStdString());
   Host.TrashCopies(plan, Groups->Shared(), Groups->Top());
 }
 

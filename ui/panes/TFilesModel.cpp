@@ -70,12 +70,12 @@ QString ModifiedText(int64_t mtime) {
 }  // namespace
 
 QVariant TFilesModel::ChangeData(const TFileChange& change, int column) const {
-  static const char* const States[] = {"Changed", "New", "Gone"};
+  static const char* const States[] = {QT_TR_NOOP("Changed"), QT_TR_NOOP("New"), QT_TR_NOOP("Gone")};
   switch (column) {
     case ColumnSize: return QString::fromStdString(ChangeLabel(change.Change, ShowType).Prefix).trimmed();
     case ColumnName: return FromBytes(change.Name);
     case ColumnModified: return ModifiedText(change.Mtime);
-    case ColumnKind: return States[std::min<uint8_t>(change.Growth, 2)];
+    case ColumnKind: return tr(States[std::min<uint8_t>(change.Growth, 2)]);
     default: return {};
   }
 }
@@ -120,9 +120,11 @@ QVariant TFilesModel::data(const QModelIndex& index, int role) const {
 
 QVariant TFilesModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const Titles[] = {"Size",      "Name",      "Last Modified", "Kind",       "Owner",
-                                       "Permissions", "Allocated", "Names",         "Link Target", "Entries"};
-  return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
+  static const char* const Titles[] = {QT_TR_NOOP("Size"),        QT_TR_NOOP("Name"),      QT_TR_NOOP("Last Modified"),
+                                       QT_TR_NOOP("Kind"),        QT_TR_NOOP("Owner"),     QT_TR_NOOP("Permissions"),
+                                       QT_TR_NOOP("Allocated"),   QT_TR_NOOP("Names"),     QT_TR_NOOP("Link Target"),
+                                       QT_TR_NOOP("Entries")};
+  return section >= 0 && section < ColumnCount ? QVariant(tr(Titles[section])) : QVariant();
 }
 
 void TFilesModel::Empty(const TNode* folder, int32_t showType, bool largest) {

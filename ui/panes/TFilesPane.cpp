@@ -35,12 +35,12 @@ void CopyPathToClipboard(const std::string& desktopPath) {
 
 TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* parent)
     : QWidget(parent), Host(std::move(host)) {
-  SetControlNames(*this, "FilesPane", "Files pane");
-  Largest = new QCheckBox("Largest below", this);
+  SetControlNames(*this, "FilesPane", tr("Files pane"));
+  Largest = new QCheckBox(tr("Largest below"), this);
   Largest->setObjectName("LargestBelow");
   Files = new TFilesModel(collator, this);
   List = new QTreeView(this);
-  SetControlNames(*List, "FilesList", "Files");
+  SetControlNames(*List, "FilesList", tr("Files"));
   List->setModel(Files);
   List->setRootIsDecorated(false);
   List->setUniformRowHeights(true);
@@ -77,12 +77,12 @@ TFilesPane::TFilesPane(TFilesPaneHost host, const TCollator& collator, QWidget* 
     const char* Caption;
     QList<QKeySequence> Keys;   // work while the list has the focus
     void (TFilesPane::*Command)(int);
-  } items[] = {{"FileOpenItem", "&Open", {Qt::Key_Return, Qt::Key_Enter}, &TFilesPane::OpenFile},
-               {"FileShowInFolder", "Show in &Folder", {}, &TFilesPane::ShowInFolder},
-               {"FileCopyPath", "Copy &Path", {QKeySequence(Qt::CTRL | Qt::Key_C)}, &TFilesPane::CopyPath},
-               {"FileTrash", "Move to &Trash...", {Qt::Key_Delete}, &TFilesPane::Trash}};
+  } items[] = {{"FileOpenItem", QT_TR_NOOP("&Open"), {Qt::Key_Return, Qt::Key_Enter}, &TFilesPane::OpenFile},
+               {"FileShowInFolder", QT_TR_NOOP("Show in &Folder"), {}, &TFilesPane::ShowInFolder},
+               {"FileCopyPath", QT_TR_NOOP("Copy &Path"), {QKeySequence(Qt::CTRL | Qt::Key_C)}, &TFilesPane::CopyPath},
+               {"FileTrash", QT_TR_NOOP("Move to &Trash..."), {Qt::Key_Delete}, &TFilesPane::Trash}};
   for (const auto& item : items) {
-    QAction* action = Menu->addAction(item.Caption);
+    QAction* action = Menu->addAction(tr(item.Caption));
     action->setObjectName(item.Name);
     action->setShortcuts(item.Keys);   // shown in the menu; eventFilter makes them work
     connect(action, &QAction::triggered, this, [this, command = item.Command] { Run(command); });

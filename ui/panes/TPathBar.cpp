@@ -35,8 +35,8 @@ TPathBar::TPathBar(QWidget* parent) : QWidget(parent) {
   Row->setSpacing(0);
   More = NewButton(this, QString::fromUtf8("…"));
   More->setObjectName("PathMore");
-  More->setAccessibleName("Folders above these");
-  More->setToolTip("Folders above these");
+  More->setAccessibleName(tr("Folders above these"));
+  More->setToolTip(tr("Folders above these"));
   More->hide();
   connect(More, &QToolButton::clicked, this, &TPathBar::ShowHidden);
   Row->addWidget(More);

@@ -1,5 +1,6 @@
 #include "ui/panes/TPropertiesPane.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QLabel>
@@ -14,13 +15,19 @@ namespace varnelok {
 
 namespace {
 
-constexpr const char* Rows[] = {"Path", "Type", "Size", "Allocated", "Entries", "Files", "Folders", "Owner",
-                                "Group", "Permissions", "Last change", "Links", "Own size"};
+constexpr const char* Rows[] = {
+    QT_TRANSLATE_NOOP("TPropertiesPane", "Path"),        QT_TRANSLATE_NOOP("TPropertiesPane", "Type"),
+    QT_TRANSLATE_NOOP("TPropertiesPane", "Size"),        QT_TRANSLATE_NOOP("TPropertiesPane", "Allocated"),
+    QT_TRANSLATE_NOOP("TPropertiesPane", "Entries"),     QT_TRANSLATE_NOOP("TPropertiesPane", "Files"),
+    QT_TRANSLATE_NOOP("TPropertiesPane", "Folders"),     QT_TRANSLATE_NOOP("TPropertiesPane", "Owner"),
+    QT_TRANSLATE_NOOP("TPropertiesPane", "Group"),       QT_TRANSLATE_NOOP("TPropertiesPane", "Permissions"),
+    QT_TRANSLATE_NOOP("TPropertiesPane", "Last change"), QT_TRANSLATE_NOOP("TPropertiesPane", "Links"),
+    QT_TRANSLATE_NOOP("TPropertiesPane", "Own size")};
 
 QString Bytes(int64_t bytes) { return SizeText(bytes) + " (" + ExactBytesText(bytes) + ")"; }
 
 QString Time(int64_t seconds) {
-  if (seconds == UnknownTime) return "unknown";
+  if (seconds == UnknownTime) return QCoreApplication::translate("varnelok::TPropertiesPane", "unknown");
   return QDateTime::fromSecsSinceEpoch(seconds).toString("yyyy-MM-dd hh:mm:ss");
 }
 
@@ -33,13 +40,13 @@ const char* FileKind(const TFileEntry& file) {
 
 TPropertiesPane::TPropertiesPane(QWidget* parent) : QWidget(parent), Names(std::make_unique<TSystemOwnerNames>()) {
   setObjectName("PropertiesPane");
-  setAccessibleName("Properties pane");
+  setAccessibleName(tr("Properties pane"));
   Form = new QFormLayout(this);
   for (const char* row : Rows) {
     auto* value = new QLabel(this);
     value->setObjectName(row);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Form->addRow(QString(row) + ":", value);
+    Form->addRow(tr("%1:").arg(QCoreApplication::translate("TPropertiesPane", row)), value);
   }
 }
 
@@ -77,7 +84,7 @@ void TPropertiesPane::ShowFolder(const TNode& folder) {
     });
   });
   Set("Path", FromBytes(NodePath(folder)));
-  Set("Type", folder.Growth == GrowthGone ? "folder (gone)" : "folder");
+  Set("Type", folder.Growth == GrowthGone ? tr("folder (gone)") : tr("folder"));
   Set("Size", Bytes(size));
   Set("Allocated", Bytes(allocated));
   Set("Entries", QString::number(folder.Entries));

@@ -30,10 +30,10 @@ void TUsageBar::paintEvent(QPaintEvent*) {
 
 TStartScreen::TStartScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("StartScreen");
-  setAccessibleName("Start");
+  setAccessibleName(tr("Start"));
   setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
-  auto* hint = new QLabel("Choose a folder with File > Select Directory, or drop one here", this);
+  auto* hint = new QLabel(tr("Choose a folder with File > Select Directory, or drop one here"), this);
   hint->setObjectName("StartHint");
   hint->setWordWrap(true);
   layout->addWidget(hint);

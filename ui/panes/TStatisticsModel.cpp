@@ -83,9 +83,9 @@ void TStatisticsModel::AddRows(const TStatistics& stats) {
       break;
     }
     case TableAges:
-      for (const auto& [name, table, periods] : {std::tuple("By year", TStatRow::Years, &stats.Years),
-                                                  std::tuple("Last 12 months", TStatRow::Months, &stats.Months)}) {
-        TItem heading{name, {}, std::nullopt, 0, 0, {}};
+      for (const auto& [name, table, periods] : {std::tuple(QT_TR_NOOP("By year"), TStatRow::Years, &stats.Years),
+                                                  std::tuple(QT_TR_NOOP("Last 12 months"), TStatRow::Months, &stats.Months)}) {
+        TItem heading{tr(name), {}, std::nullopt, 0, 0, {}};
         for (const TPeriodStat& period : *periods) {
           TStatRow row = RowOf(table);
           row.Year = period.Year, row.Month = period.Month;
@@ -97,9 +97,9 @@ void TStatisticsModel::AddRows(const TStatistics& stats) {
       }
       break;
     case TableOwners:
-      for (const auto& [name, table, owners] : {std::tuple("Users", TStatRow::Users, &stats.Users),
-                                                 std::tuple("Groups", TStatRow::Groups, &stats.Groups)}) {
-        TItem heading{name, {}, std::nullopt, 0, 0, {}};
+      for (const auto& [name, table, owners] : {std::tuple(QT_TR_NOOP("Users"), TStatRow::Users, &stats.Users),
+                                                 std::tuple(QT_TR_NOOP("Groups"), TStatRow::Groups, &stats.Groups)}) {
+        TItem heading{tr(name), {}, std::nullopt, 0, 0, {}};
         for (const TOwnerStat& owner : *owners) {
           TStatRow row = RowOf(table);
           row.Id = owner.Id;
@@ -193,10 +193,10 @@ QVariant TStatisticsModel::data(const QModelIndex& index, int role) const {
 
 QVariant TStatisticsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const Firsts[] = {"Type", "Size", "Modified", "Owner"};
-  static const char* const Titles[] = {"", "Files", "Bytes", "Share"};
-  if (section == ColumnName) return Firsts[Kind];
-  return section > 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
+  static const char* const Firsts[] = {QT_TR_NOOP("Type"), QT_TR_NOOP("Size"), QT_TR_NOOP("Modified"), QT_TR_NOOP("Owner")};
+  static const char* const Titles[] = {"", QT_TR_NOOP("Files"), QT_TR_NOOP("Bytes"), QT_TR_NOOP("Share")};
+  if (section == ColumnName) return tr(Firsts[Kind]);
+  return section > 0 && section < ColumnCount ? QVariant(tr(Titles[section])) : QVariant();
 }
 
 }  // namespace varnelok

@@ -63,25 +63,28 @@ QString PathText(const TNode& folder) { return FromBytes(PrintableText(NodePath(
 
 TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::make_unique<TSystemOwnerNames>()) {
   setObjectName("StatisticsPane");
-  setAccessibleName("Statistics pane");
+  setAccessibleName(tr("Statistics pane"));
   Heading = new QLabel(this);
   Heading->setObjectName("StatisticsSummary");
   Heading->setWordWrap(true);
   Heading->setTextFormat(Qt::PlainText);
   Pages = new QTabWidget(this);
   Pages->setObjectName("StatisticsTabs");
-  Pages->setAccessibleName("Statistics");
+  Pages->setAccessibleName(tr("Statistics"));
   static const struct {
     const char* Name;
     const char* Caption;
-  } tables[] = {{"StatisticsTypes", "T&ypes"}, {"StatisticsSizes", "Si&zes"}, {"StatisticsAges", "&Ages"}, {"StatisticsOwners", "O&wners"}};
+  } tables[] = {{"StatisticsTypes", QT_TR_NOOP("T&ypes")},
+                {"StatisticsSizes", QT_TR_NOOP("Si&zes")},
+                {"StatisticsAges", QT_TR_NOOP("&Ages")},
+                {"StatisticsOwners", QT_TR_NOOP("O&wners")}};
   auto* bars = new TBarDelegate(this);
   for (int t = 0; t < TStatisticsModel::TableCount; ++t) {
     const auto table = static_cast<TStatisticsModel::TTable>(t);
     Models[t] = new TStatisticsModel(table, *Names, this);
     QTreeView* view = Views[t] = new QTreeView;
     view->setObjectName(tables[t].Name);
-    view->setAccessibleName(QString(tables[t].Caption).remove('&'));
+    view->setAccessibleName(tr(tables[t].Caption).remove('&'));
     view->setModel(Models[t]);
     view->setUniformRowHeights(true);
     view->setAllColumnsShowFocus(true);
@@ -116,12 +119,12 @@ TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::
       layout->addWidget(view);
       layout->addWidget(Median);
     }
-    Pages->addTab(page, tables[t].Caption);
+    Pages->addTab(page, tr(tables[t].Caption));
   }
   Disk = new QTreeWidget;
   Disk->setObjectName("StatisticsDisk");
   Disk->setColumnCount(2);
-  Disk->setHeaderLabels({"Disk", "Bytes"});
+  Disk->setHeaderLabels({tr("Disk"), tr("Bytes")});
   Disk->setRootIsDecorated(false);
   Disk->header()->setStretchLastSection(false);
   Disk->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -172,7 +175,7 @@ void TStatisticsPane::Count() {
   // so that switching folders never waits for them.
   const TNode* folder = Wanted;
   const int32_t measure = Measure;
-  Heading->setText("Counting the files below " + PathText(*folder) + "...");
+  Heading->setText(tr("Counting the files below %1...").arg(PathText(*folder)));
   const bool local = LocalTree && LocalTree();
   Counts->Start([this, folder, measure, local](const std::function<bool()>& stale) -> std::function<void()> {
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
@@ -206,36 +209,38 @@ void TStatisticsPane::ShowDisk(const TDiskFacts* facts, const TDiskRows& rows) {
     return item;
   };
   if (facts == nullptr) {
-    add("Only for a folder of this machine's disks", QString());
+    add(tr("Only for a folder of this machine's disks"), QString());
     return;
   }
   const auto bytes = [](int64_t value) { return QLocale().toString(static_cast<qlonglong>(value)); };
-  add("Used, as df counts it", bytes(rows.Used));
-  add(facts->WholeFileSystem ? "In the tree (scanned)" : "In the tree (scanned; not the file system's root)",
+  add(tr("Used, as df counts it"), bytes(rows.Used));
+  add(facts->WholeFileSystem ? tr("In the tree (scanned)") : tr("In the tree (scanned; not the file system's root)"),
       bytes(rows.Scanned));
-  add("Deleted but still open", bytes(rows.OpenDeleted));
+  add(tr("Deleted but still open"), bytes(rows.OpenDeleted));
   for (const TOpenDeleted& file : facts->OpenDeleted)
     add(QString("    %1 %2").arg(file.Pid).arg(FromBytes(PrintableText(file.Program))), bytes(file.Allocated));
-  add("Hidden under mount points", rows.Hidden < 0 ? QString("unknown") : bytes(rows.Hidden));
-  add(QString("Unreadable folders: %1").arg(rows.Unreadable), "unknown");
-  add(facts->WholeFileSystem ? "The file system's own" : "The rest (the file system's own, and all outside the tree)",
+  add(tr("Hidden under mount points"), rows.Hidden < 0 ? tr("unknown") : bytes(rows.Hidden));
+  add(tr("Unreadable folders: %1").arg(rows.Unreadable), tr("unknown"));
+  add(facts->WholeFileSystem ? tr("The file system's own") : tr("The rest (the file system's own, and all outside the tree)"),
       bytes(rows.Own));
-  add("Reserved (neither used nor available)", bytes(rows.Reserved));
+  add(tr("Reserved (neither used nor available)"), bytes(rows.Reserved));
 }
 
 void TStatisticsPane::ShowRows(const TStatistics& stats) {
   for (TStatisticsModel* model : Models) model->Show(stats);
-  QString text = PathText(*Shown) + ": " + QLocale().toString(static_cast<qlonglong>(stats.All.Files)) +
-                 (stats.All.Files == 1 ? " file, " : " files, ") + SizeText(stats.All.Bytes);
+  // The English texts choose their number here; a translation chooses its own plural forms.
+  const int files = static_cast<int>(std::min<int64_t>(stats.All.Files, INT32_MAX));
+  QString text = (stats.All.Files == 1 ? tr("%1: %Ln file, %2", nullptr, files) : tr("%1: %Ln files, %2", nullptr, files))
+                     .arg(PathText(*Shown), SizeText(stats.All.Bytes));
   if (stats.FoldersUnread > 0) {
-    text += "\n" + QLocale().toString(static_cast<qlonglong>(stats.FoldersUnread)) +
-            (stats.FoldersUnread == 1 ? " folder" : " folders") + " could not be read: their files are not counted";
+    const int unread = static_cast<int>(std::min<int64_t>(stats.FoldersUnread, INT32_MAX));
+    text += "\n" + (unread == 1 ? tr("%Ln folder could not be read: its files are not counted", nullptr, unread)
+                                 : tr("%Ln folders could not be read: their files are not counted", nullptr, unread));
   }
   Heading->setText(text);
   Median->setText(stats.All.Files == 0 ? QString()
-                                       : "Median " + SizeText(stats.Median) + ", 90th percentile " +
-                                             SizeText(stats.Percentile90) + ", 99th percentile " +
-                                             SizeText(stats.Percentile99));
+                                       : tr("Median %1, 90th percentile %2, 99th percentile %3")
+                                             .arg(SizeText(stats.Median), SizeText(stats.Percentile90), SizeText(stats.Percentile99)));
 }
 
 }  // namespace varnelok

@@ -35,18 +35,18 @@ QIcon Swatch(uint32_t colour, const QColor& background, qreal ratio) {
 
 TTreemapPane::TTreemapPane(TTreemapHost host, QWidget* parent) : QWidget(parent) {
   setObjectName("TreemapPane");
-  setAccessibleName("Treemap pane");
+  setAccessibleName(tr("Treemap pane"));
   Path = new TPathBar(this);
   Path->setObjectName("TreemapPathBar");
   View = new TTreemapView(std::move(host), this);
   Types = new QTreeWidget(this);
   Types->setObjectName("TreemapLegend");
-  Types->setAccessibleName("File types");
+  Types->setAccessibleName(tr("File types"));
   Types->setRootIsDecorated(false);
   Types->setUniformRowHeights(true);
   Types->setSelectionMode(QAbstractItemView::SingleSelection);
   Types->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Types->setHeaderLabels({"Type", "Size", "Files", "Share"});
+  Types->setHeaderLabels({tr("Type"), tr("Size"), tr("Files"), tr("Share")});
   for (int column : {LegendSize, LegendFiles, LegendShare}) Types->headerItem()->setTextAlignment(column, Qt::AlignRight);
   Types->header()->setStretchLastSection(false);
   Types->header()->setSectionResizeMode(LegendType, QHeaderView::Stretch);

@@ -74,7 +74,7 @@ TTreemapView::TTreemapView(TTreemapHost host, QWidget* parent) : QWidget(parent)
   // Before anything asks for the map's accessible interface, which is then kept.
   static const bool factory = (QAccessible::installFactory(MapAccessible), true);
   (void)factory;
-  setAccessibleName("Treemap");
+  setAccessibleName(tr("Treemap"));
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(64, 48);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -42,7 +42,7 @@ TWindowPanes::TWindowPanes(TWindowPanesHost host, QObject* parent) : QObject(par
   window->setCorner(Qt::BottomRightCorner, Qt::BottomDockWidgetArea);
   window->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
   FilesList = new TFilesPane(Host.Files, *Host.Collator, window);
-  MakeDock(FilesList, "Files", "FilesDock", TPlace::Tabs, "ViewFiles");
+  MakeDock(FilesList, tr("Files"), "FilesDock", TPlace::Tabs, "ViewFiles");
 
   tree->setItemDelegateForColumn(TFolderModel::ColumnShare, new TShareBarDelegate(tree));
   ViewDetails(false);
@@ -126,7 +126,7 @@ void TWindowPanes::ViewStatistics(bool on) {
     Stats = new TStatisticsPane(Host.Window);
     Stats->RegisterReaders(Host.Model->Readers());
     Stats->SetLocalTree(Host.LocalTree);
-    MakeDock(Stats, "Statistics", "StatisticsDock", TPlace::Tabs, "ViewStatistics");
+    MakeDock(Stats, tr("Statistics"), "StatisticsDock", TPlace::Tabs, "ViewStatistics");
     connect(Stats, &TStatisticsPane::FilesWanted, this, [this](const TNode* top, const TStatRow& row) {
       if (Host.Files.RunCommand) Host.Files.RunCommand([&] { ListStatRow(top, row); });
       else ListStatRow(top, row);
@@ -140,7 +140,7 @@ void TWindowPanes::ViewStatistics(bool on) {
 void TWindowPanes::FillStatistics() {
   if (Stats == nullptr || Stats->isHidden()) return;
   const TNode* folder = Host.CurrentFolder();
-  if (Host.Busy() || Host.Model->Scanning()) return Stats->Clear("Scanning...");
+  if (Host.Busy() || Host.Model->Scanning()) return Stats->Clear(tr("Scanning..."));
   if (folder == nullptr) return Stats->Clear();
   Stats->ShowFolder(folder, Host.Folders->Measure());
 }
@@ -158,7 +158,7 @@ void TWindowPanes::ViewProperties(bool on) {
     if (!on) return;
     // Made when first wanted.
     Details = new TPropertiesPane(Host.Window);
-    MakeDock(Details, "Properties", "PropertiesDock", TPlace::Side, "ViewProperties");
+    MakeDock(Details, tr("Properties"), "PropertiesDock", TPlace::Side, "ViewProperties");
   }
   ShowPane(Details, on);
   FillProperties();
@@ -178,7 +178,7 @@ void TWindowPanes::BuildTreemap() {
     if (!FilesList->isHidden()) FilesList->SelectFile(folder, name);
   };
   Map = new TTreemapPane(std::move(host), Host.Window);
-  MakeDock(Map, "Treemap", "TreemapDock", TPlace::Bottom, "ViewTreemap");
+  MakeDock(Map, tr("Treemap"), "TreemapDock", TPlace::Bottom, "ViewTreemap");
   Map->Map()->RegisterReaders(Host.Model->Readers());
 }
 
@@ -453,7 +453,7 @@ void TWindowPanes::Discover(TDiscover list) {
   // Each list reads every file below the folder: below a large one that takes seconds, and
   // the window waits for it without freezing, the tree left as it is meanwhile.
   if (folder->Entries >= DiscoverAsideEntries && Host.RunAside) {
-    Host.RunAside("Looking through the files ... ", find);
+    Host.RunAside(tr("Looking through the files ... "), find);
   } else {
     find();
   }
@@ -467,7 +467,7 @@ void TWindowPanes::ShowDuplicates(std::shared_ptr<const TDuplicateResult> result
     TDuplicatesPaneHost duplicates = Host.Duplicates;
     duplicates.Closed = [this] { ShowPane(Dupes, false); };
     Dupes = new TDuplicatesPane(std::move(duplicates), Host.Window);
-    MakeDock(Dupes, "Duplicates", "DuplicatesDock", TPlace::Tabs, nullptr);
+    MakeDock(Dupes, tr("Duplicates"), "DuplicatesDock", TPlace::Tabs, nullptr);
   }
   Host.Model->SetCopies(CopiesBelow(*top, result->Groups));
   Host.Tree->setColumnHidden(TFolderModel::ColumnCopies, Host.Tree->isHeaderHidden());

@@ -60,11 +60,11 @@ QString TFolderModel::LowerBoundText(int64_t count) {
 
 QString TFolderModel::ToolTipOf(const TNode& node) const {
   QStringList lines;
-  if ((node.Flags & NodeIncomplete) != 0 && node.Error == 0) lines << "Not finished: the scan stopped before its end";
+  if ((node.Flags & NodeIncomplete) != 0 && node.Error == 0) lines << tr("Not finished: the scan stopped before its end");
   if (node.Error != 0) {
     const std::string reason = ErrorText(node.Error);
     const QString text = QString::fromLocal8Bit(reason.data(), static_cast<qsizetype>(reason.size()));
-    lines << ((node.Flags & NodeUnmeasured) != 0 ? "Some entries cannot be measured: " : "Cannot be read: ") + text;
+    lines << ((node.Flags & NodeUnmeasured) != 0 ? tr("Some entries cannot be measured: %1") : tr("Cannot be read: %1")).arg(text);
   }
   if (const QString below = LowerBoundText(UnreadableFound.BelowOf(node)); !below.isEmpty()) lines << below;
   return lines.join("\n");
@@ -112,12 +112,15 @@ int TFolderModel::columnCount(const QModelIndex&) const { return ColumnCount; }
 QVariant TFolderModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == ColumnFreed) return FreedToolTip();
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  if (section == ColumnOther) return OtherMeasure(Tree.Measure()) == ShowBytes ? "Size" : "Allocated";
-  if (section == ColumnFreed && Freed && Freed->Report.CompressedAtMost) return "Freed (at most)";
-  static const char* const Titles[] = {"Folder", "", "Share", "Entries", "Last Change", "Files", "Folders", "Owner", "Copies",
-                                       "Freed"};
+  if (section == ColumnOther) return OtherMeasure(Tree.Measure()) == ShowBytes ? tr("Size") : tr("Allocated");
+  if (section == ColumnFreed && Freed && Freed->Report.CompressedAtMost) return tr("Freed (at most)");
+  static const char* const Titles[] = {QT_TR_NOOP("Folder"),  "",
+                                       QT_TR_NOOP("Share"),   QT_TR_NOOP("Entries"),
+                                       QT_TR_NOOP("Last Change"), QT_TR_NOOP("Files"),
+                                       QT_TR_NOOP("Folders"), QT_TR_NOOP("Owner"),
+                                       QT_TR_NOOP("Copies"),  QT_TR_NOOP("Freed")};
   static_assert(std::size(Titles) == ColumnCount);
-  return section >= 0 && section < ColumnCount ? QVariant(Titles[section]) : QVariant();
+  return section >= 0 && section < ColumnCount ? QVariant(tr(Titles[section])) : QVariant();
 }
 
 namespace {
@@ -420,15 +423,15 @@ void TFolderModel::SetFacts(std::shared_ptr<const TFolderFactsTable> facts) {
 }
 
 QString TFolderModel::FreedToolTip() const {
-  QString tip = "What deleting the folder would give back to the file system";
+  QString tip = tr("What deleting the folder would give back to the file system");
   if (!Freed) return tip;
   const TFreedReport& report = Freed->Report;
-  if (report.CompressedAtMost) tip += "\nThe sizes of compressed extents need root: their lengths count (at most)";
+  if (report.CompressedAtMost) tip += "\n" + tr("The sizes of compressed extents need root: their lengths count (at most)");
   if (report.Unopened > 0)
-    tip += QString("\n%1 files could not be read and count their allocated size where all their names are inside")
-               .arg(report.Unopened);
+    tip += "\n" + tr("%1 files could not be read and count their allocated size where all their names are inside")
+                      .arg(report.Unopened);
   if (report.Refused > 0)
-    tip += QString("\n%1 files on file systems that give no extents count their allocated size").arg(report.Refused);
+    tip += "\n" + tr("%1 files on file systems that give no extents count their allocated size").arg(report.Refused);
   return tip;
 }
 

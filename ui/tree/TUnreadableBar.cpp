@@ -12,7 +12,7 @@ namespace varnelok {
 TUnreadableBar::TUnreadableBar(TFolderModel& model, std::function<bool()> allowed, QWidget* parent)
     : QWidget(parent), Model(model), Allowed(std::move(allowed)) {
   setObjectName("UnreadableBar");
-  setAccessibleName("Folders that could not be read");
+  setAccessibleName(tr("Folders that could not be read"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 3, 6, 3);
   auto* icon = new QLabel(this);
@@ -22,7 +22,7 @@ TUnreadableBar::TUnreadableBar(TFolderModel& model, std::function<bool()> allowe
   Message = new QLabel(this);
   Message->setObjectName("UnreadableText");
   layout->addWidget(Message, 1);
-  auto* list = new QPushButton("&List Them", this);
+  auto* list = new QPushButton(tr("&List Them"), this);
   list->setObjectName("UnreadableList");
   connect(list, &QPushButton::clicked, this, &TUnreadableBar::ListWanted);
   layout->addWidget(list);
