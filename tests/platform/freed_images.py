@@ -108,6 +108,16 @@ class Mounted:
         st = os.statvfs(self.mnt)
         return (st.f_blocks - st.f_bfree) * st.f_frsize
 
+    def data_used(self):
+        """The bytes of file data in use: on btrfs its data chunks' use, which leaves out the
+        metadata that deleting also frees, a few 16 KiB nodes more or less from run to run."""
+        if self.kind != "btrfs":
+            return self.used()
+        for line in run("btrfs", "filesystem", "df", "-b", self.mnt).splitlines():
+            if line.startswith("Data,"):
+                return int(line.rsplit("used=", 1)[1].split(",")[0].split()[0])
+        return self.used()
+
 
 def figures(binary, top):
     """Folder path below top -> freed, from the saved scan that --export --show=5 writes."""
@@ -304,10 +314,10 @@ def check(binary, fs, cases):
         want = implied(fs, folder, rule)
         if want is not None and abs(figure - want) > 4096:
             failures.append("%s %s: figure %d, %s implies %d" % (fs.kind, folder, figure, rule, want))
-        before = fs.used()
+        before = fs.data_used()
         delete(fs, folder)
         fs.settle()
-        moved = before - fs.used()
+        moved = before - fs.data_used()
         if abs(moved - figure) > max(64 * 1024, figure * 0.02):
             failures.append("%s %s: deleting it freed %d, the figure said %d" % (fs.kind, folder, moved, figure))
         print("%-6s %-10s figure %10d  implied %10s  freed %10d" % (fs.kind, folder, figure, want, moved))
