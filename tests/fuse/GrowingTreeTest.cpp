@@ -134,7 +134,9 @@ TEST(GrowingTreeTest, LongScanShowsFinishedFolders) {
   for (size_t k = 1; k < watch.Updates.size(); ++k) {
     EXPECT_GE(watch.Updates[k] - watch.Updates[k - 1], 490) << "update " << k;
   }
-  EXPECT_LT(watch.Shown.back().Rows.size(), 200u);
+  // The tree grew: its first view came before every folder had finished. (The last may
+  // hold them all, when it comes between their end and the root's.)
+  EXPECT_LT(watch.Shown.front().Rows.size(), 200u);
   ExpectShownAsFinal(watch.Shown, f, path);
 
   testing::TFormFixture quick;
