@@ -760,6 +760,14 @@
         <source>%1 files on file systems that give no extents count their allocated size</source>
         <translation>%1 Dateien auf Dateisystemen ohne Auskunft über Bereiche zählen mit ihrer belegten Größe</translation>
     </message>
+    <message>
+        <source>at least: %1 folder below could not be read</source>
+        <translation>mindestens: %1 Ordner darunter konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>at least: %1 folders below could not be read</source>
+        <translation>mindestens: %1 Ordner darunter konnten nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::THistoryActions</name>
@@ -1237,6 +1245,14 @@
     <message>
         <source>&amp;List Them</source>
         <translation>&amp;Auflisten</translation>
+    </message>
+    <message>
+        <source>%1 folder could not be read</source>
+        <translation>%1 Ordner konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 folders could not be read</source>
+        <translation>%1 Ordner konnten nicht gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -760,6 +760,14 @@
         <source>%1 files on file systems that give no extents count their allocated size</source>
         <translation>%1 archivos en sistemas de archivos que no dan extents cuentan su tamaño asignado</translation>
     </message>
+    <message>
+        <source>at least: %1 folder below could not be read</source>
+        <translation>al menos: %1 carpeta por debajo no se pudo leer</translation>
+    </message>
+    <message>
+        <source>at least: %1 folders below could not be read</source>
+        <translation>al menos: %1 carpetas por debajo no se pudieron leer</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::THistoryActions</name>
@@ -1237,6 +1245,14 @@
     <message>
         <source>&amp;List Them</source>
         <translation>&amp;Listarlas</translation>
+    </message>
+    <message>
+        <source>%1 folder could not be read</source>
+        <translation>%1 carpeta no se pudo leer</translation>
+    </message>
+    <message>
+        <source>%1 folders could not be read</source>
+        <translation>%1 carpetas no se pudieron leer</translation>
     </message>
 </context>
 <context>

@@ -760,6 +760,14 @@
         <source>%1 files on file systems that give no extents count their allocated size</source>
         <translation>%1 fichiers sur des systèmes de fichiers qui ne donnent pas d&apos;extents comptent leur taille allouée</translation>
     </message>
+    <message>
+        <source>at least: %1 folder below could not be read</source>
+        <translation>au moins : %1 dossier en dessous n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>at least: %1 folders below could not be read</source>
+        <translation>au moins : %1 dossiers en dessous n’ont pas pu être lus</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::THistoryActions</name>
@@ -1237,6 +1245,14 @@
     <message>
         <source>&amp;List Them</source>
         <translation>&amp;Les lister</translation>
+    </message>
+    <message>
+        <source>%1 folder could not be read</source>
+        <translation>%1 dossier n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>%1 folders could not be read</source>
+        <translation>%1 dossiers n’ont pas pu être lus</translation>
     </message>
 </context>
 <context>

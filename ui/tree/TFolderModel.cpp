@@ -55,7 +55,8 @@ const QIcon& TFolderModel::IconOf(const TNode& node) const {
 
 QString TFolderModel::LowerBoundText(int64_t count) {
   if (count <= 0) return {};
-  return QString("at least: %1 %2 below could not be read").arg(count).arg(count == 1 ? "folder" : "folders");
+  return (count == 1 ? tr("at least: %1 folder below could not be read") : tr("at least: %1 folders below could not be read"))
+      .arg(count);
 }
 
 QString TFolderModel::ToolTipOf(const TNode& node) const {

@@ -31,7 +31,7 @@ TUnreadableBar::TUnreadableBar(TFolderModel& model, std::function<bool()> allowe
 }
 
 QString TUnreadableBar::Text(int64_t count) {
-  return QString("%1 %2 could not be read").arg(count).arg(count == 1 ? "folder" : "folders");
+  return (count == 1 ? tr("%1 folder could not be read") : tr("%1 folders could not be read")).arg(count);
 }
 
 void TUnreadableBar::Update() {
