@@ -12,6 +12,7 @@
 #include "ui/tree/TExpandAll.h"
 #include "ui/tree/TFolderModel.h"
 #include "ui/panes/TPathBar.h"
+#include "ui/base/WindowLayout.h"
 
 namespace varnelok {
 
@@ -203,18 +204,16 @@ void TNavigation::UpdateBar() {
 }
 
 void TNavigation::Load(const TSettingsStore& store) {
-  const int stored = store.ReadInteger("Window", "PathBar", -1);
-  BarChosen = stored == 0 || stored == 1;
-  bool on = store.HasSection("Window");
+  bool paneOn = false;
   for (const char* name : PaneItems) {
-    if (QAction* pane = Action(name); pane != nullptr && pane->isChecked()) on = true;
+    if (QAction* pane = Action(name); pane != nullptr && pane->isChecked()) paneOn = true;
   }
-  ShowBar(BarChosen ? stored == 1 : on);
+  const TBarStart start = ReadBarStart(store, "PathBar", paneOn);
+  BarChosen = start.Chosen;
+  ShowBar(start.Shown);
 }
 
-void TNavigation::Store(TSettingsStore& store) const {
-  if (store.HasSection("Window") || !Bar->isHidden()) store.WriteInteger("Window", "PathBar", Bar->isHidden() ? 0 : 1);
-}
+void TNavigation::Store(TSettingsStore& store) const { WriteBarState(store, "PathBar", !Bar->isHidden()); }
 
 void TNavigation::TreeClearing() {
   Bar->SetFolder(nullptr);

@@ -62,4 +62,16 @@ void WriteWindowLayout(TSettingsStore& store, const TWindowLayout& layout) {
   if (!layout.Docks.isEmpty()) store.WriteText(Section, "Docks", layout.Docks.toBase64().toStdString());
 }
 
+TBarStart ReadBarStart(const TSettingsStore& store, const char* key, bool paneOn) {
+  const int stored = store.ReadInteger(Section, key, -1);
+  TBarStart start;
+  start.Chosen = stored == 0 || stored == 1;
+  start.Shown = start.Chosen ? stored == 1 : store.HasSection(Section) || paneOn;
+  return start;
+}
+
+void WriteBarState(TSettingsStore& store, const char* key, bool shown) {
+  if (store.HasSection(Section) || shown) store.WriteInteger(Section, key, shown ? 1 : 0);
+}
+
 }  // namespace varnelok

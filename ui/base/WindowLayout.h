@@ -28,4 +28,15 @@ struct TWindowLayout {
 TWindowLayout ReadWindowLayout(const TSettingsStore& store);
 void WriteWindowLayout(TSettingsStore& store, const TWindowLayout& layout);
 
+// A bar kept as [Window] KEY (the path bar, the toolbar): whether it shows at start, and
+// whether the user chose that. Without a stored choice it shows once the window has left
+// its first layout: a [Window] section, or a pane on (paneOn).
+struct TBarStart {
+  bool Shown = false;
+  bool Chosen = false;
+};
+TBarStart ReadBarStart(const TSettingsStore& store, const char* key, bool paneOn);
+// Keeps the bar's state once there is a [Window] section, or the bar is on.
+void WriteBarState(TSettingsStore& store, const char* key, bool shown);
+
 }  // namespace varnelok

@@ -9,6 +9,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ui/base/WindowLayout.h"
+
 namespace varnelok {
 
 namespace {
@@ -104,17 +106,15 @@ void TMainToolBar::PaneToggled(bool on) {
 }
 
 void TMainToolBar::Load(const TSettingsStore& store) {
-  const int stored = store.ReadInteger("Window", "Toolbar", -1);
-  Chosen = stored == 0 || stored == 1;
-  bool on = store.HasSection("Window");
+  bool paneOn = false;
   for (const char* name : PaneItems) {
-    if (QAction* pane = Action(name); pane != nullptr && pane->isChecked()) on = true;
+    if (QAction* pane = Action(name); pane != nullptr && pane->isChecked()) paneOn = true;
   }
-  Show(Chosen ? stored == 1 : on);
+  const TBarStart start = ReadBarStart(store, "Toolbar", paneOn);
+  Chosen = start.Chosen;
+  Show(start.Shown);
 }
 
-void TMainToolBar::Store(TSettingsStore& store) const {
-  if (store.HasSection("Window") || !Tools->isHidden()) store.WriteInteger("Window", "Toolbar", Tools->isHidden() ? 0 : 1);
-}
+void TMainToolBar::Store(TSettingsStore& store) const { WriteBarState(store, "Toolbar", !Tools->isHidden()); }
 
 }  // namespace varnelok
