@@ -266,12 +266,15 @@ void TFolderModel::ChangeTree(TTreeChange kind, const std::function<void()>& cha
     TFolderModel& Model;
     ~TEnd() { Model.EndChange(); }
   };
+  // Counted once, at the end of the outermost change of the contents, not at every step
+  // of a change made of many.
+  const bool outermost = !TreeReaders.ChangingContents();
   BeginChange(kind);
   const TEnd end{*this};
   if (kind != TTreeChange::Contents) return change();
   UnreadableFound = {};   // it may hold nodes that go now
   change();
-  CountUnreadable();
+  if (outermost) CountUnreadable();
 }
 
 void TFolderModel::ScanStarting() {
