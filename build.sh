@@ -18,7 +18,7 @@ if [ "${1:-}" = test ]; then
   packages+=(weston qt6-wayland imagemagick python3)
   packages+=(at-spi2-core python3-pyatspi xvfb xdotool)
   # File systems made on loop devices for what deleting folders would free.
-  packages+=(btrfs-progs btrfs-compsize xfsprogs e2fsprogs)
+  packages+=(btrfs-progs btrfs-compsize xfsprogs e2fsprogs strace)
 fi
 if [ "${1:-}" = package ]; then
   packages+=(dpkg-dev file)

@@ -5,7 +5,8 @@
 # shape, default 12) on an ext4 image, and 200,000 small files with data, a tenth of them
 # reflinked copies, on a btrfs image; times the walk alone (--show=2) and walk and pass
 # (--show=5) on a warm cache, and counts the FIEMAP calls of --show=1, which must be none.
-# Targets: the pass at most 1.5x the walk on ext4, at most 2x on btrfs.
+# Targets: the pass at most 1.5x the walk on ext4, at most 2x on btrfs (as root, where the
+# btrfs trees are read); the btrfs tree is timed again without root, for comparison.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary=$(realpath "${1:-build/varnelok}")
@@ -44,12 +45,15 @@ median() {
   printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p"
 }
 
-measure() {   # measure LABEL TREE LIMIT
-  "$binary" --print --show=5 --depth=0 "$2" > /dev/null 2>&1   # warm the caches
+measure() {   # measure LABEL TREE LIMIT [RUNNER...]
+  local runner=("${@:4}")
+  "${runner[@]}" "$binary" --print --show=5 --depth=0 "$2" > /dev/null 2>&1   # warm the caches
   local walk both
-  walk=$(median "$binary" --print --show=2 --depth=0 "$2")
-  both=$(median "$binary" --print --show=5 --depth=0 "$2")
-  echo "$1: walk ${walk}s, walk and pass ${both}s, pass/walk $(echo "scale=2; ($both - $walk) / $walk" | bc) (at most $3)"
+  walk=$(median "${runner[@]}" "$binary" --print --show=2 --depth=0 "$2")
+  both=$(median "${runner[@]}" "$binary" --print --show=5 --depth=0 "$2")
+  local target="(at most $3)"
+  [ "$3" = none ] && target="(no target)"
+  echo "$1: walk ${walk}s, walk and pass ${both}s, pass/walk $(echo "scale=2; ($both - $walk) / $walk" | bc) $target"
   local fiemaps
   fiemaps=$(strace -f -e trace=ioctl "$binary" --print --show=1 --depth=0 "$2" 2>&1 >/dev/null | grep -c FS_IOC_FIEMAP || true)
   echo "$1: FIEMAP calls of --show=1: $fiemaps"
@@ -81,3 +85,6 @@ PY
 sync
 btrfs filesystem sync "$work/mnt-btrfs"
 measure "btrfs, 200,000 files" "$work/mnt-btrfs/tree" 2
+# Without root the trees cannot be searched, and every file is opened for FIEMAP.
+chmod 755 "$work"
+measure "btrfs, 200,000 files, without root" "$work/mnt-btrfs/tree" "none" setpriv --reuid=65534 --regid=65534 --clear-groups

@@ -19,6 +19,9 @@ struct TExtent {
   uint64_t Length = 0;     // bytes of the file it holds
   uint64_t OnDisk = 0;     // bytes it takes when encoded; 0 when that is not known
   uint8_t Flags = 0;
+  // How many references the file system counts to it, in every file and snapshot, where the
+  // source knows (1: this one only); 0 where it knows only ExtentShared.
+  uint32_t Uses = 0;
 };
 
 // What reading a file's extents gave.
@@ -32,6 +35,7 @@ enum class TExtentStatus : uint8_t {
 
 struct TFileExtents {
   std::vector<TExtent> Extents;
+  uint64_t Ino = 0;   // the file's inode as the walk saw it; 0 where not known
   uint32_t Links = 1;
   int64_t Allocated = 0;
 };
@@ -46,6 +50,10 @@ class TExtentSource {
   // out.Links and out.Allocated come in as the walk saw them; the source may update them.
   virtual TExtentStatus Extents(int handle, std::string_view folderPath, std::string_view name, TFileExtents& out,
                                 int& err) = 0;
+  // Says, before the calls of Extents for the files of the folder of handle, which inodes
+  // (sorted, each once) they will ask for; the calls follow on the same thread, and the next
+  // ExpectFolder there ends them. A source may read them all at once.
+  virtual void ExpectFolder(int handle, const std::vector<uint64_t>& inodes) { (void)handle, (void)inodes; }
   // Whether files on the file system of the folder of handle can share extents or store
   // them compressed. Where they cannot, deleting a file with one name frees its allocated
   // size (which also counts the blocks that map its extents), and no extents are read.

@@ -25,6 +25,18 @@ struct TSharedRef {
 };
 static_assert(sizeof(TSharedRef) == 16);
 
+// One use of an extent whose uses the file system counts, or, merged, all uses seen so far:
+// 16 bytes. It frees its bytes where the scan saw every use.
+struct TCountedRef {
+  static constexpr uint64_t UsesBits = 4095;   // below its place, which is a multiple of 4 KiB
+  static constexpr uint64_t Block = 4096;
+  uint64_t Key = 0;      // its place, and the uses the file system counts
+  uint16_t Blocks = 0;   // its bytes on disk, in 4 KiB units
+  uint16_t Seen = 0;     // the uses the scan saw
+  uint32_t Folder = 0;   // the least folder holding all those (Outside)
+};
+static_assert(sizeof(TCountedRef) == 16);
+
 // A file with several names, as one of its names saw it.
 struct THardName {
   uint64_t Dev = 0, Ino = 0;
@@ -32,19 +44,32 @@ struct THardName {
   uint32_t Folder = 0;
   int64_t Own = 0;          // its unshared bytes
   size_t FirstRef = 0, RefCount = 0;   // its shared extents in its thread's HardRefs
+  size_t FirstCounted = 0, CountedCount = 0;   // and in its HardCounted
   size_t Slot = 0;
 };
 
+uint64_t PlaceOf(const TSharedRef& ref) { return ref.Physical; }
+uint64_t PlaceOf(const TCountedRef& ref) { return ref.Key; }
+
+void MergeInto(TSharedRef& merged, const TSharedRef& ref, const TFreedFolders& folders) {
+  merged.Sectors = std::max(merged.Sectors, ref.Sectors);
+  merged.Folder = folders.Common(merged.Folder & FolderBits, ref.Folder & FolderBits) | SeenMany;
+}
+
+void MergeInto(TCountedRef& merged, const TCountedRef& ref, const TFreedFolders& folders) {
+  merged.Blocks = std::max(merged.Blocks, ref.Blocks);
+  merged.Seen = static_cast<uint16_t>(std::min<uint32_t>(uint32_t{merged.Seen} + ref.Seen, UINT16_MAX));
+  merged.Folder = folders.Common(merged.Folder, ref.Folder);
+}
+
 // Merges references to the same extent (sorted by place) into one, in place.
-void MergeRefs(std::vector<TSharedRef>& refs, const TFreedFolders& folders) {
-  std::sort(refs.begin(), refs.end(), [](const TSharedRef& a, const TSharedRef& b) { return a.Physical < b.Physical; });
+template <class TRef>
+void MergeRefs(std::vector<TRef>& refs, const TFreedFolders& folders) {
+  std::sort(refs.begin(), refs.end(), [](const TRef& a, const TRef& b) { return PlaceOf(a) < PlaceOf(b); });
   size_t out = 0;
   for (size_t i = 0; i < refs.size(); ++out) {
-    TSharedRef merged = refs[i++];
-    for (; i < refs.size() && refs[i].Physical == merged.Physical; ++i) {
-      merged.Sectors = std::max(merged.Sectors, refs[i].Sectors);
-      merged.Folder = folders.Common(merged.Folder & FolderBits, refs[i].Folder & FolderBits) | SeenMany;
-    }
+    TRef merged = refs[i++];
+    for (; i < refs.size() && PlaceOf(refs[i]) == PlaceOf(merged); ++i) MergeInto(merged, refs[i], folders);
     refs[out] = merged;
   }
   refs.resize(out);
@@ -54,7 +79,10 @@ void MergeRefs(std::vector<TSharedRef>& refs, const TFreedFolders& folders) {
 struct alignas(64) TSlot {
   std::vector<TSharedRef> Refs;
   std::vector<TSharedRef> HardRefs;
+  std::vector<TCountedRef> Counted;
+  std::vector<TCountedRef> HardCounted;
   std::vector<THardName> Hard;
+  std::vector<uint64_t> Inodes;
   TFileExtents Scratch;
   TFreedReport Report;
   size_t PeakBytes = 0;
@@ -71,7 +99,9 @@ class TPass {
   void ReadFolder(TSlot& slot, size_t slotIndex, uint32_t folder);
   void ReadFile(TSlot& slot, size_t slotIndex, uint32_t folder, int handle, bool sharing, const std::string& path,
                 const TFileEntry& entry, size_t offset);
-  void Keep(TSlot& slot, std::vector<TSharedRef>& refs, TSharedRef ref);
+  template <class TRef>
+  void Keep(TSlot& slot, std::vector<TRef>& refs, TRef ref);
+  void ExpectFiles(TSlot& slot, int handle, const TNode& node);
   // Whether the file system of device dev shares extents: 1, 0, or -1 when not known yet.
   int KnownSharing(uint32_t dev) {
     std::lock_guard<std::mutex> hold(SharingLock);
@@ -81,7 +111,7 @@ class TPass {
     return -1;
   }
   std::vector<int64_t> Credits();
-  void CreditHardLinks(std::vector<int64_t>& credit, std::vector<TSharedRef>& refs);
+  void CreditHardLinks(std::vector<int64_t>& credit, std::vector<TSharedRef>& refs, std::vector<TCountedRef>& counted);
 
   TNode& Root;
   TFileSystem& Fs;
@@ -121,6 +151,7 @@ void TPass::ReadFolder(TSlot& slot, size_t slotIndex, uint32_t folder) {
     std::lock_guard<std::mutex> hold(SharingLock);
     Sharing.emplace_back(node.Dev, sharing);
   }
+  if (handle >= 0 && sharing) ExpectFiles(slot, handle, node);
   TFileTableReader files = node.FileTable();
   TFileEntry entry;
   size_t offset = 0;
@@ -132,14 +163,30 @@ void TPass::ReadFolder(TSlot& slot, size_t slotIndex, uint32_t folder) {
   if (handle >= 0 && handle != RootHandle) Fs.Close(handle);
 }
 
+// Tells the source which files of the folder the pass will ask for.
+void TPass::ExpectFiles(TSlot& slot, int handle, const TNode& node) {
+  slot.Inodes.clear();
+  TFileTableReader files = node.FileTable();
+  TFileEntry entry;
+  while (files.Next(entry)) {
+    if (entry.Kind == TFileKind::Regular && !(entry.Marks & FileExcluded) && entry.Allocated > 0 && entry.Ino != 0)
+      slot.Inodes.push_back(entry.Ino);
+  }
+  std::sort(slot.Inodes.begin(), slot.Inodes.end());
+  slot.Inodes.erase(std::unique(slot.Inodes.begin(), slot.Inodes.end()), slot.Inodes.end());
+  Source.ExpectFolder(handle, slot.Inodes);
+}
+
 // Keeps a reference; a full vector is first merged in itself, so it holds each extent once.
-void TPass::Keep(TSlot& slot, std::vector<TSharedRef>& refs, TSharedRef ref) {
+template <class TRef>
+void TPass::Keep(TSlot& slot, std::vector<TRef>& refs, TRef ref) {
   if (refs.size() == refs.capacity() && refs.size() >= 1024) {
     MergeRefs(refs, Folders);
     if (refs.size() * 2 > refs.capacity()) refs.reserve(refs.capacity() * 2);
   }
   refs.push_back(ref);
-  slot.PeakBytes = std::max(slot.PeakBytes, (slot.Refs.capacity() + slot.HardRefs.capacity()) * sizeof(TSharedRef));
+  slot.PeakBytes = std::max(slot.PeakBytes, (slot.Refs.capacity() + slot.HardRefs.capacity()) * sizeof(TSharedRef) +
+                                                (slot.Counted.capacity() + slot.HardCounted.capacity()) * sizeof(TCountedRef));
 }
 
 // The bytes an extent frees, and whether that is only a bound.
@@ -158,6 +205,7 @@ void TPass::ReadFile(TSlot& slot, size_t slotIndex, uint32_t folder, int handle,
                      const std::string& path, const TFileEntry& entry, size_t offset) {
   TFileExtents& file = slot.Scratch;
   file.Extents.clear();
+  file.Ino = entry.Ino;
   file.Links = entry.Links;
   file.Allocated = entry.Allocated;
   int err = 0;
@@ -174,7 +222,7 @@ void TPass::ReadFile(TSlot& slot, size_t slotIndex, uint32_t folder, int handle,
   }
   if (status == TExtentStatus::Refused) ++slot.Report.Refused;
   const bool single = file.Links <= 1;
-  const size_t firstRef = slot.HardRefs.size();
+  const size_t firstRef = slot.HardRefs.size(), firstCounted = slot.HardCounted.size();
   int64_t own = status == TExtentStatus::Read ? 0 : file.Allocated;
   std::sort(file.Extents.begin(), file.Extents.end(),
             [](const TExtent& a, const TExtent& b) { return a.Physical < b.Physical; });
@@ -186,7 +234,18 @@ void TPass::ReadFile(TSlot& slot, size_t slotIndex, uint32_t folder, int handle,
       if (!(extent.Flags & ExtentShared)) own = AddSizes(own, static_cast<int64_t>(bytes));
       continue;
     }
-    if (extent.Flags & ExtentShared) {
+    if (extent.Uses > 1) {
+      // An extent too large or too used to be told in 16 bytes counts as used outside.
+      if (extent.Physical % TCountedRef::Block != 0 || extent.Uses >= TCountedRef::UsesBits ||
+          bytes > uint64_t{UINT16_MAX} * TCountedRef::Block)
+        continue;
+      const TCountedRef ref{extent.Physical | extent.Uses,
+                            static_cast<uint16_t>((bytes + TCountedRef::Block - 1) / TCountedRef::Block), 1, folder};
+      if (single) Keep(slot, slot.Counted, ref);
+      else slot.HardCounted.push_back(ref);
+      continue;
+    }
+    if ((extent.Flags & ExtentShared) && extent.Uses == 0) {
       const TSharedRef ref{extent.Physical, static_cast<uint32_t>((bytes + Sector - 1) / Sector), folder};
       if (single) Keep(slot, slot.Refs, ref);
       else slot.HardRefs.push_back(ref);
@@ -201,14 +260,16 @@ void TPass::ReadFile(TSlot& slot, size_t slotIndex, uint32_t folder, int handle,
     Own[folder] = AddSizes(Own[folder], own);
   } else {
     slot.Hard.push_back({entry.Links > 1 ? entry.Dev : 0, entry.Links > 1 ? entry.Ino : 0, file.Links, folder, own,
-                         firstRef, slot.HardRefs.size() - firstRef, slotIndex});
+                         firstRef, slot.HardRefs.size() - firstRef, firstCounted, slot.HardCounted.size() - firstCounted,
+                         slotIndex});
   }
   if (Options.EachFile) Options.EachFile(slotIndex, *Folders.Nodes[folder], offset, single ? own : 0);
 }
 
 // Each file with several names frees its bytes in the least folder that holds all its names,
 // and nowhere when some of them lie outside the tree. Its shared extents join refs from there.
-void TPass::CreditHardLinks(std::vector<int64_t>& credit, std::vector<TSharedRef>& refs) {
+void TPass::CreditHardLinks(std::vector<int64_t>& credit, std::vector<TSharedRef>& refs,
+                            std::vector<TCountedRef>& counted) {
   std::vector<THardName> names;
   for (TSlot& slot : Slots) names.insert(names.end(), slot.Hard.begin(), slot.Hard.end());
   std::sort(names.begin(), names.end(), [](const THardName& a, const THardName& b) {
@@ -228,29 +289,43 @@ void TPass::CreditHardLinks(std::vector<int64_t>& credit, std::vector<TSharedRef
       refs.push_back(own[r]);
       refs.back().Folder = target;
     }
+    const std::vector<TCountedRef>& ownCounted = Slots[first.Slot].HardCounted;
+    for (size_t r = first.FirstCounted; r < first.FirstCounted + first.CountedCount; ++r) {
+      counted.push_back(ownCounted[r]);
+      counted.back().Folder = target;
+    }
   }
 }
 
 std::vector<int64_t> TPass::Credits() {
   std::vector<int64_t> credit = std::move(Own);
   std::vector<TSharedRef> refs;
+  std::vector<TCountedRef> counted;
   size_t tracked = 0;
   for (TSlot& slot : Slots) {
     tracked += slot.PeakBytes;
     if (!slot.Refs.empty()) MergeRefs(slot.Refs, Folders);
+    if (!slot.Counted.empty()) MergeRefs(slot.Counted, Folders);
     refs.insert(refs.end(), slot.Refs.begin(), slot.Refs.end());
+    counted.insert(counted.end(), slot.Counted.begin(), slot.Counted.end());
     std::vector<TSharedRef>().swap(slot.Refs);
+    std::vector<TCountedRef>().swap(slot.Counted);
   }
-  CreditHardLinks(credit, refs);
+  CreditHardLinks(credit, refs, counted);
   MergeRefs(refs, Folders);
+  MergeRefs(counted, Folders);
   for (const TSharedRef& ref : refs) {
     const uint32_t folder = ref.Folder & FolderBits;
     // Seen once: what else uses it lies outside the tree.
     if (!(ref.Folder & SeenMany) || folder == Outside) continue;
     credit[folder] = AddSizes(credit[folder], static_cast<int64_t>(ref.Sectors * Sector));
   }
-  Report.SharedExtents = static_cast<int64_t>(refs.size());
-  Report.TrackedBytes = std::max(tracked, refs.capacity() * sizeof(TSharedRef));
+  for (const TCountedRef& ref : counted) {
+    if (ref.Seen != (ref.Key & TCountedRef::UsesBits) || ref.Folder == Outside) continue;
+    credit[ref.Folder] = AddSizes(credit[ref.Folder], static_cast<int64_t>(ref.Blocks * TCountedRef::Block));
+  }
+  Report.SharedExtents = static_cast<int64_t>(refs.size() + counted.size());
+  Report.TrackedBytes = std::max(tracked, refs.capacity() * sizeof(TSharedRef) + counted.capacity() * sizeof(TCountedRef));
   return credit;
 }
 

@@ -62,8 +62,9 @@ struct TFreedFolders {
 // deleting it would free. A file frees its blocks only when all its names lie inside the
 // folder; an extent shared among files frees its bytes once, in the least folder holding
 // all of them, and nowhere when the file system marks it shared and the scan saw it only
-// once. Encoded extents count their size on disk where the source knows it, else their
-// length (CompressedAtMost). Files without extents count their allocated size.
+// once; one whose uses the source counts frees its bytes only where the scan saw them all.
+// Encoded extents count their size on disk where the source knows it, else their length
+// (CompressedAtMost). Files without extents count their allocated size.
 TFreedFigures ComputeFreed(TNode& root, TFileSystem& fs, TExtentSource& source, const TFreedOptions& options);
 TFreedFigures ComputeFreed(const TFreedFolders& folders, TFileSystem& fs, TExtentSource& source,
                            const TFreedOptions& options);

@@ -1,5 +1,7 @@
 #include "platform/FiemapSource.h"
 
+#include "platform/BtrfsTrees.h"
+
 #include <fcntl.h>
 #include <linux/btrfs.h>
 #include <linux/btrfs_tree.h>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <mutex>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -24,6 +27,8 @@ namespace varnelok {
 namespace {
 
 constexpr unsigned ExtentsPerCall = 256;
+
+bool Refusal(int err) { return err == EPERM || err == EACCES; }
 
 
 uint8_t FlagsOf(uint32_t flags) {
@@ -119,7 +124,7 @@ void AddCompressedSizes(int fd, uint64_t inode, std::vector<TExtent>& out, std::
   std::vector<std::pair<uint64_t, uint64_t>> sizes;
   int err = 0;
   if (!CompressedSizes(fd, inode, sizes, err)) {
-    if (err == EPERM || err == EACCES) refused = true;
+    if (Refusal(err)) refused = true;
     return;
   }
   std::sort(sizes.begin(), sizes.end());
@@ -130,7 +135,83 @@ void AddCompressedSizes(int fd, uint64_t inode, std::vector<TExtent>& out, std::
   }
 }
 
+// What btrfs's trees said of the files of the folder last expected on this worker.
+struct TExpectedFolder {
+  const TFiemapSource* Source = nullptr;
+  int Handle = -1;
+  uint64_t Block = 4096;             // the file system's sector: what a file's bytes are rounded to
+  std::vector<TBtrfsPiece> Pieces;   // sorted by inode
+};
+thread_local TExpectedFolder Expected;
+
+// The file's extents as the pieces of ino say, with the uses of each; false where they do
+// not account for all its allocated bytes (data not yet written out, or a file changed or
+// gone since the walk), which FIEMAP then tells.
+bool ExtentsOfPieces(const TExpectedFolder& folder, uint64_t ino, TFileExtents& out) {
+  const std::vector<TBtrfsPiece>& pieces = folder.Pieces;
+  const auto rounded = [&folder](uint64_t bytes) { return (bytes + folder.Block - 1) / folder.Block * folder.Block; };
+  auto at = std::lower_bound(pieces.begin(), pieces.end(), ino,
+                             [](const TBtrfsPiece& piece, uint64_t value) { return piece.Ino < value; });
+  uint64_t covers = 0;
+  const auto first = at;
+  for (; at != pieces.end() && at->Ino == ino; ++at) {
+    if (!at->Inline && at->Uses == 0) return false;
+    covers += at->Covers;
+  }
+  if (rounded(covers) < static_cast<uint64_t>(std::max<int64_t>(out.Allocated, 0))) return false;
+  for (auto piece = first; piece != at; ++piece) {
+    // Data inline in the tree takes a sector of the file's, as FIEMAP tells it.
+    if (piece->Inline) {
+      out.Extents.push_back({0, rounded(piece->Covers), 0, ExtentNoPlace, 0});
+      continue;
+    }
+    const uint8_t flags = (piece->Compressed ? ExtentEncoded : 0) | (piece->Uses > 1 ? ExtentShared : 0);
+    out.Extents.push_back({piece->Extent, piece->DiskBytes, piece->DiskBytes, flags, piece->Uses});
+  }
+  return true;
+}
+
 }  // namespace
+
+bool TFiemapSource::TreesTellAllUses(int handle, uint64_t& block) {
+  struct statfs fs;
+  struct stat st;
+  if (fstatfs(handle, &fs) != 0 || fs.f_type != BTRFS_SUPER_MAGIC || fstat(handle, &st) != 0) return false;
+  block = fs.f_bsize > 0 ? static_cast<uint64_t>(fs.f_bsize) : 4096;
+  {
+    std::lock_guard<std::mutex> hold(SubvolumesLock);
+    for (const auto& [dev, alone] : Subvolumes) {
+      if (dev == st.st_dev) return alone;
+    }
+  }
+  uint64_t subvolume = 0;
+  bool alone = false;
+  int err = 0;
+  if (!BtrfsSubvolumeAlone(handle, subvolume, alone, err)) {
+    if (Refusal(err)) TreesRefused = true;
+    return false;
+  }
+  std::lock_guard<std::mutex> hold(SubvolumesLock);
+  Subvolumes.emplace_back(st.st_dev, alone);
+  return alone;
+}
+
+void TFiemapSource::ExpectFolder(int handle, const std::vector<uint64_t>& inodes) {
+  TExpectedFolder& folder = Expected;
+  folder.Source = nullptr;
+  folder.Handle = -1;
+  folder.Pieces.clear();
+  if (inodes.empty() || TreesRefused.load(std::memory_order_relaxed) || !TreesTellAllUses(handle, folder.Block))
+    return;
+  int err = 0;
+  if (!BtrfsPiecesOf(handle, inodes, folder.Pieces, err) || !BtrfsCountUses(handle, folder.Pieces, err)) {
+    if (Refusal(err)) TreesRefused = true;
+    folder.Pieces.clear();
+    return;
+  }
+  folder.Source = this;
+  folder.Handle = handle;
+}
 
 bool TFiemapSource::SharesExtents(int handle) {
   struct statfs fs;
@@ -150,6 +231,11 @@ bool TFiemapSource::SharesExtents(int handle) {
 TExtentStatus TFiemapSource::Extents(int handle, std::string_view folderPath, std::string_view name,
                                      TFileExtents& out, int& err) {
   (void)folderPath;
+  const TExpectedFolder& expected = Expected;
+  if (expected.Source == this && expected.Handle == handle && out.Ino != 0 &&
+      ExtentsOfPieces(expected, out.Ino, out))
+    return TExtentStatus::Read;
+  out.Extents.clear();
   if (name.size() > NAME_MAX) {
     err = ENAMETOOLONG;
     return TExtentStatus::Failed;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,14 @@ struct TFakeSource : TExtentSource {
   std::map<std::string, std::pair<uint32_t, int64_t>> Stats;   // links and allocated, from the tree
   bool Shares = true;               // what SharesExtents says of every folder
   std::atomic<int> Calls{0};        // of Extents
+  std::mutex ExpectedLock;
+  std::vector<std::vector<uint64_t>> Expected;   // the inodes of each ExpectFolder
 
   bool SharesExtents(int) override { return Shares; }
+  void ExpectFolder(int, const std::vector<uint64_t>& inodes) override {
+    std::lock_guard<std::mutex> hold(ExpectedLock);
+    Expected.push_back(inodes);
+  }
 
   TExtentStatus Extents(int, std::string_view folderPath, std::string_view name, TFileExtents& out, int& err) override {
     ++Calls;
@@ -151,6 +159,39 @@ TEST(FreedPassTest, ApplyGivesFoldersTheFiguresAndTheMeasure) {
   EXPECT_EQ(sample.Folder("a")->Size, 0);
   EXPECT_EQ(TFolderTree::Label(*sample.Folder("")), "        8 kb  /t");
   EXPECT_EQ(sample.Fs.Open, 0);
+}
+
+TExtent Counted(uint64_t place, uint64_t bytes, uint32_t uses) { return {place, bytes, 0, ExtentShared, uses}; }
+
+// Where the source counts every use of an extent, it frees its bytes once in the least
+// folder holding all those uses, and nowhere when the scan did not see them all, even if
+// it saw several.
+TEST(FreedPassTest, ExtentsWhoseUsesAreCountedFreeWhereAllTheirUsesAre) {
+  TFreedSample sample;
+  sample.File("a/x", {Counted(1 << 20, 8192, 2)}, 1, 11);
+  sample.File("a/y", {Counted(1 << 20, 8192, 2)}, 1, 12);
+  sample.File("b/x", {Counted(2 << 20, 4096, 3)}, 1, 21);   // its third use is outside the tree
+  sample.File("c/y", {Counted(2 << 20, 4096, 3)}, 1, 31);
+  sample.File("d/alone", {Counted(3 << 20, 4096, 1)}, 1, 41);   // its only use
+  sample.File("e/twice", {Counted(4 << 20, 16384, 2), Counted(4 << 20, 16384, 2)}, 1, 51);
+  // A file of two names and a copy of it, all in f: their extent is seen twice, not thrice.
+  sample.File("f/name1", {Counted(5 << 20, 4096, 2)}, 2, 61);
+  sample.File("f/name2", {Counted(5 << 20, 4096, 2)}, 2, 61);
+  sample.File("f/copy", {Counted(5 << 20, 4096, 2)}, 1, 62);
+  const struct {
+    const char* Folder;
+    int64_t Freed;
+  } cases[] = {{"a", 8192}, {"b", 0}, {"c", 0}, {"d", 4096}, {"e", 16384}, {"f", 4096},
+               {"", 8192 + 4096 + 16384 + 4096}};
+  for (size_t threads : {size_t{1}, size_t{3}}) {
+    sample.Tree.Clear();
+    const TFreedFigures figures = sample.Scan(threads);
+    for (const auto& c : cases) EXPECT_EQ(figures.Of(sample.Folder(c.Folder)), c.Freed) << c.Folder << ", " << threads;
+  }
+  // Each folder's files were named to the source before they were asked for.
+  const auto& expected = sample.Source.Expected;
+  EXPECT_NE(std::find(expected.begin(), expected.end(), std::vector<uint64_t>{11, 12}), expected.end());
+  EXPECT_NE(std::find(expected.begin(), expected.end(), std::vector<uint64_t>{61, 62}), expected.end());
 }
 
 // Where the file system shares no extents, and for files without blocks, nothing is read:

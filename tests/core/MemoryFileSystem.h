@@ -26,7 +26,7 @@ struct TMemDir {
     int64_t Allocated = 0;
     int64_t Mtime = 0;
     uint32_t Links = 1;
-    uint64_t Ino = 0;         // for files with several names
+    uint64_t Ino = 0;         // 0: not given
     int StatError = 0;        // errno that measuring the entry fails with
     // Reading the file: what it holds when opened, which may not match Size, and faults.
     std::string Data{};
@@ -148,7 +148,8 @@ class TMemoryFileSystem : public TFileSystem {
           stat.Uid = e.Uid;
           stat.Gid = e.Gid;
           stat.Mode = e.Mode;
-          if (e.Links > 1) stat.Dev = 7, stat.Ino = e.Ino;
+          if (e.Links > 1) stat.Dev = 7;
+          stat.Ino = e.Ino;   // as a real file system gives every file's
         }
       }
       sink.Entry(e.Name, stat);

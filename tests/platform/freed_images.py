@@ -302,6 +302,29 @@ def check_disk(binary, fs):
     return failures
 
 
+def ioctl_calls(binary, path):
+    """How often the figure's pass over path calls FIEMAP and searches the btrfs trees."""
+    trace = subprocess.run(["strace", "-f", "-e", "trace=ioctl", binary, "--print", "--show=5", "--depth=0", path],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True).stderr
+    return trace.count("FS_IOC_FIEMAP"), trace.count("BTRFS_IOC_TREE_SEARCH_V2")
+
+
+def check_tree_reads(binary, fs):
+    """As root, files in a subvolume that was never snapshotted are read from the trees in a
+    few searches, without opening them; those of a snapshotted one through FIEMAP."""
+    if shutil.which("strace") is None:
+        print("skipped the check of how btrfs files are read: strace is not installed")
+        return []
+    failures = []
+    fiemaps, searches = ioctl_calls(binary, fs.path("plain"))
+    if fiemaps != 0 or not 0 < searches <= 8:
+        failures.append("btrfs plain: %d FIEMAP calls and %d tree searches for 50 files" % (fiemaps, searches))
+    fiemaps, _ = ioctl_calls(binary, fs.path("vol"))
+    if fiemaps < 21:
+        failures.append("btrfs vol (snapshotted): %d FIEMAP calls for 21 files" % fiemaps)
+    return failures
+
+
 def check(binary, fs, cases):
     failures = []
     fs.settle()
@@ -347,6 +370,7 @@ def main():
             fill_btrfs(fs)
             fs.settle()
             failures += check_unprivileged(binary, fs)
+            failures += check_tree_reads(binary, fs)
             failures += check(binary, fs, BTRFS_CASES)
         with Mounted(work, "xfs", 320) as fs:
             fill_reflinks(fs)
