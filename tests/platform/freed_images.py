@@ -171,6 +171,14 @@ def fill_btrfs(fs):
     for i in range(20):
         random_file(p("vol/small%d" % i), 3000, 100 + i)
     run("btrfs", "subvolume", "snapshot", p("vol"), p("snap"))
+    # A write into the middle of a written file leaves the old extent whole, used by the
+    # pieces on either side: deleting the file frees both extents.
+    os.mkdir(p("bookend"))
+    random_file(p("bookend/file"), MIB, 10)
+    os.sync()
+    with open(p("bookend/file"), "r+b") as f:
+        f.seek(300000)
+        f.write(random.Random(11).randbytes(4096))
     fill_common(fs)
 
 
@@ -215,6 +223,7 @@ BTRFS_CASES = [
     ("pairA/one", "exclusive"), ("pairA", "compsize"),
     ("pairB", "compsize"), ("snap", "exclusive"), ("vol", "compsize"),
     ("hx/one", 0), ("hx", 4 * MIB), ("hl", 4 * MIB), ("sparse", MIB), ("plain", "compsize"),
+    ("bookend", "compsize"),
 ]
 REFLINK_CASES = [
     ("inside", 8 * MIB), ("pairA/one", 0), ("pairA", 8 * MIB), ("pairB/two", 0), ("pairB", 8 * MIB),
