@@ -284,10 +284,156 @@
     </message>
 </context>
 <context>
+    <name>varnelok::CoreTexts</name>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Binaries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation type="unfinished">carpeta</translation>
+    </message>
+    <message>
+        <source>symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>named pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished">desconocido</translation>
+    </message>
+    <message>
+        <source>(symbolic link)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(special)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file of another size or time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unclosed &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unclosed &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::ScanErrors</name>
+    <message>
+        <source>Cannot measure the entries of &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory: the scan of %1 stopped before its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TCleanupOutput</name>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Not run: %1 is not what the scan saw (%2 is there now)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended by signal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -310,6 +456,10 @@
     <message>
         <source>&amp;Run</source>
         <translation>&amp;Ejecutar</translation>
+    </message>
+    <message>
+        <source>The command of %1 has %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -378,6 +528,36 @@
         <source>Names separated by |, of which a folder must hold one; empty for any folder</source>
         <translation>Nombres separados por |, de los que una carpeta debe contener uno; vacío para cualquier carpeta</translation>
     </message>
+    <message>
+        <source>New Cleanup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleanup %1 has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TDesktopLauncher</name>
+    <message>
+        <source>Cannot open &apos;%1&apos;: no file manager or program for it could be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TDiskCommands</name>
+    <message>
+        <source>No folder is open</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TDuplicateFinder</name>
@@ -414,6 +594,41 @@
     <message>
         <source>Comparing copies before they go to the trash</source>
         <translation>Comparando las copias antes de moverlas a la papelera</translation>
+    </message>
+    <message>
+        <source>its bytes differ from those of &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it or &apos;%1&apos; changed or was replaced by another file since the search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it and &apos;%1&apos; are names of one file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished">%1 de %2</translation>
+    </message>
+    <message>
+        <source>A saved scan shows files as they were, and a search reads them as they are: use Update to scan the folder, then search it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One copy stays where it is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copies stay where they are:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -477,6 +692,10 @@
         <source>No file is checked</source>
         <translation>No hay ningún archivo marcado</translation>
     </message>
+    <message>
+        <source>Every file of a group is checked: leave one of &apos;%1&apos; and its copies unchecked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TFileActions</name>
@@ -532,6 +751,43 @@
         <source>Moving to trash</source>
         <translation>Moviendo a la papelera</translation>
     </message>
+    <message>
+        <source>Cannot refresh &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot refresh &apos;%1&apos;: %2, so it is taken out of the tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not what the scan saw (%1 is there now), so nothing was moved to the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2; &apos;%3&apos; was read again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item could not be moved to the trash:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items could not be moved to the trash:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TFilesModel</name>
@@ -586,6 +842,34 @@
     <message>
         <source>Entries</source>
         <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished">Carpeta</translation>
+    </message>
+    <message>
+        <source>Symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, counted at another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, excluded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, not readable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -779,6 +1063,18 @@
         <source>To record the history of %1 every night, add this line with &quot;crontab -e&quot;:</source>
         <translation>Para registrar el historial de %1 cada noche, añada esta línea con «crontab -e»:</translation>
     </message>
+    <message>
+        <source>Cannot start the daily record of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot stop the daily record of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No scan of %1 is recorded; File &gt; Record History of This Folder records one every day</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varnelok::THistoryDialog</name>
@@ -948,6 +1244,33 @@
         <source>&amp;Free</source>
         <translation>&amp;Liberar</translation>
     </message>
+    <message>
+        <source>in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as root: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move to the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TReclaimTint</name>
@@ -958,6 +1281,10 @@
     <message>
         <source> (in use: the project changed in the last 30 days)</source>
         <translation> (en uso: el proyecto cambió en los últimos 30 días)</translation>
+    </message>
+    <message>
+        <source>Tinted by this machine&apos;s reclaimable rules: the files shown are elsewhere, and rules that read a marker file&apos;s contents match nothing here.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -993,6 +1320,14 @@
         <source>Scan a directory or open a scan first</source>
         <translation>Analice primero un directorio o abra un análisis</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This saved scan names its folder by a relative path, so where it lies on this computer is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TScanOptionsDialog</name>
@@ -1013,6 +1348,10 @@
 &quot;/&quot; is matched against the path below the scanned folder):</source>
         <translation>&amp;Excluir las entradas que coincidan con estos patrones del shell, uno por línea (un patrón con
 «/» se compara con la ruta dentro de la carpeta analizada):</translation>
+    </message>
+    <message>
+        <source>Bad pattern &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1424,14 @@
     <message>
         <source>Share</source>
         <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished">desconocido</translation>
+    </message>
+    <message>
+        <source>(no extension)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "core/TextReport.h"
 #include "platform/CleanupSettings.h"
 #include "ui/base/BytesText.h"
+#include "ui/base/CoreTexts.h"
 #include "ui/actions/TCleanupOutput.h"
 #include "ui/actions/TCleanupsDialog.h"
 #include "ui/actions/TFileActions.h"
@@ -109,7 +110,7 @@ void TCleanups::Fill(QMenu& menu, const std::vector<TCleanupItem>& items, std::v
 
 QMenu* TCleanups::AddMenu(QMenu& parent, TTargets targets) {
   parent.addSeparator();
-  QMenu* menu = parent.addMenu("&Clean Up");
+  QMenu* menu = parent.addMenu(tr("&Clean Up"));
   menu->setObjectName("CleanupMenu");
   connect(menu, &QMenu::aboutToShow, this, [this, menu, targets] {
     menu->clear();
@@ -154,7 +155,7 @@ void TCleanups::Run(const TCleanup& cleanup, const std::vector<TCleanupItem>& it
   for (const TCleanupItem& item : items) {
     std::string problem;
     std::optional<std::vector<std::string>> args = CleanupArguments(cleanup, item, &problem);
-    if (!args) throw std::runtime_error("The command of " + PlainCaption(cleanup.Name) + " has " + problem);
+    if (!args) throw std::runtime_error(tr("The command of %1 has %2").arg(name, CoreWordText(problem)).toStdString());
     runs.push_back({std::move(*args), ExpandWord(cleanup.WorkDir, item), FromBytes(PrintableText(item.Path)), item.Path,
                     item.Seen});
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <string_view>
@@ -20,7 +21,9 @@ inline QString SizeText(int64_t bytes) { return QString::fromStdString(HumanSize
 
 // The exact size, for a tooltip: "1,307,510,484 bytes", digits grouped as the locale groups them.
 inline QString ExactBytesText(int64_t bytes) {
-  return QLocale().toString(static_cast<qlonglong>(bytes)) + (bytes == 1 || bytes == -1 ? " byte" : " bytes");
+  const QString digits = QLocale().toString(static_cast<qlonglong>(bytes));
+  return bytes == 1 || bytes == -1 ? QCoreApplication::translate("varnelok::BytesText", "%1 byte").arg(digits)
+                                   : QCoreApplication::translate("varnelok::BytesText", "%1 bytes").arg(digits);
 }
 
 }  // namespace varnelok
