@@ -5,9 +5,18 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include "core/FileModes.h"
+#include "core/FileTypes.h"
+#include "core/Scan.h"
+#include "core/TextReport.h"
+#include "tests/core/MemoryFileSystem.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/actions/TFileActions.h"
+#include "ui/base/BytesText.h"
+#include "ui/base/CoreTexts.h"
 #include "ui/base/Translations.h"
+#include "ui/main/ScanErrors.h"
+#include "ui/panes/TStatisticsModel.h"
 
 namespace varnelok::testing {
 namespace {
@@ -86,6 +95,94 @@ TEST(Translation, TrashSummaryHasThePluralOfItsLanguage) {
       QCoreApplication::removeTranslator(translator);
       delete translator;
     }
+  }
+}
+
+// The translation of locale, installed for the life of the object.
+struct TInstalled {
+  explicit TInstalled(const char* locale) : Translator(InstallTranslation(QLocale(locale), VARNELOK_BUILD_FOLDER)) {}
+  ~TInstalled() {
+    if (Translator == nullptr) return;
+    QCoreApplication::removeTranslator(Translator);
+    delete Translator;
+  }
+  TInstalled(const TInstalled&) = delete;
+  TInstalled& operator=(const TInstalled&) = delete;
+  QTranslator* Translator;
+};
+
+// Core's names stay English in core; the window shows them in its language, through a table
+// that must follow core's names and kinds.
+TEST(Translation, CoreNamesAreTranslatedAtTheWindowsEdge) {
+  {
+    TInstalled none("C");
+    for (uint8_t c = 0; c <= CategoryCount; ++c) EXPECT_EQ(CategoryText(c).toStdString(), CategoryInfo(c).Name) << int(c);
+    EXPECT_EQ(CoreWordText("a file of another size or time").toStdString(), "a file of another size or time");
+    EXPECT_EQ(CoreWordText("No such file or directory").toStdString(), "No such file or directory");
+  }
+  const struct {
+    const char* Locale;
+    const char *Source, *Binaries, *Link, *Pipe, *AnotherFolder, *Unclosed, *LinkRow;
+  } cases[] = {
+      {"de_DE", "Quelltext", "Binärdateien", "symbolische Verknüpfung", "benannte Pipe", "ein anderer Ordner",
+       "ein nicht geschlossenes '", "(symbolische Verknüpfung)"},
+      {"fr_FR", "Code source", "Binaires", "lien symbolique", "tube nommé", "un autre dossier", "une ' non fermée",
+       "(lien symbolique)"},
+      {"es_ES", "Código fuente", "Binarios", "enlace simbólico", "tubería con nombre", "otra carpeta", "una ' sin cerrar",
+       "(enlace simbólico)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Locale);
+    TInstalled translation(c.Locale);
+    ASSERT_NE(translation.Translator, nullptr);
+    EXPECT_EQ(CategoryText(CategorySource).toStdString(), c.Source);
+    EXPECT_EQ(CategoryText(CategoryBinaries).toStdString(), c.Binaries);
+    EXPECT_EQ(CoreWordText(ModeKind(0120777)).toStdString(), c.Link);
+    EXPECT_EQ(CoreWordText(ModeKind(0010644)).toStdString(), c.Pipe);
+    EXPECT_EQ(CoreWordText("another folder").toStdString(), c.AnotherFolder);
+    EXPECT_EQ(CoreWordText("an unclosed '").toStdString(), c.Unclosed);
+    EXPECT_EQ(ExtensionName("(symbolic link)").toStdString(), c.LinkRow);
+    // Every kind core gives a mode has a word of the language (a socket is a socket in most).
+    for (uint32_t type = 1; type < 16; ++type) {
+      const char* kind = ModeKind(type << 12);
+      if (std::string_view(kind) != "unknown" && std::string_view(kind) != "socket") {
+        EXPECT_NE(CoreWordText(kind).toStdString(), kind);
+      }
+    }
+  }
+}
+
+// A path goes into the sentence as it is, even one that looks like a place holder, and the
+// system's reason keeps its own words.
+TEST(Translation, ErrorSentencesTakeThePathAndTheReasonAsTheyAre) {
+  TMemoryFileSystem fs;
+  fs.RootPath = "/srv";   // with no folder below it: the scanned path is not there
+  const std::string path = "/srv/%2 and %1";
+  TFolderTree tree;
+  TTextOutput output;
+  TProgramState state;
+  TScanEnv env{tree, fs, output, state};
+  ScanDirectory(env, path);
+  ASSERT_NE(tree.First(), nullptr);
+  ASSERT_NE(tree.First()->Error, 0);
+  const std::string reason = fs.ErrorText(tree.First()->Error);
+  const struct {
+    const char* Locale;
+    const char* Unreadable;
+    const char* OutOfMemory;
+  } cases[] = {
+      {"C", "Cannot read '/srv/%2 and %1': ", "Out of memory: the scan of /srv/%2 and %1 stopped before its end"},
+      {"de_DE", "„/srv/%2 and %1“ kann nicht gelesen werden: ",
+       "Nicht genug Speicher: der Scan von /srv/%2 and %1 wurde vor seinem Ende abgebrochen"},
+      {"fr_FR", "Impossible de lire « /srv/%2 and %1 » : ",
+       "Mémoire épuisée : l’analyse de /srv/%2 and %1 s’est arrêtée avant la fin"},
+      {"es_ES", "No se puede leer «/srv/%2 and %1»: ", "Memoria agotada: el análisis de /srv/%2 and %1 se detuvo antes de terminar"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Locale);
+    TInstalled translation(c.Locale);
+    EXPECT_EQ(UnreadableRootText(tree, path, fs).toStdString(), c.Unreadable + reason);
+    EXPECT_EQ(OutOfMemoryText(path).toStdString(), c.OutOfMemory);
   }
 }
 
