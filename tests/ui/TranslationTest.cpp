@@ -186,5 +186,30 @@ TEST(Translation, ErrorSentencesTakeThePathAndTheReasonAsTheyAre) {
   }
 }
 
+// Our sizes and shares take the locale's decimal mark, and exact sizes its grouping; C and
+// English keep the point.
+TEST(Translation, SizesAndSharesUseTheLocalesDecimalMark) {
+  const struct {
+    const char* Locale;
+    const char *Size, *Share, *ExactEnd;
+  } cases[] = {
+      {"C", "9.5 GiB", "16.5%", "1234567 bytes"},
+      {"en_US", "9.5 GiB", "16.5%", "1,234,567 bytes"},
+      {"de_DE", "9,5 GiB", "16,5%", "1.234.567 Bytes"},
+      {"fr_FR", "9,5 GiB", "16,5%", "1\u202f234\u202f567 octets"},
+      {"es_ES", "9,5 GiB", "16,5%", "567 bytes"},   // (how Qt groups four digits in Spanish varies)
+  };
+  const QLocale before;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Locale);
+    TInstalled translation(c.Locale);
+    QLocale::setDefault(QLocale(c.Locale));
+    EXPECT_EQ(SizeText(int64_t{19} << 29).toStdString(), c.Size);
+    EXPECT_EQ(PercentText(16.54).toStdString(), c.Share);
+    EXPECT_TRUE(ExactBytesText(1234567).endsWith(QString::fromUtf8(c.ExactEnd))) << ExactBytesText(1234567).toStdString();
+  }
+  QLocale::setDefault(before);
+}
+
 }  // namespace
 }  // namespace varnelok::testing

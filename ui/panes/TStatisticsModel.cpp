@@ -187,7 +187,7 @@ QVariant TStatisticsModel::data(const QModelIndex& index, int role) const {
     case ColumnBytes: return SizeText(item->Count.Bytes);
     case ColumnShare:
       if (AllBytes <= 0) return QString("-");
-      return QString::number(100.0 * static_cast<double>(item->Count.Bytes) / static_cast<double>(AllBytes), 'f', 1) + "%";
+      return PercentText(100.0 * static_cast<double>(item->Count.Bytes) / static_cast<double>(AllBytes));
     default: return {};
   }
 }

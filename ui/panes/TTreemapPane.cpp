@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ui/base/BytesText.h"
 #include "ui/base/Contrast.h"
 #include "ui/base/CoreTexts.h"
 #include "ui/base/EnterKey.h"
@@ -136,8 +137,7 @@ void TTreemapPane::FillLegend(const TCategoryTotals& totals) {
     item->setText(LegendType, CategoryText(static_cast<uint8_t>(c)));
     item->setText(LegendSize, TileSizeText(totals.Size[static_cast<size_t>(c)], measure));
     item->setText(LegendFiles, QString::number(totals.Count[static_cast<size_t>(c)]));
-    item->setText(LegendShare, all > 0 ? QString::number(100.0 * static_cast<double>(totals.Size[static_cast<size_t>(c)]) / all, 'f', 1) + "%"
-                                       : QString("0.0%"));
+    item->setText(LegendShare, PercentText(all > 0 ? 100.0 * static_cast<double>(totals.Size[static_cast<size_t>(c)]) / all : 0.0));
     for (int column : {LegendSize, LegendFiles, LegendShare}) item->setTextAlignment(column, Qt::AlignRight);
     if (c == View->Highlight()) item->setSelected(true);
   }
