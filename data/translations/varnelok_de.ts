@@ -732,6 +732,18 @@ der Programme varnelok, ncdu und gdu, das dort zu finden ist.
         <source>&amp;Clean Up</source>
         <translation>&amp;Aufräumen</translation>
     </message>
+    <message>
+        <source>Open &amp;Terminal Here</source>
+        <translation>&amp;Terminal hier öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clean</source>
+        <translation>&amp;make clean ausführen</translation>
+    </message>
+    <message>
+        <source>&amp;Git Garbage Collect</source>
+        <translation>&amp;Git-Speicherbereinigung</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TCleanupsDialog</name>

@@ -735,6 +735,18 @@ de varnelok, ncdu y gdu que haya allí.
         <source>&amp;Clean Up</source>
         <translation>&amp;Limpiar</translation>
     </message>
+    <message>
+        <source>Open &amp;Terminal Here</source>
+        <translation>Abrir una &amp;terminal aquí</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clean</source>
+        <translation>Ejecutar &amp;make clean</translation>
+    </message>
+    <message>
+        <source>&amp;Git Garbage Collect</source>
+        <translation>Recolección de basura de &amp;Git</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TCleanupsDialog</name>

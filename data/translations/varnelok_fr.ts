@@ -737,6 +737,18 @@ de varnelok, ncdu et gdu qui s’y trouve.
         <source>&amp;Clean Up</source>
         <translation>&amp;Nettoyer</translation>
     </message>
+    <message>
+        <source>Open &amp;Terminal Here</source>
+        <translation>Ouvrir un &amp;terminal ici</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clean</source>
+        <translation>Exécuter &amp;make clean</translation>
+    </message>
+    <message>
+        <source>&amp;Git Garbage Collect</source>
+        <translation>Nettoyage de &amp;Git (gc)</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TCleanupsDialog</name>

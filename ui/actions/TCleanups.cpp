@@ -53,14 +53,29 @@ TNode* FolderAt(TFolderTree& tree, const std::string& path) {
   return node;
 }
 
+// The shipped cleanups, named in the window's language while the user has not made the
+// list their own.
+std::vector<TCleanup> ShippedCleanups() {
+  static const char* const Names[] = {QT_TRANSLATE_NOOP("varnelok::TCleanups", "Open &Terminal Here"),
+                                      QT_TRANSLATE_NOOP("varnelok::TCleanups", "&Make Clean"),
+                                      QT_TRANSLATE_NOOP("varnelok::TCleanups", "&Git Garbage Collect")};
+  std::vector<TCleanup> cleanups = DefaultCleanups();
+  for (TCleanup& cleanup : cleanups) {
+    for (const char* name : Names) {
+      if (cleanup.Name == name) cleanup.Name = TCleanups::tr(name).toUtf8().toStdString();
+    }
+  }
+  return cleanups;
+}
+
 }  // namespace
 
 TCleanups::TCleanups(TActionHost host, TFileActions& files, QObject* parent)
-    : TWindowAction(std::move(host), parent), FileWork(files), Cleanups(DefaultCleanups()) {}
+    : TWindowAction(std::move(host), parent), FileWork(files), Cleanups(ShippedCleanups()) {}
 
 void TCleanups::Load(const TSettingsStore& store) {
   Stored = store.HasSection("Cleanups");
-  Cleanups = ReadCleanups(store);
+  Cleanups = Stored ? ReadCleanups(store) : ShippedCleanups();
 }
 
 void TCleanups::Store(TSettingsStore& store) const {
