@@ -977,7 +977,7 @@ der Programme varnelok, ncdu und gdu, das dort zu finden ist.
     </message>
     <message>
         <source>Every file of a group is checked: leave one of &apos;%1&apos; and its copies unchecked</source>
-        <translation>Jede Datei einer Gruppe ist markiert: lassen Sie eine von „%1“ und seinen Kopien unmarkiert</translation>
+        <translation>Jede Datei einer Gruppe ist markiert: lassen Sie „%1“ oder eine seiner Kopien unmarkiert</translation>
     </message>
     <message numerus="yes">
         <source>%Ln groups of identical files</source>
@@ -1714,7 +1714,7 @@ der Programme varnelok, ncdu und gdu, das dort zu finden ist.
     </message>
     <message>
         <source>%1 free of %2</source>
-        <translation>%1 frei von %2</translation>
+        <translation>%1 von %2 frei</translation>
     </message>
 </context>
 <context>

@@ -980,7 +980,7 @@ de varnelok, ncdu y gdu que haya allí.
     </message>
     <message>
         <source>Every file of a group is checked: leave one of &apos;%1&apos; and its copies unchecked</source>
-        <translation>Todos los archivos de un grupo están marcados: deje sin marcar uno de «%1» y sus copias</translation>
+        <translation>Todos los archivos de un grupo están marcados: deje sin marcar «%1» o una de sus copias</translation>
     </message>
     <message numerus="yes">
         <source>%Ln groups of identical files</source>

@@ -982,7 +982,7 @@ de varnelok, ncdu et gdu qui s’y trouve.
     </message>
     <message>
         <source>Every file of a group is checked: leave one of &apos;%1&apos; and its copies unchecked</source>
-        <translation>Tous les fichiers d’un groupe sont cochés : laissez l’un de « %1 » et de ses copies décoché</translation>
+        <translation>Tous les fichiers d’un groupe sont cochés : laissez décoché « %1 » ou l’une de ses copies</translation>
     </message>
     <message numerus="yes">
         <source>%Ln groups of identical files</source>
