@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QTranslator>
 
 #include "core/FileModes.h"
@@ -16,7 +18,11 @@
 #include "ui/base/CoreTexts.h"
 #include "ui/base/Translations.h"
 #include "ui/main/ScanErrors.h"
+#include "ui/panes/TFilesModel.h"
+#include "ui/panes/TFilesPane.h"
 #include "ui/panes/TStatisticsModel.h"
+#include "ui/panes/TTreemapPane.h"
+#include "ui/panes/TWindowPanes.h"
 
 namespace varnelok::testing {
 namespace {
@@ -150,6 +156,34 @@ TEST(Translation, CoreNamesAreTranslatedAtTheWindowsEdge) {
       }
     }
   }
+}
+
+// The panes name what files are in the window's language, and the files pane sorts by the
+// names it shows.
+TEST(Translation, PanesShowAndSortKindsInTheirLanguage) {
+  TInstalled translation("de_DE");
+  TFormFixture f;
+  TTempTree t;
+  t.File("clip.mp4", 9000);
+  t.File("main.cpp", 3000);
+  t.File("notes", 2000);
+  t.File("photo.JPG", 1000);
+  t.Link("main.cpp", "link");
+  f.Start(t.Path, "[Window]\nTreemap=1\n");
+  f.Trigger("ViewFiles");
+  TFilesModel& files = *f.Form->FilesPane()->Model();
+  QStringList kinds;
+  for (int row = 0; row < files.rowCount(); ++row) kinds << files.index(row, TFilesModel::ColumnKind).data().toString();
+  EXPECT_EQ(kinds.join(", ").toStdString(), "Video, Quelltext, Sonstige, Bilder, Symbolische Verknüpfung");
+  f.Form->FilesPane()->View()->sortByColumn(TFilesModel::ColumnKind, Qt::AscendingOrder);
+  kinds.clear();
+  for (int row = 0; row < files.rowCount(); ++row) kinds << files.index(row, TFilesModel::ColumnKind).data().toString();
+  EXPECT_EQ(kinds.join(", ").toStdString(), "Bilder, Quelltext, Sonstige, Symbolische Verknüpfung, Video");
+  QTreeWidget* legend = f.Form->Panes().Treemap()->Legend();
+  ASSERT_TRUE(WaitFor([&] { return legend->topLevelItemCount() == 4; }));
+  QStringList shown;
+  for (int i = 0; i < legend->topLevelItemCount(); ++i) shown << legend->topLevelItem(i)->text(TTreemapPane::LegendType);
+  EXPECT_EQ(shown.join(", ").toStdString(), "Video, Quelltext, Sonstige, Bilder");
 }
 
 // A path goes into the sentence as it is, even one that looks like a place holder, and the
