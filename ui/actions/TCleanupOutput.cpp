@@ -93,7 +93,8 @@ bool TCleanupOutput::StillSeen(const TCleanupRun& run) {
   if (!run.Seen) return true;
   const std::optional<std::string> replaced = ReplacedSince(run.Path, *run.Seen);
   if (!replaced) return true;
-  Append(tr("Not run: %1 is not what the scan saw (%2 is there now)").arg(FromBytes(PrintableText(run.Path)), CoreWordText(*replaced)) +
+  Append(tr("Not run: %1 is not what the scan saw (%2 is there now)")
+             .arg(FromBytes(PrintableText(run.Path)), CoreWordText(*replaced)) +
          "\n");
   return false;
 }

@@ -33,6 +33,7 @@ std::string FilePath(const TDuplicateFile& file) {
   return path.append(file.Name());
 }
 
+// text, translated, with the kept copy's path for its %1.
 std::string Said(const char* text, const std::string& kept) {
   return TDuplicateFinder::tr(text).arg(FromBytes(kept)).toStdString();
 }
@@ -40,9 +41,14 @@ std::string Said(const char* text, const std::string& kept) {
 // Why a copy stays, after its byte check.
 std::string Refusal(const TByteCheck& check, const std::string& kept, TFileSystem& fs) {
   switch (check.Verdict) {
-    case TSameBytes::Different: return Said(QT_TRANSLATE_NOOP("varnelok::TDuplicateFinder", "its bytes differ from those of '%1'"), kept);
-    case TSameBytes::Changed: return Said(QT_TRANSLATE_NOOP("varnelok::TDuplicateFinder", "it or '%1' changed or was replaced by another file since the search"), kept);
-    case TSameBytes::SameFile: return Said(QT_TRANSLATE_NOOP("varnelok::TDuplicateFinder", "it and '%1' are names of one file"), kept);
+    case TSameBytes::Different:
+      return Said(QT_TRANSLATE_NOOP("varnelok::TDuplicateFinder", "its bytes differ from those of '%1'"), kept);
+    case TSameBytes::Changed:
+      return Said(QT_TRANSLATE_NOOP("varnelok::TDuplicateFinder",
+                                    "it or '%1' changed or was replaced by another file since the search"),
+                  kept);
+    case TSameBytes::SameFile:
+      return Said(QT_TRANSLATE_NOOP("varnelok::TDuplicateFinder", "it and '%1' are names of one file"), kept);
     case TSameBytes::Unreadable: return fs.ErrorText(check.Error);
     case TSameBytes::Same: break;
   }
