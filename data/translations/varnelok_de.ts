@@ -880,15 +880,15 @@ der Programme varnelok, ncdu und gdu, das dort zu finden ist.
     </message>
     <message>
         <source>its bytes differ from those of &apos;%1&apos;</source>
-        <translation>seine Bytes unterscheiden sich von denen von „%1“</translation>
+        <translation>ihre Bytes unterscheiden sich von denen von „%1“</translation>
     </message>
     <message>
         <source>it or &apos;%1&apos; changed or was replaced by another file since the search</source>
-        <translation>es oder „%1“ wurde seit der Suche geändert oder durch eine andere Datei ersetzt</translation>
+        <translation>sie oder „%1“ wurde seit der Suche geändert oder durch eine andere Datei ersetzt</translation>
     </message>
     <message>
         <source>it and &apos;%1&apos; are names of one file</source>
-        <translation>es und „%1“ sind Namen derselben Datei</translation>
+        <translation>sie und „%1“ sind Namen derselben Datei</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -977,7 +977,7 @@ der Programme varnelok, ncdu und gdu, das dort zu finden ist.
     </message>
     <message>
         <source>Every file of a group is checked: leave one of &apos;%1&apos; and its copies unchecked</source>
-        <translation>Jede Datei einer Gruppe ist markiert: lassen Sie „%1“ oder eine seiner Kopien unmarkiert</translation>
+        <translation>Jede Datei einer Gruppe ist markiert: lassen Sie „%1“ oder eine ihrer Kopien unmarkiert</translation>
     </message>
     <message numerus="yes">
         <source>%Ln groups of identical files</source>
@@ -1069,7 +1069,7 @@ der Programme varnelok, ncdu und gdu, das dort zu finden ist.
     </message>
     <message>
         <source>Cannot refresh &apos;%1&apos;: %2, so it is taken out of the tree</source>
-        <translation>„%1“ kann nicht neu eingelesen werden: %2; daher wird es aus dem Baum entfernt</translation>
+        <translation>„%1“ kann nicht neu eingelesen werden: %2; daher wird der Ordner aus dem Baum entfernt</translation>
     </message>
     <message>
         <source>not what the scan saw (%1 is there now), so nothing was moved to the trash</source>

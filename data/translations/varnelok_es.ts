@@ -899,7 +899,7 @@ de varnelok, ncdu y gdu que haya allí.
     </message>
     <message>
         <source>A saved scan shows files as they were, and a search reads them as they are: use Update to scan the folder, then search it</source>
-        <translation>Un análisis guardado muestra los archivos como eran, y una búsqueda los lee como son: use «Update» para analizar la carpeta y luego búsquela</translation>
+        <translation>Un análisis guardado muestra los archivos como eran, y una búsqueda los lee como son: use «Update» para analizar la carpeta y luego busque en ella</translation>
     </message>
     <message>
         <source>Cannot read &apos;%1&apos;: %2</source>
