@@ -889,11 +889,11 @@ de varnelok, ncdu et gdu qui s’y trouve.
     </message>
     <message>
         <source>it or &apos;%1&apos; changed or was replaced by another file since the search</source>
-        <translation>lui ou « %1 » a changé ou a été remplacé par un autre fichier depuis la recherche</translation>
+        <translation>ce fichier ou « %1 » a été modifié ou remplacé par un autre depuis la recherche</translation>
     </message>
     <message>
         <source>it and &apos;%1&apos; are names of one file</source>
-        <translation>lui et « %1 » sont des noms d’un même fichier</translation>
+        <translation>ce fichier et « %1 » sont deux noms d’un même fichier</translation>
     </message>
     <message>
         <source>%1 of %2</source>
