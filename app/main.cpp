@@ -1,6 +1,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/LinuxFileSystem.h"
 #include "platform/Settings.h"
 #include "app/DuplicatesMode.h"
+#include "app/HelpText.h"
 #include "app/StatsMode.h"
 #include "app/HistoryMode.h"
 #include "app/OutputStream.h"
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
   switch (line.Mode) {
     case TRunMode::Help: {
       TOutputStream out(STDOUT_FILENO);
-      out << UsageText();
+      out << LocalUsageText(HelpLanguage(getenv("LC_ALL"), getenv("LC_MESSAGES"), getenv("LANG"), getenv("LANGUAGE")));
       return FinishOutput(out, 0);
     }
     case TRunMode::Version: {

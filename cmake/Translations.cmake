@@ -16,3 +16,17 @@ foreach(lang IN LISTS VARNELOK_LANGUAGES)
 endforeach()
 add_custom_target(varnelok_translations ALL DEPENDS ${varnelok_qm_files})
 install(FILES ${varnelok_qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/varnelok/translations)
+
+# --help's translations, from the same .ts files (context varnelok::Help): a table compiled
+# into the program, which links no Qt.
+add_executable(varnelok_help_table tools/HelpTable.cpp)
+set(varnelok_ts_files)
+foreach(lang IN LISTS VARNELOK_LANGUAGES)
+  list(APPEND varnelok_ts_files ${CMAKE_CURRENT_SOURCE_DIR}/data/translations/varnelok_${lang}.ts)
+endforeach()
+set(varnelok_help_table ${CMAKE_BINARY_DIR}/generated/HelpTranslations.cpp)
+add_custom_command(OUTPUT ${varnelok_help_table}
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+                   COMMAND varnelok_help_table ${varnelok_help_table} varnelok::Help ${varnelok_ts_files}
+                   DEPENDS varnelok_help_table ${varnelok_ts_files} VERBATIM)
+target_sources(varnelok_app PRIVATE app/HelpText.cpp ${varnelok_help_table})

@@ -367,85 +367,139 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return line;
 }
 
-std::string UsageText() {
-  return "usage: varnelok [DIRECTORY]\n"
-         "       varnelok --import=FILE\n"
-         "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
-         "       varnelok --largest=N [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
-         "       varnelok --export=FILE [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
-         "       varnelok --print --import=FILE [--show=N] [--sort=N] [--depth=D]\n"
-         "       varnelok --print --compare=FILE [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS]\n"
-         "                [--] DIRECTORY\n"
-         "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [SCAN OPTIONS] [--]\n"
-         "                DIRECTORY\n"
-         "       varnelok --duplicates [--min-size=BYTES] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
-         "       varnelok --stats[=LIST] [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
-         "       varnelok --print --import=FILE --stats[=LIST] [--show=N]\n"
-         "       varnelok --record [--keep=K] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
-         "       varnelok --history [--] DIRECTORY\n"
-         "       varnelok --reclaimable [--rules=FILE] [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
-         "       varnelok --reclaimable --import=FILE [--rules=FILE] [--show=N]\n"
-         "       varnelok --tui [--import=FILE | --compare=FILE] [--threads=N] [SCAN OPTIONS] [--] [DIRECTORY]\n"
-         "\n"
-         "Shows where the space in a directory tree goes. DIRECTORY is every word after the\n"
-         "options, joined with single blanks: one directory, never several, so a path with\n"
-         "blanks needs no quotes (varnelok /media/My Disk). \"--\" ends the options. An option's\n"
-         "value follows its \"=\" or comes as the next word (--threads=8 or --threads 8).\n"
-         "A DIRECTORY ssh://[USER@]HOST[:PORT]/PATH is scanned on HOST over ssh, by the first\n"
-         "of varnelok, ncdu and gdu found there.\n"
-         "\n"
-         "  --print      print the folder tree on standard output instead of opening a window\n"
-         "  --tui        browse the tree in the terminal, with ncdu's keys (also the plain\n"
-         "               command when no display answers and the terminal is at hand)\n"
-         "  --largest=N  print the N largest files below the directory, with their paths\n"
-         "  --treemap=F  write the treemap of the directory to the PNG file F\n"
-         "  --geometry=G the treemap's size, G is WIDTHxHEIGHT in pixels (default 1600x1000)\n"
-         "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters,\n"
-         "               5 freed if deleted (default 1); or by name: bytes, allocated,\n"
-         "               percent, clusters, freed\n"
-         "  --sort=N     1 by name, 2 by size, largest first (default 1); or name, size\n"
-         "  --format=F   text (default), or tsv: with --print, --largest, --stats, --duplicates\n"
-         "               and --history, one tab-separated row per line with exact numbers\n"
-         "  --depth=D    print folders down to depth D only (the root is depth 0)\n"
-         "  --threads=N  walk with N threads (default: two per CPU, more while the file system\n"
-         "               keeps them waiting)\n"
-         "  --timeout=S  give up a folder whose file system has not answered for S seconds\n"
-         "               (default 30; 0 waits for ever)\n"
-         "  --duplicates print the groups of identical files below the directory, each path on a\n"
-         "               line and a blank line after each group, most space to get back first\n"
-         "  --min-size=B with --duplicates: compare files of at least B bytes only (default 1)\n"
-         "  --stats      print statistics of the files below the directory: LIST is a choice of\n"
-         "               types,sizes,ages,owners,groups (default all), each a table of files and\n"
-         "               bytes; disk (asked for by name) explains the used space of its disk\n"
-         "\n"
-         "Space that can be given back:\n"
-         "  --reclaimable  list the caches, logs, trash and build output below the directory\n"
-         "                 that rules recognise: category, size, path, state, note, command\n"
-         "  --rules=FILE   read the rules of FILE in place of the shipped ones; the user's\n"
-         "                 $XDG_CONFIG_HOME/varnelok/reclaimable.rules are read first\n"
-         "\n"
-         "Saved scans, in ncdu's JSON export format:\n"
-         "  --export=FILE   scan and save every folder and file to FILE (- for standard output;\n"
-         "                  gzip-compressed when FILE ends in .gz)\n"
-         "  --import=FILE   show a saved scan: ours, ncdu's or gdu's, also gzip-compressed\n"
-         "  --compare=FILE  scan, and show what grew since the saved scan\n"
-         "\n"
-         "History of a directory's scans, kept in $XDG_STATE_HOME/varnelok/history:\n"
-         "  --record        scan, and add the scan to the directory's history\n"
-         "  --keep=K        what --record keeps of older scans: all, or tiers AGE:EVERY\n"
-         "                  (default 7d:all,1m:1d,3m:1w,2y:1m, or [History] Keep= of the settings)\n"
-         "  --history       list the recorded scans: time, total in bytes, change\n"
-         "  --compare=history:WHEN  compare with the newest recorded scan at or before WHEN:\n"
-         "                  Nd, Nw, Nm, Ny (days, weeks, months, years ago) or YYYY-MM-DD\n"
-         "\n"
-         "Scan options, in every mode that scans:\n"
-         "  --hard-links=once      count a file with several names once (default: each)\n"
-         "  -x, --one-file-system  do not walk folders on other file systems\n"
-         "  --exclude=PATTERN      leave out entries whose name matches the shell pattern,\n"
-         "                         or whose path below the directory does when it has a /\n"
-         "  --exclude-from=FILE    leave out the patterns of FILE, one per line\n"
-         "  -h, --help   show this text\n"
-         "  -V, --version  show the version\n";
+// Marks a part of --help for lupdate, which reads this file with
+// -tr-function-alias QT_TRANSLATE_NOOP+=VARNELOK_HELP_TEXT; the part itself stays as it is.
+#define VARNELOK_HELP_TEXT(context, text) text
+
+namespace {
+
+constexpr const char* UsageSynopsis =
+    "usage: varnelok [DIRECTORY]\n"
+    "       varnelok --import=FILE\n"
+    "       varnelok --print [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+    "       varnelok --largest=N [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+    "       varnelok --export=FILE [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+    "       varnelok --print --import=FILE [--show=N] [--sort=N] [--depth=D]\n"
+    "       varnelok --print --compare=FILE [--show=N] [--sort=N] [--depth=D] [--threads=N] [SCAN OPTIONS]\n"
+    "                [--] DIRECTORY\n"
+    "       varnelok --treemap=FILE.png [--geometry=WxH] [--show=N] [--threads=N] [SCAN OPTIONS] [--]\n"
+    "                DIRECTORY\n"
+    "       varnelok --duplicates [--min-size=BYTES] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+    "       varnelok --stats[=LIST] [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+    "       varnelok --print --import=FILE --stats[=LIST] [--show=N]\n"
+    "       varnelok --record [--keep=K] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+    "       varnelok --history [--] DIRECTORY\n"
+    "       varnelok --reclaimable [--rules=FILE] [--show=N] [--threads=N] [SCAN OPTIONS] [--] DIRECTORY\n"
+    "       varnelok --reclaimable --import=FILE [--rules=FILE] [--show=N]\n"
+    "       varnelok --tui [--import=FILE | --compare=FILE] [--threads=N] [SCAN OPTIONS] [--] [DIRECTORY]\n";
+
+// The paragraphs, headings and options after the synopsis, each translated whole; the
+// blank lines between them are not.
+constexpr const char* UsageParts[] = {
+    "\n",
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "Shows where the space in a directory tree goes. DIRECTORY is every word after the\n"
+                       "options, joined with single blanks: one directory, never several, so a path with\n"
+                       "blanks needs no quotes (varnelok /media/My Disk). \"--\" ends the options. An option's\n"
+                       "value follows its \"=\" or comes as the next word (--threads=8 or --threads 8).\n"
+                       "A DIRECTORY ssh://[USER@]HOST[:PORT]/PATH is scanned on HOST over ssh, by the first\n"
+                       "of varnelok, ncdu and gdu found there.\n"),
+    "\n",
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --print      print the folder tree on standard output instead of opening a window\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --tui        browse the tree in the terminal, with ncdu's keys (also the plain\n"
+                       "               command when no display answers and the terminal is at hand)\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --largest=N  print the N largest files below the directory, with their paths\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --treemap=F  write the treemap of the directory to the PNG file F\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --geometry=G the treemap's size, G is WIDTHxHEIGHT in pixels (default 1600x1000)\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters,\n"
+                       "               5 freed if deleted (default 1); or by name: bytes, allocated,\n"
+                       "               percent, clusters, freed\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --sort=N     1 by name, 2 by size, largest first (default 1); or name, size\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --format=F   text (default), or tsv: with --print, --largest, --stats, --duplicates\n"
+                       "               and --history, one tab-separated row per line with exact numbers\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --depth=D    print folders down to depth D only (the root is depth 0)\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --threads=N  walk with N threads (default: two per CPU, more while the file system\n"
+                       "               keeps them waiting)\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --timeout=S  give up a folder whose file system has not answered for S seconds\n"
+                       "               (default 30; 0 waits for ever)\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --duplicates print the groups of identical files below the directory, each path on a\n"
+                       "               line and a blank line after each group, most space to get back first\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --min-size=B with --duplicates: compare files of at least B bytes only (default 1)\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --stats      print statistics of the files below the directory: LIST is a choice of\n"
+                       "               types,sizes,ages,owners,groups (default all), each a table of files and\n"
+                       "               bytes; disk (asked for by name) explains the used space of its disk\n"),
+    "\n",
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "Space that can be given back:\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --reclaimable  list the caches, logs, trash and build output below the directory\n"
+                       "                 that rules recognise: category, size, path, state, note, command\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --rules=FILE   read the rules of FILE in place of the shipped ones; the user's\n"
+                       "                 $XDG_CONFIG_HOME/varnelok/reclaimable.rules are read first\n"),
+    "\n",
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "Saved scans, in ncdu's JSON export format:\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --export=FILE   scan and save every folder and file to FILE (- for standard output;\n"
+                       "                  gzip-compressed when FILE ends in .gz)\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --import=FILE   show a saved scan: ours, ncdu's or gdu's, also gzip-compressed\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --compare=FILE  scan, and show what grew since the saved scan\n"),
+    "\n",
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "History of a directory's scans, kept in $XDG_STATE_HOME/varnelok/history:\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --record        scan, and add the scan to the directory's history\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --keep=K        what --record keeps of older scans: all, or tiers AGE:EVERY\n"
+                       "                  (default 7d:all,1m:1d,3m:1w,2y:1m, or [History] Keep= of the settings)\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --history       list the recorded scans: time, total in bytes, change\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --compare=history:WHEN  compare with the newest recorded scan at or before WHEN:\n"
+                       "                  Nd, Nw, Nm, Ny (days, weeks, months, years ago) or YYYY-MM-DD\n"),
+    "\n",
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "Scan options, in every mode that scans:\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --hard-links=once      count a file with several names once (default: each)\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  -x, --one-file-system  do not walk folders on other file systems\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --exclude=PATTERN      leave out entries whose name matches the shell pattern,\n"
+                       "                         or whose path below the directory does when it has a /\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  --exclude-from=FILE    leave out the patterns of FILE, one per line\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  -h, --help   show this text\n"),
+    VARNELOK_HELP_TEXT("varnelok::Help",
+                       "  -V, --version  show the version\n"),
+};
+
+}  // namespace
+
+std::string UsageText(const std::function<std::string_view(const char* part)>& translate) {
+  std::string text = UsageSynopsis;
+  for (const char* part : UsageParts) {
+    text += translate && *part != '\n' ? translate(part) : std::string_view(part);
+  }
+  return text;
 }
 
 }  // namespace varnelok

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varnelok {
@@ -52,8 +54,10 @@ constexpr int MaxTreemapSide = 10000;
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-// The full usage, for --help.
-std::string UsageText();
+// The full usage, for --help. translate, when given, returns what replaces one of its
+// paragraphs, headings or options (those marked VARNELOK_HELP_TEXT in CommandLine.cpp), or
+// the part itself; the synopsis stays as it is.
+std::string UsageText(const std::function<std::string_view(const char* part)>& translate = nullptr);
 // What a usage error says after its problem.
 // Why --show=5 is refused where no extents can be read: with --compare or --stats, or
 // with --import of a saved scan that does not carry the figure.

@@ -284,10 +284,428 @@
     </message>
 </context>
 <context>
+    <name>varnelok::BytesText</name>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 octet</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::CoreTexts</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Source code</source>
+        <translation>Code source</translation>
+    </message>
+    <message>
+        <source>Binaries</source>
+        <translation>Binaires</translation>
+    </message>
+    <message>
+        <source>Disk images</source>
+        <translation>Images disque</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Paquets</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>regular file</source>
+        <translation>fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>symbolic link</source>
+        <translation>lien symbolique</translation>
+    </message>
+    <message>
+        <source>character device</source>
+        <translation>périphérique en mode caractère</translation>
+    </message>
+    <message>
+        <source>block device</source>
+        <translation>périphérique en mode bloc</translation>
+    </message>
+    <message>
+        <source>named pipe</source>
+        <translation>tube nommé</translation>
+    </message>
+    <message>
+        <source>socket</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>special file</source>
+        <translation>fichier spécial</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>(symbolic link)</source>
+        <translation>(lien symbolique)</translation>
+    </message>
+    <message>
+        <source>(special)</source>
+        <translation>(fichier spécial)</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>another folder</source>
+        <translation>un autre dossier</translation>
+    </message>
+    <message>
+        <source>another file</source>
+        <translation>un autre fichier</translation>
+    </message>
+    <message>
+        <source>a file of another size or time</source>
+        <translation>un fichier d’une autre taille ou date</translation>
+    </message>
+    <message>
+        <source>an unclosed &apos;</source>
+        <translation>une &apos; non fermée</translation>
+    </message>
+    <message>
+        <source>an unclosed &quot;</source>
+        <translation>un &quot; non fermé</translation>
+    </message>
+    <message>
+        <source>the command is empty</source>
+        <translation>une commande vide</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::Help</name>
+    <message>
+        <source>Shows where the space in a directory tree goes. DIRECTORY is every word after the
+options, joined with single blanks: one directory, never several, so a path with
+blanks needs no quotes (varnelok /media/My Disk). &quot;--&quot; ends the options. An option&apos;s
+value follows its &quot;=&quot; or comes as the next word (--threads=8 or --threads 8).
+A DIRECTORY ssh://[USER@]HOST[:PORT]/PATH is scanned on HOST over ssh, by the first
+of varnelok, ncdu and gdu found there.
+</source>
+        <translation>Montre où va l’espace d’une arborescence de répertoires. DIRECTORY est l’ensemble des
+mots qui suivent les options, joints par des espaces simples : un seul répertoire, jamais
+plusieurs, si bien qu’un chemin avec des espaces se passe de guillemets
+(varnelok /media/My Disk). « -- » termine les options. La valeur d’une option suit son
+« = » ou vient comme mot suivant (--threads=8 ou --threads 8).
+Un DIRECTORY ssh://[USER@]HOST[:PORT]/PATH est analysé sur HOST par ssh, par le premier
+de varnelok, ncdu et gdu qui s’y trouve.
+</translation>
+    </message>
+    <message>
+        <source>  --print      print the folder tree on standard output instead of opening a window
+</source>
+        <translation>  --print      afficher l’arborescence des dossiers sur la sortie standard au lieu
+               d’ouvrir une fenêtre
+</translation>
+    </message>
+    <message>
+        <source>  --tui        browse the tree in the terminal, with ncdu&apos;s keys (also the plain
+               command when no display answers and the terminal is at hand)
+</source>
+        <translation>  --tui        parcourir l’arbre dans le terminal, avec les touches de ncdu (c’est aussi
+               la commande seule quand aucun affichage ne répond et qu’un terminal est là)
+</translation>
+    </message>
+    <message>
+        <source>  --largest=N  print the N largest files below the directory, with their paths
+</source>
+        <translation>  --largest=N  afficher les N plus gros fichiers sous le répertoire, avec leurs chemins
+</translation>
+    </message>
+    <message>
+        <source>  --treemap=F  write the treemap of the directory to the PNG file F
+</source>
+        <translation>  --treemap=F  écrire la treemap du répertoire dans le fichier PNG F
+</translation>
+    </message>
+    <message>
+        <source>  --geometry=G the treemap&apos;s size, G is WIDTHxHEIGHT in pixels (default 1600x1000)
+</source>
+        <translation>  --geometry=G la taille de la treemap, G vaut LARGEURxHAUTEUR en pixels (par défaut
+               1600x1000)
+</translation>
+    </message>
+    <message>
+        <source>  --show=N     1 bytes, 2 bytes allocated, 3 percent, 4 32 KiB clusters,
+               5 freed if deleted (default 1); or by name: bytes, allocated,
+               percent, clusters, freed
+</source>
+        <translation>  --show=N     1 octets, 2 octets alloués, 3 pourcentage, 4 clusters de 32 Kio,
+               5 libéré si supprimé (par défaut 1) ; ou par nom : bytes, allocated,
+               percent, clusters, freed
+</translation>
+    </message>
+    <message>
+        <source>  --sort=N     1 by name, 2 by size, largest first (default 1); or name, size
+</source>
+        <translation>  --sort=N     1 par nom, 2 par taille, le plus gros d’abord (par défaut 1) ; ou name,
+               size
+</translation>
+    </message>
+    <message>
+        <source>  --format=F   text (default), or tsv: with --print, --largest, --stats, --duplicates
+               and --history, one tab-separated row per line with exact numbers
+</source>
+        <translation>  --format=F   text (par défaut) ou tsv : avec --print, --largest, --stats, --duplicates
+               et --history, une ligne par entrée, séparée par des tabulations, aux
+               nombres exacts
+</translation>
+    </message>
+    <message>
+        <source>  --depth=D    print folders down to depth D only (the root is depth 0)
+</source>
+        <translation>  --depth=D    n’afficher les dossiers que jusqu’à la profondeur D (la racine est à 0)
+</translation>
+    </message>
+    <message>
+        <source>  --threads=N  walk with N threads (default: two per CPU, more while the file system
+               keeps them waiting)
+</source>
+        <translation>  --threads=N  parcourir avec N threads (par défaut : deux par CPU, davantage tant que
+               le système de fichiers les fait attendre)
+</translation>
+    </message>
+    <message>
+        <source>  --timeout=S  give up a folder whose file system has not answered for S seconds
+               (default 30; 0 waits for ever)
+</source>
+        <translation>  --timeout=S  abandonner un dossier dont le système de fichiers n’a pas répondu depuis
+               S secondes (par défaut 30 ; 0 attend indéfiniment)
+</translation>
+    </message>
+    <message>
+        <source>  --duplicates print the groups of identical files below the directory, each path on a
+               line and a blank line after each group, most space to get back first
+</source>
+        <translation>  --duplicates afficher les groupes de fichiers identiques sous le répertoire, chaque
+               chemin sur une ligne et une ligne vide après chaque groupe, ceux qui
+               rendent le plus d’espace d’abord
+</translation>
+    </message>
+    <message>
+        <source>  --min-size=B with --duplicates: compare files of at least B bytes only (default 1)
+</source>
+        <translation>  --min-size=B avec --duplicates : ne comparer que les fichiers d’au moins B octets
+               (par défaut 1)
+</translation>
+    </message>
+    <message>
+        <source>  --stats      print statistics of the files below the directory: LIST is a choice of
+               types,sizes,ages,owners,groups (default all), each a table of files and
+               bytes; disk (asked for by name) explains the used space of its disk
+</source>
+        <translation>  --stats      afficher des statistiques des fichiers sous le répertoire : LIST est un
+               choix parmi types,sizes,ages,owners,groups (par défaut tous), chacun une
+               table de fichiers et d’octets ; disk (demandé par son nom) explique
+               l’espace utilisé de son disque
+</translation>
+    </message>
+    <message>
+        <source>Space that can be given back:
+</source>
+        <translation>Espace récupérable :
+</translation>
+    </message>
+    <message>
+        <source>  --reclaimable  list the caches, logs, trash and build output below the directory
+                 that rules recognise: category, size, path, state, note, command
+</source>
+        <translation>  --reclaimable  lister les caches, journaux, corbeilles et produits de compilation sous
+                 le répertoire que les règles reconnaissent : catégorie, taille, chemin,
+                 état, note, commande
+</translation>
+    </message>
+    <message>
+        <source>  --rules=FILE   read the rules of FILE in place of the shipped ones; the user&apos;s
+                 $XDG_CONFIG_HOME/varnelok/reclaimable.rules are read first
+</source>
+        <translation>  --rules=FILE   lire les règles de FILE au lieu de celles fournies ; celles de
+                 l’utilisateur, $XDG_CONFIG_HOME/varnelok/reclaimable.rules, sont lues
+                 d’abord
+</translation>
+    </message>
+    <message>
+        <source>Saved scans, in ncdu&apos;s JSON export format:
+</source>
+        <translation>Analyses enregistrées, au format d’export JSON de ncdu :
+</translation>
+    </message>
+    <message>
+        <source>  --export=FILE   scan and save every folder and file to FILE (- for standard output;
+                  gzip-compressed when FILE ends in .gz)
+</source>
+        <translation>  --export=FILE   analyser et enregistrer chaque dossier et fichier dans FILE (- pour la
+                  sortie standard ; compressé par gzip quand FILE finit par .gz)
+</translation>
+    </message>
+    <message>
+        <source>  --import=FILE   show a saved scan: ours, ncdu&apos;s or gdu&apos;s, also gzip-compressed
+</source>
+        <translation>  --import=FILE   afficher une analyse enregistrée : la nôtre, celle de ncdu ou de gdu,
+                  compressée par gzip aussi
+</translation>
+    </message>
+    <message>
+        <source>  --compare=FILE  scan, and show what grew since the saved scan
+</source>
+        <translation>  --compare=FILE  analyser, et montrer ce qui a grossi depuis l’analyse enregistrée
+</translation>
+    </message>
+    <message>
+        <source>History of a directory&apos;s scans, kept in $XDG_STATE_HOME/varnelok/history:
+</source>
+        <translation>Historique des analyses d’un répertoire, gardé dans $XDG_STATE_HOME/varnelok/history :
+</translation>
+    </message>
+    <message>
+        <source>  --record        scan, and add the scan to the directory&apos;s history
+</source>
+        <translation>  --record        analyser, et ajouter l’analyse à l’historique du répertoire
+</translation>
+    </message>
+    <message>
+        <source>  --keep=K        what --record keeps of older scans: all, or tiers AGE:EVERY
+                  (default 7d:all,1m:1d,3m:1w,2y:1m, or [History] Keep= of the settings)
+</source>
+        <translation>  --keep=K        ce que --record garde des analyses plus anciennes : all, ou des paliers
+                  AGE:EVERY (par défaut 7d:all,1m:1d,3m:1w,2y:1m, ou [History] Keep=
+                  des réglages)
+</translation>
+    </message>
+    <message>
+        <source>  --history       list the recorded scans: time, total in bytes, change
+</source>
+        <translation>  --history       lister les analyses enregistrées : date, total en octets, variation
+</translation>
+    </message>
+    <message>
+        <source>  --compare=history:WHEN  compare with the newest recorded scan at or before WHEN:
+                  Nd, Nw, Nm, Ny (days, weeks, months, years ago) or YYYY-MM-DD
+</source>
+        <translation>  --compare=history:WHEN  comparer avec l’analyse enregistrée la plus récente à WHEN ou
+                  avant : Nd, Nw, Nm, Ny (il y a N jours, semaines, mois, années) ou
+                  YYYY-MM-DD
+</translation>
+    </message>
+    <message>
+        <source>Scan options, in every mode that scans:
+</source>
+        <translation>Options d’analyse, dans chaque mode qui analyse :
+</translation>
+    </message>
+    <message>
+        <source>  --hard-links=once      count a file with several names once (default: each)
+</source>
+        <translation>  --hard-links=once      compter une seule fois un fichier à plusieurs noms (par défaut :
+                         à chaque nom)
+</translation>
+    </message>
+    <message>
+        <source>  -x, --one-file-system  do not walk folders on other file systems
+</source>
+        <translation>  -x, --one-file-system  ne pas parcourir les dossiers d’autres systèmes de fichiers
+</translation>
+    </message>
+    <message>
+        <source>  --exclude=PATTERN      leave out entries whose name matches the shell pattern,
+                         or whose path below the directory does when it has a /
+</source>
+        <translation>  --exclude=PATTERN      ignorer les entrées dont le nom correspond au motif du shell, ou
+                         dont le chemin sous le répertoire y correspond s’il contient un /
+</translation>
+    </message>
+    <message>
+        <source>  --exclude-from=FILE    leave out the patterns of FILE, one per line
+</source>
+        <translation>  --exclude-from=FILE    ignorer les motifs de FILE, un par ligne
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help   show this text
+</source>
+        <translation>  -h, --help   afficher ce texte
+</translation>
+    </message>
+    <message>
+        <source>  -V, --version  show the version
+</source>
+        <translation>  -V, --version  afficher la version
+</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::ScanErrors</name>
+    <message>
+        <source>Cannot measure the entries of &apos;%1&apos;: %2</source>
+        <translation>Impossible de mesurer les entrées de « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Out of memory: the scan of %1 stopped before its end</source>
+        <translation>Mémoire épuisée : l’analyse de %1 s’est arrêtée avant la fin</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::TCleanupOutput</name>
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Not run: %1 is not what the scan saw (%2 is there now)</source>
+        <translation>Non exécuté : %1 n’est pas ce que l’analyse a vu (il s’y trouve maintenant %2)</translation>
+    </message>
+    <message>
+        <source>Ended by signal %1</source>
+        <translation>Terminé par le signal %1</translation>
+    </message>
+    <message>
+        <source>Exit status %1</source>
+        <translation>Code de sortie %1</translation>
     </message>
 </context>
 <context>
@@ -310,6 +728,26 @@
     <message>
         <source>&amp;Run</source>
         <translation>&amp;Exécuter</translation>
+    </message>
+    <message>
+        <source>The command of %1 has %2</source>
+        <translation>Problème dans la commande de %1 : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Clean Up</source>
+        <translation>&amp;Nettoyer</translation>
+    </message>
+    <message>
+        <source>Open &amp;Terminal Here</source>
+        <translation>Ouvrir un &amp;terminal ici</translation>
+    </message>
+    <message>
+        <source>&amp;Make Clean</source>
+        <translation>Exécuter &amp;make clean</translation>
+    </message>
+    <message>
+        <source>&amp;Git Garbage Collect</source>
+        <translation>Nettoyage de &amp;Git (gc)</translation>
     </message>
 </context>
 <context>
@@ -378,6 +816,36 @@
         <source>Names separated by |, of which a folder must hold one; empty for any folder</source>
         <translation>Noms séparés par |, dont un dossier doit contenir l&apos;un ; vide pour tout dossier</translation>
     </message>
+    <message>
+        <source>New Cleanup</source>
+        <translation>Nouveau nettoyage</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>aucun nom</translation>
+    </message>
+    <message>
+        <source>no command</source>
+        <translation>aucune commande</translation>
+    </message>
+    <message>
+        <source>Cleanup %1 has %2</source>
+        <translation>Problème dans le nettoyage %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TDesktopLauncher</name>
+    <message>
+        <source>Cannot open &apos;%1&apos;: no file manager or program for it could be started</source>
+        <translation>Impossible d’ouvrir « %1 » : aucun gestionnaire de fichiers ni programme n’a pu être lancé pour cela</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TDiskCommands</name>
+    <message>
+        <source>No folder is open</source>
+        <translation>Aucun dossier n’est ouvert</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TDuplicateFinder</name>
@@ -414,6 +882,41 @@
     <message>
         <source>Comparing copies before they go to the trash</source>
         <translation>Comparaison des copies avant leur mise à la corbeille</translation>
+    </message>
+    <message>
+        <source>its bytes differ from those of &apos;%1&apos;</source>
+        <translation>ses octets diffèrent de ceux de « %1 »</translation>
+    </message>
+    <message>
+        <source>it or &apos;%1&apos; changed or was replaced by another file since the search</source>
+        <translation>ce fichier ou « %1 » a été modifié ou remplacé par un autre depuis la recherche</translation>
+    </message>
+    <message>
+        <source>it and &apos;%1&apos; are names of one file</source>
+        <translation>ce fichier et « %1 » sont deux noms d’un même fichier</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>A saved scan shows files as they were, and a search reads them as they are: use Update to scan the folder, then search it</source>
+        <translation>Une analyse enregistrée montre les fichiers tels qu’ils étaient, et une recherche les lit tels qu’ils sont : utilisez « Update » pour analyser le dossier, puis lancez la recherche</translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos;: %2</source>
+        <translation>Impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>One copy stays where it is:</source>
+        <translation>Une copie reste où elle est :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copies stay where they are:</source>
+        <translation>
+            <numerusform>%n copie reste où elle est :</numerusform>
+            <numerusform>%n copies restent où elles sont :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -477,6 +980,39 @@
         <source>No file is checked</source>
         <translation>Aucun fichier n&apos;est coché</translation>
     </message>
+    <message>
+        <source>Every file of a group is checked: leave one of &apos;%1&apos; and its copies unchecked</source>
+        <translation>Tous les fichiers d’un groupe sont cochés : laissez décoché « %1 » ou l’une de ses copies</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln groups of identical files</source>
+        <translation>
+            <numerusform>%Ln groupe de fichiers identiques</numerusform>
+            <numerusform>%Ln groupes de fichiers identiques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files</source>
+        <translation>
+            <numerusform>%Ln fichier</numerusform>
+            <numerusform>%Ln fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in copies</source>
+        <translation>%1 en copies</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln left out:</source>
+        <translation>
+            <numerusform>; %Ln laissé de côté :</numerusform>
+            <numerusform>; %Ln laissés de côté :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>modifié</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TFileActions</name>
@@ -532,6 +1068,43 @@
         <source>Moving to trash</source>
         <translation>Mise à la corbeille</translation>
     </message>
+    <message>
+        <source>Cannot refresh &apos;%1&apos;: %2</source>
+        <translation>Impossible d’actualiser « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot refresh &apos;%1&apos;: %2, so it is taken out of the tree</source>
+        <translation>Impossible d’actualiser « %1 » : %2 ; il est donc retiré de l’arbre</translation>
+    </message>
+    <message>
+        <source>not what the scan saw (%1 is there now), so nothing was moved to the trash</source>
+        <translation>pas ce que l’analyse a vu (il s’y trouve maintenant %1), donc rien n’a été mis à la corbeille</translation>
+    </message>
+    <message>
+        <source>%1 is %2; &apos;%3&apos; was read again</source>
+        <translation>%1 n’est %2 ; « %3 » a été relu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item could not be moved to the trash:</source>
+        <translation>
+            <numerusform>%n élément n’a pas pu être mis à la corbeille :</numerusform>
+            <numerusform>%n éléments n’ont pas pu être mis à la corbeille :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items could not be moved to the trash:</source>
+        <translation>
+            <numerusform>%n élément n’a pas pu être mis à la corbeille :</numerusform>
+            <numerusform>%n éléments n’ont pas pu être mis à la corbeille :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TFilesModel</name>
@@ -586,6 +1159,38 @@
     <message>
         <source>Entries</source>
         <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Symbolic link</source>
+        <translation>Lien symbolique</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>, %1 names</source>
+        <translation>, %1 noms</translation>
+    </message>
+    <message>
+        <source>, counted at another name</source>
+        <translation>, compté sous un autre nom</translation>
+    </message>
+    <message>
+        <source>, excluded</source>
+        <translation>, exclu</translation>
+    </message>
+    <message>
+        <source>, not readable</source>
+        <translation>, illisible</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
     </message>
 </context>
 <context>
@@ -770,6 +1375,13 @@
     </message>
 </context>
 <context>
+    <name>varnelok::TFolderView</name>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+</context>
+<context>
     <name>varnelok::THistoryActions</name>
     <message>
         <source>Select a directory first</source>
@@ -778,6 +1390,18 @@
     <message>
         <source>To record the history of %1 every night, add this line with &quot;crontab -e&quot;:</source>
         <translation>Pour enregistrer l&apos;historique de %1 chaque nuit, ajoutez cette ligne avec « crontab -e » :</translation>
+    </message>
+    <message>
+        <source>Cannot start the daily record of %1: %2</source>
+        <translation>Impossible de démarrer l’enregistrement quotidien de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot stop the daily record of %1: %2</source>
+        <translation>Impossible d’arrêter l’enregistrement quotidien de %1 : %2</translation>
+    </message>
+    <message>
+        <source>No scan of %1 is recorded; File &gt; Record History of This Folder records one every day</source>
+        <translation>Aucune analyse de %1 n’est enregistrée ; File &gt; Enregistrer l’historique de ce dossier en enregistre une chaque jour</translation>
     </message>
 </context>
 <context>
@@ -813,6 +1437,13 @@
     <message>
         <source>No scan of %1 is recorded that long ago.</source>
         <translation>Aucune analyse de %1 n&apos;est enregistrée d&apos;il y a si longtemps.</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TMainForm</name>
+    <message>
+        <source>the saved scan does not say why</source>
+        <translation>l’analyse enregistrée n’en dit pas la raison</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1579,37 @@
         <source>&amp;Free</source>
         <translation>&amp;Libérer</translation>
     </message>
+    <message>
+        <source>in use</source>
+        <translation>utilisé</translation>
+    </message>
+    <message>
+        <source>unused</source>
+        <translation>inutilisé</translation>
+    </message>
+    <message>
+        <source>as root: %1</source>
+        <translation>en root : %1</translation>
+    </message>
+    <message>
+        <source>move to the trash</source>
+        <translation>mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>only listed</source>
+        <translation>seulement listé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n correspondance</numerusform>
+            <numerusform>%n correspondances</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Nothing is freed here.</source>
+        <translation> Rien n’est libéré ici.</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TReclaimTint</name>
@@ -958,6 +1620,10 @@
     <message>
         <source> (in use: the project changed in the last 30 days)</source>
         <translation> (en cours d&apos;utilisation : le projet a changé ces 30 derniers jours)</translation>
+    </message>
+    <message>
+        <source>Tinted by this machine&apos;s reclaimable rules: the files shown are elsewhere, and rules that read a marker file&apos;s contents match nothing here.</source>
+        <translation>Teinté selon les règles d’espace récupérable de cette machine : les fichiers affichés sont ailleurs, et les règles qui lisent le contenu d’un fichier repère ne trouvent rien ici.</translation>
     </message>
 </context>
 <context>
@@ -993,6 +1659,14 @@
         <source>Scan a directory or open a scan first</source>
         <translation>Analysez d&apos;abord un répertoire ou ouvrez une analyse</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>This saved scan names its folder by a relative path, so where it lies on this computer is not known</source>
+        <translation>Cette analyse enregistrée désigne son dossier par un chemin relatif : on ne sait donc pas où il se trouve sur cet ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TScanOptionsDialog</name>
@@ -1013,6 +1687,10 @@
 &quot;/&quot; is matched against the path below the scanned folder):</source>
         <translation>&amp;Exclure les entrées qui correspondent à ces motifs du shell, un par ligne (un motif avec
 « / » est comparé au chemin sous le dossier analysé) :</translation>
+    </message>
+    <message>
+        <source>Bad pattern &apos;%1&apos;: %2</source>
+        <translation>Motif incorrect « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1716,10 @@
     <message>
         <source>Choose a folder with File &gt; Select Directory, or drop one here</source>
         <translation>Choisissez un dossier avec « File &gt; Select Directory », ou déposez-en un ici</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 libres sur %2</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1767,14 @@
     <message>
         <source>Share</source>
         <translation>Part</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>(no extension)</source>
+        <translation>(sans extension)</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1891,29 @@
         <source>Median %1, 90th percentile %2, 99th percentile %3</source>
         <translation>Médiane %1, 90e centile %2, 99e centile %3</translation>
     </message>
+    <message>
+        <source>&amp;Disk</source>
+        <translation>&amp;Disque</translation>
+    </message>
+</context>
+<context>
+    <name>varnelok::TSystemdTimer</name>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 n’est pas installé</translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation>%1 n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>systemd-escape cannot name the timer of %1</source>
+        <translation>systemd-escape ne peut pas nommer le minuteur de %1</translation>
+    </message>
+    <message>
+        <source>systemctl failed</source>
+        <translation>systemctl a échoué</translation>
+    </message>
 </context>
 <context>
     <name>varnelok::TTreemapPane</name>
@@ -1234,6 +1947,10 @@
     <message>
         <source>Treemap</source>
         <translation>Treemap</translation>
+    </message>
+    <message>
+        <source>(entries too small to draw)</source>
+        <translation>(entrées trop petites pour être dessinées)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Every .ts holds every text of the window's sources, each translated: lupdate over a copy adds
-# no new text, and lrelease reports no unfinished and no untranslated entry.
+# Every .ts holds every text of the window's sources and of --help, each translated: lupdate
+# over a copy adds no new text, and lrelease reports no unfinished and no untranslated entry.
 #   translations.sh SOURCE_FOLDER LUPDATE LRELEASE
 set -euo pipefail
 src=$1 lupdate=$2 lrelease=$3
@@ -10,7 +10,9 @@ status=0
 for ts in "$src"/data/translations/varnelok_*.ts; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
-  report=$("$lupdate" -I "$src" -no-obsolete -locations none "$src/ui" -ts "$work/$name" 2>&1)
+  # --help's parts are marked in core/CommandLine.cpp with a macro of their own.
+  report=$("$lupdate" -I "$src" -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=VARNELOK_HELP_TEXT \
+           "$src/ui" "$src/core/CommandLine.cpp" -ts "$work/$name" 2>&1)
   new=$(sed -n 's/.*Found [0-9]* source text(s) (\([0-9]*\) new.*/\1/p' <<<"$report")
   if [ "$new" != 0 ]; then
     echo "$name: $new text(s) of the sources missing:"

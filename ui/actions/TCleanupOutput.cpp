@@ -18,6 +18,7 @@
 #include "core/TextReport.h"
 #include "platform/Trash.h"
 #include "ui/base/BytesText.h"
+#include "ui/base/CoreTexts.h"
 
 namespace varnelok {
 
@@ -92,8 +93,9 @@ bool TCleanupOutput::StillSeen(const TCleanupRun& run) {
   if (!run.Seen) return true;
   const std::optional<std::string> replaced = ReplacedSince(run.Path, *run.Seen);
   if (!replaced) return true;
-  Append("Not run: " + FromBytes(PrintableText(run.Path)) + " is not what the scan saw (" +
-         QString::fromStdString(*replaced) + " is there now)\n");
+  Append(tr("Not run: %1 is not what the scan saw (%2 is there now)")
+             .arg(FromBytes(PrintableText(run.Path)), CoreWordText(*replaced)) +
+         "\n");
   return false;
 }
 
@@ -173,7 +175,7 @@ void TCleanupOutput::RunEnded(int status) {
   Process.reset();
   Reap.reset();
   Ended.push_back(status);
-  Append(status > 128 ? QString("Ended by signal %1\n").arg(status - 128) : QString("Exit status %1\n").arg(status));
+  Append((status > 128 ? tr("Ended by signal %1").arg(status - 128) : tr("Exit status %1").arg(status)) + "\n");
   StartNext();
 }
 

@@ -9,6 +9,7 @@
 #include "core/TextReport.h"
 #include "platform/CleanupSettings.h"
 #include "ui/base/BytesText.h"
+#include "ui/base/CoreTexts.h"
 #include "ui/actions/TCleanupOutput.h"
 #include "ui/actions/TCleanupsDialog.h"
 #include "ui/actions/TFileActions.h"
@@ -52,14 +53,29 @@ TNode* FolderAt(TFolderTree& tree, const std::string& path) {
   return node;
 }
 
+// The shipped cleanups, named in the window's language while the user has not made the
+// list their own.
+std::vector<TCleanup> ShippedCleanups() {
+  static const char* const Names[] = {QT_TRANSLATE_NOOP("varnelok::TCleanups", "Open &Terminal Here"),
+                                      QT_TRANSLATE_NOOP("varnelok::TCleanups", "&Make Clean"),
+                                      QT_TRANSLATE_NOOP("varnelok::TCleanups", "&Git Garbage Collect")};
+  std::vector<TCleanup> cleanups = DefaultCleanups();
+  for (TCleanup& cleanup : cleanups) {
+    for (const char* name : Names) {
+      if (cleanup.Name == name) cleanup.Name = TCleanups::tr(name).toUtf8().toStdString();
+    }
+  }
+  return cleanups;
+}
+
 }  // namespace
 
 TCleanups::TCleanups(TActionHost host, TFileActions& files, QObject* parent)
-    : TWindowAction(std::move(host), parent), FileWork(files), Cleanups(DefaultCleanups()) {}
+    : TWindowAction(std::move(host), parent), FileWork(files), Cleanups(ShippedCleanups()) {}
 
 void TCleanups::Load(const TSettingsStore& store) {
   Stored = store.HasSection("Cleanups");
-  Cleanups = ReadCleanups(store);
+  Cleanups = Stored ? ReadCleanups(store) : ShippedCleanups();
 }
 
 void TCleanups::Store(TSettingsStore& store) const {
@@ -109,7 +125,7 @@ void TCleanups::Fill(QMenu& menu, const std::vector<TCleanupItem>& items, std::v
 
 QMenu* TCleanups::AddMenu(QMenu& parent, TTargets targets) {
   parent.addSeparator();
-  QMenu* menu = parent.addMenu("&Clean Up");
+  QMenu* menu = parent.addMenu(tr("&Clean Up"));
   menu->setObjectName("CleanupMenu");
   connect(menu, &QMenu::aboutToShow, this, [this, menu, targets] {
     menu->clear();
@@ -154,7 +170,7 @@ void TCleanups::Run(const TCleanup& cleanup, const std::vector<TCleanupItem>& it
   for (const TCleanupItem& item : items) {
     std::string problem;
     std::optional<std::vector<std::string>> args = CleanupArguments(cleanup, item, &problem);
-    if (!args) throw std::runtime_error("The command of " + PlainCaption(cleanup.Name) + " has " + problem);
+    if (!args) throw std::runtime_error(tr("The command of %1 has %2").arg(name, CoreWordText(problem)).toStdString());
     runs.push_back({std::move(*args), ExpandWord(cleanup.WorkDir, item), FromBytes(PrintableText(item.Path)), item.Path,
                     item.Seen});
   }

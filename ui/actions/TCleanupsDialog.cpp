@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/base/BytesText.h"
+#include "ui/base/CoreTexts.h"
 #include "ui/base/ErrorBox.h"
 
 namespace varnelok {
@@ -126,7 +127,7 @@ void TCleanupsDialog::KeepFields() {
 
 void TCleanupsDialog::Add() {
   TCleanup cleanup;
-  cleanup.Name = "New Cleanup";
+  cleanup.Name = ToBytes(tr("New Cleanup"));
   cleanup.Command = "true %p";
   List.push_back(cleanup);
   FillList();
@@ -156,11 +157,12 @@ void TCleanupsDialog::accept() {
     std::string problem;
     const TCleanup& cleanup = List[i];
     const std::optional<std::vector<std::string>> words = SplitWords(cleanup.Command, &problem);
-    if (cleanup.Name.empty()) problem = "no name";
-    else if (words && words->empty()) problem = "no command";
-    if (!problem.empty()) {
+    QString what = CoreWordText(problem);
+    if (cleanup.Name.empty()) what = tr("no name");
+    else if (words && words->empty()) what = tr("no command");
+    if (!what.isEmpty()) {
       Items->setCurrentRow(static_cast<int>(i));
-      ShowErrorBox(this, FromBytes("Cleanup " + std::to_string(i + 1) + " has " + problem));
+      ShowErrorBox(this, tr("Cleanup %1 has %2").arg(i + 1).arg(what));
       return;
     }
   }

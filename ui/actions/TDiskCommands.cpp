@@ -1,6 +1,7 @@
 #include "ui/actions/TDiskCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 #include <cstring>
@@ -15,9 +16,15 @@ TDiskCommands::TDiskCommands(const TSavedScans& scans, const TRemoteFolders& rem
                              std::function<QAction*(const char*)> action)
     : Scans(scans), Remote(remote), Action(std::move(action)) {}
 
+namespace {
+
+QString RootUnknownTip() { return QCoreApplication::translate("varnelok::TSavedScans", TSavedScans::RootUnknownText); }
+
+}  // namespace
+
 std::string TDiskCommands::Refusal() const {
   if (Remote.Shows()) return RemoteTip(Remote.Address()).toStdString();
-  return Scans.RootUnknown() ? TSavedScans::RootUnknownText : "";
+  return Scans.RootUnknown() ? RootUnknownTip().toStdString() : "";
 }
 
 void TDiskCommands::Show() const {
@@ -41,7 +48,7 @@ void TDiskCommands::Show() const {
   for (const char* name : needTree) {
     if (QAction* action = Action(name)) {
       action->setEnabled(!none);
-      action->setToolTip(none ? NothingShownText : "");
+      action->setToolTip(none ? QCoreApplication::translate("varnelok::TDiskCommands", NothingShownText) : QString());
     }
   }
   for (const auto& command : commands) {
@@ -50,7 +57,7 @@ void TDiskCommands::Show() const {
     if (none && needsTree(command.Name)) continue;
     const bool off = remote ? command.OffRemote : unknown && command.OffUnknown;
     action->setEnabled(!off);
-    action->setToolTip(!off ? QString() : remote ? RemoteTip(Remote.Address()) : QString(TSavedScans::RootUnknownText));
+    action->setToolTip(!off ? QString() : remote ? RemoteTip(Remote.Address()) : RootUnknownTip());
     for (QObject* user : action->associatedObjects()) {
       if (auto* menu = qobject_cast<QMenu*>(user)) menu->setToolTipsVisible(true);
     }

@@ -30,7 +30,7 @@ class TDiskCommands {
   // shows one.
   std::function<bool()> NothingShown;
   // The tooltip of what needs a folder while none is shown.
-  static constexpr const char* NothingShownText = "No folder is open";
+  static constexpr const char* NothingShownText = QT_TRANSLATE_NOOP("varnelok::TDiskCommands", "No folder is open");
 
  private:
   const TSavedScans& Scans;

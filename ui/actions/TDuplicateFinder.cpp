@@ -33,12 +33,22 @@ std::string FilePath(const TDuplicateFile& file) {
   return path.append(file.Name());
 }
 
+// text, translated, with the kept copy's path for its %1.
+std::string Said(const char* text, const std::string& kept) {
+  return TDuplicateFinder::tr(text).arg(FromBytes(kept)).toStdString();
+}
+
 // Why a copy stays, after its byte check.
 std::string Refusal(const TByteCheck& check, const std::string& kept, TFileSystem& fs) {
   switch (check.Verdict) {
-    case TSameBytes::Different: return "its bytes differ from those of '" + kept + "'";
-    case TSameBytes::Changed: return "it or '" + kept + "' changed or was replaced by another file since the search";
-    case TSameBytes::SameFile: return "it and '" + kept + "' are names of one file";
+    case TSameBytes::Different:
+      return Said(QT_TRANSLATE_NOOP("varnelok::TDuplicateFinder", "its bytes differ from those of '%1'"), kept);
+    case TSameBytes::Changed:
+      return Said(QT_TRANSLATE_NOOP("varnelok::TDuplicateFinder",
+                                    "it or '%1' changed or was replaced by another file since the search"),
+                  kept);
+    case TSameBytes::SameFile:
+      return Said(QT_TRANSLATE_NOOP("varnelok::TDuplicateFinder", "it and '%1' are names of one file"), kept);
     case TSameBytes::Unreadable: return fs.ErrorText(check.Error);
     case TSameBytes::Same: break;
   }
@@ -68,7 +78,7 @@ void TDuplicateFinder::RunWithProgress(const QString& text, TDuplicateProgress& 
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
     const int64_t total = progress.BytesToRead.load(), read = progress.BytesRead.load();
-    box.setLabelText(text + "\n" + SizeText(read) + " of " + SizeText(total));
+    box.setLabelText(text + "\n" + tr("%1 of %2").arg(SizeText(read), SizeText(total)));
     box.setValue(total > 0 ? static_cast<int>(std::min<int64_t>(read, total) * 1000 / total) : 0);
     if (aside.Done()) loop.quit();
   });
@@ -81,8 +91,9 @@ void TDuplicateFinder::RunWithProgress(const QString& text, TDuplicateProgress& 
 void TDuplicateFinder::Search(TNode* top) {
   if (top == nullptr || Host.Runner->Running() || Host.Model->Scanning() || Host.Tree->Empty()) return;
   if (!Files.Live()) {
-    throw std::runtime_error("A saved scan shows files as they were, and a search reads them as they are: "
-                             "use Update to scan the folder, then search it");
+    throw std::runtime_error(tr("A saved scan shows files as they were, and a search reads them as they are: "
+                                "use Update to scan the folder, then search it")
+                                 .toStdString());
   }
   TDuplicateProgress progress;
   TDuplicateOptions options;
@@ -94,8 +105,10 @@ void TDuplicateFinder::Search(TNode* top) {
                   [&] { *result = FindDuplicates(*Host.Fs, folder, options); });
   if (result->Aborted) return;
   if (result->RootError != 0) {
-    throw std::runtime_error("Cannot read '" + PrintableText(NodePath(*Host.Tree->First())) + "': " +
-                             Host.Fs->ErrorText(result->RootError));
+    throw std::runtime_error(tr("Cannot read '%1': %2")
+                                 .arg(FromBytes(PrintableText(NodePath(*Host.Tree->First()))),
+                                      FromBytes(Host.Fs->ErrorText(result->RootError)))
+                                 .toStdString());
   }
   emit Found(result, top);
 }
@@ -155,10 +168,11 @@ void TDuplicateFinder::TrashCopies(const std::vector<TCopyToRemove>& copies,
     emit Found(left, top);
   }
   if (!kept.empty()) {
-    std::string text = kept.size() == 1 ? "One copy stays where it is:" : std::to_string(kept.size()) + " copies stay where they are:";
-    for (size_t i = 0; i < kept.size() && i < 10; ++i) text += "\n" + kept[i];
+    const int n = static_cast<int>(kept.size());
+    QString text = n == 1 ? tr("One copy stays where it is:") : tr("%n copies stay where they are:", nullptr, n);
+    for (size_t i = 0; i < kept.size() && i < 10; ++i) text += "\n" + FromBytes(kept[i]);
     if (kept.size() > 10) text += "\n...";
-    Host.ShowError(FromBytes(text));
+    Host.ShowError(text);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "core/TreeVisit.h"
 #include "platform/Trash.h"
 #include "ui/base/BytesText.h"
+#include "ui/base/CoreTexts.h"
 #include "ui/actions/TSavedScans.h"
 #include "ui/actions/TScanRunner.h"
 #include "ui/tree/TFolderModel.h"
@@ -89,8 +90,9 @@ void TFileActions::Refresh(TNode& node) {
   Host.Runner->End();
   if (fresh.Gone) {
     // The root stays, empty; any other folder that is gone leaves the tree.
-    Host.ShowError(FromBytes("Cannot refresh '" + path + "': " + Host.Fs->ErrorText(fresh.Node->Error) +
-                             (root ? "" : ", so it is taken out of the tree")));
+    const QString error = FromBytes(Host.Fs->ErrorText(fresh.Node->Error));
+    Host.ShowError(root ? tr("Cannot refresh '%1': %2").arg(FromBytes(path), error)
+                        : tr("Cannot refresh '%1': %2, so it is taken out of the tree").arg(FromBytes(path), error));
   }
 }
 
@@ -132,7 +134,10 @@ namespace {
 
 // Why an item stays where it is when its path names something else now.
 std::string ReplacedText(const std::string& what) {
-  return "not what the scan saw (" + what + " is there now), so nothing was moved to the trash";
+  return QCoreApplication::translate("varnelok::TFileActions",
+                                     "not what the scan saw (%1 is there now), so nothing was moved to the trash")
+      .arg(CoreWordText(what))
+      .toStdString();
 }
 
 }  // namespace
@@ -143,8 +148,8 @@ bool TFileActions::RefusedAsReplaced(const std::string& path, const TSeenEntry& 
   // The folder that holds it is read again, so that the tree shows what is there now.
   const std::string folder = NodePath(holder);
   Refresh(holder);
-  Host.ShowError(FromBytes(PrintableText(path) + " is " + ReplacedText(*replaced) + "; '" + PrintableText(folder) +
-                           "' was read again"));
+  Host.ShowError(tr("%1 is %2; '%3' was read again")
+                     .arg(FromBytes(PrintableText(path)), FromBytes(ReplacedText(*replaced)), FromBytes(PrintableText(folder))));
   return true;
 }
 
@@ -350,11 +355,12 @@ void TFileActions::RefreshReplaced(const std::vector<TTrashItem>& items, const s
 void TFileActions::ShowFailures(const std::vector<std::string>& failures) {
   if (failures.empty()) return;
   constexpr size_t Listed = 20;
-  std::string text = std::to_string(failures.size()) + (failures.size() == 1 ? " item" : " items") +
-                     " could not be moved to the trash:\n";
-  for (size_t i = 0; i < failures.size() && i < Listed; ++i) text += "\n" + failures[i];
-  if (failures.size() > Listed) text += "\nand " + std::to_string(failures.size() - Listed) + " more";
-  Host.ShowError(FromBytes(text));
+  const int count = static_cast<int>(failures.size());
+  QString text = (count == 1 ? tr("%n item could not be moved to the trash:", nullptr, count)
+                             : tr("%n items could not be moved to the trash:", nullptr, count)) + "\n";
+  for (size_t i = 0; i < failures.size() && i < Listed; ++i) text += "\n" + FromBytes(failures[i]);
+  if (failures.size() > Listed) text += "\n" + tr("and %n more", nullptr, static_cast<int>(failures.size() - Listed));
+  Host.ShowError(text);
 }
 
 void TFileActions::RemoveGone(const std::vector<const TTrashItem*>& gone) {

@@ -47,7 +47,9 @@ void THistoryActions::RecordClick(bool on) {
     return;
   }
   const std::string problem = Timer.Set(directory, on);
-  if (!problem.empty()) throw std::runtime_error("Cannot " + std::string(on ? "start" : "stop") + " the daily record of " + directory + ": " + problem);
+  if (problem.empty()) return;
+  const QString text = on ? tr("Cannot start the daily record of %1: %2") : tr("Cannot stop the daily record of %1: %2");
+  throw std::runtime_error(text.arg(FromBytes(directory), FromBytes(problem)).toStdString());
 }
 
 void THistoryActions::HistoryClick() {
@@ -56,9 +58,10 @@ void THistoryActions::HistoryClick() {
   const THistoryStore store(HistoryRoot(), directory);
   const THistoryRead read = store.Read();
   if (read.Index.Entries.empty()) {
-    std::string text = "No scan of " + directory + " is recorded; File > Record History of This Folder records one every day";
-    if (!read.Problems.empty()) text = read.Problems.front();
-    throw std::runtime_error(text);
+    if (!read.Problems.empty()) throw std::runtime_error(read.Problems.front());
+    throw std::runtime_error(tr("No scan of %1 is recorded; File > Record History of This Folder records one every day")
+                                 .arg(FromBytes(directory))
+                                 .toStdString());
   }
   std::vector<std::string> paths;
   for (const THistoryEntry& e : read.Index.Entries) paths.push_back(store.ScanPath(e));

@@ -1,5 +1,6 @@
 #include "ui/actions/TRecordTimer.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -18,7 +19,7 @@ struct TRun {
 TRun Run(const QString& program, const QStringList& args) {
   TRun run;
   if (QStandardPaths::findExecutable(program).isEmpty()) {
-    run.Err = program + " is not installed";
+    run.Err = QCoreApplication::translate("varnelok::TSystemdTimer", "%1 is not installed").arg(program);
     return run;
   }
   QProcess process;
@@ -26,7 +27,7 @@ TRun Run(const QString& program, const QStringList& args) {
   if (!process.waitForFinished(WaitMs)) {
     process.kill();
     process.waitForFinished();
-    run.Err = program + " did not answer";
+    run.Err = QCoreApplication::translate("varnelok::TSystemdTimer", "%1 did not answer").arg(program);
     return run;
   }
   run.Ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
@@ -54,12 +55,17 @@ bool TSystemdTimer::Enabled(const std::string& directory) {
 
 std::string TSystemdTimer::Set(const std::string& directory, bool on) {
   const QString instance = Instance(directory);
-  if (instance.isEmpty()) return "systemd-escape cannot name the timer of " + directory;
+  if (instance.isEmpty()) {
+    return QCoreApplication::translate("varnelok::TSystemdTimer", "systemd-escape cannot name the timer of %1")
+        .arg(QString::fromUtf8(directory.data(), static_cast<qsizetype>(directory.size())))
+        .toStdString();
+  }
   const QString unit = "varnelok-record@" + instance;
   TRun run = Run("systemctl", {"--user", on ? "enable" : "disable", "--now", unit + ".timer"});
   // The first record now, in the background, rather than at the next midnight.
   if (run.Ok && on) run = Run("systemctl", {"--user", "start", "--no-block", unit + ".service"});
-  return run.Ok ? std::string() : (run.Err.isEmpty() ? "systemctl failed" : run.Err).toStdString();
+  if (run.Ok) return {};
+  return (run.Err.isEmpty() ? QCoreApplication::translate("varnelok::TSystemdTimer", "systemctl failed") : run.Err).toStdString();
 }
 
 std::string CrontabLine(const std::string& directory) {

@@ -153,7 +153,7 @@ void TSavedScans::Save(const std::string& path) {
   Host.Runner->RunAside(tr("Saving Scan ... "), progress, [&] {
     written = sink.Open(path) && WriteSnapshotNamed(path, *Host.Tree, info, sink, threads) && sink.Commit();
   });
-  if (!written) Host.ShowError(FromBytes("Cannot write '" + path + "': " + sink.ErrorText()));
+  if (!written) Host.ShowError(tr("Cannot write '%1': %2").arg(FromBytes(path), FromBytes(sink.ErrorText())));
   Host.Runner->End();
 }
 

@@ -59,8 +59,8 @@ class TSavedScans : public TWindowAction {
   // known, so nothing that touches the disk may be done for it.
   bool RootUnknown() const;
   // Why, for the commands that are disabled then.
-  static constexpr const char* RootUnknownText =
-      "This saved scan names its folder by a relative path, so where it lies on this computer is not known";
+  static constexpr const char* RootUnknownText = QT_TRANSLATE_NOOP(
+      "varnelok::TSavedScans", "This saved scan names its folder by a relative path, so where it lies on this computer is not known");
   // What the caption of a tree from a saved scan ends with: " - saved" and when it was
   // taken (SavedSuffix); empty for a tree scanned here.
   std::string SavedCaptionSuffix() const;

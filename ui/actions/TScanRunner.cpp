@@ -221,7 +221,8 @@ void TScanRunner::RunAside(const QString& status, TReadProgress& progress, const
       ShowCount(entries);
     } else if (const int64_t bytes = progress.Bytes.load(); bytes > 0) {
       // Text that holds no entries yet, or none at all, still moves.
-      Host.Panels[1]->setText(SizeText(bytes) + " read");
+      // The status bar's texts are the same in every language.
+      Host.Panels[1]->setText(QString::fromStdString(HumanSize(bytes)) + " read");
     }
     if (hooks.Tick) hooks.Tick();
   });

@@ -37,8 +37,9 @@ TDesktopLauncher::TDesktopLauncher(TOpener open, QString busAddress)
       BusAddress(std::move(busAddress)) {}
 
 QString CannotOpenText(const std::string& path) {
-  return "Cannot open '" + QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())) +
-         "': no file manager or program for it could be started";
+  return QCoreApplication::translate("varnelok::TDesktopLauncher",
+                                     "Cannot open '%1': no file manager or program for it could be started")
+      .arg(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
 }
 
 void TDesktopLauncher::Run(const std::string& verb, const std::string& path) {

@@ -63,7 +63,7 @@ TMainForm::TMainForm(std::string commandLine, TMainFormServices services, QWidge
   FolderModel = new TFolderModel(Folders, this);
   FolderModel->SetErrorText([this](int err) {
     // A saved scan marks what could not be read, but keeps no reason.
-    return ShowsSavedScan() ? std::string("the saved scan does not say why") : Services.Fs->ErrorText(err);
+    return ShowsSavedScan() ? tr("the saved scan does not say why").toStdString() : Services.Fs->ErrorText(err);
   });
   // Every change of the tree's contents begins in the model, which tells the window here.
   connect(FolderModel, &TFolderModel::TreeChanging, this, &TMainForm::TreeClearing);

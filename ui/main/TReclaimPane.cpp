@@ -58,14 +58,15 @@ std::string CommandText(const std::vector<std::string>& args) {
 }
 
 QString StateText(const TReclaimMatch& match) {
-  return !match.Rule->Project ? QString() : match.InUse ? QString("in use") : QString("unused");
+  return !match.Rule->Project ? QString() : match.InUse ? TReclaimPane::tr("in use") : TReclaimPane::tr("unused");
 }
 
 QString FreeingText(const TReclaimRule& rule, const std::string& path) {
   if (const std::optional<std::vector<std::string>> args = ReclaimArguments(rule, path)) {
-    return (rule.Root ? "as root: " : "") + FromBytes(PrintableText(CommandText(*args)));
+    const QString command = FromBytes(PrintableText(CommandText(*args)));
+    return rule.Root ? TReclaimPane::tr("as root: %1").arg(command) : command;
   }
-  return rule.Trash ? "move to the trash" : "only listed";
+  return rule.Trash ? TReclaimPane::tr("move to the trash") : TReclaimPane::tr("only listed");
 }
 
 }  // namespace
@@ -122,7 +123,8 @@ std::string ReclaimRefusal(const TMainForm& form) {
         .toStdString();
   }
   const std::string other = form.Cleanups().DiskRefusal ? form.Cleanups().DiskRefusal() : std::string();
-  return other.empty() ? other : other + " Nothing is freed here.";
+  if (other.empty()) return other;
+  return other + QCoreApplication::translate("varnelok::TReclaimPane", " Nothing is freed here.").toStdString();
 }
 
 std::string TReclaimPane::Refusal() const { return ReclaimRefusal(Form); }
@@ -154,7 +156,7 @@ void TReclaimPane::Fill() {
     if (group == nullptr || group->text(ColumnPath) != FromBytes(rule.Category)) {
       const auto& [size, count] = totals[rule.Category];
       group = new QTreeWidgetItem(Rows, {SizeText(size), FromBytes(rule.Category)});
-      group->setToolTip(ColumnPath, QString("%1 matches").arg(count));
+      group->setToolTip(ColumnPath, tr("%n matches", nullptr, count));
     }
     std::string path = Form.DesktopPath(NodePath(*match.Folder));
     const std::string folder = path;

@@ -45,9 +45,9 @@ QString NoteOf(const TReclaimMatch& match) {
 
 }  // namespace
 
-const char* const TReclaimTint::ElsewhereText =
+const char* const TReclaimTint::ElsewhereText = QT_TR_NOOP(
     "Tinted by this machine's reclaimable rules: the files shown are elsewhere, and rules that read a marker "
-    "file's contents match nothing here.";
+    "file's contents match nothing here.");
 
 TReclaimTint::TReclaimTint(TMainForm& form)
     : QObject(&form), Form(form), Reader([this] {
@@ -158,10 +158,10 @@ void TReclaimTint::Arrived(uint64_t generation) {
   if (failed || !search) return;
   auto tint = std::make_shared<TTreemapTint>();
   for (const TReclaimMatch& match : search->Found) tint->Places[match.Folder] = {match.FileNames, NoteOf(match)};
-  if (!search->Here) tint->Caveat = ElsewhereText;
+  if (!search->Here) tint->Caveat = tr(ElsewhereText);
   Fresh = true;
   MapOf(Form).SetTint(std::move(tint));
-  if (!search->Here && !search->Found.empty()) Form.statusBar()->showMessage(ElsewhereText, ElsewhereMs);
+  if (!search->Here && !search->Found.empty()) Form.statusBar()->showMessage(tr(ElsewhereText), ElsewhereMs);
 }
 
 TReclaimTint& ReclaimTint(TMainForm& form) {

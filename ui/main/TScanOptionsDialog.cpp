@@ -53,7 +53,7 @@ TScanSettings TScanOptionsDialog::Settings() const {
 void TScanOptionsDialog::accept() {
   for (const std::string& pattern : Settings().Excludes) {
     if (std::optional<std::string> problem = GlobSyntaxProblem(pattern)) {
-      ShowErrorBox(this, QString::fromStdString("Bad pattern '" + pattern + "': " + *problem));
+      ShowErrorBox(this, tr("Bad pattern '%1': %2").arg(QString::fromStdString(pattern), QString::fromStdString(*problem)));
       return;
     }
   }

@@ -80,18 +80,17 @@ void TDuplicatesPane::Show(std::shared_ptr<const TDuplicateResult> result, const
     files += static_cast<int64_t>(group.Files.size());
     bytes = AddSizes(bytes, group.Reclaimable());
   }
-  const QLocale locale;
-  QString status = locale.toString(static_cast<qlonglong>(result->Groups.size())) + " groups of identical files, " +
-                   locale.toString(static_cast<qlonglong>(files)) + " files, " +
-                   SizeText(bytes) + " in copies";
+  const auto count = [](auto n) { return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(n), INT32_MAX)); };
+  QString status = tr("%Ln groups of identical files", nullptr, count(result->Groups.size())) + ", " +
+                   tr("%Ln files", nullptr, count(files)) + ", " + tr("%1 in copies").arg(SizeText(bytes));
   QString tip;
   if (!result->Skipped.empty()) {
-    status += "; " + locale.toString(static_cast<qlonglong>(result->Skipped.size())) + " left out:";
+    status += tr("; %Ln left out:", nullptr, count(result->Skipped.size()));
     TDuplicatePaths paths(*top);
     for (size_t i = 0; i < result->Skipped.size(); ++i) {
       const TSkippedFile& skipped = result->Skipped[i];
-      const std::string why = skipped.Error != 0 ? Host.ErrorText(skipped.Error) : "changed";
-      const QString line = FromBytes(PrintableText(paths.Of(skipped.File))) + " (" + FromBytes(why) + ")";
+      const QString why = skipped.Error != 0 ? FromBytes(Host.ErrorText(skipped.Error)) : tr("changed");
+      const QString line = FromBytes(PrintableText(paths.Of(skipped.File))) + " (" + why + ")";
       if (i < NamedInStatus) status += (i == 0 ? " " : ", ") + line;
       tip += (i == 0 ? "" : "\n") + line;
     }
@@ -132,8 +131,9 @@ void TDuplicatesPane::TrashChecked() {
   std::vector<TDuplicateFile> refused;
   const std::vector<TCopyToRemove> plan = PlanRemoval(result->Groups, checked, refused);
   if (!refused.empty()) {
-    throw std::runtime_error("Every file of a group is checked: leave one of '" +
-                             PrintableText(DuplicatePath(*Groups->Top(), refused.front())) + "' and its copies unchecked");
+    throw std::runtime_error(tr("Every file of a group is checked: leave one of '%1' and its copies unchecked")
+                                 .arg(FromBytes(PrintableText(DuplicatePath(*Groups->Top(), refused.front()))))
+                                 .toStdString());
   }
   if (plan.empty()) throw std::runtime_error(tr("No file is checked").toStdString());
   Host.TrashCopies(plan, Groups->Shared(), Groups->Top());

@@ -11,30 +11,30 @@
 #include "platform/OwnerNames.h"
 #include "core/FileTypes.h"
 #include "ui/base/BytesText.h"
+#include "ui/base/CoreTexts.h"
 
 namespace varnelok {
 
 namespace {
 
 // What a file is: for a regular file its type as the treemap's legend names it.
-std::string_view KindName(const TFileRef& ref) {
-  if (ref.Node != nullptr) return "Folder";
+QString KindName(const TFileRef& ref) {
+  if (ref.Node != nullptr) return TFilesModel::tr("Folder");
   switch (ref.Entry.Kind) {
-    case TFileKind::Regular: return CategoryInfo(CategoryOfName(ref.Entry.Name)).Name;
-    case TFileKind::Symlink: return "Symbolic link";
+    case TFileKind::Regular: return CategoryText(CategoryOfName(ref.Entry.Name));
+    case TFileKind::Symlink: return TFilesModel::tr("Symbolic link");
     case TFileKind::Other: break;
   }
-  return "Other";
+  return TFilesModel::tr("Other");
 }
 
 QString KindText(const TFileRef& ref) {
   const TFileEntry& entry = ref.Entry;
-  const std::string_view name = KindName(ref);
-  QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  if (entry.Links > 1) text += QString(", %1 names").arg(entry.Links);
-  if (entry.Marks & FileUncounted) text += ", counted at another name";
-  if (entry.Marks & FileExcluded) text += ", excluded";
-  if (entry.Marks & FileUnmeasured) text += ", not readable";
+  QString text = KindName(ref);
+  if (entry.Links > 1) text += TFilesModel::tr(", %1 names").arg(entry.Links);
+  if (entry.Marks & FileUncounted) text += TFilesModel::tr(", counted at another name");
+  if (entry.Marks & FileExcluded) text += TFilesModel::tr(", excluded");
+  if (entry.Marks & FileUnmeasured) text += TFilesModel::tr(", not readable");
   return text;
 }
 
@@ -64,7 +64,7 @@ namespace {
 
 // A file's time as the list shows it; "unknown" for a saved scan without times.
 QString ModifiedText(int64_t mtime) {
-  return mtime == UnknownTime ? QString("unknown") : QDateTime::fromSecsSinceEpoch(mtime).toString("yyyy-MM-dd HH:mm");
+  return mtime == UnknownTime ? TFilesModel::tr("unknown") : QDateTime::fromSecsSinceEpoch(mtime).toString("yyyy-MM-dd HH:mm");
 }
 
 }  // namespace
@@ -277,7 +277,7 @@ void TFilesModel::SortRows() {
       by([&](size_t a, size_t b) { return Targets[a] < Targets[b]; });
       break;
     case ColumnKind: {
-      std::vector<std::string_view> kinds(Rows.size());
+      std::vector<QString> kinds(Rows.size());
       for (size_t i = 0; i < Rows.size(); ++i) kinds[i] = KindName(Rows[i]);
       by([&](size_t a, size_t b) { return kinds[a] < kinds[b]; });
       break;

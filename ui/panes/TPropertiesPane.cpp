@@ -10,6 +10,7 @@
 #include "core/discover/Statistics.h"
 #include "platform/OwnerNames.h"
 #include "ui/base/BytesText.h"
+#include "ui/base/CoreTexts.h"
 
 namespace varnelok {
 
@@ -66,8 +67,8 @@ void TPropertiesPane::Clear() {
 }
 
 void TPropertiesPane::SetOwners(uint32_t uid, uint32_t gid, uint32_t mode) {
-  Set("Owner", FromBytes(UserLabel(*Names, uid)));
-  Set("Group", FromBytes(GroupLabel(*Names, gid)));
+  Set("Owner", uid == UnknownId ? CoreWordText("unknown") : FromBytes(UserLabel(*Names, uid)));
+  Set("Group", gid == UnknownId ? CoreWordText("unknown") : FromBytes(GroupLabel(*Names, gid)));
   Set("Permissions", QString::fromStdString(ModeText(mode)));
 }
 
@@ -98,7 +99,7 @@ void TPropertiesPane::ShowFolder(const TNode& folder) {
 void TPropertiesPane::ShowFile(const TNode& folder, const TFileEntry& file) {
   Clear();
   Set("Path", FromBytes(NodePath(folder) + "/" + std::string(file.Name)));
-  Set("Type", FileKind(file));
+  Set("Type", CoreWordText(FileKind(file)));
   Set("Size", Bytes(file.Size));
   Set("Allocated", Bytes(file.Allocated));
   SetOwners(file.Uid, file.Gid, file.Mode);

@@ -45,7 +45,7 @@ TStartScreen::TStartScreen(QWidget* parent) : QWidget(parent) {
 }
 
 QString TStartScreen::SpaceText(int64_t free, int64_t size) {
-  return QString::fromStdString(HumanSize(free) + " free of " + HumanSize(size));
+  return tr("%1 free of %2").arg(SizeText(free), SizeText(size));
 }
 
 void TStartScreen::SetMounts(const std::vector<TMount>& mounts) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/base/BytesText.h"
+#include "ui/base/CoreTexts.h"
 
 namespace varnelok {
 
@@ -17,7 +18,7 @@ TStatRow RowOf(TStatRow::TTable table) {
 }
 
 QString PeriodName(const TPeriodStat& period) {
-  if (period.Year == UnknownYear) return "unknown";
+  if (period.Year == UnknownYear) return TStatisticsModel::tr("unknown");
   if (period.Month == 0) return QString::number(period.Year);
   return QString("%1-%2").arg(period.Year, 4, 10, QChar('0')).arg(period.Month, 2, 10, QChar('0'));
 }
@@ -25,8 +26,8 @@ QString PeriodName(const TPeriodStat& period) {
 }  // namespace
 
 QString ExtensionName(const std::string& extension) {
-  if (extension.empty()) return "(no extension)";
-  if (extension.front() == '(') return FromBytes(extension);   // what a file is, not a name's end
+  if (extension.empty()) return TStatisticsModel::tr("(no extension)");
+  if (extension.front() == '(') return CoreWordText(extension);   // what a file is, not a name's end
   return "." + FromBytes(extension);
 }
 
@@ -59,7 +60,7 @@ void TStatisticsModel::AddRows(const TStatistics& stats) {
       for (const TTypeStat& type : stats.Types) {
         TStatRow row = RowOf(TStatRow::Types);
         row.Category = type.Category;
-        TItem item{FromBytes(CategoryInfo(type.Category).Name), type.Count, row, 0, 0, {}};
+        TItem item{CategoryText(type.Category), type.Count, row, 0, 0, {}};
         row.Table = TStatRow::Extensions;
         for (const TExtensionStat& e : type.Extensions) {
           row.Extension = e.Extension;
@@ -104,7 +105,7 @@ void TStatisticsModel::AddRows(const TStatistics& stats) {
           TStatRow row = RowOf(table);
           row.Id = owner.Id;
           const std::string label = table == TStatRow::Users ? UserLabel(Names, owner.Id) : GroupLabel(Names, owner.Id);
-          heading.Children.push_back({FromBytes(label), owner.Count, row, 0, 0, {}});
+          heading.Children.push_back({owner.Id == UnknownId ? tr("unknown") : FromBytes(label), owner.Count, row, 0, 0, {}});
           heading.Count.Files += owner.Count.Files;
           heading.Count.Bytes = AddSizes(heading.Count.Bytes, owner.Count.Bytes);
         }
@@ -186,7 +187,7 @@ QVariant TStatisticsModel::data(const QModelIndex& index, int role) const {
     case ColumnBytes: return SizeText(item->Count.Bytes);
     case ColumnShare:
       if (AllBytes <= 0) return QString("-");
-      return QString::number(100.0 * static_cast<double>(item->Count.Bytes) / static_cast<double>(AllBytes), 'f', 1) + "%";
+      return PercentText(100.0 * static_cast<double>(item->Count.Bytes) / static_cast<double>(AllBytes));
     default: return {};
   }
 }

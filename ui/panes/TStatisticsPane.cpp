@@ -128,7 +128,7 @@ TStatisticsPane::TStatisticsPane(QWidget* parent) : QWidget(parent), Names(std::
   Disk->setRootIsDecorated(false);
   Disk->header()->setStretchLastSection(false);
   Disk->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-  Pages->addTab(Disk, "&Disk");
+  Pages->addTab(Disk, tr("&Disk"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ui/base/BytesText.h"
 #include "ui/base/Contrast.h"
+#include "ui/base/CoreTexts.h"
 #include "ui/base/EnterKey.h"
 #include "ui/panes/TPathBar.h"
 
@@ -132,11 +134,10 @@ void TTreemapPane::FillLegend(const TCategoryTotals& totals) {
     item->setData(LegendType, Qt::UserRole, c);
     item->setIcon(LegendType, Swatch(CategoryInfo(static_cast<uint8_t>(c)).Colour, Types->palette().color(QPalette::Base),
                                       Types->devicePixelRatioF()));
-    item->setText(LegendType, CategoryInfo(static_cast<uint8_t>(c)).Name);
+    item->setText(LegendType, CategoryText(static_cast<uint8_t>(c)));
     item->setText(LegendSize, TileSizeText(totals.Size[static_cast<size_t>(c)], measure));
     item->setText(LegendFiles, QString::number(totals.Count[static_cast<size_t>(c)]));
-    item->setText(LegendShare, all > 0 ? QString::number(100.0 * static_cast<double>(totals.Size[static_cast<size_t>(c)]) / all, 'f', 1) + "%"
-                                       : QString("0.0%"));
+    item->setText(LegendShare, PercentText(all > 0 ? 100.0 * static_cast<double>(totals.Size[static_cast<size_t>(c)]) / all : 0.0));
     for (int column : {LegendSize, LegendFiles, LegendShare}) item->setTextAlignment(column, Qt::AlignRight);
     if (c == View->Highlight()) item->setSelected(true);
   }

@@ -312,7 +312,7 @@ QString TTreemapView::TileText(const TTreemapTile& tile) const {
   }
   QString text = FromBytes(path) + "\n" + TileSizeText(tile.Item.Size, ImageMeasure);
   if (tile.Kind == TTileKind::Rest && folder->ChildCount + folder->FileCount > 0) {
-    text += "\n(entries too small to draw)";
+    text += "\n" + tr("(entries too small to draw)");
   }
   if (const TTreemapTint::TPlace* place = TintOf(tile)) {
     text += "\n" + place->Note;

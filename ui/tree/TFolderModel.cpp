@@ -162,7 +162,7 @@ QVariant TFolderModel::DetailData(const TNode& node, int column, int role) const
   if (role == Qt::ToolTipRole) return ExactTip(node, column);
   if (role != Qt::DisplayRole) return {};
   switch (column) {
-    case ColumnShare: return QString::number(ShareOfParent(node) * 100.0, 'f', 1) + "%";
+    case ColumnShare: return PercentText(ShareOfParent(node) * 100.0);
     case ColumnEntries: return CountText(node.Entries);
     case ColumnChanged:
       return node.Newest > 0 ? QDateTime::fromSecsSinceEpoch(node.Newest).toString("yyyy-MM-dd HH:mm") : QString();
@@ -241,7 +241,7 @@ QVariant TFolderModel::GrowingData(const QModelIndex& index, int role) const {
   if (index.column() != ColumnShare) return {};
   const double share = GrowingTotal > 0 ? static_cast<double>(node->Size) / static_cast<double>(GrowingTotal) : 0.0;
   if (role == ShareRole) return share;
-  return role == Qt::DisplayRole ? QString::number(share * 100.0, 'f', 1) + "%" : QVariant();
+  return role == Qt::DisplayRole ? PercentText(share * 100.0) : QVariant();
 }
 
 QModelIndexList TFolderModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,

@@ -35,7 +35,7 @@ constexpr char LeastNameShown[] = "nnnnnnnnnnnnnnnn";
 
 TFolderView::TFolderView(TFolderModel& model, QWidget* parent) : QTreeView(parent), Folders(model) {
   setObjectName("Tree");
-  setAccessibleName("Folders");
+  setAccessibleName(tr("Folders"));
   setModel(&model);
   setItemDelegateForColumn(TFolderModel::ColumnLabel, new TLabelDelegate(this));
   setHeaderHidden(true);
