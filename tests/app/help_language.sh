@@ -50,8 +50,9 @@ for args in "--print --show=3 --sort=2" "--stats" "--largest=5" "--duplicates" "
   status_c=$?
   under "LANG=de_DE.UTF-8 LANGUAGE=de" "${words[@]}" "$work/tree" > "$work/out.de" 2> "$work/err.de"
   [ "$?" -eq "$status_c" ] || fail "$args: another status under German"
-  # (An export's header says when it was made and what was free then.)
-  sed -i 's/"timestamp":[0-9]*,//; s/"free_bytes":[0-9]*,//' "$work/out.C" "$work/out.de"
+  # (An export's header says when it was made and what was free then; a listing says what
+  # is free, which other writers to the disk change between the two runs.)
+  sed -i 's/"timestamp":[0-9]*,//; s/"free_bytes":[0-9]*,//; s/^Free Space: .*/Free Space:/' "$work/out.C" "$work/out.de"
   cmp -s "$work/out.C" "$work/out.de" || fail "$args: standard output differs under German"
   cmp -s "$work/err.C" "$work/err.de" || fail "$args: standard error differs under German"
 done
