@@ -58,26 +58,41 @@ try:
         print("FAIL: no window 'Varnelok - %s' on the accessibility bus (applications there: %s; the program %s)"
               % (tree, seen, "runs" if program.returncode is None else "ended with %s" % program.returncode))
         sys.exit(1)
-    nodes = walk(window)
-    roles = {}
-    for n in nodes:
-        roles.setdefault(n.getRoleName(), []).append(n.name)
+    def read_all():
+        """Role, name and accessible of every node; one that goes away while it is read (the
+        tree's rows are made again as the scan ends) is left out."""
+        entries = []
+        for n in walk(window):
+            try:
+                entries.append((n.getRoleName(), n.name, n))
+            except Exception:
+                pass
+        return entries
 
+    def problems(entries):
+        found = []
+        menus = {name for role, name, _ in entries if role in ("menu", "menu item")}
+        for menu in ["File", "Sort by", "Show", "Help", "View", "Discover"]:
+            if menu not in menus:
+                found.append("no menu %r among %s" % (menu, sorted(menus)))
+        for folder in ["media", "src"]:
+            if not any(re.fullmatch(re.escape(folder) + r", \d+ (kb|MB)", name or "") for _, name, _ in entries):
+                found.append("no row reads %r with its size" % folder)
+        return found
+
+    # Read again until everything is there or half a minute has gone.
+    end = time.time() + 30
+    entries = read_all()
+    while problems(entries) and time.time() < end:
+        time.sleep(0.5)
+        entries = read_all()
+    failures += problems(entries)
     if len(sys.argv) > 3:
-        for n in nodes:
-            print(n.getRoleName(), repr(n.name), repr(n.description))
-    menus = set(roles.get("menu", []) + roles.get("menu item", []))
-    for menu in ["File", "Sort by", "Show", "Help", "View", "Discover"]:
-        if menu not in menus:
-            failures.append("no menu %r among %s" % (menu, sorted(menus)))
-
-    names = [n.name for n in nodes]
-    for folder in ["media", "src"]:
-        if not any(re.fullmatch(re.escape(folder) + r", \d+ (kb|MB)", name or "") for name in names):
-            failures.append("no row reads %r with its size" % folder)
+        for role, name, n in entries:
+            print(role, repr(name))
 
     # The dock that holds the map is called Treemap too: it is a frame.
-    maps = [n for n in nodes if n.name == "Treemap" and n.getRoleName() not in ("filler", "frame")]
+    maps = [n for role, name, n in entries if name == "Treemap" and role not in ("filler", "frame")]
     if not maps:
         failures.append("no treemap among the accessibles")
     else:
