@@ -184,4 +184,13 @@ bool BtrfsCountUses(int fd, std::vector<TBtrfsPiece>& pieces, int& err) {
   return true;
 }
 
+bool BtrfsCompressedSizes(int fd, uint64_t inode, std::vector<std::pair<uint64_t, uint64_t>>& sizes, int& err) {
+  const auto each = [&](uint64_t objectid, uint32_t type, const char* data, uint32_t length) {
+    TBtrfsPiece piece;
+    if (type == BTRFS_EXTENT_DATA_KEY && PieceOf(objectid, data, length, piece) && piece.Compressed && !piece.Inline)
+      sizes.emplace_back(piece.Extent, piece.DiskBytes);
+  };
+  return Search(fd, 0, {inode, BTRFS_EXTENT_DATA_KEY, 0}, {inode, BTRFS_EXTENT_DATA_KEY, UINT64_MAX}, each, err);
+}
+
 }  // namespace varnelok

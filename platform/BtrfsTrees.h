@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace varnelok {
@@ -33,5 +34,8 @@ bool BtrfsPiecesOf(int fd, const std::vector<uint64_t>& inodes, std::vector<TBtr
 // Gives each piece the reference count of its extent from the extent tree; pieces whose
 // extent is gone keep 0.
 bool BtrfsCountUses(int fd, std::vector<TBtrfsPiece>& pieces, int& err);
+
+// The place and bytes on disk of each compressed extent of the inode, in the subvolume of fd.
+bool BtrfsCompressedSizes(int fd, uint64_t inode, std::vector<std::pair<uint64_t, uint64_t>>& sizes, int& err);
 
 }  // namespace varnelok

@@ -3,8 +3,6 @@
 #include "platform/BtrfsTrees.h"
 
 #include <fcntl.h>
-#include <linux/btrfs.h>
-#include <linux/btrfs_tree.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <linux/magic.h>
@@ -69,53 +67,6 @@ bool ReadFiemap(int fd, std::vector<TExtent>& out, int& err) {
   }
 }
 
-// The bytes on disk of the compressed extents of the file (a btrfs inode), by the place of
-// each extent, as its file extent items in its subvolume's tree say. False with err set when
-// the search is refused.
-bool CompressedSizes(int fd, uint64_t inode, std::vector<std::pair<uint64_t, uint64_t>>& sizes, int& err) {
-  constexpr size_t BufferBytes = 64 * 1024;
-  std::vector<uint64_t> storage((sizeof(btrfs_ioctl_search_args_v2) + BufferBytes) / 8 + 1);
-  auto* args = reinterpret_cast<btrfs_ioctl_search_args_v2*>(storage.data());
-  btrfs_ioctl_search_key& key = args->key;
-  key = {};
-  key.tree_id = 0;   // the subvolume that holds fd
-  key.min_objectid = key.max_objectid = inode;
-  key.min_type = key.max_type = BTRFS_EXTENT_DATA_KEY;
-  key.max_offset = UINT64_MAX;
-  key.max_transid = UINT64_MAX;
-  for (;;) {
-    key.nr_items = UINT_MAX;
-    args->buf_size = BufferBytes;
-    if (ioctl(fd, BTRFS_IOC_TREE_SEARCH_V2, args) < 0) {
-      err = errno;
-      return false;
-    }
-    if (key.nr_items == 0) return true;
-    const auto* at = reinterpret_cast<const char*>(args->buf);
-    uint64_t lastOffset = 0;
-    for (uint32_t i = 0; i < key.nr_items; ++i) {
-      btrfs_ioctl_search_header header;
-      std::memcpy(&header, at, sizeof header);
-      at += sizeof header;
-      lastOffset = header.offset;
-      // generation, ram_bytes, compression, encryption, other_encoding, type, disk_bytenr, disk_num_bytes
-      if (header.type == BTRFS_EXTENT_DATA_KEY && header.len >= 37) {
-        const auto compression = static_cast<uint8_t>(at[16]);
-        const auto type = static_cast<uint8_t>(at[20]);
-        if (compression != 0 && type != BTRFS_FILE_EXTENT_INLINE) {
-          uint64_t place = 0, bytes = 0;
-          std::memcpy(&place, at + 21, 8);
-          std::memcpy(&bytes, at + 29, 8);
-          sizes.emplace_back(place, bytes);
-        }
-      }
-      at += header.len;
-    }
-    if (lastOffset == UINT64_MAX) return true;
-    key.min_offset = lastOffset + 1;
-  }
-}
-
 // Gives the encoded extents of out their bytes on disk, where the file system's trees say.
 void AddCompressedSizes(int fd, uint64_t inode, std::vector<TExtent>& out, std::atomic<bool>& refused) {
   if (refused.load(std::memory_order_relaxed)) return;
@@ -123,7 +74,7 @@ void AddCompressedSizes(int fd, uint64_t inode, std::vector<TExtent>& out, std::
   if (fstatfs(fd, &fs) != 0 || fs.f_type != BTRFS_SUPER_MAGIC) return;
   std::vector<std::pair<uint64_t, uint64_t>> sizes;
   int err = 0;
-  if (!CompressedSizes(fd, inode, sizes, err)) {
+  if (!BtrfsCompressedSizes(fd, inode, sizes, err)) {
     if (Refusal(err)) refused = true;
     return;
   }
