@@ -29,10 +29,12 @@ struct TTask {
 };
 
 // The folders one worker has queued, on cache lines of their own, as that worker takes
-// its lock the most.
+// its lock the most. Size follows Tasks under the lock, so that others can pass an empty
+// queue by without taking its lock.
 struct alignas(64) TWorkerQueue {
   std::mutex Lock;
   std::deque<TTask> Tasks;
+  std::atomic<size_t> Size{0};
 };
 
 // How many workers a walk has, and how long it waits for a call of the file system.
@@ -66,6 +68,13 @@ struct alignas(64) TWorkerSlot {
   std::chrono::steady_clock::time_point SeenAt;
   std::atomic<int> Tid{0};       // the thread's id, once it runs
   int64_t Active = -1;           // ns it had run or waited to run at the last sample
+  // What the worker has counted and not yet added to the walk's shared figures, which it
+  // would otherwise write at every folder: entries listed, and tasks done (less those it
+  // queued since, which they pay for). Only the worker writes them, before it goes into a
+  // call, so the watcher may read them once it has given up on that call.
+  int64_t UnsentEntries = 0;
+  int64_t UnsentDone = 0;
+  uint64_t SeenTick = 0;         // the watcher's tick when the entries last went out
 };
 
 class TWalk {
@@ -118,9 +127,11 @@ class TWalk {
   std::vector<std::vector<TNode*>> ChildScratch;
   std::vector<std::vector<THardLink>> Links;
   std::vector<TIdentity> RootAncestors;   // the folders above the scanned one
-  std::atomic<int64_t> Outstanding{0};   // tasks queued or being processed
-  std::atomic<int64_t> Queued{0};        // tasks waiting in some queue
-  std::atomic<int> Sleepers{0};
+  // Tasks queued or being processed, plus those done whose workers have not yet sent the
+  // count (UnsentDone): it comes to 0 only once every task is done and every count sent.
+  alignas(64) std::atomic<int64_t> Outstanding{0};
+  alignas(64) std::atomic<uint64_t> Ticks{0};   // the watcher's, so that counts go out now and then
+  alignas(64) std::atomic<int> Sleepers{0};
   std::mutex SleepLock;
   std::condition_variable Wake;
 
@@ -144,6 +155,11 @@ class TWalk {
   void GiveUpWorker(size_t self);
   void Work(size_t self);
   bool Pop(size_t self, TTask& task);
+  // Whether some queue holds a task.
+  bool AnyQueued() const;
+  int64_t QueuedCount() const;
+  // Adds what worker self counted to the shared figures; true when that ended the walk.
+  bool SendCounts(size_t self);
   // Takes the oldest task of another worker: the shallowest, usually the largest subtree.
   bool Steal(size_t self, TTask& task);
   // Queues node's subfolders, each holding one of handle's references. Those that cannot
