@@ -62,7 +62,7 @@ void TWalk::Run(TNode& root, const TScanOptions& options) {
     WatchWake.notify_all();
     watcher.JoinAll();
   }
-  for (TStoreBuilder& builder : Builders) builder.HandOver();
+  for (TWorkerStore& store : Stores) store.Builder.HandOver();
 }
 
 void TWalk::Work(size_t self) {
@@ -231,7 +231,7 @@ void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
   if (!fd) {
     // Not entered, but measured where it could be: its own sizes, time and owner.
     if (info.Mode != 0) {
-      Builders[self].Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated, 0, 0, info.Uid,
+      Stores[self].Builder.Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated, 0, 0, info.Uid,
                                       info.Gid, info.Mode});
     }
     SetError(node, err);
@@ -241,7 +241,7 @@ void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
     FindRootAncestors(fd.Get());
     RootDev = static_cast<uint32_t>(info.Dev);
   }
-  TStoreBuilder& builder = Builders[self];
+  TStoreBuilder& builder = Stores[self].Builder;
   builder.Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated,
                            static_cast<uint8_t>(info.MountRoot ? NodeMountPoint : 0), 0, info.Uid, info.Gid, info.Mode});
   // A kernel file system's mount point, or a bind mount of one of its own ancestors,
@@ -269,7 +269,7 @@ void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
   MakeChildren(self, node, sink);
   for (THardLink link : sink.Links) {
     link.Folder = node;
-    Links[self].push_back(link);
+    Stores[self].Links.push_back(link);
   }
   node->Size = sink.Total;
   node->Entries = static_cast<int64_t>(node->FileCount) + node->ChildCount;
@@ -281,11 +281,11 @@ void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
 }
 
 void TWalk::MakeChildren(size_t self, TNode* node, const TFolderSink& sink) {
-  TStoreBuilder& builder = Builders[self];
+  TStoreBuilder& builder = Stores[self].Builder;
   builder.SetFiles(*node, sink.Files, sink.Dots);
   const size_t count = sink.FolderCount();
   if (count == 0) return;
-  std::vector<TNode*>& children = ChildScratch[self];
+  std::vector<TNode*>& children = Stores[self].Children;
   children.resize(count);
   for (size_t i = 0; i < count; ++i) {
     children[i] = builder.NewFolder(sink.Name(i));
@@ -435,7 +435,7 @@ void TWalk::GiveUpWorker(size_t self) {
   if (slot.Watch->Listing && slot.Sink != nullptr) {
     const auto& sink = static_cast<const TFolderSink&>(*slot.Sink);
     Progress.ObjectCount.fetch_add(sink.Entries, std::memory_order_relaxed);
-    Builders[self].SetFiles(*node, sink.Files, sink.Dots);
+    Stores[self].Builder.SetFiles(*node, sink.Files, sink.Dots);
     node->Size = sink.Total;
     node->Entries = static_cast<int64_t>(node->FileCount);
     node->Newest = std::max(node->Newest, sink.Newest);

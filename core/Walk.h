@@ -37,6 +37,15 @@ struct alignas(64) TWorkerQueue {
   std::atomic<size_t> Size{0};
 };
 
+// What one worker builds and gathers, on lines of its own, as it writes them at every
+// folder.
+struct alignas(64) TWorkerStore {
+  explicit TWorkerStore(TFolderTree& tree) : Builder(tree, TStoreBuilder::TAside{}) {}
+  TStoreBuilder Builder;   // building aside
+  std::vector<TNode*> Children;   // scratch
+  std::vector<THardLink> Links;
+};
+
 // How many workers a walk has, and how long it waits for a call of the file system.
 struct TCrewShape {
   int Threads = 1;   // to start with
@@ -83,16 +92,15 @@ class TWalk {
   TWalk(TScanEnv& env, const std::string& scanPath, const TCrewShape& shape, int budget, TScanProgress& progress,
         const TScanFilter& filter)
       : Env(env), ScanPath(scanPath), Progress(progress), Filter(filter), Shape(shape), Slots(shape.Slots()),
-        Queues(shape.Slots()), Handles(env.Fs, shape.Slots(), budget), ChildScratch(shape.Slots()),
-        Links(shape.Slots()) {
-    Builders.reserve(shape.Slots());
-    for (size_t i = 0; i < shape.Slots(); ++i) Builders.emplace_back(env.Tree, TStoreBuilder::TAside{});
+        Queues(shape.Slots()), Handles(env.Fs, shape.Slots(), budget) {
+    Stores.reserve(shape.Slots());
+    for (size_t i = 0; i < shape.Slots(); ++i) Stores.emplace_back(env.Tree);
   }
 
   // The names of files with several names that the walk met, when the filter asks.
   std::vector<THardLink> TakeLinks() {
     std::vector<THardLink> all;
-    for (std::vector<THardLink>& mine : Links) all.insert(all.end(), mine.begin(), mine.end());
+    for (TWorkerStore& store : Stores) all.insert(all.end(), store.Links.begin(), store.Links.end());
     return all;
   }
 
@@ -123,9 +131,7 @@ class TWalk {
   TFinishedFolders* Finished = nullptr;
   std::vector<TWorkerQueue> Queues;
   TWalkHandles Handles;
-  std::vector<TStoreBuilder> Builders;          // one per worker, building aside
-  std::vector<std::vector<TNode*>> ChildScratch;
-  std::vector<std::vector<THardLink>> Links;
+  std::vector<TWorkerStore> Stores;
   std::vector<TIdentity> RootAncestors;   // the folders above the scanned one
   // Tasks queued or being processed, plus those done whose workers have not yet sent the
   // count (UnsentDone): it comes to 0 only once every task is done and every count sent.
