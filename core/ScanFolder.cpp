@@ -90,9 +90,10 @@ void TWalk::Work(size_t self) {
         Progress.Abort = true;
       }
       ++slot.UnsentDone;
-      if (const uint64_t tick = Ticks.load(std::memory_order_relaxed); tick != slot.SeenTick || slot.UnsentEntries >= ManyEntries) {
+      const uint64_t tick = Ticks.load(std::memory_order_relaxed);
+      if (tick != slot.SeenTick || slot.UnsentEntries.load(std::memory_order_relaxed) >= ManyEntries) {
         slot.SeenTick = tick;
-        Progress.ObjectCount.fetch_add(std::exchange(slot.UnsentEntries, 0), std::memory_order_relaxed);
+        Progress.ObjectCount.fetch_add(slot.UnsentEntries.exchange(0), std::memory_order_relaxed);
       }
       continue;
     }
@@ -113,9 +114,32 @@ void TWalk::Work(size_t self) {
 
 bool TWalk::SendCounts(size_t self) {
   TWorkerSlot& slot = Slots[self];
-  if (slot.UnsentEntries != 0) Progress.ObjectCount.fetch_add(std::exchange(slot.UnsentEntries, 0), std::memory_order_relaxed);
+  if (slot.UnsentEntries.load(std::memory_order_relaxed) != 0) {
+    Progress.ObjectCount.fetch_add(slot.UnsentEntries.exchange(0), std::memory_order_relaxed);
+  }
   const int64_t done = std::exchange(slot.UnsentDone, 0);
   return done != 0 && Outstanding.fetch_sub(done) == done;
+}
+
+void TWalk::SendCountsOfSlowCalls() {
+  const int started = Started.load();
+  for (int i = 0; i < started; ++i) {
+    TWorkerSlot& slot = Slots[static_cast<size_t>(i)];
+    if (slot.Abandoned) continue;
+    const uint64_t step = slot.Watch->Step();
+    const bool stayed = (step & 1) != 0 && step == slot.CountStep;
+    slot.CountStep = step;
+    if (!stayed || slot.UnsentEntries.load(std::memory_order_relaxed) == 0) continue;
+    // The walk is held open meanwhile, so that it never ends before the count is in.
+    int64_t outstanding = Outstanding.load();
+    while (outstanding != 0 && !Outstanding.compare_exchange_weak(outstanding, outstanding + 1)) {}
+    if (outstanding == 0) return;
+    Progress.ObjectCount.fetch_add(slot.UnsentEntries.exchange(0), std::memory_order_relaxed);
+    if (Outstanding.fetch_sub(1) == 1) {
+      std::lock_guard<std::mutex> guard(SleepLock);
+      Wake.notify_all();
+    }
+  }
 }
 
 bool TWalk::AnyQueued() const {
@@ -265,7 +289,7 @@ void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
     node->Flags |= NodeUnmeasured;
     if (node->Error == 0) SetError(node, sink.MeasureError);
   }
-  Slots[self].UnsentEntries += sink.Entries;
+  Slots[self].UnsentEntries.fetch_add(sink.Entries, std::memory_order_relaxed);
   MakeChildren(self, node, sink);
   for (THardLink link : sink.Links) {
     link.Folder = node;
@@ -356,6 +380,7 @@ void TWalk::Watch() {
     Ticks.fetch_add(1, std::memory_order_relaxed);
     const auto now = steady_clock::now();
     LookForHungCalls(now);
+    SendCountsOfSlowCalls();
     if (tick % TicksPerSample != 0 || Started.load() >= Shape.Limit || growth.Stopped()) continue;
     TWalkSample sample;
     {

@@ -79,11 +79,13 @@ struct alignas(64) TWorkerSlot {
   int64_t Active = -1;           // ns it had run or waited to run at the last sample
   // What the worker has counted and not yet added to the walk's shared figures, which it
   // would otherwise write at every folder: entries listed, and tasks done (less those it
-  // queued since, which they pay for). Only the worker writes them, before it goes into a
-  // call, so the watcher may read them once it has given up on that call.
-  int64_t UnsentEntries = 0;
+  // queued since, which they pay for). The watcher sends the entries of a worker that
+  // stays in one call; UnsentDone only the worker writes, before it goes into a call, so
+  // the watcher may read it once it has given up on that call.
+  std::atomic<int64_t> UnsentEntries{0};
   int64_t UnsentDone = 0;
-  uint64_t SeenTick = 0;         // the watcher's tick when the entries last went out
+  uint64_t SeenTick = 0;         // the watcher's tick when the worker last sent its entries
+  uint64_t CountStep = 0;        // the worker's step at the watcher's last tick
 };
 
 class TWalk {
@@ -166,6 +168,9 @@ class TWalk {
   int64_t QueuedCount() const;
   // Adds what worker self counted to the shared figures; true when that ended the walk.
   bool SendCounts(size_t self);
+  // Sends the entries of the workers that have been in one call since the last tick, so
+  // that what they listed before it shows while it lasts.
+  void SendCountsOfSlowCalls();
   // Takes the oldest task of another worker: the shallowest, usually the largest subtree.
   bool Steal(size_t self, TTask& task);
   // Queues node's subfolders, each holding one of handle's references. Those that cannot
