@@ -20,6 +20,10 @@ constexpr size_t FirstBlockBytes = 64 * 1024;
 constexpr size_t LastBlockBytes = 2 * 1024 * 1024;
 // A piece larger than this gets a block of its own, so that no block is left mostly unused.
 constexpr size_t LargePieceBytes = 64 * 1024;
+// Pages are written ahead of the cursor in one call each, rather than in a fault each: by
+// 16 KiB at first and twice as much each time, up to this.
+constexpr size_t FirstAheadBytes = 16 * 1024;
+constexpr size_t MostAheadBytes = 256 * 1024;
 
 size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
@@ -71,6 +75,7 @@ void* TArena::Allocate(size_t bytes, size_t align) {
     MakeRoom();
     Blocks.push_back(Map(size));
     Reserved += size;
+    PopulateRange(Blocks.back().get(), size);   // written whole at once
     return Blocks.back().get();   // page-aligned, which is aligned enough for anything here
   }
   size_t pad = (align - reinterpret_cast<uintptr_t>(Cursor) % align) % align;
@@ -80,7 +85,7 @@ void* TArena::Allocate(size_t bytes, size_t align) {
     Blocks.push_back(Map(size));
     Unused += Left;   // the end of the block before, never written
     NextBlock = std::min(size * 2, LastBlockBytes);
-    Cursor = Blocks.back().get();
+    Cursor = Populated = Blocks.back().get();
     Left = size;
     Reserved += size;
     pad = 0;
@@ -88,7 +93,26 @@ void* TArena::Allocate(size_t bytes, size_t align) {
   void* result = Cursor + pad;
   Cursor += pad + bytes;
   Left -= pad + bytes;
+  if (Cursor > Populated) Populate();
   return result;
+}
+
+bool TArena::PopulateRange(std::byte* start, size_t bytes) {
+  // A system without it (before Linux 5.14) takes the pages in faults as they come.
+  return madvise(start, bytes, MADV_POPULATE_WRITE) == 0;
+}
+
+void TArena::Populate() {
+  std::byte* const end = Cursor + Left;
+  while (Populated < Cursor) {
+    const size_t bytes = std::min(Ahead == 0 ? FirstAheadBytes : Ahead, static_cast<size_t>(end - Populated));
+    if (!PopulateRange(Populated, bytes)) {
+      Populated = end;
+      return;
+    }
+    Populated += bytes;
+    Ahead = std::min(bytes * 2, MostAheadBytes);
+  }
 }
 
 TNode* TArena::NewNode() { return new (Allocate(sizeof(TNode), alignof(TNode))) TNode(); }
