@@ -20,10 +20,10 @@ constexpr size_t FirstBlockBytes = 64 * 1024;
 constexpr size_t LastBlockBytes = 2 * 1024 * 1024;
 // A piece larger than this gets a block of its own, so that no block is left mostly unused.
 constexpr size_t LargePieceBytes = 64 * 1024;
-// Pages are written ahead of the cursor in one call each, rather than in a fault each: by
-// 16 KiB at first and twice as much each time, up to this.
-constexpr size_t FirstAheadBytes = 16 * 1024;
-constexpr size_t MostAheadBytes = 256 * 1024;
+// Pages are written ahead of the cursor this many at a time, in one call rather than in a
+// fault each (which cost more the more threads fault at once). More would save little, and
+// be memory that a small tree never uses, in every worker's arena.
+constexpr size_t AheadBytes = 32 * 1024;
 
 size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
@@ -105,13 +105,12 @@ bool TArena::PopulateRange(std::byte* start, size_t bytes) {
 void TArena::Populate() {
   std::byte* const end = Cursor + Left;
   while (Populated < Cursor) {
-    const size_t bytes = std::min(Ahead == 0 ? FirstAheadBytes : Ahead, static_cast<size_t>(end - Populated));
+    const size_t bytes = std::min(AheadBytes, static_cast<size_t>(end - Populated));
     if (!PopulateRange(Populated, bytes)) {
       Populated = end;
       return;
     }
     Populated += bytes;
-    Ahead = std::min(bytes * 2, MostAheadBytes);
   }
 }
 

@@ -129,7 +129,6 @@ class TArena {
   size_t Unused = 0;     // bytes at the ends of blocks given up for a new one
   size_t NextBlock = 0;   // bytes of the next block; 0 before the first
   std::byte* Populated = nullptr;   // the current block's pages are written up to here
-  size_t Ahead = 0;                  // bytes the next Populate writes; 0 before the first
 };
 
 // The store of folders that the window's tree view presents: the operations a tree view
