@@ -203,7 +203,10 @@ void TWalk::Push(size_t self, TNode* node, THandle* handle) {
     pending = queue.Tasks.size();
     queue.Size.store(pending);
   } catch (...) {
-    queue.Size.store(queue.Tasks.size());
+    {
+      std::lock_guard<std::mutex> guard(queue.Lock);
+      queue.Size.store(queue.Tasks.size());
+    }
     slot.UnsentDone += count - queued;
     for (uint32_t i = queued; i < count; ++i) Handles.Release(handle);
     throw;
@@ -256,7 +259,7 @@ void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
     // Not entered, but measured where it could be: its own sizes, time and owner.
     if (info.Mode != 0) {
       Stores[self].Builder.Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated, 0, 0, info.Uid,
-                                      info.Gid, info.Mode});
+                                            info.Gid, info.Mode});
     }
     SetError(node, err);
     return Finish(node);
