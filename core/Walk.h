@@ -80,8 +80,8 @@ struct alignas(64) TWorkerSlot {
   // What the worker has counted and not yet added to the walk's shared figures, which it
   // would otherwise write at every folder: entries listed, and tasks done (less those it
   // queued since, which they pay for). The watcher sends the entries of a worker that
-  // stays in one call; UnsentDone only the worker writes, before it goes into a call, so
-  // the watcher may read it once it has given up on that call.
+  // stays in one call; UnsentDone is the worker's alone, written before it goes into a
+  // call, until the watcher has given up on that call and takes it over.
   std::atomic<int64_t> UnsentEntries{0};
   int64_t UnsentDone = 0;
   uint64_t SeenTick = 0;         // the watcher's tick when the worker last sent its entries
