@@ -24,6 +24,10 @@ constexpr size_t LargePieceBytes = 64 * 1024;
 // fault each (which cost more the more threads fault at once). More would save little, and
 // be memory that a small tree never uses, in every worker's arena.
 constexpr size_t AheadBytes = 32 * 1024;
+// From this size of an arena on. The call takes the memory-map lock, which faults do not,
+// so that in a walk of many threads with small arenas, still mapping their blocks, it
+// cost a little more time than it saved.
+constexpr size_t PopulateFromBytes = 8 * 1024 * 1024;
 
 size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
@@ -75,7 +79,7 @@ void* TArena::Allocate(size_t bytes, size_t align) {
     MakeRoom();
     Blocks.push_back(Map(size));
     Reserved += size;
-    PopulateRange(Blocks.back().get(), size);   // written whole at once
+    if (Reserved >= PopulateFromBytes) PopulateRange(Blocks.back().get(), size);   // written whole at once
     return Blocks.back().get();   // page-aligned, which is aligned enough for anything here
   }
   size_t pad = (align - reinterpret_cast<uintptr_t>(Cursor) % align) % align;
@@ -93,7 +97,7 @@ void* TArena::Allocate(size_t bytes, size_t align) {
   void* result = Cursor + pad;
   Cursor += pad + bytes;
   Left -= pad + bytes;
-  if (Cursor > Populated) Populate();
+  if (Cursor > Populated && Reserved >= PopulateFromBytes) Populate();
   return result;
 }
 
