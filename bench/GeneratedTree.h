@@ -78,7 +78,13 @@ inline TShape ShapeOf(const TGenFolder& folder) {
   }
   uint64_t given = 0;
   for (uint64_t i = 0; i < folders; ++i) {
-    const uint64_t share = i + 1 == folders ? left - given : static_cast<uint64_t>(static_cast<long double>(left) * weights[i] / sum);
+    // In whole numbers below 2^40 entries, where they give what a long double gives (the
+    // product fits, and a quotient that is not whole is further from one than its rounding
+    // error), without its cost.
+    const uint64_t share = i + 1 == folders ? left - given
+                           : left < (uint64_t{1} << 40)
+                               ? left * weights[i] / sum
+                               : static_cast<uint64_t>(static_cast<long double>(left) * weights[i] / sum);
     given += share;
     shape.Subfolders.push_back({Mix(folder.Key ^ (i + 1) * 0x51ed27), share});
   }
@@ -99,8 +105,8 @@ inline TEntryStat FileStatOf(const TGenFolder& folder, uint64_t i) {
 // Short names mostly, a long one now and then; the number keeps them apart. Written into
 // name, whose buffer a listing reuses.
 inline void NameInto(std::string& name, char kind, uint64_t index, uint64_t key) {
-  static const char* const Tails[] = {"", ".c", ".txt", "_build", ".jpg", ".tar.gz",
-                                      "-a-rather-long-name-as-downloads-and-photos-have-them.mp4"};
+  static constexpr std::string_view Tails[] = {"", ".c", ".txt", "_build", ".jpg", ".tar.gz",
+                                               "-a-rather-long-name-as-downloads-and-photos-have-them.mp4"};
   char digits[24];
   const char* end = std::to_chars(digits, digits + sizeof digits, index).ptr;
   name.assign(1, kind);

@@ -20,6 +20,14 @@ constexpr size_t FirstBlockBytes = 64 * 1024;
 constexpr size_t LastBlockBytes = 2 * 1024 * 1024;
 // A piece larger than this gets a block of its own, so that no block is left mostly unused.
 constexpr size_t LargePieceBytes = 64 * 1024;
+// Pages are written ahead of the cursor this many at a time, in one call rather than in a
+// fault each (which cost more the more threads fault at once). More would save little, and
+// be memory that a small tree never uses, in every worker's arena.
+constexpr size_t AheadBytes = 32 * 1024;
+// From this size of an arena on. The call takes the memory-map lock, which faults do not,
+// so that in a walk of many threads with small arenas, still mapping their blocks, it
+// cost a little more time than it saved.
+constexpr size_t PopulateFromBytes = 8 * 1024 * 1024;
 
 size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
@@ -71,6 +79,7 @@ void* TArena::Allocate(size_t bytes, size_t align) {
     MakeRoom();
     Blocks.push_back(Map(size));
     Reserved += size;
+    if (Reserved >= PopulateFromBytes) PopulateRange(Blocks.back().get(), size);   // written whole at once
     return Blocks.back().get();   // page-aligned, which is aligned enough for anything here
   }
   size_t pad = (align - reinterpret_cast<uintptr_t>(Cursor) % align) % align;
@@ -80,7 +89,7 @@ void* TArena::Allocate(size_t bytes, size_t align) {
     Blocks.push_back(Map(size));
     Unused += Left;   // the end of the block before, never written
     NextBlock = std::min(size * 2, LastBlockBytes);
-    Cursor = Blocks.back().get();
+    Cursor = Populated = Blocks.back().get();
     Left = size;
     Reserved += size;
     pad = 0;
@@ -88,7 +97,25 @@ void* TArena::Allocate(size_t bytes, size_t align) {
   void* result = Cursor + pad;
   Cursor += pad + bytes;
   Left -= pad + bytes;
+  if (Cursor > Populated && Reserved >= PopulateFromBytes) Populate();
   return result;
+}
+
+bool TArena::PopulateRange(std::byte* start, size_t bytes) {
+  // A system without it (before Linux 5.14) takes the pages in faults as they come.
+  return madvise(start, bytes, MADV_POPULATE_WRITE) == 0;
+}
+
+void TArena::Populate() {
+  std::byte* const end = Cursor + Left;
+  while (Populated < Cursor) {
+    const size_t bytes = std::min(AheadBytes, static_cast<size_t>(end - Populated));
+    if (!PopulateRange(Populated, bytes)) {
+      Populated = end;
+      return;
+    }
+    Populated += bytes;
+  }
 }
 
 TNode* TArena::NewNode() { return new (Allocate(sizeof(TNode), alignof(TNode))) TNode(); }

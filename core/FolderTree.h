@@ -101,8 +101,8 @@ class TArena {
   TNode** NewChildArray(size_t count);
   const char* CopyName(std::string_view name);
   uint8_t* CopyBytes(std::basic_string_view<uint8_t> bytes);
-  // The bytes handed out, with their padding: the memory the arena takes, as the pages of
-  // its blocks past what was handed out are never written.
+  // The bytes handed out, with their padding: about the memory the arena takes, as the
+  // pages of its blocks past what was handed out are written only a little ahead of it.
   size_t BytesInUse() const { return Reserved - Left - Unused; }
 
   // For a process that ends once its one tree is done with: blocks freed from then on are
@@ -118,6 +118,9 @@ class TArena {
   using TBlock = std::unique_ptr<std::byte[], TUnmap>;
   static TBlock Map(size_t bytes);
   void MakeRoom();
+  // Writes the pages of the current block up to past the cursor, ahead of their use.
+  void Populate();
+  static bool PopulateRange(std::byte* start, size_t bytes);
 
   std::vector<TBlock> Blocks;
   std::byte* Cursor = nullptr;
@@ -125,6 +128,7 @@ class TArena {
   size_t Reserved = 0;   // bytes of all blocks
   size_t Unused = 0;     // bytes at the ends of blocks given up for a new one
   size_t NextBlock = 0;   // bytes of the next block; 0 before the first
+  std::byte* Populated = nullptr;   // the current block's pages are written up to here
 };
 
 // The store of folders that the window's tree view presents: the operations a tree view

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "core/FinishedFolders.h"
@@ -35,10 +36,10 @@ void TWalk::Run(TNode& root, const TScanOptions& options) {
   {
     std::lock_guard<std::mutex> guard(Queues[0].Lock);
     Queues[0].Tasks.push_back({&root, nullptr});
+    Queues[0].Size = 1;
   }
   {
     std::lock_guard<std::mutex> guard(SleepLock);
-    Queued = 1;
     Wake.notify_one();
   }
   if (started == 0) {
@@ -61,7 +62,7 @@ void TWalk::Run(TNode& root, const TScanOptions& options) {
     WatchWake.notify_all();
     watcher.JoinAll();
   }
-  for (TStoreBuilder& builder : Builders) builder.HandOver();
+  for (TWorkerStore& store : Stores) store.Builder.HandOver();
 }
 
 void TWalk::Work(size_t self) {
@@ -73,9 +74,12 @@ void TWalk::Work(size_t self) {
   sink.KeepLinks = Filter.HardLinksOnce;
   Slots[self].Sink = &sink;
   TTask task;
+  TWorkerSlot& slot = Slots[self];
+  // The entries counted go out about as often as the watcher ticks, and when many wait.
+  constexpr int64_t ManyEntries = 1 << 14;
   for (;;) {
     if (Pop(self, task) || Steal(self, task)) {
-      Slots[self].Task = task;
+      slot.Task = task;
       try {
         Process(self, task, sink);
       } catch (const std::bad_alloc&) {
@@ -85,40 +89,95 @@ void TWalk::Work(size_t self) {
         OutOfMemory = true;
         Progress.Abort = true;
       }
-      if (Outstanding.fetch_sub(1) == 1) {
-        std::lock_guard<std::mutex> guard(SleepLock);
-        Wake.notify_all();
+      ++slot.UnsentDone;
+      const uint64_t tick = Ticks.load(std::memory_order_relaxed);
+      if (tick != slot.SeenTick || slot.UnsentEntries.load(std::memory_order_relaxed) >= ManyEntries) {
+        slot.SeenTick = tick;
+        Progress.ObjectCount.fetch_add(slot.UnsentEntries.exchange(0), std::memory_order_relaxed);
       }
       continue;
     }
+    // Nothing to do: the counts go out first, so that the walk ends only once all are in.
+    if (SendCounts(self)) {
+      std::lock_guard<std::mutex> guard(SleepLock);
+      Wake.notify_all();
+      break;
+    }
     std::unique_lock<std::mutex> guard(SleepLock);
     ++Sleepers;
-    Wake.wait(guard, [this] { return Queued.load() > 0 || Outstanding.load() == 0; });
+    Wake.wait(guard, [this] { return AnyQueued() || Outstanding.load() == 0; });
     --Sleepers;
     if (Outstanding.load() == 0) break;
   }
   Handles.Uncache(self, -1);
 }
 
+bool TWalk::SendCounts(size_t self) {
+  TWorkerSlot& slot = Slots[self];
+  if (slot.UnsentEntries.load(std::memory_order_relaxed) != 0) {
+    Progress.ObjectCount.fetch_add(slot.UnsentEntries.exchange(0), std::memory_order_relaxed);
+  }
+  const int64_t done = std::exchange(slot.UnsentDone, 0);
+  return done != 0 && Outstanding.fetch_sub(done) == done;
+}
+
+void TWalk::SendCountsOfSlowCalls() {
+  const int started = Started.load();
+  for (int i = 0; i < started; ++i) {
+    TWorkerSlot& slot = Slots[static_cast<size_t>(i)];
+    if (slot.Abandoned) continue;
+    const uint64_t step = slot.Watch->Step();
+    const bool stayed = (step & 1) != 0 && step == slot.CountStep;
+    slot.CountStep = step;
+    if (!stayed || slot.UnsentEntries.load(std::memory_order_relaxed) == 0) continue;
+    // The walk is held open meanwhile, so that it never ends before the count is in.
+    int64_t outstanding = Outstanding.load();
+    while (outstanding != 0 && !Outstanding.compare_exchange_weak(outstanding, outstanding + 1)) {}
+    if (outstanding == 0) return;
+    Progress.ObjectCount.fetch_add(slot.UnsentEntries.exchange(0), std::memory_order_relaxed);
+    if (Outstanding.fetch_sub(1) == 1) {
+      std::lock_guard<std::mutex> guard(SleepLock);
+      Wake.notify_all();
+    }
+  }
+}
+
+bool TWalk::AnyQueued() const {
+  const size_t started = std::max<size_t>(static_cast<size_t>(Started.load()), 1);
+  for (size_t i = 0; i < started; ++i) {
+    if (Queues[i].Size.load() > 0) return true;
+  }
+  return false;
+}
+
+int64_t TWalk::QueuedCount() const {
+  const size_t started = std::max<size_t>(static_cast<size_t>(Started.load()), 1);
+  size_t count = 0;
+  for (size_t i = 0; i < started; ++i) count += Queues[i].Size.load(std::memory_order_relaxed);
+  return static_cast<int64_t>(count);
+}
+
 bool TWalk::Pop(size_t self, TTask& task) {
   TWorkerQueue& queue = Queues[self];
+  if (queue.Size.load(std::memory_order_relaxed) == 0) return false;
   std::lock_guard<std::mutex> guard(queue.Lock);
   if (queue.Tasks.empty()) return false;
   task = queue.Tasks.back();
   queue.Tasks.pop_back();
-  --Queued;
+  queue.Size.store(queue.Tasks.size(), std::memory_order_relaxed);
   return true;
 }
 
 bool TWalk::Steal(size_t self, TTask& task) {
   const size_t started = static_cast<size_t>(Started.load());
-  for (size_t k = 1; k < started && Queued.load() > 0; ++k) {
+  for (size_t k = 1; k < started; ++k) {
     TWorkerQueue& queue = Queues[(self + k) % started];
+    if (queue.Size.load(std::memory_order_relaxed) == 0) continue;
     std::lock_guard<std::mutex> guard(queue.Lock);
     if (queue.Tasks.empty()) continue;
     task = queue.Tasks.front();
     queue.Tasks.pop_front();
-    --Queued;
+    queue.Size.store(queue.Tasks.size(), std::memory_order_relaxed);
     return true;
   }
   return false;
@@ -126,22 +185,32 @@ bool TWalk::Steal(size_t self, TTask& task) {
 
 void TWalk::Push(size_t self, TNode* node, THandle* handle) {
   const uint32_t count = node->ChildCount;
-  Outstanding += count;
+  // The tasks are counted before another worker can take one; the ones this worker has
+  // done and not yet sent pay for them, so that the shared count is seldom written.
+  TWorkerSlot& slot = Slots[self];
+  if (slot.UnsentDone >= count) {
+    slot.UnsentDone -= count;
+  } else {
+    Outstanding += count - std::exchange(slot.UnsentDone, 0);
+  }
   uint32_t queued = 0;
   size_t pending = 0;
+  TWorkerQueue& queue = Queues[self];
   try {
-    TWorkerQueue& queue = Queues[self];
     std::lock_guard<std::mutex> guard(queue.Lock);
     // Last child deepest in the stack, so this worker goes on with the first one.
     for (uint32_t i = count; i-- > 0; ++queued) queue.Tasks.push_back({node->Children[i], handle});
     pending = queue.Tasks.size();
+    queue.Size.store(pending);
   } catch (...) {
-    Queued += queued;
-    Outstanding -= count - queued;
+    {
+      std::lock_guard<std::mutex> guard(queue.Lock);
+      queue.Size.store(queue.Tasks.size());
+    }
+    slot.UnsentDone += count - queued;
     for (uint32_t i = queued; i < count; ++i) Handles.Release(handle);
     throw;
   }
-  Queued += count;
   // Share only what this worker will not get to next: a chain of single folders then
   // stays on one thread instead of passing from thread to thread at every step.
   // The lock, taken and let go, lets a worker that found nothing to do fall asleep first;
@@ -189,8 +258,8 @@ void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
   if (!fd) {
     // Not entered, but measured where it could be: its own sizes, time and owner.
     if (info.Mode != 0) {
-      Builders[self].Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated, 0, 0, info.Uid,
-                                      info.Gid, info.Mode});
+      Stores[self].Builder.Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated, 0, 0, info.Uid,
+                                            info.Gid, info.Mode});
     }
     SetError(node, err);
     return Finish(node);
@@ -199,7 +268,7 @@ void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
     FindRootAncestors(fd.Get());
     RootDev = static_cast<uint32_t>(info.Dev);
   }
-  TStoreBuilder& builder = Builders[self];
+  TStoreBuilder& builder = Stores[self].Builder;
   builder.Describe(*node, {info.Dev, info.Ino, info.Mtime, info.Size, info.Allocated,
                            static_cast<uint8_t>(info.MountRoot ? NodeMountPoint : 0), 0, info.Uid, info.Gid, info.Mode});
   // A kernel file system's mount point, or a bind mount of one of its own ancestors,
@@ -223,11 +292,11 @@ void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
     node->Flags |= NodeUnmeasured;
     if (node->Error == 0) SetError(node, sink.MeasureError);
   }
-  Progress.ObjectCount.fetch_add(sink.Entries, std::memory_order_relaxed);
+  Slots[self].UnsentEntries.fetch_add(sink.Entries, std::memory_order_relaxed);
   MakeChildren(self, node, sink);
   for (THardLink link : sink.Links) {
     link.Folder = node;
-    Links[self].push_back(link);
+    Stores[self].Links.push_back(link);
   }
   node->Size = sink.Total;
   node->Entries = static_cast<int64_t>(node->FileCount) + node->ChildCount;
@@ -239,11 +308,11 @@ void TWalk::Process(size_t self, const TTask& task, TFolderSink& sink) {
 }
 
 void TWalk::MakeChildren(size_t self, TNode* node, const TFolderSink& sink) {
-  TStoreBuilder& builder = Builders[self];
+  TStoreBuilder& builder = Stores[self].Builder;
   builder.SetFiles(*node, sink.Files, sink.Dots);
   const size_t count = sink.FolderCount();
   if (count == 0) return;
-  std::vector<TNode*>& children = ChildScratch[self];
+  std::vector<TNode*>& children = Stores[self].Children;
   children.resize(count);
   for (size_t i = 0; i < count; ++i) {
     children[i] = builder.NewFolder(sink.Name(i));
@@ -311,8 +380,10 @@ void TWalk::Watch() {
       std::unique_lock<std::mutex> guard(WatchLock);
       if (WatchWake.wait_for(guard, Tick, [this] { return Done; })) return;
     }
+    Ticks.fetch_add(1, std::memory_order_relaxed);
     const auto now = steady_clock::now();
     LookForHungCalls(now);
+    SendCountsOfSlowCalls();
     if (tick % TicksPerSample != 0 || Started.load() >= Shape.Limit || growth.Stopped()) continue;
     TWalkSample sample;
     {
@@ -320,7 +391,7 @@ void TWalk::Watch() {
       sample.Workers = Crew->Running;
     }
     sample.Sleeping = Sleepers.load();
-    sample.Queued = Queued.load();
+    sample.Queued = QueuedCount();
     const auto cpu = ProcessCpuTime();
     sample.Cpu = cpu - lastCpu;
     if (ThreadTimes) SampleThreads(sample);
@@ -392,15 +463,17 @@ void TWalk::GiveUpWorker(size_t self) {
   if (slot.Watch->Listing && slot.Sink != nullptr) {
     const auto& sink = static_cast<const TFolderSink&>(*slot.Sink);
     Progress.ObjectCount.fetch_add(sink.Entries, std::memory_order_relaxed);
-    Builders[self].SetFiles(*node, sink.Files, sink.Dots);
+    Stores[self].Builder.SetFiles(*node, sink.Files, sink.Dots);
     node->Size = sink.Total;
     node->Entries = static_cast<int64_t>(node->FileCount);
     node->Newest = std::max(node->Newest, sink.Newest);
   }
   if (!stopped) Finish(node);
-  // The one that takes over starts before this one counts as gone, so the walk never
+  // What the worker counted before its call was given up is sent for it, its folder as
+  // done. The one that takes over starts before this one counts as gone, so the walk never
   // looks finished while folders wait.
-  if (Outstanding.fetch_sub(1) == 1) {
+  ++slot.UnsentDone;
+  if (SendCounts(self)) {
     std::lock_guard<std::mutex> guard(SleepLock);
     Wake.notify_all();
   } else {

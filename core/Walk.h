@@ -29,10 +29,21 @@ struct TTask {
 };
 
 // The folders one worker has queued, on cache lines of their own, as that worker takes
-// its lock the most.
+// its lock the most. Size follows Tasks under the lock, so that others can pass an empty
+// queue by without taking its lock.
 struct alignas(64) TWorkerQueue {
   std::mutex Lock;
   std::deque<TTask> Tasks;
+  std::atomic<size_t> Size{0};
+};
+
+// What one worker builds and gathers, on lines of its own, as it writes them at every
+// folder.
+struct alignas(64) TWorkerStore {
+  explicit TWorkerStore(TFolderTree& tree) : Builder(tree, TStoreBuilder::TAside{}) {}
+  TStoreBuilder Builder;   // building aside
+  std::vector<TNode*> Children;   // scratch
+  std::vector<THardLink> Links;
 };
 
 // How many workers a walk has, and how long it waits for a call of the file system.
@@ -66,6 +77,15 @@ struct alignas(64) TWorkerSlot {
   std::chrono::steady_clock::time_point SeenAt;
   std::atomic<int> Tid{0};       // the thread's id, once it runs
   int64_t Active = -1;           // ns it had run or waited to run at the last sample
+  // What the worker has counted and not yet added to the walk's shared figures, which it
+  // would otherwise write at every folder: entries listed, and tasks done (less those it
+  // queued since, which they pay for). The watcher sends the entries of a worker that
+  // stays in one call; UnsentDone is the worker's alone, written before it goes into a
+  // call, until the watcher has given up on that call and takes it over.
+  std::atomic<int64_t> UnsentEntries{0};
+  int64_t UnsentDone = 0;
+  uint64_t SeenTick = 0;         // the watcher's tick when the worker last sent its entries
+  uint64_t CountStep = 0;        // the worker's step at the watcher's last tick
 };
 
 class TWalk {
@@ -74,16 +94,15 @@ class TWalk {
   TWalk(TScanEnv& env, const std::string& scanPath, const TCrewShape& shape, int budget, TScanProgress& progress,
         const TScanFilter& filter)
       : Env(env), ScanPath(scanPath), Progress(progress), Filter(filter), Shape(shape), Slots(shape.Slots()),
-        Queues(shape.Slots()), Handles(env.Fs, shape.Slots(), budget), ChildScratch(shape.Slots()),
-        Links(shape.Slots()) {
-    Builders.reserve(shape.Slots());
-    for (size_t i = 0; i < shape.Slots(); ++i) Builders.emplace_back(env.Tree, TStoreBuilder::TAside{});
+        Queues(shape.Slots()), Handles(env.Fs, shape.Slots(), budget) {
+    Stores.reserve(shape.Slots());
+    for (size_t i = 0; i < shape.Slots(); ++i) Stores.emplace_back(env.Tree);
   }
 
   // The names of files with several names that the walk met, when the filter asks.
   std::vector<THardLink> TakeLinks() {
     std::vector<THardLink> all;
-    for (std::vector<THardLink>& mine : Links) all.insert(all.end(), mine.begin(), mine.end());
+    for (TWorkerStore& store : Stores) all.insert(all.end(), store.Links.begin(), store.Links.end());
     return all;
   }
 
@@ -114,13 +133,13 @@ class TWalk {
   TFinishedFolders* Finished = nullptr;
   std::vector<TWorkerQueue> Queues;
   TWalkHandles Handles;
-  std::vector<TStoreBuilder> Builders;          // one per worker, building aside
-  std::vector<std::vector<TNode*>> ChildScratch;
-  std::vector<std::vector<THardLink>> Links;
+  std::vector<TWorkerStore> Stores;
   std::vector<TIdentity> RootAncestors;   // the folders above the scanned one
-  std::atomic<int64_t> Outstanding{0};   // tasks queued or being processed
-  std::atomic<int64_t> Queued{0};        // tasks waiting in some queue
-  std::atomic<int> Sleepers{0};
+  // Tasks queued or being processed, plus those done whose workers have not yet sent the
+  // count (UnsentDone): it comes to 0 only once every task is done and every count sent.
+  alignas(64) std::atomic<int64_t> Outstanding{0};
+  alignas(64) std::atomic<uint64_t> Ticks{0};   // the watcher's, so that counts go out now and then
+  alignas(64) std::atomic<int> Sleepers{0};
   std::mutex SleepLock;
   std::condition_variable Wake;
 
@@ -144,6 +163,14 @@ class TWalk {
   void GiveUpWorker(size_t self);
   void Work(size_t self);
   bool Pop(size_t self, TTask& task);
+  // Whether some queue holds a task.
+  bool AnyQueued() const;
+  int64_t QueuedCount() const;
+  // Adds what worker self counted to the shared figures; true when that ended the walk.
+  bool SendCounts(size_t self);
+  // Sends the entries of the workers that have been in one call since the last tick, so
+  // that what they listed before it shows while it lasts.
+  void SendCountsOfSlowCalls();
   // Takes the oldest task of another worker: the shallowest, usually the largest subtree.
   bool Steal(size_t self, TTask& task);
   // Queues node's subfolders, each holding one of handle's references. Those that cannot

@@ -14,7 +14,7 @@ bool SameFolder(const TDirInfo& info, const TNode& node) {
 }  // namespace
 
 TWalkHandles::TWalkHandles(TFileSystem& fs, size_t workers, int budget)
-    : Fs(fs), Caches(workers), PathScratch(workers), WayScratch(workers) {
+    : Fs(fs), Workers(workers) {
   // What the workers do not hold themselves keeps folders open for their subfolders.
   Budget = std::max(1, budget - 2 * static_cast<int>(workers));
 }
@@ -32,7 +32,7 @@ void TWalkHandles::Release(THandle* handle) {
 }
 
 void TWalkHandles::Uncache(size_t self, int fd, const TNode* node) {
-  TCachedFolder& cache = Caches[self];
+  TCachedFolder& cache = Workers[self].Cache;
   if (cache.Fd >= 0 && cache.Fd != fd) Fs.Close(cache.Fd);
   cache = {fd >= 0 ? node : nullptr, fd};
 }
@@ -69,10 +69,10 @@ int TWalkHandles::OpenIn(size_t self, THandle* handle, const TNode& node, TDirIn
 // The folder of the closed handle, as the worker's cached one; -1 when it cannot be had.
 int TWalkHandles::Reach(size_t self, THandle* handle, int& err) {
   const TNode* target = handle->Node;
-  TCachedFolder& cache = Caches[self];
+  TCachedFolder& cache = Workers[self].Cache;
   if (cache.Node == target) return cache.Fd;
   // The way down from the nearest open ancestor, or from the cache where it is on the way.
-  std::vector<const TNode*>& way = WayScratch[self];
+  std::vector<const TNode*>& way = Workers[self].Way;
   way.clear();
   THandle* open = handle;
   bool fromCache = false;
@@ -117,7 +117,7 @@ int TWalkHandles::Reach(size_t self, THandle* handle, int& err) {
     if (fd >= 0) cache = {target, fd};
     return fd;
   }
-  std::string& path = PathScratch[self];
+  std::string& path = Workers[self].Path;
   path.clear();
   for (auto it = way.rbegin(); it != way.rend(); ++it) {
     if (!path.empty()) path.push_back('/');

@@ -99,16 +99,19 @@ class TWalkHandles {
     const TNode* Node = nullptr;
     int Fd = -1;
   };
+  // What a worker keeps for itself, on lines of its own. Cache: one descriptor, of the
+  // folder it last had to reopen or last closed for want of budget; its subfolders, and
+  // the folders next to it, then need no walk from a distant ancestor.
+  struct alignas(64) TWorkerHandles {
+    TCachedFolder Cache;
+    std::string Path;                 // scratch
+    std::vector<const TNode*> Way;    // scratch
+  };
 
   TFileSystem& Fs;
   int Budget = 1;
-  std::atomic<int> OpenHandles{0};
-  // One descriptor a worker keeps for itself: the folder it last had to reopen, or last
-  // closed for want of budget. Its subfolders, and the folders next to it, then need no
-  // walk from a distant ancestor.
-  std::vector<TCachedFolder> Caches;
-  std::vector<std::string> PathScratch;
-  std::vector<std::vector<const TNode*>> WayScratch;
+  std::vector<TWorkerHandles> Workers;
+  alignas(64) std::atomic<int> OpenHandles{0};
 
   int Reach(size_t self, THandle* handle, int& err);
 };

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -195,6 +196,36 @@ TEST(WalkWatchTest, HungListingIsGivenUpWithWhatItDelivered) {
     EXPECT_EQ(given->FileCount, 1u);
     EXPECT_EQ(given->ChildCount, 0u);
     EXPECT_EQ(run.Tree.First()->Size, 310);
+  }
+}
+
+// While a call has not come back, the progress counts what was listed before it, on one
+// worker (which is inside that call) and on several.
+TEST(WalkWatchTest, ProgressCountsWhatWasListedBeforeASlowCall) {
+  for (const int threads : {1, 4}) {
+    THangingFileSystem fs;
+    fs.AddDots(&fs.Root);
+    TMemDir* a = fs.AddDir(&fs.Root, "a");
+    fs.AddFile(a, "one", 100);
+    fs.AddDir(&fs.Root, "hang");
+    TScanProgress progress;
+    TScanOptions options;
+    options.Threads = threads;
+    options.Progress = &progress;
+    constexpr int64_t listed = 1 + 4 + 1;   // the root, its listing, a's
+    int64_t seen = 0;
+    options.Wait = [&](const std::function<bool()>& done) {
+      const auto until = std::chrono::steady_clock::now() + 10s;
+      while ((seen = progress.ObjectCount.load()) < listed && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(1ms);
+      }
+      fs.Gate->Release();
+      while (!done()) std::this_thread::sleep_for(1ms);
+    };
+    TRun run;
+    run.Scan(fs, options);
+    EXPECT_EQ(seen, listed) << threads << " threads";
+    EXPECT_EQ(run.Result.ObjectCount, listed) << threads << " threads";
   }
 }
 
