@@ -12,10 +12,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <mutex>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +27,6 @@ namespace {
 constexpr unsigned ExtentsPerCall = 256;
 
 bool Refusal(int err) { return err == EPERM || err == EACCES; }
-
 
 uint8_t FlagsOf(uint32_t flags) {
   uint8_t out = 0;
