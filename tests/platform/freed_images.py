@@ -158,14 +158,7 @@ def fill_btrfs(fs):
     os.mkdir(p("comp2"))
     text_file(p("comp2/a.txt"), 4 * MIB, 2)
     reflink(p("comp2/a.txt"), p("comp2/b.txt"))
-    os.mkdir(p("inside"))
-    random_file(p("inside/one"), 8 * MIB, 3)
-    reflink(p("inside/one"), p("inside/two"))
-    for pair, seed in (("pairA", 4), ("pairB", 5)):
-        os.makedirs(p(pair + "/one"))
-        os.makedirs(p(pair + "/two"))
-        random_file(p(pair + "/one/x"), 8 * MIB, seed)
-        reflink(p(pair + "/one/x"), p(pair + "/two/y"))
+    fill_copies(fs)
     run("btrfs", "subvolume", "create", p("vol"))
     random_file(p("vol/data"), 8 * MIB, 6)
     for i in range(20):
@@ -182,7 +175,8 @@ def fill_btrfs(fs):
     fill_common(fs)
 
 
-def fill_reflinks(fs):
+def fill_copies(fs):
+    """Reflinked copies inside one folder, and across two folders of one parent."""
     p = fs.path
     os.mkdir(p("inside"))
     random_file(p("inside/one"), 8 * MIB, 3)
@@ -192,6 +186,10 @@ def fill_reflinks(fs):
         os.makedirs(p(pair + "/two"))
         random_file(p(pair + "/one/x"), 8 * MIB, seed)
         reflink(p(pair + "/one/x"), p(pair + "/two/y"))
+
+
+def fill_reflinks(fs):
+    fill_copies(fs)
     fill_common(fs)
 
 
